@@ -1,0 +1,3 @@
+#include "data/frmPlayers.h"
+#include "ui/frmMain.h"
+frmPlayers::frmPlayers(frmMain *owner) : QDialog(owner) {}

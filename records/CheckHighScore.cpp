@@ -1,0 +1,2 @@
+#include "records/CheckHighScore.h"
+void CheckHighScore(qint16, QWidget *) {}

@@ -1,0 +1,2 @@
+#include "records/frmHighScores.h"
+frmHighScores::frmHighScores(QWidget *owner) : QDialog(owner) {}

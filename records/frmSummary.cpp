@@ -1,0 +1,2 @@
+#include "records/frmSummary.h"
+frmSummary::frmSummary(QWidget *owner) : QDialog(owner) {}

@@ -1,0 +1,147 @@
+#include "TestSupport.h"
+
+#include "game/Seams.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+namespace TestSupport {
+
+ScriptedMessages::ScriptedMessages()
+{
+    Seams::SetMessageBoxHandler([this](QWidget *, const QString &title, const QString &text,
+                                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton) {
+        asked.append({title, text, icon, buttons, defaultButton});
+        if (!m_answers.empty()) {
+            const auto answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        }
+        if (defaultButton != QMessageBox::NoButton)
+            return defaultButton;
+        for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No}) {
+            if (buttons.testFlag(b))
+                return b;
+        }
+        return QMessageBox::Ok;
+    });
+}
+
+ScriptedMessages::~ScriptedMessages() { Seams::SetMessageBoxHandler({}); }
+
+ScriptedModals::ScriptedModals()
+{
+    Seams::SetModalHandler([this](QDialog *dialog, QWidget *) {
+        const QString cls = QString::fromLatin1(dialog->metaObject()->className());
+        shown.append(cls);
+        Step step;
+        for (auto it = m_next.begin(); it != m_next.end(); ++it) {
+            if (it->className.isEmpty() || it->className == cls) {
+                step = it->step;
+                m_next.erase(it);
+                break;
+            }
+        }
+        if (!step) {
+            for (const auto &p : m_every) {
+                if (p.className.isEmpty() || p.className == cls) {
+                    step = p.step;
+                    break;
+                }
+            }
+        }
+        dialog->setResult(0);
+        dialog->show();
+        if (step)
+            step(dialog);
+        // A window left open is closed like its close box would.
+        if (dialog->isVisible())
+            dialog->close();
+        return dialog->result();
+    });
+}
+
+ScriptedModals::~ScriptedModals() { Seams::SetModalHandler({}); }
+
+void ScriptedModals::OnNext(const QString &className, Step step) { m_next.push_back({className, std::move(step)}); }
+void ScriptedModals::OnEvery(const QString &className, Step step) { m_every.append({className, std::move(step)}); }
+
+ScriptedDice::ScriptedDice()
+{
+    Seams::SetRandomSource([this]() -> float {
+        ++draws;
+        int face;
+        if (!m_faces.empty()) {
+            face = m_faces.front();
+            m_faces.pop_front();
+        } else {
+            m_state = m_state * 1103515245u + 12345u;
+            face = int((m_state >> 16) % 6u) + 1;
+        }
+        // The middle of the face's sixth of [0, 1).
+        return (float(face) - 0.5f) / 6.0f;
+    });
+}
+
+ScriptedDice::~ScriptedDice() { Seams::SetRandomSource({}); }
+
+void ScriptedDice::Push(std::initializer_list<int> faces)
+{
+    for (int f : faces)
+        m_faces.push_back(f);
+}
+
+FixedClock::FixedClock(const QDateTime &now)
+    : m_now(now)
+{
+    Seams::SetClock([this] { return m_now; });
+}
+
+FixedClock::~FixedClock() { Seams::SetClock({}); }
+
+TempDataFile::TempDataFile()
+    : m_path(m_dir.path() + QStringLiteral("/Tarno.dat"))
+{
+    Seams::SetDataFilePath(m_path);
+}
+
+TempDataFile::~TempDataFile() { Seams::SetDataFilePath(QString()); }
+
+bool TempDataFile::CreateFresh()
+{
+#ifdef TARNO_FRESH_DATA_FILE
+    QFile::remove(m_path);
+    if (!QFile::copy(QStringLiteral(TARNO_FRESH_DATA_FILE), m_path))
+        return false;
+    return QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+#else
+    return false;
+#endif
+}
+
+bool TempDataFile::WriteBytes(const QByteArray &bytes)
+{
+    QFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+RecordedEnd::RecordedEnd()
+{
+    Seams::SetEndProgramHandler([this] { ++count; });
+}
+
+RecordedEnd::~RecordedEnd() { Seams::SetEndProgramHandler({}); }
+
+QWidget *Child(QWidget *parent, const QString &objectName)
+{
+    auto *w = parent->findChild<QWidget *>(objectName);
+    if (!w)
+        qWarning("No control named %s", qPrintable(objectName));
+    return w;
+}
+
+} // namespace TestSupport

@@ -1,0 +1,151 @@
+#pragma once
+// Small widgets that keep the classic form controls' behaviour: positions in
+// twips, palette colours, a label that is flat or raised, lines, die pictures.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace Twips {
+
+constexpr int PerPixel = 15; // 1440 twips an inch at 96 logical dpi
+
+constexpr int ToPx(int twips) { return twips / PerPixel; }
+constexpr int FromPx(int px) { return px * PerPixel; }
+
+inline int Left(const QWidget *w) { return FromPx(w->x()); }
+inline int Top(const QWidget *w) { return FromPx(w->y()); }
+inline int Width(const QWidget *w) { return FromPx(w->width()); }
+inline int Height(const QWidget *w) { return FromPx(w->height()); }
+inline void SetLeft(QWidget *w, int left) { w->move(ToPx(left), w->y()); }
+inline void SetTop(QWidget *w, int top) { w->move(w->x(), ToPx(top)); }
+inline void SetHeight(QWidget *w, int height) { w->resize(w->width(), ToPx(height)); }
+inline void Place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(ToPx(left), ToPx(top), ToPx(width), ToPx(height));
+}
+
+} // namespace Twips
+
+namespace Palette {
+enum Index { Black = 0, LightGrey = 7, DarkGrey = 8, White = 15 };
+QColor Color(int index);
+} // namespace Palette
+
+namespace Fonts {
+// The faces the program names; their packages are dependencies of the game.
+QFont Sans(qreal pointSize = 8.25, bool bold = false);
+QFont Serif(qreal pointSize = 8.25, bool bold = false);
+} // namespace Fonts
+
+// A label with a caption, an optional single-line border and an opaque or
+// transparent background, drawn in palette colours.
+class VbLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VbLabel(QWidget *parent = nullptr, const QString &caption = QString(),
+                     Qt::Alignment alignment = Qt::AlignLeft);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
+    Qt::Alignment Alignment() const { return m_alignment; }
+    void SetAlignment(Qt::Alignment alignment);
+    int BorderStyle() const { return m_borderStyle; } // 0 none, 1 single line
+    void SetBorderStyle(int style);
+    bool Opaque() const { return m_opaque; }
+    void SetOpaque(bool opaque);
+    int BackColor() const { return m_backColor; }
+    void SetBackColor(int paletteIndex);
+    int ForeColor() const { return m_foreColor; }
+    void SetForeColor(int paletteIndex);
+    void SetForeRgb(const QColor &colour); // for labels on a coloured background
+    void SetWordWrap(bool wrap);
+    bool WordWrap() const { return m_wordWrap; }
+
+    // Width the caption needs on one line, or in wrapped lines the height.
+    bool CaptionFits() const;
+
+signals:
+    void clicked();
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_caption;
+    Qt::Alignment m_alignment;
+    int m_borderStyle = 0;
+    bool m_opaque = false;
+    int m_backColor = Palette::LightGrey;
+    int m_foreColor = Palette::Black;
+    QColor m_foreRgb;
+    bool m_wordWrap = false;
+    bool m_pressed = false;
+};
+
+// A straight line from (x1, y1) to (x2, y2) in twips, horizontal or vertical.
+class VbLine : public QWidget
+{
+    Q_OBJECT
+public:
+    VbLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
+    int X1() const { return m_x1; }
+    int Y1() const { return m_y1; }
+    int X2() const { return m_x2; }
+    int Y2() const { return m_y2; }
+    void SetEnds(int x1, int y1, int x2, int y2);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_x1, m_y1, m_x2, m_y2;
+    QColor m_colour;
+};
+
+// A die picture that reports the release of a mouse button over it.
+class DieImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DieImage(QWidget *parent = nullptr);
+    void SetPicture(const QPixmap &picture, int face, bool inverted);
+    int PictureFace() const { return m_face; }
+    bool PictureInverted() const { return m_inverted; }
+    QPixmap Picture() const { return m_picture; }
+
+signals:
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    int m_face = 0;
+    bool m_inverted = false;
+};
+
+// Six die faces, picture k showing face k.
+class DieImageList : public QObject
+{
+    Q_OBJECT
+public:
+    DieImageList(QObject *parent, bool inverted);
+    const QPixmap &ListImages(int face) const; // face 1..6
+    bool Inverted() const { return m_inverted; }
+    static constexpr int PicturePixels = 41;
+    // Paints one face at the given device pixel ratio.
+    static QPixmap PaintFace(int face, bool inverted, qreal devicePixelRatio);
+
+private:
+    bool m_inverted;
+    QPixmap m_faces[6];
+};

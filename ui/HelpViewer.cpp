@@ -1,0 +1,4 @@
+#include "ui/HelpViewer.h"
+namespace HelpViewer {
+void ShowContents(QWidget *, const QString &) {}
+}

@@ -1,0 +1,2 @@
+#include "ui/frmAbout.h"
+frmAbout::frmAbout(QWidget *owner) : QDialog(owner) {}
