@@ -3,6 +3,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "game/Seams.h"
+#include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
 
@@ -50,6 +51,7 @@ private slots:
     void escapeLeavesTheBoxOpen();
     void ownerComesBackHoweverTheBoxCloses();
     void pictureShowsWhiteDiceOnADarkGround();
+    void iconComesInEveryDesktopSize();
 };
 
 void tst_frmAbout::controlsStandWhereTheyBelong_data()
@@ -110,7 +112,7 @@ void tst_frmAbout::boxIsTitleLessFixedAndCaptioned()
     // Every caption fits its label in the faces the program names.
     for (VbLabel *label : {box.lblTitle, box.lblVersion, box.lblInfo, box.lblProgrammer})
         QVERIFY2(label->CaptionFits(), qPrintable(label->objectName() + QLatin1String(": ") + label->Caption()));
-    QVERIFY(!box.windowIcon().isNull());
+    QVERIFY(!box.windowIcon().pixmap(32).isNull());
 }
 
 void tst_frmAbout::ownerHiddenWhileShowingAndBackAfterOK()
@@ -251,6 +253,20 @@ void tst_frmAbout::pictureShowsWhiteDiceOnADarkGround()
     const int upper = whiteSpan(0, img.height() / 3);
     QVERIFY2(upper > 0 && lower > upper + img.width() / 6,
              qPrintable(QStringLiteral("%1 %2").arg(lower).arg(upper)));
+}
+
+void tst_frmAbout::iconComesInEveryDesktopSize()
+{
+    const QIcon icon = TarnoIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int px : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(px, px)), qPrintable(QString::number(px)));
+        // Each size loads: the tile fills the middle, the corner is clear.
+        const QImage img = icon.pixmap(QSize(px, px), 1.0).toImage();
+        QCOMPARE(img.size(), QSize(px, px));
+        QCOMPARE(qAlpha(img.pixel(px / 2, px / 2)), 255);
+        QVERIFY(qAlpha(img.pixel(0, 0)) < 128);
+    }
 }
 
 QTEST_MAIN(tst_frmAbout)
