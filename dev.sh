@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-liberation2)
 EXTRA=()
 case "${1:-play}" in
-  screenshot) EXTRA=(xvfb imagemagick x11-apps) ;;
+  screenshot) EXTRA=() ;;
 esac
 
 install_missing() {
