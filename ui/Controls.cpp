@@ -93,8 +93,9 @@ void VbLabel::paintEvent(QPaintEvent *)
         flags |= Qt::AlignTop;
     if (m_wordWrap)
         flags |= Qt::TextWordWrap;
-    // The classic label draws its text from the top edge, one pixel in.
-    p.drawText(r.adjusted(1, 1, -1, 0), flags, m_caption);
+    // Text starts one pixel below the top edge; a border takes a pixel each side.
+    const int inset = m_borderStyle == 1 ? 1 : 0;
+    p.drawText(r.adjusted(inset, 1, -inset, 0), flags, m_caption);
 }
 
 void VbLabel::mousePressEvent(QMouseEvent *event)
@@ -111,6 +112,40 @@ void VbLabel::mouseReleaseEvent(QMouseEvent *event)
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     event->accept();
+}
+
+// ---------------------------------------------------------------- VbFrame
+
+VbFrame::VbFrame(QWidget *parent, const QString &caption)
+    : QWidget(parent)
+    , m_caption(caption)
+{
+}
+
+void VbFrame::SetCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void VbFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int rule = fm.height() / 2;
+    const QRect box = rect().adjusted(0, rule, -1, -1);
+    // Etched: a dark rule with a light one just inside it.
+    p.setPen(Palette::Color(Palette::DarkGrey));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(Palette::Color(Palette::White));
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    if (m_caption.isEmpty())
+        return;
+    const int textWidth = fm.horizontalAdvance(m_caption);
+    const QRect textBox(6, 0, textWidth + 4, fm.height());
+    p.fillRect(textBox, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(textBox, Qt::AlignCenter, m_caption);
 }
 
 // ----------------------------------------------------------------- VbLine

@@ -9,12 +9,12 @@
 #include "game/Scoring.h"
 
 class QAction;
-class QGroupBox;
 class QMenu;
 class QPushButton;
 class QTimer;
 class DieImage;
 class DieImageList;
+class VbFrame;
 class VbLabel;
 class VbLine;
 
@@ -116,7 +116,7 @@ public:
 
     // ---- controls
     QWidget *picDisplayer = nullptr;
-    QGroupBox *fraScoreboard = nullptr;
+    VbFrame *fraScoreboard = nullptr;
     QPushButton *cmdRoll = nullptr;
     QTimer *tmrRoll = nullptr;
     DieImageList *ilsDie = nullptr;
@@ -170,6 +170,8 @@ private:
     void CentreOnScreen();
     void TakeFocus();
     bool IsRaised(const VbLabel *cell) const;
+    // A control's own shown/hidden state, whether or not the window is on screen.
+    static bool Shown(const QWidget *w) { return !w->isHidden(); }
 
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};
