@@ -153,13 +153,17 @@ void ShowContents(QWidget *owner, const QString &helpFile)
         if (!owner)
             g_unowned = window;
     }
+    const bool wasShowing = window->isVisible();
     window->ShowContents(helpFile);
     if (window->isMinimized())
         window->showNormal();
     else
         window->show();
-    window->raise();
-    window->activateWindow();
+    // A window already open may lie behind the game: bring it to the front.
+    if (wasShowing) {
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 } // namespace HelpViewer

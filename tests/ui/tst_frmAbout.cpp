@@ -1,37 +1,79 @@
-// The about box: its layout, the owner hidden while it shows and back after
-// OK or Enter, and the picture it paints.
+// The about box: its layout, the game hidden while it shows and back as it
+// was after OK or Enter, and the picture and icon it shows.
 
-#include "tests/support/TestSupport.h"
+#include "GameDriver.h"
+#include "TestSupport.h"
+
 #include "game/Seams.h"
+#include "game/modGlobalVars.h"
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
+#include "ui/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
-using TestSupport::Child;
+#include <memory>
+
+using namespace TestSupport;
 
 namespace {
 
-// Stands in for the main window: a window with some state of its own that
-// the about box must leave alone.
-struct StandInOwner
+// The real main window in the middle of a game, with its seams scripted. The
+// window is made after the seams so its start-up already uses them.
+struct Game
 {
-    QMainWindow window;
-    QLabel *state = nullptr;
-    StandInOwner()
+    TempDataFile data; // no data file: the game starts on its defaults
+    ScriptedMessages messages;
+    ScriptedDice dice;
+    RecordedEnd end;
+    std::unique_ptr<frmMain> w;
+    Game()
     {
-        window.setFixedSize(305, 304);
-        window.move(200, 150);
-        state = new QLabel(QStringLiteral("Player 1's turn. Please roll."), &window);
-        window.show();
+        w.reset(new frmMain);
+        w->mnuAnimation->setChecked(false);
+        w->show();
+    }
+    // One turn entered (a full house), then the first roll of the next.
+    void PlayIntoASecondTurn()
+    {
+        PlayTurn(*w, dice, messages, {3, 3, 3, 5, 5}, 9);
+        RollWith(*w, dice, {6, 6, 2, 1, 4});
     }
 };
+
+// Everything of the turn a player could see or the game reads back.
+QStringList TurnState(const frmMain &w)
+{
+    QStringList s;
+    for (int i = 0; i < 5; ++i)
+        s << QStringLiteral("die %1: face %2 picture %3 at %4,%5")
+                 .arg(i)
+                 .arg(w.DieValues[std::size_t(i)])
+                 .arg(w.imgDie[std::size_t(i)]->PictureFace())
+                 .arg(DieLeft(w, i))
+                 .arg(DieTop(w, i));
+    s << QStringLiteral("button %1 %2").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled());
+    s << QStringLiteral("rolls %1 phase %2 cursor %3").arg(w.RollCount).arg(w.RollPhase).arg(w.KeyCursor);
+    s << QStringLiteral("prompts %1 %2 %3")
+             .arg(Shown(w.lblPleaseRoll))
+             .arg(Shown(w.lblSelectCategory))
+             .arg(Shown(w.lblKeep[0]));
+    s << QStringLiteral("player %1 of %2").arg(modGlobalVars::CurrentPlayer).arg(modGlobalVars::PlayerNames.UBound());
+    for (int k = 1; k <= 14; ++k)
+        s << QStringLiteral("slot %1: %2").arg(k).arg(modGlobalVars::ScoreSheet(modGlobalVars::CurrentPlayer, k));
+    for (int k = 1; k <= 13; ++k)
+        s << QStringLiteral("cell %1: '%2' raised %3").arg(k).arg(w.ScoreCell(k)->Caption()).arg(Raised(w, k));
+    for (const VbLabel *t : {w.lblLeftTotal, w.lblRightTotal, w.lblBonusTotal, w.lblTotal})
+        s << QStringLiteral("total %1").arg(t->Caption());
+    return s;
+}
 
 int Luma(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
 
@@ -45,11 +87,12 @@ private slots:
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void boxIsTitleLessFixedAndCaptioned();
-    void ownerHiddenWhileShowingAndBackAfterOK();
+    void aboutHidesTheGameAndOKBringsItBackAsItWas();
     void enterClosesLikeOK_data();
     void enterClosesLikeOK();
     void escapeLeavesTheBoxOpen();
-    void ownerComesBackHoweverTheBoxCloses();
+    void gameComesBackHoweverTheBoxCloses();
+    void realModalShowingEndsWithTheGameBack();
     void pictureShowsWhiteDiceOnADarkGround();
     void iconComesInEveryDesktopSize();
 };
@@ -73,8 +116,8 @@ void tst_frmAbout::controlsStandWhereTheyBelong()
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, twips);
-    StandInOwner owner;
-    frmAbout box(&owner.window);
+    QWidget owner;
+    frmAbout box(&owner);
     QWidget *w = Child(&box, name);
     QVERIFY(w);
     QWidget *parent = w->parentWidget();
@@ -87,13 +130,13 @@ void tst_frmAbout::controlsStandWhereTheyBelong()
 
 void tst_frmAbout::boxIsTitleLessFixedAndCaptioned()
 {
-    StandInOwner owner;
-    frmAbout box(&owner.window);
+    QWidget owner;
+    frmAbout box(&owner);
     QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(box.windowTitle().isEmpty());
     QCOMPARE(box.minimumSize(), QSize(Twips::ToPx(4065), Twips::ToPx(2295)));
     QCOMPARE(box.maximumSize(), box.minimumSize());
-    QCOMPARE(box.parentWidget(), &owner.window);
+    QCOMPARE(box.parentWidget(), &owner);
 
     QCOMPARE(box.lblTitle->Caption(), QStringLiteral("Tarno"));
     QCOMPARE(box.lblTitle->font().family(), QStringLiteral("Liberation Serif"));
@@ -115,39 +158,48 @@ void tst_frmAbout::boxIsTitleLessFixedAndCaptioned()
     QVERIFY(!box.windowIcon().pixmap(32).isNull());
 }
 
-void tst_frmAbout::ownerHiddenWhileShowingAndBackAfterOK()
+void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
 {
-    StandInOwner owner;
-    const QString stateBefore = owner.state->text();
-    const QRect ownerFrame = owner.window.frameGeometry();
+    Game game;
+    frmMain &w = *game.w;
+    game.PlayIntoASecondTurn();
+    QVERIFY(Shown(w.lblKeep[0])); // between rolls, dice free to move
+    const QStringList before = TurnState(w);
+    const auto askedBefore = game.messages.asked.size();
+    const QRect frameBefore = w.frameGeometry();
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    TestSupport::ScriptedModals modals;
+
+    ScriptedModals modals;
     bool stepRan = false;
     modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *dialog) {
         stepRan = true;
         auto *box = qobject_cast<frmAbout *>(dialog);
         QVERIFY(box);
+        QCOMPARE(box->parentWidget(), &w);
+        // The box alone on the screen, centred where the game stands.
         QVERIFY(box->isVisible());
-        QVERIFY(!owner.window.isVisible());
-        // Centred on where the owner stands.
-        QVERIFY(qAbs(box->geometry().center().x() - ownerFrame.center().x()) <= 1);
-        QVERIFY(qAbs(box->geometry().center().y() - ownerFrame.center().y()) <= 1);
+        QVERIFY(!w.isVisible());
+        QVERIFY(qAbs(box->geometry().center().x() - frameBefore.center().x()) <= 1);
+        QVERIFY(qAbs(box->geometry().center().y() - frameBefore.center().y()) <= 1);
         QTest::mouseClick(box->cmdOK, Qt::LeftButton);
         QVERIFY(!box->isVisible());
-        QVERIFY(owner.window.isVisible());
+        QVERIFY(w.isVisible());
     });
+    w.mnuAbout->trigger();
 
-    frmAbout box(&owner.window);
-    // Loading the box is showing it: before that the owner stays put.
-    QVERIFY(owner.window.isVisible());
-    const int result = Seams::ShowModal(&box, &owner.window);
     QVERIFY(stepRan);
     QCOMPARE(modals.shown, QStringList{QStringLiteral("frmAbout")});
-    QCOMPARE(result, int(QDialog::Accepted));
-    QVERIFY(owner.window.isVisible());
-    QCOMPARE(owner.state->text(), stateBefore);
-    QCOMPARE(owner.window.frameGeometry(), ownerFrame);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.frameGeometry(), frameBefore);
+    QCOMPARE(TurnState(w), before);
     QCOMPARE(lastClosed.count(), 0);
+    QCOMPARE(game.end.count, 0);
+    QCOMPARE(game.messages.asked.size(), askedBefore);
+
+    // And the turn goes on from there: a die moves down, the button offers a roll.
+    ClickDie(w, 4);
+    QCOMPARE(DieTop(w, 4), 960);
+    QCOMPARE(w.cmdRoll->text(), QStringLiteral("Roll"));
 }
 
 void tst_frmAbout::enterClosesLikeOK_data()
@@ -160,55 +212,88 @@ void tst_frmAbout::enterClosesLikeOK_data()
 void tst_frmAbout::enterClosesLikeOK()
 {
     QFETCH(int, key);
-    StandInOwner owner;
-    TestSupport::ScriptedModals modals;
+    Game game;
+    frmMain &w = *game.w;
+    game.PlayIntoASecondTurn();
+    const QStringList before = TurnState(w);
+    const auto askedBefore = game.messages.asked.size();
+    ScriptedModals modals;
     bool closedByKey = false;
     modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *dialog) {
-        QVERIFY(!owner.window.isVisible());
+        QVERIFY(!w.isVisible());
         QTest::keyClick(dialog, Qt::Key(key));
-        closedByKey = !dialog->isVisible() && owner.window.isVisible();
+        closedByKey = !dialog->isVisible() && w.isVisible();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
     });
-    frmAbout box(&owner.window);
-    QCOMPARE(Seams::ShowModal(&box, &owner.window), int(QDialog::Accepted));
+    w.mnuAbout->trigger();
     QVERIFY(closedByKey);
-    QVERIFY(owner.window.isVisible());
+    QVERIFY(w.isVisible());
+    // The Enter went to the box alone: the game did not roll or accept.
+    QCOMPARE(TurnState(w), before);
+    QCOMPARE(game.messages.asked.size(), askedBefore);
 }
 
 void tst_frmAbout::escapeLeavesTheBoxOpen()
 {
-    StandInOwner owner;
-    TestSupport::ScriptedModals modals;
+    Game game;
+    frmMain &w = *game.w;
+    ScriptedModals modals;
     bool stillOpen = false;
     modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *dialog) {
         QTest::keyClick(dialog, Qt::Key_Escape);
-        stillOpen = dialog->isVisible() && !owner.window.isVisible();
+        stillOpen = dialog->isVisible() && !w.isVisible();
         QTest::mouseClick(static_cast<frmAbout *>(dialog)->cmdOK, Qt::LeftButton);
     });
-    frmAbout box(&owner.window);
-    QCOMPARE(Seams::ShowModal(&box, &owner.window), int(QDialog::Accepted));
+    w.mnuAbout->trigger();
     QVERIFY(stillOpen);
-    QVERIFY(owner.window.isVisible());
+    QVERIFY(w.isVisible());
 }
 
-void tst_frmAbout::ownerComesBackHoweverTheBoxCloses()
+void tst_frmAbout::gameComesBackHoweverTheBoxCloses()
 {
     // A window manager may close the box without OK; the program must not be
     // left with no window on the screen, nor end.
-    StandInOwner owner;
+    Game game;
+    frmMain &w = *game.w;
+    const QStringList before = TurnState(w);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    TestSupport::ScriptedModals modals;
-    modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *) { QVERIFY(!owner.window.isVisible()); });
-    frmAbout box(&owner.window);
-    Seams::ShowModal(&box, &owner.window);
-    QVERIFY(!box.isVisible());
-    QVERIFY(owner.window.isVisible());
+    ScriptedModals modals;
+    bool hidden = false;
+    modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *) { hidden = !w.isVisible(); });
+    w.mnuAbout->trigger(); // the double closes the box as its close box would
+    QVERIFY(hidden);
+    QVERIFY(w.isVisible());
+    QCOMPARE(TurnState(w), before);
+    QCOMPARE(lastClosed.count(), 0);
+    QCOMPARE(game.end.count, 0);
+}
+
+void tst_frmAbout::realModalShowingEndsWithTheGameBack()
+{
+    // Without the test double: the box runs its own modal loop, and closing
+    // it while the game is hidden must neither end the program nor leave it
+    // without a window.
+    Game game;
+    frmMain &w = *game.w;
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    bool hiddenWhileOpen = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto *box = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        hiddenWhileOpen = !w.isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    w.mnuAbout->trigger();
+    QVERIFY(hiddenWhileOpen);
+    QVERIFY(w.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(lastClosed.count(), 0);
 }
 
 void tst_frmAbout::pictureShowsWhiteDiceOnADarkGround()
 {
-    StandInOwner owner;
-    frmAbout box(&owner.window);
+    QWidget owner;
+    frmAbout box(&owner);
     const QPixmap shown = box.imgMain->pixmap();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.deviceIndependentSize().toSize(), box.imgMain->size());

@@ -1,10 +1,17 @@
 // The help window: contents every time, the same window each time, a missing
 // help file reported in the window, and a help file that covers the game.
 
-#include "tests/support/TestSupport.h"
-#include "ui/HelpViewer.h"
+#include "GameDriver.h"
+#include "TestSupport.h"
 
+#include "game/modGlobalVars.h"
+#include "ui/Controls.h"
+#include "ui/HelpViewer.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +23,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +73,8 @@ private slots:
     void helpNamesEveryCategoryAndTopic_data();
     void helpNamesEveryCategoryAndTopic();
     void everyContentsLinkLeadsToASection();
+    void contentsFromTheMenuTwiceLeavesTheGameWhereItWas();
+    void contentsWithoutAHelpFileBesideTheProgram();
 
 private:
     QWidget *m_owner = nullptr;
@@ -288,6 +299,87 @@ void tst_help::everyContentsLinkLeadsToASection()
     url.setFragment(QStringLiteral("joker"));
     help->txtHelp->setSource(url);
     QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+}
+
+namespace {
+// What the turn shows and the game reads back, to see it untouched.
+QStringList TurnState(const frmMain &w)
+{
+    using namespace TestSupport;
+    QStringList s;
+    for (int i = 0; i < 5; ++i)
+        s << QStringLiteral("die %1 face %2 at %3,%4")
+                 .arg(i)
+                 .arg(w.DieValues[std::size_t(i)])
+                 .arg(DieLeft(w, i))
+                 .arg(DieTop(w, i));
+    s << QStringLiteral("button %1 %2 rolls %3").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled()).arg(w.RollCount);
+    s << QStringLiteral("prompts %1 %2 %3")
+             .arg(Shown(w.lblPleaseRoll))
+             .arg(Shown(w.lblSelectCategory))
+             .arg(Shown(w.lblKeep[0]));
+    for (int k = 1; k <= 14; ++k)
+        s << QString::number(modGlobalVars::ScoreSheet(modGlobalVars::CurrentPlayer, k));
+    return s;
+}
+} // namespace
+
+void tst_help::contentsFromTheMenuTwiceLeavesTheGameWhereItWas()
+{
+    TestSupport::TempDataFile data;
+    TestSupport::ScriptedDice dice;
+    TestSupport::ScriptedModals modals;
+    frmMain w;
+    w.mnuAnimation->setChecked(false);
+    w.show();
+    TestSupport::RollWith(w, dice, {2, 2, 5, 6, 1});
+    w.HelpFile = HelpSource;
+    const QStringList before = TurnState(w);
+
+    w.mnuInstructions->trigger();
+    frmHelp *help = HelpViewer::Window(&w);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QUrl section = QUrl::fromLocalFile(HelpSource);
+    section.setFragment(QStringLiteral("keyboard"));
+    help->txtHelp->setSource(section);
+    QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+
+    w.mnuInstructions->trigger();
+    QCOMPARE(HelpViewer::Window(&w), help);
+    QCOMPARE(int(w.findChildren<frmHelp *>().size()), 1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+
+    // No modal window came up, and the turn is as it was and goes on.
+    QCOMPARE(modals.shown, QStringList());
+    QVERIFY(w.isVisible());
+    QCOMPARE(TurnState(w), before);
+    TestSupport::ClickDie(w, 0);
+    QCOMPARE(TestSupport::DieTop(w, 0), 960);
+}
+
+void tst_help::contentsWithoutAHelpFileBesideTheProgram()
+{
+    // The test program's folder holds no help file, as a broken install would.
+    TestSupport::TempDataFile data;
+    TestSupport::ScriptedModals modals;
+    frmMain w;
+    w.show();
+    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
+    QCOMPARE(w.HelpFile, expected);
+    QVERIFY(!QFile::exists(expected));
+    const QStringList before = TurnState(w);
+
+    w.mnuInstructions->trigger();
+    frmHelp *help = HelpViewer::Window(&w);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(!help->FileFound());
+    QVERIFY(help->txtHelp->toPlainText().contains(expected));
+    QCOMPARE(modals.shown, QStringList());
+    QCOMPARE(TurnState(w), before);
+    QVERIFY(w.cmdRoll->isEnabled());
 }
 
 QTEST_MAIN(tst_help)
