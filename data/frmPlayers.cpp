@@ -114,7 +114,6 @@ void frmPlayers::BuildWindow()
     setObjectName(QStringLiteral("frmPlayers"));
     setWindowTitle(QStringLiteral(" Tarno - Change Players"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setFont(Fonts::Sans());
     setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
 
     fraCurrentPlayers = new QGroupBox(QStringLiteral("Selected Players:"), this);
