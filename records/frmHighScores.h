@@ -3,6 +3,7 @@
 // The ten high scores.
 class frmHighScores : public QDialog
 {
+    Q_OBJECT
 public:
     explicit frmHighScores(QWidget *owner);
     // True when loading failed (the data file could not be opened); the

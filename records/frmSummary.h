@@ -3,6 +3,7 @@
 // The scoring summary of all players.
 class frmSummary : public QDialog
 {
+    Q_OBJECT
 public:
     explicit frmSummary(QWidget *owner);
 };
