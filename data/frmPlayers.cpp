@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -114,9 +113,11 @@ void frmPlayers::BuildWindow()
     setObjectName(QStringLiteral("frmPlayers"));
     setWindowTitle(QStringLiteral(" Tarno - Change Players"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // The window names its face rather than trusting the platform's default.
+    setFont(Fonts::Sans());
     setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
 
-    fraCurrentPlayers = new QGroupBox(QStringLiteral("Selected Players:"), this);
+    fraCurrentPlayers = new VbFrame(this, QStringLiteral("Selected Players:"));
     fraCurrentPlayers->setObjectName(QStringLiteral("fraCurrentPlayers"));
     Twips::Place(fraCurrentPlayers, 120, 120, 3375, 1095);
 
@@ -138,7 +139,7 @@ void frmPlayers::BuildWindow()
         row->setVisible(shown);
     }
 
-    fraAddRemove = new QGroupBox(QStringLiteral("Add/Remove Players"), this);
+    fraAddRemove = new VbFrame(this, QStringLiteral("Add/Remove Players"));
     fraAddRemove->setObjectName(QStringLiteral("fraAddRemove"));
     Twips::Place(fraAddRemove, 120, 1335, 3375, 735);
 

@@ -9,8 +9,8 @@
 
 class frmMain;
 class QComboBox;
-class QGroupBox;
 class QPushButton;
+class VbFrame;
 class VbLabel;
 
 class frmPlayers : public QDialog
@@ -25,10 +25,10 @@ public:
     static constexpr int RowGrowth = 360;
 
     // ---- controls
-    QGroupBox *fraCurrentPlayers = nullptr;
+    VbFrame *fraCurrentPlayers = nullptr;
     std::array<VbLabel *, Rows> lblPlayer{};
     std::array<QComboBox *, Rows> cboPlayer{};
-    QGroupBox *fraAddRemove = nullptr;
+    VbFrame *fraAddRemove = nullptr;
     QComboBox *cboAddRemove = nullptr;
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdRemove = nullptr;

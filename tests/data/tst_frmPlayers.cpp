@@ -13,12 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <algorithm>
@@ -315,8 +313,8 @@ void tst_frmPlayers::windowAndControls()
     QVERIFY(UseRoster(QStringList{}));
     frmPlayers d(nullptr);
     QCOMPARE(d.windowTitle(), QStringLiteral(" Tarno - Change Players"));
-    QCOMPARE(d.fraCurrentPlayers->title(), QStringLiteral("Selected Players:"));
-    QCOMPARE(d.fraAddRemove->title(), QStringLiteral("Add/Remove Players"));
+    QCOMPARE(d.fraCurrentPlayers->Caption(), QStringLiteral("Selected Players:"));
+    QCOMPARE(d.fraAddRemove->Caption(), QStringLiteral("Add/Remove Players"));
     QVERIFY(d.fraAddRemove->isVisibleTo(&d));
     QVERIFY(!d.lblNote->isVisibleTo(&d));
     for (int i = 0; i < 8; ++i) {
@@ -361,15 +359,10 @@ void tst_frmPlayers::captionsFit()
         const QString text = QString(b->text()).remove(QLatin1Char('&'));
         QVERIFY2(b->fontMetrics().horizontalAdvance(text) + 8 <= b->width(), qPrintable(text));
     }
-    for (QGroupBox *frame : {d.fraCurrentPlayers, d.fraAddRemove}) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        QVERIFY2(label.right() < frame->width() && label.width() >= frame->fontMetrics().horizontalAdvance(frame->title()),
-                 qPrintable(frame->title()));
-    }
+    // A frame sets its caption into the top rule, 6 pixels in, with 2 on each side.
+    for (const VbFrame *frame : {d.fraCurrentPlayers, d.fraAddRemove})
+        QVERIFY2(6 + frame->fontMetrics().horizontalAdvance(frame->Caption()) + 4 <= frame->width(),
+                 qPrintable(frame->Caption()));
     for (const QComboBox *row : d.cboPlayer) {
         QStyleOptionComboBox option;
         option.initFrom(row);
