@@ -1,0 +1,57 @@
+#pragma once
+// Helpers shared by the record windows: labels placed in twips and the
+// placement of a window over its owner.
+
+#include "ui/Controls.h"
+
+#include <QPushButton>
+#include <QString>
+
+namespace FormLayout {
+
+// A label with its control name, caption and font, placed in twips.
+inline VbLabel *Label(QWidget *parent, const QString &name, const QString &caption,
+                      int left, int top, int width, int height,
+                      Qt::Alignment alignment = Qt::AlignLeft, const QFont &font = Fonts::Sans())
+{
+    auto *label = new VbLabel(parent, caption, alignment);
+    label->setObjectName(name);
+    label->setFont(font);
+    Twips::Place(label, left, top, width, height);
+    return label;
+}
+
+// An element of a control array: "lblScore(3)".
+inline QString Indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// The default button of a window, closing it with accept().
+inline QPushButton *OkButton(QDialog *dialog, int left, int top, int width, int height)
+{
+    auto *button = new QPushButton(QStringLiteral("OK"), dialog);
+    button->setObjectName(QStringLiteral("cmdOK"));
+    button->setDefault(true);
+    Twips::Place(button, left, top, width, height);
+    return button;
+}
+
+// Sets the client area, in twips.
+inline void SetClientSize(QWidget *window, int width, int height)
+{
+    window->setFixedSize(Twips::ToPx(width), Twips::ToPx(height));
+}
+
+// Centres the window on its owner's window (outer frame), as far as the
+// window's own size is known before it is shown.
+inline void CentreOnOwner(QWidget *window, QWidget *owner)
+{
+    if (!owner)
+        return;
+    const QRect area = owner->window()->frameGeometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+} // namespace FormLayout

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers for the record windows' tests.
+
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/Controls.h"
+
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+namespace RecordsTest {
+
+// A game of these players with every category open.
+inline void NewGame(const QStringList &entries)
+{
+    modGlobalVars::PlayerNames.Redim(int(entries.size()));
+    for (int i = 0; i < entries.size(); ++i)
+        modGlobalVars::PlayerNames(i + 1) = entries.at(i);
+    modGlobalVars::ScoreSheet.Redim(int(entries.size()));
+    modCommon::ResetScoreSheet();
+}
+
+// Fills the player's sheet so that its total is the given score: every
+// category holds 0 and the remainder stands in the bonus slot.
+inline void SetTotal(int player, int total)
+{
+    for (int slot = 1; slot <= 13; ++slot)
+        modGlobalVars::ScoreSheet(player, slot) = 0;
+    modGlobalVars::ScoreSheet(player, 14) = qint16(total);
+}
+
+template <typename T = QWidget>
+T *Find(QWidget *parent, const QString &name)
+{
+    T *w = parent->findChild<T *>(name);
+    if (!w)
+        qWarning("No control named %s", qPrintable(name));
+    return w;
+}
+
+inline VbLabel *Lbl(QWidget *parent, const QString &name) { return Find<VbLabel>(parent, name); }
+
+// Names of the labels whose caption is wider (or, wrapped, taller) than the label.
+inline QStringList LabelsTooSmall(QWidget *window)
+{
+    QStringList tooSmall;
+    const auto labels = window->findChildren<VbLabel *>();
+    for (const VbLabel *label : labels) {
+        if (!label->CaptionFits())
+            tooSmall << label->objectName() + QStringLiteral(" \"") + label->Caption() + QLatin1Char('"');
+    }
+    return tooSmall;
+}
+
+// A stand-in for the main window, at a known place on the screen.
+inline QWidget *MakeOwner(QWidget &owner)
+{
+    owner.setGeometry(200, 100, 305, 450);
+    return &owner;
+}
+
+} // namespace RecordsTest
