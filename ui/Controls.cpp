@@ -93,8 +93,9 @@ void VbLabel::paintEvent(QPaintEvent *)
         flags |= Qt::AlignTop;
     if (m_wordWrap)
         flags |= Qt::TextWordWrap;
-    // The classic label draws its text from the top edge, one pixel in.
-    p.drawText(r.adjusted(1, 1, -1, 0), flags, m_caption);
+    // Text starts one pixel below the top edge; a border takes a pixel each side.
+    const int inset = m_borderStyle == 1 ? 1 : 0;
+    p.drawText(r.adjusted(inset, 1, -inset, 0), flags, m_caption);
 }
 
 void VbLabel::mousePressEvent(QMouseEvent *event)

@@ -170,6 +170,8 @@ private:
     void CentreOnScreen();
     void TakeFocus();
     bool IsRaised(const VbLabel *cell) const;
+    // A control's own shown/hidden state, whether or not the window is on screen.
+    static bool Shown(const QWidget *w) { return !w->isHidden(); }
 
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};

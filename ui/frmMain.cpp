@@ -1,0 +1,639 @@
+// The main window's controls, its scoreboard view, menus, start-up and shut-down.
+
+#include "ui/frmMain.h"
+
+#include "data/frmPlayers.h"
+#include "data/modDatabase.h"
+#include "game/Seams.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "records/frmHighScores.h"
+#include "records/frmSummary.h"
+#include "ui/Controls.h"
+#include "ui/HelpViewer.h"
+#include "ui/frmAbout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+using namespace modGlobalVars;
+
+namespace {
+
+// Client area of the window, in twips.
+constexpr int ClientWidth = 4575;
+constexpr int ClientHeight = 4560;
+
+// The dice area is a felt tray; its texts are light on it.
+const QColor FeltColour(34, 94, 58);
+const QColor FeltText(236, 240, 226);
+
+struct CategoryRow
+{
+    const char *name;
+    const char *caption;
+    const char *tooltip;
+};
+
+const CategoryRow Categories[14] = {
+    {nullptr, nullptr, nullptr},
+    {"lblOnes", "Ones....", "Score total of ones showing."},
+    {"lblTwos", "Twos....", "Score total of twos showing."},
+    {"lblThrees", "Threes..", "Score total of threes showing."},
+    {"lblFours", "Fours....", "Score total of fours showing."},
+    {"lblFives", "Fives....", "Score total of fives showing."},
+    {"lblSixes", "Sixes....", "Score total of sixes showing."},
+    {"lbl3OfAKindLbl", "Three of a Kind..", "Three of one die type. (Score total of die showing.)"},
+    {"lbl4ofAKindLbl", "Four of a Kind....", "Four of one die type. (Score total of die showing.)"},
+    {"lblFullHouseLbl", "Full House.........", "Two of a kind + three of a kind. (Score 25.)"},
+    {"lblSmallStraightLbl", "Small Straight....", "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"},
+    {"lblLargeStraightLbl", "Large Straight...", "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"},
+    {"lblTarnoLbl", "Tarno................", "Five of one die type. (Score 50.)"},
+    {"lblChanceLbl", "Chance.............", "Score total of die showing."},
+};
+
+QString Indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+int RowTop(int row) { return 270 + 240 * (row - 1); }
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+{
+    BuildWindow();
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmMain::ApplyApplicationFont()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(Fonts::Sans());
+}
+
+VbLabel *frmMain::lblLeft(int index) const
+{
+    if (index < 1 || index > 6)
+        tarno::BoundsFailure("lblLeft", index, 1, 6);
+    return m_lblLeft[std::size_t(index)];
+}
+
+VbLabel *frmMain::lblRight(int index) const
+{
+    if (index < 1 || index > 7)
+        tarno::BoundsFailure("lblRight", index, 1, 7);
+    return m_lblRight[std::size_t(index)];
+}
+
+VbLabel *frmMain::ScoreCell(int k) const
+{
+    return k <= 6 ? lblLeft(k) : lblRight(k - 6);
+}
+
+// ------------------------------------------------------------- building
+
+void frmMain::BuildWindow()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarno"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Twips::ToPx(ClientWidth), Twips::ToPx(ClientHeight));
+    client->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(client);
+
+    ilsDie = new DieImageList(this, false);
+    ilsDie->setObjectName(QStringLiteral("ilsDie"));
+    ilsDieInv = new DieImageList(this, true);
+    ilsDieInv->setObjectName(QStringLiteral("ilsDieInv"));
+
+    BuildDiceArea();
+    BuildScoreboard();
+
+    cmdRoll = new QPushButton(QStringLiteral("Roll"), client);
+    cmdRoll->setObjectName(QStringLiteral("cmdRoll"));
+    cmdRoll->setToolTip(QStringLiteral("Roll or accept roll."));
+    cmdRoll->setDefault(true);
+    Twips::Place(cmdRoll, 3120, 4080, 1335, 375);
+    connect(cmdRoll, &QPushButton::clicked, this, [this] { cmdRoll_Click(); });
+    // First in the tab order: it is the first control to take the focus.
+    setTabOrder(cmdRoll, fraScoreboard);
+
+    tmrRoll = new QTimer(this);
+    tmrRoll->setObjectName(QStringLiteral("tmrRoll"));
+    tmrRoll->setInterval(TickIntervalMs);
+    tmrRoll->setTimerType(Qt::PreciseTimer);
+    connect(tmrRoll, &QTimer::timeout, this, [this] { tmrRoll_Timer(); });
+
+    BuildMenus();
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+
+    // Key preview: the window sees the game's keys before any focused control.
+    qApp->installEventFilter(this);
+}
+
+void frmMain::BuildDiceArea()
+{
+    auto *frame = new QFrame(centralWidget());
+    picDisplayer = frame;
+    frame->setObjectName(QStringLiteral("picDisplayer"));
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, FeltColour);
+    frame->setPalette(pal);
+    Twips::Place(frame, 150, 120, 4275, 1755);
+
+    // The separator between the keep row and the roll row: a dark and a light rule.
+    Line7 = new VbLine(frame, 4080, 840, 120, 840, FeltColour.darker(160));
+    Line7->setObjectName(QStringLiteral("Line7"));
+    Line8 = new VbLine(frame, 4080, 855, 120, 855, FeltColour.lighter(140));
+    Line8->setObjectName(QStringLiteral("Line8"));
+
+    const QFont promptFont = Fonts::Sans(9.75);
+    for (int i = 0; i < 5; ++i) {
+        auto *roll = new VbLabel(frame, QStringLiteral("Roll"), Qt::AlignHCenter);
+        roll->setObjectName(Indexed("lblRoll", i));
+        roll->SetForeRgb(FeltText);
+        roll->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
+        lblRoll[std::size_t(i)] = roll;
+
+        auto *keep = new VbLabel(frame, QStringLiteral("Keep"), Qt::AlignHCenter);
+        keep->setObjectName(Indexed("lblKeep", i));
+        keep->SetForeRgb(FeltText);
+        keep->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Twips::Place(keep, 240 + 840 * i, 960, 375, 255);
+        lblKeep[std::size_t(i)] = keep;
+    }
+
+    lblPleaseRoll = new VbLabel(frame, QString(), Qt::AlignHCenter);
+    lblPleaseRoll->setObjectName(QStringLiteral("lblPleaseRoll"));
+    lblPleaseRoll->setFont(promptFont);
+    lblPleaseRoll->SetForeRgb(FeltText);
+    lblPleaseRoll->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Twips::Place(lblPleaseRoll, 240, 360, 3735, 255);
+
+    lblSelectCategory = new VbLabel(frame, QStringLiteral("Please select a scoring category."), Qt::AlignHCenter);
+    lblSelectCategory->setObjectName(QStringLiteral("lblSelectCategory"));
+    lblSelectCategory->setFont(promptFont);
+    lblSelectCategory->SetForeRgb(FeltText);
+    lblSelectCategory->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Twips::Place(lblSelectCategory, 240, 1320, 3735, 255);
+
+    for (int i = 0; i < 5; ++i) {
+        auto *die = new DieImage(frame);
+        die->setObjectName(Indexed("imgDie", i));
+        Twips::Place(die, 120 + 840 * i, 120, 615, 615);
+        die->SetPicture(ilsDie->ListImages(i + 1), i + 1, false);
+        connect(die, &DieImage::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+            imgDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
+        });
+        imgDie[std::size_t(i)] = die;
+    }
+
+    // Click areas over each column, above everything else in the tray.
+    for (int i = 0; i < 5; ++i) {
+        auto *area = new VbLabel(frame);
+        area->setObjectName(Indexed("lblDie", i));
+        Twips::Place(area, 840 * i, 0, 855, 1695);
+        connect(area, &VbLabel::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+            lblDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
+        });
+        lblDie[std::size_t(i)] = area;
+    }
+}
+
+void frmMain::BuildScoreboard()
+{
+    fraScoreboard = new QGroupBox(centralWidget());
+    fraScoreboard->setObjectName(QStringLiteral("fraScoreboard"));
+    // The caption sits on the frame's top rule, as on a classic frame.
+    fraScoreboard->setStyleSheet(QStringLiteral(
+        "QGroupBox#fraScoreboard { border: 1px solid #9a9a9a; border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox#fraScoreboard::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 2px; }"));
+    Twips::Place(fraScoreboard, 120, 1920, 4335, 2055);
+
+    for (int k = 1; k <= 13; ++k) {
+        const bool left = k <= 6;
+        const int row = left ? k : k - 6;
+        auto *name = new VbLabel(fraScoreboard, QLatin1String(Categories[k].caption));
+        name->setObjectName(QLatin1String(Categories[k].name));
+        name->setToolTip(QLatin1String(Categories[k].tooltip));
+        int nameLeft = left ? 120 : 1320;
+        if (k == 3)
+            nameLeft = 105;
+        if (k == 7)
+            nameLeft = 1305;
+        const int nameWidth = left ? 615 : (k == 7 || k == 8 ? 1215 : 1335);
+        Twips::Place(name, nameLeft, RowTop(row), nameWidth, 255);
+        CategoryNameLabel[std::size_t(k)] = name;
+
+        auto *cell = new VbLabel(fraScoreboard, QString(), Qt::AlignRight);
+        cell->setObjectName(Indexed(left ? "lblLeft" : "lblRight", row));
+        Twips::Place(cell, left ? 720 : 2520, RowTop(row), 375, 255);
+        if (left) {
+            m_lblLeft[std::size_t(row)] = cell;
+            connect(cell, &VbLabel::clicked, this, [this, row] { lblLeft_Click(row); });
+        } else {
+            m_lblRight[std::size_t(row)] = cell;
+            connect(cell, &VbLabel::clicked, this, [this, row] { lblRight_Click(row); });
+        }
+    }
+
+    struct Total { VbLabel **caption; const char *captionName; const char *text; VbLabel **value; const char *valueName; int top; };
+    const Total totals[] = {
+        {&lblLeftLbl, "lblLeftLbl", "Left......", &lblLeftTotal, "lblLeftTotal", 510},
+        {&lblRightLbl, "lblRightLbl", "Right....", &lblRightTotal, "lblRightTotal", 750},
+        {&lblBonusLbl, "lblBonusLbl", "Bonus..", &lblBonusTotal, "lblBonusTotal", 990},
+        {&lblTotalLbl, "lblTotalLbl", "Total....", &lblTotal, "lblTotal", 1470},
+    };
+    for (const Total &t : totals) {
+        *t.caption = new VbLabel(fraScoreboard, QLatin1String(t.text));
+        (*t.caption)->setObjectName(QLatin1String(t.captionName));
+        Twips::Place(*t.caption, 3120, t.top, 615, 255);
+        *t.value = new VbLabel(fraScoreboard, QStringLiteral("0"), Qt::AlignRight);
+        (*t.value)->setObjectName(QLatin1String(t.valueName));
+        Twips::Place(*t.value, 3720, t.top, 375, 255);
+    }
+    lblTotalLbl->setFont(Fonts::Sans(8.25, true));
+    lblTotal->setFont(Fonts::Sans(8.25, true));
+
+    // Etched rules between the three columns and above the grand total.
+    const QColor dark = Palette::Color(Palette::DarkGrey);
+    const QColor light = Palette::Color(Palette::White);
+    FrameLine[1] = new VbLine(fraScoreboard, 1200, 270, 1200, 1935, dark);
+    FrameLine[2] = new VbLine(fraScoreboard, 1215, 270, 1215, 1935, light);
+    FrameLine[3] = new VbLine(fraScoreboard, 3000, 270, 3000, 1935, dark);
+    FrameLine[4] = new VbLine(fraScoreboard, 3015, 270, 3015, 1935, light);
+    FrameLine[5] = new VbLine(fraScoreboard, 3120, 1335, 4095, 1335, dark);
+    FrameLine[6] = new VbLine(fraScoreboard, 3120, 1350, 4095, 1350, light);
+    for (int i = 1; i <= 6; ++i)
+        FrameLine[std::size_t(i)]->setObjectName(QStringLiteral("Line%1").arg(i));
+}
+
+void frmMain::BuildMenus()
+{
+    auto action = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {}) {
+        auto *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        if (!shortcut.isEmpty()) {
+            a->setShortcut(shortcut);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        return a;
+    };
+    auto separator = [](QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
+    auto option = [&](QMenu *menu, const char *name, const QString &caption, bool ticked, const QKeySequence &shortcut = {}) {
+        auto *a = action(menu, name, caption, shortcut);
+        a->setCheckable(true);
+        a->setChecked(ticked);
+        return a;
+    };
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    mnuNewGame = action(mnuFile, "mnuNewGame", QStringLiteral("&New Game"), QKeySequence(Qt::Key_F3));
+    mnuNewPlayers = action(mnuFile, "mnuNewPlayers", QStringLiteral("Change &Players..."));
+    separator(mnuFile, "mnuDiv1");
+    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptions->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
+    mnuRememberPlayers = option(mnuOptions, "mnuRememberPlayers", QStringLiteral("&Remember Players"), false);
+    separator(mnuOptions, "mnuDiv2");
+    mnuUseKeyboard = option(mnuOptions, "mnuUseKeyboard", QStringLiteral("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
+    mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", QStringLiteral("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuAnimation = option(mnuOptions, "mnuAnimation", QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
+    separator(mnuOptions, "mnuDiv3");
+    mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", QStringLiteral("Scoring Su&mmary..."));
+    mnuHighScores = action(mnuOptions, "mnuHighScores", QStringLiteral("&High Scores..."));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    mnuInstructions = action(mnuHelp, "mnuInstructions", QStringLiteral("&Contents..."), QKeySequence(Qt::Key_F1));
+    separator(mnuHelp, "mnuDiv4");
+    mnuAbout = action(mnuHelp, "mnuAbout", QStringLiteral("&About..."));
+
+    // A checkable action has already reversed its mark when triggered fires;
+    // the handlers reverse it themselves, so they run on the plain trigger.
+    const auto bind = [this](QAction *a, void (frmMain::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            if (a->isCheckable())
+                a->setChecked(!a->isChecked()); // undo the automatic toggle
+            (this->*handler)();
+        });
+    };
+    bind(mnuNewGame, &frmMain::mnuNewGame_Click);
+    bind(mnuNewPlayers, &frmMain::mnuNewPlayers_Click);
+    bind(mnuExit, &frmMain::mnuExit_Click);
+    bind(mnuRememberPlayers, &frmMain::mnuRememberPlayers_Click);
+    bind(mnuUseKeyboard, &frmMain::mnuUseKeyboard_Click);
+    bind(mnuScoringPreview, &frmMain::mnuScoringPreview_Click);
+    bind(mnuAnimation, &frmMain::mnuAnimation_Click);
+    bind(mnuScoringSummary, &frmMain::mnuScoringSummary_Click);
+    bind(mnuHighScores, &frmMain::mnuHighScores_Click);
+    bind(mnuInstructions, &frmMain::mnuInstructions_Click);
+    bind(mnuAbout, &frmMain::mnuAbout_Click);
+}
+
+void frmMain::CentreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void frmMain::TakeFocus()
+{
+    // Fails quietly while the window is hidden or a modal window holds the input.
+    if (!isVisible() || QApplication::activeModalWidget())
+        return;
+    activateWindow();
+    centralWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+// ------------------------------------------------------- scoreboard view
+
+bool frmMain::IsRaised(const VbLabel *cell) const { return cell->BorderStyle() == 1; }
+
+void frmMain::RefreshScoreboard()
+{
+    LowerAllCategoryLabels();
+    fraScoreboard->setTitle(modCommon::PlayerDisplayName(CurrentPlayer) + QStringLiteral("'s Scoreboard"));
+    int upper = 0;
+    int lower = 0;
+    for (int c = 1; c <= 13; ++c) {
+        const qint16 s = ScoreSheet(CurrentPlayer, c);
+        if (s < 0) {
+            ScoreCell(c)->SetCaption(QString());
+            continue;
+        }
+        ScoreCell(c)->SetCaption(QString::number(s) + QLatin1Char(' '));
+        (c <= 6 ? upper : lower) += s;
+    }
+    const int bonus = ScoreSheet(CurrentPlayer, 14);
+    lblLeftTotal->SetCaption(QString::number(upper));
+    lblRightTotal->SetCaption(QString::number(lower));
+    lblBonusTotal->SetCaption(QString::number(bonus));
+    lblTotal->SetCaption(QString::number(qint16(upper + lower + bonus)));
+}
+
+void frmMain::RaiseCategoryLabel(VbLabel *cell, bool scores)
+{
+    if (cell->BorderStyle() != 0)
+        return;
+    cell->SetOpaque(true);
+    cell->SetBorderStyle(1);
+    cell->SetBackColor(scores ? Palette::White : Palette::LightGrey);
+    Twips::SetTop(cell, Twips::Top(cell) - 30);
+}
+
+void frmMain::LowerCategoryLabel(VbLabel *cell)
+{
+    if (cell->BorderStyle() != 1)
+        return;
+    cell->SetOpaque(false);
+    cell->SetBorderStyle(0);
+    cell->SetBackColor(Palette::LightGrey);
+    Twips::SetTop(cell, Twips::Top(cell) + 30);
+    cell->SetCaption(QString());
+}
+
+void frmMain::LowerAllCategoryLabels()
+{
+    for (int i = 1; i <= 6; ++i) {
+        LowerCategoryLabel(lblLeft(i));
+        LowerCategoryLabel(lblRight(i));
+    }
+    LowerCategoryLabel(lblRight(7));
+}
+
+void frmMain::ClearCategoryCaptions()
+{
+    for (int k = 1; k <= 13; ++k)
+        ScoreCell(k)->SetCaption(QString());
+}
+
+// --------------------------------------------------------- key preview
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        // Menus being worked with the keyboard keep their arrow keys.
+        if (w->window() == this && !QApplication::activePopupWidget() && !qobject_cast<QMenuBar *>(w)) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (Form_KeyDown(key->key(), key->modifiers()))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ------------------------------------------------ start-up and shut-down
+
+void frmMain::Form_Load()
+{
+    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
+    CentreOnScreen();
+    KeyboardOffered = false;
+    KeyCursor = 2;
+    PlayerNames.Redim(1);
+    PlayerNames(1) = modCommon::PlaceholderName(1);
+
+    if (modDatabase::OpenDataFile(false)) {
+        modDatabase::Recordset setup(QStringLiteral("Setup"),
+                                     {QStringLiteral("RememberPlayers"), QStringLiteral("UseKeyboard"),
+                                      QStringLiteral("ShowScoringPreview"), QStringLiteral("AnimateRolling")});
+        modDatabase::Recordset inUse(QStringLiteral("PlayersInUse"),
+                                     {QStringLiteral("PlayerNumber"), QStringLiteral("PlayerName")},
+                                     QString(), QVariant(), QStringLiteral("PlayerNumber"));
+        if (setup.IsValid() && setup.RecordCount() > 0) {
+            // A flag that does not read as a boolean leaves all four at their defaults.
+            bool ok = true;
+            bool flags[4];
+            const char *columns[4] = {"RememberPlayers", "UseKeyboard", "ShowScoringPreview", "AnimateRolling"};
+            for (int i = 0; i < 4; ++i) {
+                const QVariant v = setup.Field(QLatin1String(columns[i]));
+                bool converted = false;
+                const int n = v.toInt(&converted);
+                if (!converted) {
+                    const QString s = v.toString().trimmed().toLower();
+                    if (s == QLatin1String("true")) { flags[i] = true; converted = true; }
+                    else if (s == QLatin1String("false")) { flags[i] = false; converted = true; }
+                } else {
+                    flags[i] = n != 0;
+                }
+                ok = ok && converted && !v.isNull();
+            }
+            if (ok) {
+                mnuRememberPlayers->setChecked(flags[0]);
+                mnuUseKeyboard->setChecked(flags[1]);
+                mnuScoringPreview->setChecked(flags[2]);
+                mnuAnimation->setChecked(flags[3]);
+            }
+        }
+        // More rows than there are seats, or an unreadable name, is not a
+        // list the last run could have written: keep the single placeholder.
+        if (inUse.IsValid() && inUse.RecordCount() > 0 && inUse.RecordCount() <= 8 && mnuRememberPlayers->isChecked()) {
+            QStringList names;
+            for (inUse.MoveFirst(); !inUse.Eof(); inUse.MoveNext()) {
+                const QVariant v = inUse.Field(QStringLiteral("PlayerName"));
+                if (v.isNull() || v.toString().isEmpty())
+                    break;
+                names.append(v.toString());
+            }
+            if (names.size() == inUse.RecordCount()) {
+                PlayerNames.Redim(int(names.size()));
+                for (int i = 0; i < names.size(); ++i)
+                    PlayerNames(i + 1) = names.at(i);
+            }
+        }
+        modDatabase::CloseDataFile();
+    }
+
+    mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
+    modCommon::InitSessionStats();
+    StartNewGame();
+}
+
+void frmMain::Form_Unload()
+{
+    if (modDatabase::OpenDataFile(false)) {
+        modDatabase::Transaction transaction;
+        bool ok = transaction.IsActive();
+        ok = ok && modDatabase::Execute(QStringLiteral("DELETE FROM Setup"));
+        ok = ok && modDatabase::Execute(QStringLiteral("DELETE FROM PlayersInUse"));
+        if (ok) {
+            modDatabase::Recordset setup(QStringLiteral("Setup"),
+                                         {QStringLiteral("RememberPlayers"), QStringLiteral("UseKeyboard"),
+                                          QStringLiteral("ShowScoringPreview"), QStringLiteral("AnimateRolling")});
+            setup.AddNew();
+            setup.SetField(QStringLiteral("RememberPlayers"), mnuRememberPlayers->isChecked());
+            setup.SetField(QStringLiteral("UseKeyboard"), mnuUseKeyboard->isChecked());
+            setup.SetField(QStringLiteral("ShowScoringPreview"), mnuScoringPreview->isChecked());
+            setup.SetField(QStringLiteral("AnimateRolling"), mnuAnimation->isChecked());
+            ok = setup.Update();
+        }
+        if (ok) {
+            modDatabase::Recordset inUse(QStringLiteral("PlayersInUse"),
+                                         {QStringLiteral("PlayerNumber"), QStringLiteral("PlayerName")});
+            for (int i = 1; ok && i <= PlayerNames.UBound(); ++i) {
+                inUse.AddNew();
+                inUse.SetField(QStringLiteral("PlayerNumber"), qint16(i));
+                inUse.SetField(QStringLiteral("PlayerName"), PlayerNames(i));
+                ok = inUse.Update();
+            }
+        }
+        // Either every row is replaced or none is.
+        if (ok)
+            transaction.Commit();
+    }
+    modDatabase::CloseDataFile();
+}
+
+void frmMain::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    SetRollPhase(0);
+    Form_Unload();
+    hide();
+    Seams::EndProgram();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Unload();
+    event->accept();
+}
+
+// ------------------------------------------------------------ commands
+
+void frmMain::mnuNewGame_Click() { StartNewGame(); }
+
+void frmMain::mnuNewPlayers_Click() { ShowPlayersDialog(); }
+
+void frmMain::ShowPlayersDialog()
+{
+    frmPlayers players(this);
+    players.move(x() + (width() - players.width()) / 2, y());
+    Seams::ShowModal(&players, this);
+}
+
+void frmMain::mnuExit_Click() { Unload(); }
+
+void frmMain::mnuRememberPlayers_Click() { mnuRememberPlayers->setChecked(!mnuRememberPlayers->isChecked()); }
+
+void frmMain::mnuUseKeyboard_Click()
+{
+    mnuUseKeyboard->setChecked(!mnuUseKeyboard->isChecked());
+    if (mnuUseKeyboard->isChecked()) {
+        if (Shown(lblKeep[0]))
+            HighlightDie();
+        else if (Shown(lblSelectCategory))
+            HighlightCategory();
+    } else {
+        if (Shown(lblKeep[0]))
+            UnhighlightDie();
+        else if (Shown(lblSelectCategory))
+            UnhighlightCategory();
+    }
+}
+
+void frmMain::mnuScoringPreview_Click()
+{
+    mnuScoringPreview->setChecked(!mnuScoringPreview->isChecked());
+    if (Shown(lblSelectCategory))
+        RaiseOpenCategories();
+}
+
+void frmMain::mnuAnimation_Click() { mnuAnimation->setChecked(!mnuAnimation->isChecked()); }
+
+void frmMain::mnuScoringSummary_Click()
+{
+    frmSummary summary(this);
+    Seams::ShowModal(&summary, this);
+}
+
+void frmMain::mnuHighScores_Click()
+{
+    frmHighScores scores(this);
+    if (!scores.LoadFailed())
+        Seams::ShowModal(&scores, this);
+}
+
+void frmMain::mnuInstructions_Click() { HelpViewer::ShowContents(this, HelpFile); }
+
+void frmMain::mnuAbout_Click()
+{
+    frmAbout about(this);
+    Seams::ShowModal(&about, this);
+}
