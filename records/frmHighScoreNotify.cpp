@@ -26,9 +26,11 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
                            120, 120, 2535, 255, Qt::AlignHCenter, Fonts::Sans(9.75));
     lblCongrats[1] = Label(this, Indexed("lblCongrats", 1), QStringLiteral("You got a High Score!"),
                            120, 360, 2535, 255, Qt::AlignHCenter, Fonts::Sans(9.75, true));
+    // 60 twips wider than the layout's 1815, about the same centre: in this
+    // face the text needs 123 px to break into two lines rather than three.
     lblCongrats[2] = Label(this, Indexed("lblCongrats", 2),
                            QStringLiteral("(Please enter your name as you want it to appear.)"),
-                           480, 720, 1815, 495, Qt::AlignHCenter);
+                           450, 720, 1875, 495, Qt::AlignHCenter);
     lblCongrats[2]->SetWordWrap(true);
 
     // An etched double rule: dark above, white below.

@@ -32,9 +32,7 @@ frmHighScores::frmHighScores(QWidget *owner)
     setFont(Fonts::Sans());
     FormLayout::SetClientSize(this, 4575, 4845);
 
-    fraTopTen = new QGroupBox(this);
-    fraTopTen->setObjectName(QStringLiteral("fraTopTen"));
-    Twips::Place(fraTopTen, 120, 120, 4335, 4135);
+    fraTopTen = FormLayout::Frame(this, QStringLiteral("fraTopTen"), 120, 120, 4335, 4135);
 
     QWidget *fra = fraTopTen;
     lblNameLbl = Label(fra, QStringLiteral("lblNameLbl"), QStringLiteral("Player:"),

@@ -48,10 +48,7 @@ frmPlayerResults::frmPlayerResults(QWidget *owner)
     lblScored = Label(this, QStringLiteral("lblScored"), QStringLiteral("You scored: 0"),
                       240, 180, 3375, 255, Qt::AlignLeft, Fonts::Sans(9.75, true));
 
-    fraCurrentSession = new QGroupBox(this);
-    fraCurrentSession->setObjectName(QStringLiteral("fraCurrentSession"));
-    fraCurrentSession->setFont(Fonts::Sans());
-    Twips::Place(fraCurrentSession, 120, 600, 3615, FrameHeight);
+    fraCurrentSession = FormLayout::Frame(this, QStringLiteral("fraCurrentSession"), 120, 600, 3615, FrameHeight);
 
     QWidget *fra = fraCurrentSession;
     const Qt::Alignment centred = Qt::AlignHCenter;

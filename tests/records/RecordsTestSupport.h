@@ -5,6 +5,7 @@
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -41,13 +42,18 @@ T *Find(QWidget *parent, const QString &name)
 
 inline VbLabel *Lbl(QWidget *parent, const QString &name) { return Find<VbLabel>(parent, name); }
 
-// Names of the labels whose caption is wider (or, wrapped, taller) than the label.
+// Names of the labels whose caption is wider (or, wrapped, taller) than the
+// label. The leading blank of a right-aligned figure is only a sign position:
+// losing it to the left edge hides nothing, so the digits must fit.
 inline QStringList LabelsTooSmall(QWidget *window)
 {
     QStringList tooSmall;
     const auto labels = window->findChildren<VbLabel *>();
     for (const VbLabel *label : labels) {
-        if (!label->CaptionFits())
+        bool fits = label->CaptionFits();
+        if (!fits && (label->Alignment() & Qt::AlignRight) && label->Caption().startsWith(QLatin1Char(' ')))
+            fits = QFontMetrics(label->font()).horizontalAdvance(label->Caption().mid(1)) <= label->width();
+        if (!fits)
             tooSmall << label->objectName() + QStringLiteral(" \"") + label->Caption() + QLatin1Char('"');
     }
     return tooSmall;
@@ -58,6 +64,13 @@ inline QWidget *MakeOwner(QWidget &owner)
 {
     owner.setGeometry(200, 100, 305, 450);
     return &owner;
+}
+
+// Centred within the pixel that an odd difference of sizes leaves over.
+inline bool CentredOn(const QWidget *window, const QWidget *owner)
+{
+    const QPoint d = window->frameGeometry().center() - owner->frameGeometry().center();
+    return qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1;
 }
 
 } // namespace RecordsTest

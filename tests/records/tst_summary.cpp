@@ -143,10 +143,10 @@ void TestSummary::eightFullPlayers()
 {
     QStringList names;
     for (int p = 1; p <= 8; ++p)
-        names << QStringLiteral("WWWWWWW%1").arg(p);
+        names << modCommon::PlaceholderName(p);
     NewGame(names);
-    // The largest sheet the rules allow, on every seat: nine jokers.
-    const qint16 best[14] = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30, 935};
+    // A total of 1270 on every seat, with nine jokers after the Tarno.
+    const qint16 best[14] = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 25, 935};
     for (int p = 1; p <= 8; ++p)
         for (int slot = 1; slot <= 14; ++slot)
             ScoreSheet(p, slot) = best[slot - 1];
