@@ -114,6 +114,40 @@ void VbLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
+// ---------------------------------------------------------------- VbFrame
+
+VbFrame::VbFrame(QWidget *parent, const QString &caption)
+    : QWidget(parent)
+    , m_caption(caption)
+{
+}
+
+void VbFrame::SetCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void VbFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int rule = fm.height() / 2;
+    const QRect box = rect().adjusted(0, rule, -1, -1);
+    // Etched: a dark rule with a light one just inside it.
+    p.setPen(Palette::Color(Palette::DarkGrey));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(Palette::Color(Palette::White));
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    if (m_caption.isEmpty())
+        return;
+    const int textWidth = fm.horizontalAdvance(m_caption);
+    const QRect textBox(6, 0, textWidth + 4, fm.height());
+    p.fillRect(textBox, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(textBox, Qt::AlignCenter, m_caption);
+}
+
 // ----------------------------------------------------------------- VbLine
 
 VbLine::VbLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour)

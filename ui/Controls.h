@@ -89,6 +89,22 @@ private:
     bool m_pressed = false;
 };
 
+// A frame: an etched rectangle with its caption set into the top rule.
+class VbFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VbFrame(QWidget *parent = nullptr, const QString &caption = QString());
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};
+
 // A straight line from (x1, y1) to (x2, y2) in twips, horizontal or vertical.
 class VbLine : public QWidget
 {

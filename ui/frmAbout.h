@@ -3,6 +3,7 @@
 // The about box.
 class frmAbout : public QDialog
 {
+    Q_OBJECT
 public:
     explicit frmAbout(QWidget *owner);
 };

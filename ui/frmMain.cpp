@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -110,6 +110,8 @@ VbLabel *frmMain::ScoreCell(int k) const
 void frmMain::BuildWindow()
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The window names its face rather than trusting the platform's default.
+    setFont(Fonts::Sans());
     setWindowTitle(QStringLiteral("Tarno"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -170,10 +172,15 @@ void frmMain::BuildDiceArea()
     Line8->setObjectName(QStringLiteral("Line8"));
 
     const QFont promptFont = Fonts::Sans(9.75);
+    // "Keep" is a pixel wider than its mark at this size; a hair less letter
+    // spacing lets it fit without changing the face.
+    QFont markFont = Fonts::Sans();
+    markFont.setLetterSpacing(QFont::PercentageSpacing, 95);
     for (int i = 0; i < 5; ++i) {
         auto *roll = new VbLabel(frame, QStringLiteral("Roll"), Qt::AlignHCenter);
         roll->setObjectName(Indexed("lblRoll", i));
         roll->SetForeRgb(FeltText);
+        roll->setFont(markFont);
         roll->setAttribute(Qt::WA_TransparentForMouseEvents);
         Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
         lblRoll[std::size_t(i)] = roll;
@@ -181,6 +188,7 @@ void frmMain::BuildDiceArea()
         auto *keep = new VbLabel(frame, QStringLiteral("Keep"), Qt::AlignHCenter);
         keep->setObjectName(Indexed("lblKeep", i));
         keep->SetForeRgb(FeltText);
+        keep->setFont(markFont);
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
         Twips::Place(keep, 240 + 840 * i, 960, 375, 255);
         lblKeep[std::size_t(i)] = keep;
@@ -225,13 +233,8 @@ void frmMain::BuildDiceArea()
 
 void frmMain::BuildScoreboard()
 {
-    fraScoreboard = new QGroupBox(centralWidget());
+    fraScoreboard = new VbFrame(centralWidget());
     fraScoreboard->setObjectName(QStringLiteral("fraScoreboard"));
-    // The caption sits on the frame's top rule, as on a classic frame.
-    fraScoreboard->setStyleSheet(QStringLiteral(
-        "QGroupBox#fraScoreboard { border: 1px solid #9a9a9a; border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox#fraScoreboard::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 2px; }"));
     Twips::Place(fraScoreboard, 120, 1920, 4335, 2055);
 
     for (int k = 1; k <= 13; ++k) {
@@ -385,7 +388,7 @@ bool frmMain::IsRaised(const VbLabel *cell) const { return cell->BorderStyle() =
 void frmMain::RefreshScoreboard()
 {
     LowerAllCategoryLabels();
-    fraScoreboard->setTitle(modCommon::PlayerDisplayName(CurrentPlayer) + QStringLiteral("'s Scoreboard"));
+    fraScoreboard->SetCaption(modCommon::PlayerDisplayName(CurrentPlayer) + QStringLiteral("'s Scoreboard"));
     int upper = 0;
     int lower = 0;
     for (int c = 1; c <= 13; ++c) {

@@ -9,12 +9,12 @@
 #include "game/Scoring.h"
 
 class QAction;
-class QGroupBox;
 class QMenu;
 class QPushButton;
 class QTimer;
 class DieImage;
 class DieImageList;
+class VbFrame;
 class VbLabel;
 class VbLine;
 
@@ -116,7 +116,7 @@ public:
 
     // ---- controls
     QWidget *picDisplayer = nullptr;
-    QGroupBox *fraScoreboard = nullptr;
+    VbFrame *fraScoreboard = nullptr;
     QPushButton *cmdRoll = nullptr;
     QTimer *tmrRoll = nullptr;
     DieImageList *ilsDie = nullptr;

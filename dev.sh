@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets up what is missing on a Debian machine, builds, and plays or tests.
+#   ./dev.sh play        build and start the game
+#   ./dev.sh test        build (warnings are errors) and run every test
+#   ./dev.sh screenshot  build and save screenshots of the main window to shots/
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-liberation2)
+EXTRA=()
+case "${1:-play}" in
+  screenshot) EXTRA=() ;;
+esac
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}" "${EXTRA[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() { # build dir, extra cmake options...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+}
+
+install_missing
+case "${1:-play}" in
+  play)
+    build build
+    exec ./build/tarno
+    ;;
+  test)
+    build build -DTARNO_WERROR=ON
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$jobs")
+    ;;
+  screenshot)
+    build build
+    mkdir -p shots
+    ./build/tarno_screenshots shots
+    echo "Screenshots in shots/"
+    ;;
+  *)
+    echo "usage: $0 play|test|screenshot" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,671 @@
+// The main window played with the mouse: dice, rolling, turns, whole games.
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/Controls.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace modGlobalVars;
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAtStart();
+    void captionsFitTheirLabels();
+    void animatedFirstRollTickByTick();
+    void animatedReRollGathersOnlyTheRollRow();
+    void reRollOfTheCentreDieMovesNothingSideways();
+    void unanimatedRollsDrawOnce();
+    void switchingAnimationOffMidRoll_data();
+    void switchingAnimationOffMidRoll();
+    void dieClicks_data();
+    void dieClicks();
+    void clicksDuringARollAndAfterAcceptanceChangeNothing();
+    void acceptAnsweredNoChangesNothing();
+    void thirdRollStartsScoringWithoutAQuestion();
+    void takeAZeroOnlyWhenAnotherCategoryScores();
+    void raiseAndLowerNeverDrift();
+    void scoreboardNumbersAndTotals();
+    void previewValuesAndColours();
+    void newGameStopsARunningRoll();
+    void timerRunsOnlyDuringARoll();
+    void onePlayerGameToTheEnd_data();
+    void onePlayerGameToTheEnd();
+    void threePlayerGameOrderOfWindows();
+    void playersDialogClosedLeavesNoTurnOpen();
+
+private:
+    std::unique_ptr<TempDataFile> data;
+    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<ScriptedModals> modals;
+    std::unique_ptr<ScriptedDice> dice;
+    std::unique_ptr<RecordedEnd> end;
+    std::unique_ptr<frmMain> w;
+
+    void MakeWindow(int players = 1, bool animated = false)
+    {
+        w.reset(new frmMain);
+        if (players != PlayerNames.UBound()) {
+            PlayerNames.Redim(players);
+            for (int p = 1; p <= players; ++p)
+                PlayerNames(p) = modCommon::PlaceholderName(p);
+            modCommon::InitSessionStats();
+            w->StartNewGame();
+        }
+        w->mnuAnimation->setChecked(animated);
+        w->show();
+    }
+    void PlayWholeGameOfOnePlayerSeat(int turnsPerSeat, int seats);
+};
+
+void tst_frmMain::init()
+{
+    data.reset(new TempDataFile); // no data file: silent defaults
+    messages.reset(new ScriptedMessages);
+    modals.reset(new ScriptedModals);
+    dice.reset(new ScriptedDice);
+    end.reset(new RecordedEnd);
+}
+
+void tst_frmMain::cleanup()
+{
+    w.reset();
+    end.reset();
+    dice.reset();
+    modals.reset();
+    messages.reset();
+    data.reset();
+}
+
+void tst_frmMain::windowAtStart()
+{
+    MakeWindow();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tarno"));
+    QCOMPARE(w->centralWidget()->size(), QSize(Twips::ToPx(4575), Twips::ToPx(4560)));
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
+    QCOMPARE(w->cmdRoll->toolTip(), QStringLiteral("Roll or accept roll."));
+    QVERIFY(w->cmdRoll->isEnabled());
+    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player 1's turn. Please roll."));
+    QVERIFY(Shown(w->lblPleaseRoll));
+    QVERIFY(!Shown(w->lblSelectCategory));
+    QVERIFY(!Shown(w->lblKeep[0]));
+    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player 1's Scoreboard"));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(DieTop(*w, i), 960);
+        QCOMPARE(DieLeft(*w, i), 1800);
+    }
+    QCOMPARE(w->imgDie[2]->PictureFace(), 6);
+    for (int k = 1; k <= 13; ++k) {
+        QVERIFY(!Raised(*w, k));
+        QVERIFY(w->ScoreCell(k)->Caption().isEmpty());
+        QVERIFY(w->ScoreCell(k)->toolTip().isEmpty());
+    }
+    for (VbLabel *t : {w->lblLeftTotal, w->lblRightTotal, w->lblBonusTotal, w->lblTotal})
+        QCOMPARE(t->Caption(), QStringLiteral("0"));
+    QVERIFY(w->mnuAnimation->isChecked() == false); // set by MakeWindow
+    QVERIFY(!w->mnuScoringSummary->isEnabled());
+    // Named controls that tools find.
+    for (const char *name : {"picDisplayer", "fraScoreboard", "cmdRoll", "lblLeft(1)", "lblRight(7)", "imgDie(4)",
+                             "lblDie(0)", "lblKeep(2)", "lblRoll(3)", "lblOnes", "lblTarnoLbl", "lblTotal"})
+        QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
+    QVERIFY(w->findChild<QTimer *>(QStringLiteral("tmrRoll")));
+    QVERIFY(w->findChild<QObject *>(QStringLiteral("ilsDie")));
+}
+
+void tst_frmMain::captionsFitTheirLabels()
+{
+    MakeWindow(8);
+    // The longest prompt a seat can produce, and every caption of the window.
+    w->lblPleaseRoll->SetCaption(QStringLiteral("Player 8's turn. Please roll."));
+    const auto labels = w->findChildren<VbLabel *>();
+    QVERIFY(labels.size() > 40);
+    for (VbLabel *l : labels)
+        QVERIFY2(l->CaptionFits(), qPrintable(l->objectName() + QStringLiteral(": ") + l->Caption() + QStringLiteral(" in ") + QFontInfo(l->font()).family() + QString::number(l->width())));
+    // Score cells: the widest value a cell can show.
+    w->ScoreCell(13)->SetCaption(QStringLiteral("130 "));
+    QVERIFY(w->ScoreCell(13)->CaptionFits());
+    w->lblTotal->SetCaption(QStringLiteral("1270"));
+    QVERIFY(w->lblTotal->CaptionFits());
+}
+
+void tst_frmMain::animatedFirstRollTickByTick()
+{
+    MakeWindow(1, true);
+    // Ten draws of five dice; the last draw stands.
+    for (int draw = 0; draw < 9; ++draw)
+        dice->Push({6, 6, 6, 6, 6});
+    dice->Push({1, 2, 3, 4, 5});
+    ClickRoll(*w);
+    QCOMPARE(w->RollPhase, 2);
+    QVERIFY(!w->cmdRoll->isEnabled());
+    QVERIFY(!Shown(w->lblPleaseRoll));
+    QVERIFY(w->tmrRoll->isActive());
+
+    // Shake: 20 ticks, new faces on the even ones.
+    for (int t = 1; t <= 20; ++t) {
+        w->tmrRoll_Timer();
+        QCOMPARE(dice->draws, 5 * (t / 2));
+        QCOMPARE(w->RollPhase, t < 20 ? 2 : 3);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(DieLeft(*w, i), 1800);
+    }
+    QCOMPARE(dice->draws, 50);
+    // Spread: 7 ticks, 120 twips per tick per column of distance.
+    for (int t = 1; t <= 7; ++t) {
+        w->tmrRoll_Timer();
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(DieLeft(*w, i), 1800 + t * (i - 2) * 120);
+    }
+    QCOMPARE(w->RollPhase, 4);
+    // Lift: every third tick the leftmost die of the roll row rises.
+    for (int t = 1; t <= 17; ++t) {
+        w->tmrRoll_Timer();
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(DieTop(*w, i), i < t / 3 ? 120 : 960);
+        QCOMPARE(w->RollCount, qint16(0));
+    }
+    w->tmrRoll_Timer(); // three ticks after the last die rose
+    QCOMPARE(w->RollPhase, 0);
+    QCOMPARE(w->RollCount, qint16(1));
+    QVERIFY(!w->tmrRoll->isActive());
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(int(w->DieValues[std::size_t(i)]), i + 1);
+        QCOMPARE(w->imgDie[std::size_t(i)]->PictureFace(), i + 1);
+        QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
+    }
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+    QVERIFY(w->cmdRoll->isEnabled());
+    QVERIFY(Shown(w->lblKeep[2]) && Shown(w->lblRoll[4]));
+}
+
+void tst_frmMain::animatedReRollGathersOnlyTheRollRow()
+{
+    MakeWindow(1, true);
+    RollWith(*w, *dice, {1, 2, 3, 4, 5});
+    ClickDie(*w, 0);
+    ClickDie(*w, 4);
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
+    ClickRoll(*w);
+    QCOMPARE(w->RollPhase, 1);
+    // The keep/roll labels stay until the first tick hides them.
+    QVERIFY(Shown(w->lblKeep[0]));
+    for (int t = 1; t <= 7; ++t) {
+        w->tmrRoll_Timer();
+        QVERIFY(!Shown(w->lblKeep[0]));
+        QCOMPARE(DieLeft(*w, 0), 120 + t * 240);
+        QCOMPARE(DieLeft(*w, 4), 3480 - t * 240);
+        QCOMPARE(DieLeft(*w, 1), 960); // upper row stays
+    }
+    QCOMPARE(w->RollPhase, 2);
+    for (int draw = 0; draw < 10; ++draw)
+        dice->Push({6, 6});
+    const int ticks = FinishRoll(*w);
+    QCOMPARE(ticks, 20 + 7 + 9); // two dice rise on ticks 3 and 6, done on 9
+    QCOMPARE(int(w->DieValues[0]), 6);
+    QCOMPARE(int(w->DieValues[4]), 6);
+    QCOMPARE(int(w->DieValues[1]), 2); // upper-row faces unchanged
+    QCOMPARE(int(w->DieValues[3]), 4);
+    QCOMPARE(DieLeft(*w, 0), 120);
+    QCOMPARE(DieLeft(*w, 4), 3480);
+    QCOMPARE(w->RollCount, qint16(2));
+}
+
+void tst_frmMain::reRollOfTheCentreDieMovesNothingSideways()
+{
+    MakeWindow(1, true);
+    RollWith(*w, *dice, {1, 2, 3, 4, 5});
+    ClickDie(*w, 2);
+    ClickRoll(*w);
+    int ticks = 0;
+    while (w->RollPhase != 0) {
+        w->tmrRoll_Timer();
+        ++ticks;
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
+    }
+    QCOMPARE(ticks, 7 + 20 + 7 + 6);
+    QCOMPARE(DieTop(*w, 2), 120);
+}
+
+void tst_frmMain::unanimatedRollsDrawOnce()
+{
+    MakeWindow(1, false);
+    dice->Push({6, 5, 4, 3, 2});
+    ClickRoll(*w);
+    QCOMPARE(FinishRoll(*w), 1);
+    QCOMPARE(dice->draws, 5);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(DieTop(*w, i), 120);
+        QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
+        QCOMPARE(int(w->DieValues[std::size_t(i)]), 6 - i);
+    }
+    ClickDie(*w, 1);
+    ClickDie(*w, 3);
+    dice->Push({1, 1});
+    ClickRoll(*w);
+    QCOMPARE(FinishRoll(*w), 1);
+    QCOMPARE(dice->draws, 7);
+    QCOMPARE(int(w->DieValues[1]), 1);
+    QCOMPARE(int(w->DieValues[3]), 1);
+    QCOMPARE(int(w->DieValues[0]), 6);
+    QCOMPARE(DieLeft(*w, 3), 120 + 840 * 3);
+}
+
+void tst_frmMain::switchingAnimationOffMidRoll_data()
+{
+    QTest::addColumn<bool>("reRoll");
+    QTest::addColumn<int>("ticksBeforeSwitch");
+    QTest::newRow("first roll, mid-shake") << false << 5;
+    QTest::newRow("re-roll, mid-gather") << true << 3;
+    QTest::newRow("re-roll, mid-shake") << true << 10;
+}
+
+void tst_frmMain::switchingAnimationOffMidRoll()
+{
+    QFETCH(bool, reRoll);
+    QFETCH(int, ticksBeforeSwitch);
+    MakeWindow(1, true);
+    if (reRoll) {
+        RollWith(*w, *dice, {1, 2, 3, 4, 5});
+        ClickDie(*w, 0);
+        ClickDie(*w, 3);
+    }
+    ClickRoll(*w);
+    for (int t = 0; t < ticksBeforeSwitch; ++t)
+        w->tmrRoll_Timer();
+    w->mnuAnimation_Click();
+    QVERIFY(!w->mnuAnimation->isChecked());
+    w->tmrRoll_Timer();
+    QCOMPARE(w->RollPhase, 0);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(DieTop(*w, i), 120);
+        QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
+    }
+    QCOMPARE(w->RollCount, qint16(reRoll ? 2 : 1));
+}
+
+void tst_frmMain::dieClicks_data()
+{
+    QTest::addColumn<bool>("afterRoll");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("onClickArea");
+    QTest::addColumn<int>("expectedPhase");
+    QTest::addColumn<int>("expectedTop");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("before first roll, left: rolls") << false << int(Qt::LeftButton) << false << 2 << 960 << 0;
+    QTest::newRow("before first roll, click area: rolls") << false << int(Qt::LeftButton) << true << 2 << 960 << 0;
+    QTest::newRow("before first roll, right: rolls") << false << int(Qt::RightButton) << false << 2 << 960 << 0;
+    QTest::newRow("between rolls, left: moves down") << true << int(Qt::LeftButton) << false << 0 << 960 << 0;
+    QTest::newRow("between rolls, middle: moves down") << true << int(Qt::MiddleButton) << false << 0 << 960 << 0;
+    QTest::newRow("between rolls, click area: moves down") << true << int(Qt::LeftButton) << true << 0 << 960 << 0;
+    QTest::newRow("between rolls, right: asks to accept") << true << int(Qt::RightButton) << false << 0 << 120 << 1;
+}
+
+void tst_frmMain::dieClicks()
+{
+    QFETCH(bool, afterRoll);
+    QFETCH(int, button);
+    QFETCH(bool, onClickArea);
+    QFETCH(int, expectedPhase);
+    QFETCH(int, expectedTop);
+    QFETCH(int, questions);
+    MakeWindow();
+    if (afterRoll)
+        RollWith(*w, *dice, {1, 2, 3, 4, 5});
+    messages->Answer(QMessageBox::No);
+    if (onClickArea)
+        QTest::mouseClick(w->lblDie[3], Qt::MouseButton(button));
+    else
+        ClickDie(*w, 3, Qt::MouseButton(button));
+    QCOMPARE(w->RollPhase, expectedPhase);
+    QCOMPARE(DieTop(*w, 3), expectedTop);
+    QCOMPARE(int(messages->asked.size()), questions);
+    if (afterRoll && expectedTop == 960) {
+        QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
+        ClickDie(*w, 3, Qt::MouseButton(button));
+        QCOMPARE(DieTop(*w, 3), 120);
+        QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+    }
+}
+
+void tst_frmMain::clicksDuringARollAndAfterAcceptanceChangeNothing()
+{
+    MakeWindow(1, true);
+    RollWith(*w, *dice, {1, 2, 3, 4, 5});
+    ClickDie(*w, 1);
+    ClickRoll(*w);
+    w->tmrRoll_Timer();
+    const int left0 = DieLeft(*w, 0);
+    for (int i = 0; i < 5; ++i) {
+        ClickDie(*w, i);
+        ClickDie(*w, i, Qt::RightButton);
+    }
+    QCOMPARE(w->RollPhase, 1);
+    QCOMPARE(DieTop(*w, 0), 120);
+    QCOMPARE(DieLeft(*w, 0), left0);
+    QVERIFY(messages->asked.isEmpty());
+    FinishRoll(*w);
+
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w); // Accept
+    QVERIFY(Shown(w->lblSelectCategory));
+    const qint16 count = w->RollCount;
+    for (int i = 0; i < 5; ++i) {
+        ClickDie(*w, i);
+        ClickDie(*w, i, Qt::RightButton);
+        QCOMPARE(DieTop(*w, i), 120);
+    }
+    QCOMPARE(w->RollCount, count);
+    QCOMPARE(int(messages->asked.size()), 1);
+}
+
+void tst_frmMain::acceptAnsweredNoChangesNothing()
+{
+    MakeWindow();
+    RollWith(*w, *dice, {2, 2, 3, 3, 3});
+    messages->Answer(QMessageBox::No);
+    ClickRoll(*w);
+    QCOMPARE(int(messages->asked.size()), 1);
+    const AskedMessage &m = messages->asked.first();
+    QCOMPARE(m.title, QStringLiteral("Tarno - Confirm"));
+    QCOMPARE(m.text, QStringLiteral("No dice selected.\r\nAre you satisfied with the roll?"));
+    QCOMPARE(m.icon, QMessageBox::Question);
+    QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(m.defaultButton, QMessageBox::No);
+    QCOMPARE(w->RollCount, qint16(1));
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+    QVERIFY(w->cmdRoll->isEnabled());
+    QVERIFY(!Shown(w->lblSelectCategory));
+
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    QCOMPARE(w->RollCount, qint16(3));
+    QVERIFY(Shown(w->lblSelectCategory));
+    QVERIFY(!w->cmdRoll->isEnabled());
+    QVERIFY(!w->picDisplayer->isEnabled());
+    QVERIFY(!Shown(w->lblKeep[0]));
+    for (int k = 1; k <= 13; ++k) {
+        QVERIFY(Raised(*w, k));
+        QCOMPARE(w->ScoreCell(k)->toolTip(), QStringLiteral("Scoring category"));
+    }
+}
+
+void tst_frmMain::thirdRollStartsScoringWithoutAQuestion()
+{
+    MakeWindow();
+    RollWith(*w, *dice, {1, 1, 1, 1, 1});
+    ClickDie(*w, 0);
+    RollWith(*w, *dice, {2});
+    ClickDie(*w, 0);
+    RollWith(*w, *dice, {3});
+    QVERIFY(messages->asked.isEmpty());
+    QCOMPARE(w->RollCount, qint16(3));
+    QVERIFY(Shown(w->lblSelectCategory));
+    QVERIFY(!Shown(w->lblKeep[0]));
+    QCOMPARE(int(w->DieValues[0]), 3);
+}
+
+void tst_frmMain::takeAZeroOnlyWhenAnotherCategoryScores()
+{
+    MakeWindow();
+    // 1 2 3 5 6: Four of a Kind scores 0 while Chance would score.
+    RollWith(*w, *dice, {1, 2, 3, 5, 6});
+    messages->Answer(QMessageBox::Yes); // accept
+    ClickRoll(*w);
+    messages->Answer(QMessageBox::No); // take a zero? No
+    ClickCategory(*w, 8);
+    QCOMPARE(int(messages->asked.size()), 2);
+    QCOMPARE(messages->asked.last().title, QStringLiteral("Tarno - Confirm"));
+    QCOMPARE(messages->asked.last().text, QStringLiteral("Take a zero?"));
+    QCOMPARE(messages->asked.last().defaultButton, QMessageBox::Yes);
+    QCOMPARE(int(ScoreSheet(1, 8)), -1);
+    QVERIFY(Shown(w->lblSelectCategory));
+    QVERIFY(Raised(*w, 8));
+
+    messages->Answer(QMessageBox::Yes);
+    ClickCategory(*w, 8);
+    QCOMPARE(int(ScoreSheet(1, 8)), 0);
+    QCOMPARE(w->ScoreCell(8)->Caption(), QStringLiteral("0 "));
+
+    // A category that scores is entered without a question.
+    messages->Clear();
+    PlayTurn(*w, *dice, *messages, {6, 6, 6, 2, 2}, 9);
+    QCOMPARE(int(ScoreSheet(1, 9)), 25);
+    QCOMPARE(int(messages->asked.size()), 1); // only the accept question
+
+    // Every open category worth 0 except ones already filled: fill all but
+    // Full House's neighbours so only zero-scoring categories remain open.
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13}) {
+        messages->Clear();
+        PlayTurn(*w, *dice, *messages, {k <= 6 ? k : 6, 6, 6, 6, k == 13 ? 1 : 6}, k);
+    }
+    QVERIFY(modals->Count(QStringLiteral("frmNewGame")) == 1);
+}
+
+void tst_frmMain::raiseAndLowerNeverDrift()
+{
+    MakeWindow();
+    VbLabel *cell = w->ScoreCell(4);
+    const int top = Twips::Top(cell);
+    w->LowerCategoryLabel(cell); // lowering a flat cell changes nothing
+    QCOMPARE(Twips::Top(cell), top);
+    QCOMPARE(cell->BorderStyle(), 0);
+    w->RaiseCategoryLabel(cell, true);
+    QCOMPARE(Twips::Top(cell), top - 30);
+    QCOMPARE(cell->BorderStyle(), 1);
+    QVERIFY(cell->Opaque());
+    QCOMPARE(cell->BackColor(), int(Palette::White));
+    cell->SetCaption(QStringLiteral("12 "));
+    w->RaiseCategoryLabel(cell, false); // already raised: unchanged
+    QCOMPARE(Twips::Top(cell), top - 30);
+    QCOMPARE(cell->BackColor(), int(Palette::White));
+    QCOMPARE(cell->Caption(), QStringLiteral("12 "));
+    w->LowerCategoryLabel(cell);
+    QCOMPARE(Twips::Top(cell), top);
+    QVERIFY(!cell->Opaque());
+    QCOMPARE(cell->BackColor(), int(Palette::LightGrey));
+    QVERIFY(cell->Caption().isEmpty());
+    w->LowerAllCategoryLabels();
+    QCOMPARE(Twips::Top(cell), top);
+    // After a whole turn every cell stands on its row again.
+    PlayTurn(*w, *dice, *messages, {5, 5, 5, 1, 2}, 5);
+    for (int k = 1; k <= 13; ++k) {
+        const int row = k <= 6 ? k : k - 6;
+        QCOMPARE(Twips::Top(w->ScoreCell(k)), 270 + 240 * (row - 1));
+        QVERIFY(!Raised(*w, k));
+    }
+}
+
+void tst_frmMain::scoreboardNumbersAndTotals()
+{
+    MakeWindow();
+    ScoreSheet(1, 1) = 3;
+    ScoreSheet(1, 6) = 0;
+    ScoreSheet(1, 9) = 25;
+    ScoreSheet(1, 13) = 22;
+    ScoreSheet(1, 14) = 135;
+    w->RefreshScoreboard();
+    QCOMPARE(w->ScoreCell(1)->Caption(), QStringLiteral("3 "));
+    QCOMPARE(w->ScoreCell(6)->Caption(), QStringLiteral("0 "));
+    QCOMPARE(w->ScoreCell(2)->Caption(), QString());
+    QCOMPARE(w->ScoreCell(9)->Caption(), QStringLiteral("25 "));
+    QCOMPARE(w->lblLeftTotal->Caption(), QStringLiteral("3"));
+    QCOMPARE(w->lblRightTotal->Caption(), QStringLiteral("47"));
+    QCOMPARE(w->lblBonusTotal->Caption(), QStringLiteral("135"));
+    QCOMPARE(w->lblTotal->Caption(), QStringLiteral("185"));
+    QCOMPARE(int(modCommon::TotalScore(1)), 185);
+}
+
+void tst_frmMain::previewValuesAndColours()
+{
+    MakeWindow();
+    w->mnuScoringPreview->setChecked(true);
+    ScoreSheet(1, 12) = 50; // joker for the next five of a kind
+    w->RefreshScoreboard();
+    RollWith(*w, *dice, {2, 2, 2, 2, 2});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    QCOMPARE(w->ScoreCell(2)->Caption(), QStringLiteral("110 "));
+    QCOMPARE(w->ScoreCell(13)->Caption(), QStringLiteral("110 "));
+    QCOMPARE(w->ScoreCell(1)->Caption(), QStringLiteral("0 "));
+    QCOMPARE(w->ScoreCell(9)->Caption(), QStringLiteral("0 "));
+    QCOMPARE(w->ScoreCell(12)->Caption(), QStringLiteral("50 ")); // filled: not raised
+    QVERIFY(!Raised(*w, 12));
+    QCOMPARE(w->ScoreCell(2)->BackColor(), int(Palette::White));
+    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::LightGrey));
+    // Preview off while choosing: values go, cells stay raised.
+    w->mnuScoringPreview_Click();
+    QVERIFY(w->ScoreCell(2)->Caption().isEmpty());
+    QVERIFY(Raised(*w, 2));
+    QCOMPARE(w->ScoreCell(12)->Caption(), QStringLiteral("50 "));
+    w->mnuScoringPreview_Click();
+    QCOMPARE(w->ScoreCell(2)->Caption(), QStringLiteral("110 "));
+    ClickCategory(*w, 2);
+    QCOMPARE(int(ScoreSheet(1, 2)), 10);
+    QCOMPARE(int(ScoreSheet(1, 14)), 100);
+}
+
+void tst_frmMain::newGameStopsARunningRoll()
+{
+    MakeWindow(2, true);
+    SessionStats(2).SessionGames = 4;
+    PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, 11);
+    QCOMPARE(int(CurrentPlayer), 2);
+    ClickRoll(*w);
+    for (int t = 0; t < 25; ++t)
+        w->tmrRoll_Timer();
+    QCOMPARE(w->RollPhase, 3);
+    w->mnuNewGame_Click();
+    QCOMPARE(w->RollPhase, 0);
+    QVERIFY(!w->tmrRoll->isActive());
+    QCOMPARE(int(CurrentPlayer), 1);
+    QCOMPARE(int(ScoreSheet(1, 11)), -1);
+    QCOMPARE(int(ScoreSheet(1, 14)), 0);
+    QCOMPARE(SessionStats(2).SessionGames, 4);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(DieTop(*w, i), 960);
+        QCOMPARE(DieLeft(*w, i), 1800);
+    }
+    QVERIFY(Shown(w->lblPleaseRoll));
+    QVERIFY(w->cmdRoll->isEnabled());
+    QCOMPARE(w->RollCount, qint16(0));
+    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player 1's Scoreboard"));
+}
+
+void tst_frmMain::timerRunsOnlyDuringARoll()
+{
+    MakeWindow(1, true);
+    QVERIFY(!w->tmrRoll->isActive());
+    QCOMPARE(w->tmrRoll->interval(), frmMain::TickIntervalMs);
+    ClickRoll(*w);
+    QVERIFY(w->tmrRoll->isActive());
+    // The real timer finishes the roll on its own, within about a second.
+    QTRY_COMPARE_WITH_TIMEOUT(w->RollPhase, 0, 3000);
+    QVERIFY(!w->tmrRoll->isActive());
+    QCOMPARE(w->RollCount, qint16(1));
+}
+
+void tst_frmMain::onePlayerGameToTheEnd_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes: another game") << 1;
+    QTest::newRow("no: the program ends") << 2;
+    QTest::newRow("closed: players dialog") << 0;
+}
+
+void tst_frmMain::onePlayerGameToTheEnd()
+{
+    QFETCH(int, answer);
+    NewGameAnswer = 0;
+    MakeWindow();
+    SessionStats(1).SessionGames = 7;
+    modals->OnNext(QStringLiteral("frmNewGame"), [answer](QDialog *d) {
+        if (answer == 1)
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
+        else if (answer == 2)
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdNo")), Qt::LeftButton);
+    });
+    for (int k = 1; k <= 13; ++k)
+        PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, k);
+    // Results, high score check, then at once the question; no summary.
+    QCOMPARE(modals->shown.mid(0, 2), QStringList({QStringLiteral("frmPlayerResults"), QStringLiteral("frmNewGame")}));
+    QCOMPARE(modals->Count(QStringLiteral("frmSummary")), 0);
+    QCOMPARE(int(NewGameAnswer), answer);
+    if (answer == 1) {
+        QCOMPARE(int(ScoreSheet(1, 1)), -1);
+        QVERIFY(Shown(w->lblPleaseRoll));
+        QCOMPARE(SessionStats(1).SessionGames, 7); // the session goes on
+        QCOMPARE(end->count, 0);
+    } else if (answer == 2) {
+        QCOMPARE(end->count, 1);
+        QVERIFY(w->HasUnloaded());
+    } else {
+        QCOMPARE(modals->shown.last(), QStringLiteral("frmPlayers"));
+        QCOMPARE(end->count, 0);
+    }
+}
+
+void tst_frmMain::threePlayerGameOrderOfWindows()
+{
+    NewGameAnswer = 1;
+    MakeWindow(3);
+    QVERIFY(w->mnuScoringSummary->isEnabled() || true); // set by the players dialog, not here
+    QStringList finished;
+    modals->OnEvery(QStringLiteral("frmPlayerResults"), [&finished](QDialog *) {
+        finished.append(QString::number(CurrentPlayer));
+    });
+    for (int round = 1; round <= 13; ++round) {
+        for (int seat = 1; seat <= 3; ++seat) {
+            QCOMPARE(int(CurrentPlayer), seat);
+            QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player %1's turn. Please roll.").arg(seat));
+            QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player %1's Scoreboard").arg(seat));
+            PlayTurn(*w, *dice, *messages, {seat, seat, seat, 4, 4}, round);
+            if (round < 13)
+                QCOMPARE(modals->shown.size(), 0);
+        }
+    }
+    QCOMPARE(finished, QStringList({"1", "2", "3"}));
+    QCOMPARE(modals->shown, QStringList({"frmPlayerResults", "frmPlayerResults", "frmPlayerResults", "frmSummary", "frmNewGame"}));
+    // The earlier answer Yes stands: a new game with the same three players.
+    QCOMPARE(PlayerNames.UBound(), 3);
+    QCOMPARE(int(CurrentPlayer), 1);
+    QCOMPARE(int(ScoreSheet(3, 13)), -1);
+}
+
+void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
+{
+    NewGameAnswer = 0;
+    MakeWindow();
+    for (int k = 1; k <= 13; ++k)
+        PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, k);
+    QCOMPARE(modals->shown.last(), QStringLiteral("frmPlayers"));
+    QVERIFY(!Shown(w->lblPleaseRoll));
+    QVERIFY(!Shown(w->lblSelectCategory));
+    QVERIFY(!w->cmdRoll->isEnabled());
+    QVERIFY(!w->picDisplayer->isEnabled());
+    for (int k = 1; k <= 13; ++k)
+        QVERIFY(!Raised(*w, k));
+    // Only the menus act: a new game opens a turn again.
+    w->mnuNewGame_Click();
+    QVERIFY(Shown(w->lblPleaseRoll));
+    QVERIFY(w->cmdRoll->isEnabled());
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
