@@ -4,7 +4,6 @@
 
 #include "ui/Controls.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <QString>
 
@@ -38,16 +37,12 @@ inline QPushButton *OkButton(QDialog *dialog, int left, int top, int width, int 
     return button;
 }
 
-// A frame whose caption sits on its top rule, as the main window's does.
-inline QGroupBox *Frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
+// A frame with its control name, placed in twips.
+inline VbFrame *Frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
-    auto *frame = new QGroupBox(parent);
+    auto *frame = new VbFrame(parent);
     frame->setObjectName(name);
     frame->setFont(Fonts::Sans());
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox#%1 { border: 1px solid #9a9a9a; border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox#%1::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 2px; }").arg(name));
     Twips::Place(frame, left, top, width, height);
     return frame;
 }

@@ -5,7 +5,6 @@
 #include "records/FormLayout.h"
 
 #include <QDateTime>
-#include <QGroupBox>
 #include <QLocale>
 #include <QPushButton>
 

@@ -7,7 +7,7 @@
 
 class QDate;
 class QDateTime;
-class QGroupBox;
+class VbFrame;
 class QPushButton;
 class VbLabel;
 class VbLine;
@@ -32,7 +32,7 @@ private:
     void cmdOK_Click();
 
     bool m_loadFailed = false;
-    QGroupBox *fraTopTen = nullptr;
+    VbFrame *fraTopTen = nullptr;
     VbLabel *lblNameLbl = nullptr;
     VbLabel *lblScoreLbl = nullptr;
     VbLabel *blbDateLbl = nullptr;

@@ -5,7 +5,6 @@
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 
 #include <cmath>
@@ -77,7 +76,7 @@ void frmPlayerResults::ShowValues()
 {
     const qint16 player = CurrentPlayer;
     const QString name = modCommon::PlayerDisplayName(player);
-    fraCurrentSession->setTitle(name + QStringLiteral("'s Results:"));
+    fraCurrentSession->SetCaption(name + QStringLiteral("'s Results:"));
 
     const qint16 score = modCommon::TotalScore(player);
     lblScored->SetCaption(name + QStringLiteral(" Scored: ") + QString::number(score));

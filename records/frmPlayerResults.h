@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QGroupBox;
+class VbFrame;
 class QPushButton;
 class VbLabel;
 
@@ -27,7 +27,7 @@ private:
 
     QWidget *m_owner;
     VbLabel *lblScored = nullptr;
-    QGroupBox *fraCurrentSession = nullptr;
+    VbFrame *fraCurrentSession = nullptr;
     VbLabel *lblCurrentHighLbl = nullptr;
     VbLabel *lblCurrentLowLbl = nullptr;
     VbLabel *lblCurrentAvgLbl = nullptr;

@@ -10,7 +10,6 @@
 #include "game/modGlobalVars.h"
 #include "records/frmPlayerResults.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,7 +40,7 @@ Shown Finish(int seat, int score, QStringList *tooSmall = nullptr)
     if (tooSmall)
         *tooSmall = LabelsTooSmall(&dlg);
     return {cap("lblCurrentInfo"), cap("lblScored"),
-            Find<QGroupBox>(&dlg, QStringLiteral("fraCurrentSession"))->title(),
+            Find<VbFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(),
             cap("lblCurrentHigh"), cap("lblCurrentLow"), cap("lblCurrentAvg"),
             cap("lblAllHigh"), cap("lblAllLow"), cap("lblAllAvg"),
             bold("lblCurrentHigh"), bold("lblCurrentLow"), bold("lblAllHigh"), bold("lblAllLow"),
@@ -79,7 +78,7 @@ void TestResults::firstGameWithoutDataFile()
     frmPlayerResults dlg(MakeOwner(owner));
     dlg.ShowValues();
 
-    QCOMPARE(Find<QGroupBox>(&dlg, QStringLiteral("fraCurrentSession"))->title(), QStringLiteral("Player 1's Results:"));
+    QCOMPARE(Find<VbFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(), QStringLiteral("Player 1's Results:"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblScored"))->Caption(), QStringLiteral("Player 1 Scored: 187"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))->Caption(), QStringLiteral("Congratulations, a new session high!"));
     for (const char *n : {"lblCurrentHigh", "lblCurrentLow", "lblCurrentAvg"})
