@@ -126,60 +126,73 @@ bool frmPlayerResults::UpdateAllTime(qint16 score, QString &comment)
     if (lookup.startsWith(QLatin1Char('<')))
         lookup = QStringLiteral("< Player >");
 
-    bool shown = false;
+    bool stored = false;
+    bool newLow = false, newHigh = false;
+    qint16 high = 0, low = 0;
+    double newAverage = 0.0;
+    QString allTimeComment = comment;
     {
-        // The low, the high and the running mean land together or not at all.
+        // The low, the high and the running mean land together or not at
+        // all; a file still busy after the engine's wait is left alone.
         modDatabase::Transaction transaction;
         modDatabase::Recordset row(QStringLiteral("Player"),
                                    {QStringLiteral("HighScore"), QStringLiteral("LowScore"),
                                     QStringLiteral("AverageScore"), QStringLiteral("GamesPlayed")},
                                    QStringLiteral("PlayerName"), lookup);
-        if (row.IsValid() && row.RecordCount() > 0) {
+        if (transaction.IsActive() && row.IsValid() && row.RecordCount() > 0) {
             row.MoveFirst();
-            qint16 high = qint16(row.Field(QStringLiteral("HighScore")).toInt());
-            qint16 low = qint16(row.Field(QStringLiteral("LowScore")).toInt());
+            high = qint16(row.Field(QStringLiteral("HighScore")).toInt());
+            low = qint16(row.Field(QStringLiteral("LowScore")).toInt());
             const double average = row.Field(QStringLiteral("AverageScore")).toDouble();
             const qint64 games = row.Field(QStringLiteral("GamesPlayed")).toLongLong();
 
+            bool written = true;
             if (low > score) {
                 low = score;
+                newLow = true;
                 row.Edit();
                 row.SetField(QStringLiteral("LowScore"), low);
-                row.Update();
-                comment = QStringLiteral("An all-time low! Better luck next time!");
-                SetBold(lblAllLow);
+                written = row.Update() && written;
+                allTimeComment = QStringLiteral("An all-time low! Better luck next time!");
             }
             if (high < score) {
                 high = score;
+                newHigh = true;
                 row.Edit();
                 row.SetField(QStringLiteral("HighScore"), high);
-                row.Update();
-                comment = QStringLiteral("Congratulations, an all-time high!");
-                SetBold(lblAllHigh);
+                written = row.Update() && written;
+                allTimeComment = QStringLiteral("Congratulations, an all-time high!");
             }
-            if (comment.isEmpty()) {
+            if (allTimeComment.isEmpty()) {
                 if (score > average)
-                    comment = QStringLiteral("You bettered your overall average...");
+                    allTimeComment = QStringLiteral("You bettered your overall average...");
                 else if (score < average)
-                    comment = QStringLiteral("Brought your overall average down...");
+                    allTimeComment = QStringLiteral("Brought your overall average down...");
                 else
-                    comment = QStringLiteral("Your overall average didn't change...");
+                    allTimeComment = QStringLiteral("Your overall average didn't change...");
             }
-            const double newAverage = (average * double(games) + score) / (double(games) + 1.0);
+            newAverage = (average * double(games) + score) / (double(games) + 1.0);
             row.Edit();
             row.SetField(QStringLiteral("AverageScore"), newAverage);
             row.SetField(QStringLiteral("GamesPlayed"), games + 1);
-            row.Update();
-            transaction.Commit();
-
-            lblAllHigh->SetCaption(QString::number(high));
-            lblAllLow->SetCaption(QString::number(low));
-            lblAllAvg->SetCaption(Rounded(newAverage));
-            shown = true;
+            written = row.Update() && written;
+            stored = written && transaction.Commit();
         }
     }
     modDatabase::CloseDataFile();
-    return shown;
+
+    // What could not be stored is not shown as if it had been.
+    if (!stored)
+        return false;
+    comment = allTimeComment;
+    if (newLow)
+        SetBold(lblAllLow);
+    if (newHigh)
+        SetBold(lblAllHigh);
+    lblAllHigh->SetCaption(QString::number(high));
+    lblAllLow->SetCaption(QString::number(low));
+    lblAllAvg->SetCaption(Rounded(newAverage));
+    return true;
 }
 
 void frmPlayerResults::HideAllTime()

@@ -6,7 +6,11 @@
 #include "ui/Controls.h"
 
 #include <QFontMetrics>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
+#include <QVariant>
 #include <QTest>
 #include <QWidget>
 
@@ -64,6 +68,40 @@ inline QWidget *MakeOwner(QWidget &owner)
 {
     owner.setGeometry(200, 100, 305, 450);
     return &owner;
+}
+
+// Reads or changes the data file behind the game's back, through a
+// connection of its own that is closed again before the game goes on.
+// Returns the rows of a query (empty for a statement); *ok tells whether it ran.
+inline QList<QVariantList> Sql(const QString &path, const QString &statement,
+                               const QVariantList &parameters = {}, bool *ok = nullptr)
+{
+    const QString name = QStringLiteral("RecordsTestConnection");
+    QList<QVariantList> rows;
+    bool ran = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.prepare(statement)) {
+                for (const QVariant &p : parameters)
+                    q.addBindValue(p);
+                ran = q.exec();
+                while (ran && q.next()) {
+                    QVariantList row;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        row << q.value(i);
+                    rows << row;
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (ok)
+        *ok = ran;
+    return rows;
 }
 
 // Centred within the pixel that an odd difference of sizes leaves over.

@@ -11,7 +11,11 @@
 #include "records/frmPlayerResults.h"
 
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <cmath>
 
 using namespace RecordsTest;
 using modGlobalVars::SessionStats;
@@ -60,6 +64,17 @@ private slots:
     void averageRoundsHalfToEven_data();
     void averageRoundsHalfToEven();
     void windowAndControls();
+
+    // With the data file.
+    void commentPrecedence_data();
+    void commentPrecedence();
+    void firstGameOfNewRosterPlayer();
+    void unnamedPlayersShareOneRow();
+    void storedAverageKeepsItsHalf_data();
+    void storedAverageKeepsItsHalf();
+    void sameScoreAgainGivesAnOverallLine();
+    void nameWithoutRowHidesAllTime();
+    void busyFileIsLeftAlone();
 };
 
 void TestResults::init()
@@ -204,6 +219,265 @@ void TestResults::windowAndControls()
     ok->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
+}
+
+namespace {
+
+struct PlayerRow { int high; int low; double average; int games; };
+
+QList<QVariantList> RowOf(const QString &path, const QString &name)
+{
+    return Sql(path, QStringLiteral("SELECT HighScore, LowScore, AverageScore, GamesPlayed FROM Player WHERE PlayerName = ?"),
+               {name});
+}
+
+void AddRosterPlayer(const QString &path, const QString &name)
+{
+    // As the players dialog adds one: the name and the low only.
+    bool ok = false;
+    Sql(path, QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES (?, 9999)"), {name}, &ok);
+    QVERIFY(ok);
+}
+
+void SetRow(const QString &path, const QString &name, const PlayerRow &r)
+{
+    bool ok = false;
+    Sql(path, QStringLiteral("UPDATE Player SET HighScore = ?, LowScore = ?, AverageScore = ?, GamesPlayed = ? WHERE PlayerName = ?"),
+        {r.high, r.low, r.average, r.games, name}, &ok);
+    QVERIFY(ok);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlayerRow)
+Q_DECLARE_METATYPE(modGlobalVars::SessionRecord)
+
+void TestResults::commentPrecedence_data()
+{
+    QTest::addColumn<PlayerRow>("before");
+    QTest::addColumn<modGlobalVars::SessionRecord>("session");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("bold"); // H, L: session high, low; h, l: all-time high, low
+    QTest::addColumn<PlayerRow>("after");
+
+    using S = modGlobalVars::SessionRecord;
+    const S fresh{0, 9999, 0.0, 0};
+    const S played{250, 150, 200.0, 2};
+    QTest::newRow("all-time high over every other")
+        << PlayerRow{200, 100, 150.0, 4} << fresh << 250 << "Congratulations, an all-time high!" << "HLh"
+        << PlayerRow{250, 100, 170.0, 5};
+    QTest::newRow("all-time low over the session high")
+        << PlayerRow{300, 100, 200.0, 4} << fresh << 90 << "An all-time low! Better luck next time!" << "HLl"
+        << PlayerRow{300, 90, 178.0, 5};
+    QTest::newRow("all-time high over the all-time low")
+        << PlayerRow{0, 9999, 0.0, 0} << played << 180 << "Congratulations, an all-time high!" << "hl"
+        << PlayerRow{180, 180, 180.0, 1};
+    QTest::newRow("session high over the session low")
+        << PlayerRow{300, 50, 150.0, 9} << fresh << 200 << "Congratulations, a new session high!" << "HL"
+        << PlayerRow{300, 50, 155.0, 10};
+    QTest::newRow("session low over the overall average")
+        << PlayerRow{300, 50, 150.0, 9} << played << 140 << "A new session low! Better luck next time!" << "L"
+        << PlayerRow{300, 50, 149.0, 10};
+    QTest::newRow("overall average bettered")
+        << PlayerRow{300, 50, 150.0, 9} << played << 160 << "You bettered your overall average..." << ""
+        << PlayerRow{300, 50, 151.0, 10};
+    QTest::newRow("overall average brought down")
+        << PlayerRow{300, 50, 170.0, 9} << played << 160 << "Brought your overall average down..." << ""
+        << PlayerRow{300, 50, 169.0, 10};
+    QTest::newRow("overall average unchanged")
+        << PlayerRow{300, 50, 160.0, 9} << played << 160 << "Your overall average didn't change..." << ""
+        << PlayerRow{300, 50, 160.0, 10};
+    QTest::newRow("equal to every record is none")
+        << PlayerRow{250, 150, 200.5, 3} << S{250, 150, 200.0, 2} << 250 << "You bettered your overall average..." << ""
+        << PlayerRow{250, 150, 212.875, 4};
+    QTest::newRow("equal to the all-time low")
+        << PlayerRow{250, 150, 200.0, 3} << S{240, 160, 200.0, 2} << 150 << "A new session low! Better luck next time!" << "L"
+        << PlayerRow{250, 150, 187.5, 4};
+}
+
+void TestResults::commentPrecedence()
+{
+    QFETCH(PlayerRow, before);
+    QFETCH(modGlobalVars::SessionRecord, session);
+    QFETCH(int, score);
+    QFETCH(QString, comment);
+    QFETCH(QString, bold);
+    QFETCH(PlayerRow, after);
+
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    SetRow(file.Path(), QStringLiteral("Ann"), before);
+    SessionStats(2) = session;
+
+    QStringList tooSmall;
+    const Shown shown = Finish(2, score, &tooSmall);
+    QCOMPARE(shown.comment, comment);
+    QCOMPARE(shown.highBold, bold.contains(QLatin1Char('H')));
+    QCOMPARE(shown.lowBold, bold.contains(QLatin1Char('L')));
+    QCOMPARE(shown.allHighBold, bold.contains(QLatin1Char('h')));
+    QCOMPARE(shown.allLowBold, bold.contains(QLatin1Char('l')));
+    QVERIFY(!shown.allTimeHidden);
+
+    const auto rows = RowOf(file.Path(), QStringLiteral("Ann"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][0].toInt(), after.high);
+    QCOMPARE(rows[0][1].toInt(), after.low);
+    QCOMPARE(rows[0][2].toDouble(), after.average);
+    QCOMPARE(rows[0][3].toInt(), after.games);
+    QCOMPARE(shown.allHigh, QString::number(after.high));
+    QCOMPARE(shown.allLow, QString::number(after.low));
+    QCOMPARE(shown.allAvg, QString::number(qint64(std::nearbyint(after.average))));
+    QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(", "))));
+}
+
+void TestResults::firstGameOfNewRosterPlayer()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+
+    QWidget owner;
+    SetTotal(2, 213);
+    modGlobalVars::CurrentPlayer = 2;
+    frmPlayerResults dlg(MakeOwner(owner));
+    dlg.ShowValues();
+
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))->Caption(), QStringLiteral("Congratulations, an all-time high!"));
+    for (const char *n : {"lblCurrentHigh", "lblCurrentLow", "lblAllHigh", "lblAllLow"}) {
+        QVERIFY2(Lbl(&dlg, QLatin1String(n))->font().bold(), n);
+        QCOMPARE(Lbl(&dlg, QLatin1String(n))->Caption(), QStringLiteral("213"));
+    }
+    QVERIFY(!Lbl(&dlg, QStringLiteral("lblAllAvg"))->font().bold());
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblAllAvg"))->Caption(), QStringLiteral("213"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentAvg"))->Caption(), QStringLiteral("213"));
+
+    // The full layout, all-time line shown.
+    for (const char *n : {"lblAll", "lblAllHigh", "lblAllLow", "lblAllAvg"})
+        QVERIFY(!Lbl(&dlg, QLatin1String(n))->isHidden());
+    QCOMPARE(Twips::Height(&dlg), 2640);
+    QCOMPARE(Twips::Top(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))), 1200);
+    QCOMPARE(Twips::Top(Find(&dlg, QStringLiteral("cmdOK"))), 2160);
+    QCOMPARE(Twips::Height(Find(&dlg, QStringLiteral("fraCurrentSession"))), 1455);
+    QVERIFY(CentredOn(&dlg, &owner));
+
+    const auto rows = RowOf(file.Path(), QStringLiteral("Ann"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0], (QVariantList{213, 213, 213.0, 1}));
+    // The shared row is untouched.
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("< Player >"))[0], (QVariantList{0, 9999, 0.0, 0}));
+    QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
+}
+
+void TestResults::unnamedPlayersShareOneRow()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("< Player 2 >")});
+    modCommon::InitSessionStats();
+
+    const Shown first = Finish(1, 200);
+    QCOMPARE(first.comment, QStringLiteral("Congratulations, an all-time high!"));
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("< Player >"))[0], (QVariantList{200, 200, 200.0, 1}));
+
+    const Shown second = Finish(2, 151);
+    QCOMPARE(second.comment, QStringLiteral("An all-time low! Better luck next time!"));
+    QCOMPARE(second.frame, QStringLiteral("Player 2's Results:"));
+    QCOMPARE(second.allHigh, QStringLiteral("200"));
+    QCOMPARE(second.allLow, QStringLiteral("151"));
+    QCOMPARE(second.allAvg, QStringLiteral("176")); // 175.5, halves to even
+    QVERIFY(second.allLowBold);
+    QVERIFY(!second.allHighBold);
+    // Each seat keeps its own session.
+    QCOMPARE(second.high, QStringLiteral("151"));
+    QVERIFY(second.highBold);
+
+    const auto rows = Sql(file.Path(), QStringLiteral("SELECT HighScore, LowScore, AverageScore, GamesPlayed FROM Player"));
+    QCOMPARE(rows.size(), 1); // no row was added for the seats
+    QCOMPARE(rows[0], (QVariantList{200, 151, 175.5, 2}));
+}
+
+void TestResults::storedAverageKeepsItsHalf_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("182.5 shows 182") << 180 << 185 << 182.5 << "182";
+    QTest::newRow("183.5 shows 184") << 181 << 186 << 183.5 << "184";
+}
+
+void TestResults::storedAverageKeepsItsHalf()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    Finish(2, first);
+    const Shown s = Finish(2, second);
+    QCOMPARE(s.allAvg, shown);
+    QCOMPARE(s.avg, shown);
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann"))[0][2].toDouble(), stored);
+}
+
+void TestResults::sameScoreAgainGivesAnOverallLine()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    Finish(2, 190);
+    const Shown again = Finish(2, 190);
+    QCOMPARE(again.comment, QStringLiteral("Your overall average didn't change..."));
+    QVERIFY(!again.highBold && !again.lowBold && !again.allHighBold && !again.allLowBold);
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann"))[0], (QVariantList{190, 190, 190.0, 2}));
+}
+
+void TestResults::nameWithoutRowHidesAllTime()
+{
+    // Chosen choice: a name with no row is shown exactly as a missing file.
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    TestSupport::ScriptedMessages messages;
+    const Shown shown = Finish(2, 175); // "Ann" has no row
+    QVERIFY(shown.allTimeHidden);
+    QCOMPARE(shown.comment, QStringLiteral("Congratulations, a new session high!"));
+    QVERIFY(messages.asked.isEmpty());
+    QVERIFY(RowOf(file.Path(), QStringLiteral("Ann")).isEmpty());
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("< Player >"))[0], (QVariantList{0, 9999, 0.0, 0}));
+
+    SetTotal(2, 175);
+    QWidget owner;
+    frmPlayerResults dlg(MakeOwner(owner));
+    dlg.ShowValues();
+    QCOMPARE(Twips::Height(&dlg), 2640 - 240);
+}
+
+void TestResults::busyFileIsLeftAlone()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    // Another program holds the write lock for longer than the engine waits.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(file.Path());
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+    QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+    const Shown shown = Finish(2, 175);
+    QVERIFY(shown.allTimeHidden);
+    QCOMPARE(shown.comment, QStringLiteral("Congratulations, a new session high!"));
+
+    QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    lock.finish();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann"))[0], (QVariantList{0, 9999, 0.0, 0}));
 }
 
 QTEST_MAIN(TestResults)
