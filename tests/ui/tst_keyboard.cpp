@@ -1,0 +1,403 @@
+// Playing with the arrow keys and Enter.
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/Controls.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace modGlobalVars;
+
+class tst_keyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void enterRollsAndAcceptsWithTheOptionOff();
+    void enterActsOnceWhenTheButtonHasTheFocus();
+    void firstArrowAsksOnceAndIsNotActedOn_data();
+    void firstArrowAsksOnceAndIsNotActedOn();
+    void dieCursor_data();
+    void dieCursor();
+    void categoryCursor_data();
+    void categoryCursor();
+    void enterChoosesOnlyARaisedCategory();
+    void highlightColours();
+    void switchingTheOptionShowsAndRemovesTheCursor();
+    void newGameFromTheCategoryCursorLeavesNoHighlight();
+    void otherKeysAreLeftAlone();
+    void wholeGameWithTheKeyboardOnly();
+
+private:
+    std::unique_ptr<TempDataFile> data;
+    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<ScriptedModals> modals;
+    std::unique_ptr<ScriptedDice> dice;
+    std::unique_ptr<RecordedEnd> end;
+    std::unique_ptr<frmMain> w;
+
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(w->centralWidget(), Qt::Key(key), mods);
+    }
+    void RollByKey(std::initializer_list<int> faces)
+    {
+        dice->Push(faces);
+        Key(Qt::Key_Return);
+        FinishRoll(*w);
+    }
+    void ToCategoryChoice(std::initializer_list<int> faces)
+    {
+        RollByKey(faces);
+        messages->Answer(QMessageBox::Yes);
+        Key(Qt::Key_Return); // accept
+        QVERIFY(Shown(w->lblSelectCategory));
+    }
+};
+
+void tst_keyboard::init()
+{
+    data.reset(new TempDataFile);
+    messages.reset(new ScriptedMessages);
+    modals.reset(new ScriptedModals);
+    dice.reset(new ScriptedDice);
+    end.reset(new RecordedEnd);
+    w.reset(new frmMain);
+    w->mnuAnimation->setChecked(false);
+    w->show();
+    // Menu shortcuts only reach the active window.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void tst_keyboard::cleanup()
+{
+    w.reset();
+    end.reset();
+    dice.reset();
+    modals.reset();
+    messages.reset();
+    data.reset();
+}
+
+void tst_keyboard::enterRollsAndAcceptsWithTheOptionOff()
+{
+    QVERIFY(!w->mnuUseKeyboard->isChecked());
+    RollByKey({1, 2, 3, 4, 6});
+    QCOMPARE(w->RollCount, qint16(1));
+    messages->Answer(QMessageBox::Yes);
+    Key(Qt::Key_Enter); // the keypad's Enter does the same
+    QCOMPARE(int(messages->asked.size()), 1);
+    QCOMPARE(messages->asked.first().title, QStringLiteral("Tarno - Confirm"));
+    QVERIFY(Shown(w->lblSelectCategory));
+    // Choosing a category needs the option.
+    Key(Qt::Key_Return);
+    QCOMPARE(int(ScoreSheet(1, 1)), -1);
+    QVERIFY(Shown(w->lblSelectCategory));
+    QCOMPARE(int(messages->asked.size()), 1);
+}
+
+void tst_keyboard::enterActsOnceWhenTheButtonHasTheFocus()
+{
+    RollByKey({2, 2, 2, 5, 6});
+    w->cmdRoll->setFocus();
+    messages->Answer(QMessageBox::No);
+    QTest::keyClick(w->cmdRoll, Qt::Key_Return);
+    QCOMPARE(int(messages->asked.size()), 1); // not also through the default button
+    ClickDie(*w, 0);
+    QTest::keyClick(w->cmdRoll, Qt::Key_Return);
+    QCOMPARE(w->RollPhase, 1);
+    dice->Push({4});
+    QCOMPARE(FinishRoll(*w), 1);
+    QCOMPARE(w->RollCount, qint16(2));
+    QCOMPARE(int(dice->draws), 6);
+}
+
+void tst_keyboard::firstArrowAsksOnceAndIsNotActedOn_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no") << int(QMessageBox::No);
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+}
+
+void tst_keyboard::firstArrowAsksOnceAndIsNotActedOn()
+{
+    QFETCH(int, answer);
+    RollByKey({1, 2, 3, 4, 5});
+    messages->Answer(QMessageBox::StandardButton(answer));
+    Key(Qt::Key_Down);
+    QCOMPARE(int(messages->asked.size()), 1);
+    const AskedMessage &m = messages->asked.first();
+    QCOMPARE(m.title, QStringLiteral("Tarno - Enable Keyboard"));
+    QCOMPARE(m.text, QStringLiteral("Do you want to enable keyboard use?"));
+    QCOMPARE(m.icon, QMessageBox::Question);
+    QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(DieTop(*w, 2), 120); // the arrow itself moved nothing
+    QVERIFY(KeyboardOffered);
+    if (answer == QMessageBox::Yes) {
+        QVERIFY(w->mnuUseKeyboard->isChecked());
+        QVERIFY(w->imgDie[2]->PictureInverted());
+        Key(Qt::Key_Down);
+        QCOMPARE(DieTop(*w, 2), 960);
+    } else {
+        QVERIFY(!w->mnuUseKeyboard->isChecked());
+        QVERIFY(!w->imgDie[2]->PictureInverted());
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Left);
+        QCOMPARE(DieTop(*w, 2), 120);
+    }
+    QCOMPARE(int(messages->asked.size()), 1);
+    // A new run asks again.
+    w.reset(new frmMain);
+    w->show();
+    QVERIFY(!KeyboardOffered);
+}
+
+void tst_keyboard::dieCursor_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("top");      // top of the die under the cursor afterwards
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("right") << 2 << int(Qt::Key_Right) << 3 << 120 << "Accept";
+    QTest::newRow("right wraps 4 to 0") << 4 << int(Qt::Key_Right) << 0 << 120 << "Accept";
+    QTest::newRow("left") << 2 << int(Qt::Key_Left) << 1 << 120 << "Accept";
+    QTest::newRow("left wraps 0 to 4") << 0 << int(Qt::Key_Left) << 4 << 120 << "Accept";
+    QTest::newRow("down") << 2 << int(Qt::Key_Down) << 2 << 960 << "Roll";
+    QTest::newRow("up on a kept die") << 2 << int(Qt::Key_Up) << 2 << 120 << "Accept";
+}
+
+void tst_keyboard::dieCursor()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, cursor);
+    QFETCH(int, top);
+    QFETCH(QString, caption);
+    w->mnuUseKeyboard->setChecked(true);
+    RollByKey({1, 2, 3, 4, 5});
+    QCOMPARE(int(w->KeyCursor), 2);
+    QVERIFY(w->imgDie[2]->PictureInverted());
+    while (w->KeyCursor != start)
+        Key(Qt::Key_Right);
+    Key(key, Qt::ShiftModifier); // modifiers are ignored
+    QCOMPARE(int(w->KeyCursor), cursor);
+    QCOMPARE(DieTop(*w, cursor), top);
+    QCOMPARE(w->cmdRoll->text(), caption);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w->imgDie[std::size_t(i)]->PictureInverted(), i == cursor);
+        QCOMPARE(w->imgDie[std::size_t(i)]->PictureFace(), i + 1);
+    }
+    // Up brings the last die of the roll row back: the caption turns to Accept.
+    if (top == 960) {
+        Key(Qt::Key_Up);
+        QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+    }
+    // Rolling removes the cursor.
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    QVERIFY(!w->imgDie[std::size_t(cursor)]->PictureInverted());
+}
+
+void tst_keyboard::categoryCursor_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("up on Ones goes to Sixes") << 1 << int(Qt::Key_Up) << 6;
+    QTest::newRow("down on Sixes goes to Ones") << 6 << int(Qt::Key_Down) << 1;
+    QTest::newRow("down on Twos") << 2 << int(Qt::Key_Down) << 3;
+    QTest::newRow("up on Three of a Kind goes to Chance") << 7 << int(Qt::Key_Up) << 13;
+    QTest::newRow("down on Chance goes to Three of a Kind") << 13 << int(Qt::Key_Down) << 7;
+    QTest::newRow("up on Full House") << 9 << int(Qt::Key_Up) << 8;
+    QTest::newRow("left on Chance stays") << 13 << int(Qt::Key_Left) << 13;
+    QTest::newRow("right on Chance stays") << 13 << int(Qt::Key_Right) << 13;
+    QTest::newRow("left on Fours goes to Small Straight") << 4 << int(Qt::Key_Left) << 10;
+    QTest::newRow("right on Fours goes to Small Straight") << 4 << int(Qt::Key_Right) << 10;
+    QTest::newRow("left on Small Straight goes to Fours") << 10 << int(Qt::Key_Left) << 4;
+    QTest::newRow("right on Tarno goes to Sixes") << 12 << int(Qt::Key_Right) << 6;
+}
+
+void tst_keyboard::categoryCursor()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    w->mnuUseKeyboard->setChecked(true);
+    ToCategoryChoice({1, 2, 3, 4, 6});
+    QCOMPARE(int(w->KeyCursor), 1);
+    w->UnhighlightCategory();
+    w->KeyCursor = qint16(start);
+    w->HighlightCategory();
+    Key(key);
+    QCOMPARE(int(w->KeyCursor), expected);
+    for (int k = 1; k <= 13; ++k) {
+        const bool marked = k == expected;
+        QCOMPARE(w->ScoreCell(k)->BackColor() == int(Palette::DarkGrey), marked);
+        QCOMPARE(w->ScoreCell(k)->ForeColor(), int(marked ? Palette::White : Palette::Black));
+    }
+}
+
+void tst_keyboard::enterChoosesOnlyARaisedCategory()
+{
+    w->mnuUseKeyboard->setChecked(true);
+    ScoreSheet(1, 1) = 2; // Ones is filled
+    w->RefreshScoreboard();
+    ToCategoryChoice({1, 1, 3, 4, 6});
+    QCOMPARE(int(w->KeyCursor), 1);
+    Key(Qt::Key_Return);
+    QCOMPARE(int(ScoreSheet(1, 1)), 2);
+    QVERIFY(Shown(w->lblSelectCategory));
+    // Down to Twos (scores 0): "Take a zero?" No keeps the choice going.
+    Key(Qt::Key_Down);
+    messages->Answer(QMessageBox::No);
+    Key(Qt::Key_Return);
+    QCOMPARE(messages->asked.last().text, QStringLiteral("Take a zero?"));
+    QCOMPARE(int(ScoreSheet(1, 2)), -1);
+    QCOMPARE(int(w->KeyCursor), 2);
+    Key(Qt::Key_Down); // Threes scores 3
+    Key(Qt::Key_Return);
+    QCOMPARE(int(ScoreSheet(1, 3)), 3);
+    QCOMPARE(int(w->KeyCursor), 2);
+    QVERIFY(Shown(w->lblPleaseRoll));
+}
+
+void tst_keyboard::highlightColours()
+{
+    w->mnuUseKeyboard->setChecked(true);
+    ScoreSheet(1, 9) = 25; // Full House filled: flat, transparent
+    w->RefreshScoreboard();
+    ToCategoryChoice({1, 2, 3, 4, 6});
+    VbLabel *ones = w->ScoreCell(1);
+    QCOMPARE(ones->BackColor(), int(Palette::DarkGrey));
+    QVERIFY(ones->Opaque());
+    Key(Qt::Key_Down); // to Twos
+    QCOMPARE(ones->BackColor(), int(Palette::White)); // raised and worth 1
+    QCOMPARE(ones->ForeColor(), int(Palette::Black));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down); // Sixes: raised, worth 6
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    QCOMPARE(int(w->KeyCursor), 9);
+    VbLabel *fullHouse = w->ScoreCell(9);
+    QVERIFY(!fullHouse->Opaque()); // only the white text shows
+    QCOMPARE(fullHouse->ForeColor(), int(Palette::White));
+    Key(Qt::Key_Up);
+    QCOMPARE(fullHouse->BackColor(), int(Palette::LightGrey));
+    QCOMPARE(fullHouse->ForeColor(), int(Palette::Black));
+    VbLabel *fourKind = w->ScoreCell(8);
+    QCOMPARE(fourKind->BackColor(), int(Palette::DarkGrey));
+    Key(Qt::Key_Up); // Four of a Kind is worth 0: light grey again
+    QCOMPARE(fourKind->BackColor(), int(Palette::LightGrey));
+}
+
+void tst_keyboard::switchingTheOptionShowsAndRemovesTheCursor()
+{
+    RollByKey({6, 5, 4, 3, 2});
+    w->mnuUseKeyboard_Click();
+    QVERIFY(w->mnuUseKeyboard->isChecked());
+    QVERIFY(w->imgDie[2]->PictureInverted());
+    w->mnuUseKeyboard_Click();
+    QVERIFY(!w->imgDie[2]->PictureInverted());
+    QCOMPARE(w->imgDie[2]->PictureFace(), 4);
+
+    messages->Answer(QMessageBox::Yes);
+    Key(Qt::Key_Return); // accept
+    w->mnuUseKeyboard_Click();
+    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::DarkGrey));
+    QCOMPARE(w->ScoreCell(1)->ForeColor(), int(Palette::White));
+    w->mnuUseKeyboard_Click();
+    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::LightGrey)); // Ones is worth 0
+    QCOMPARE(w->ScoreCell(1)->ForeColor(), int(Palette::Black));
+    // The menu's shortcut reaches the same command.
+    QTest::keyClick(w.get(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(w->mnuUseKeyboard->isChecked());
+    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::DarkGrey));
+}
+
+void tst_keyboard::newGameFromTheCategoryCursorLeavesNoHighlight()
+{
+    w->mnuUseKeyboard->setChecked(true);
+    ScoreSheet(1, 9) = 25;
+    w->RefreshScoreboard();
+    ToCategoryChoice({1, 2, 3, 4, 6});
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    QCOMPARE(int(w->KeyCursor), 9);
+    QCOMPARE(w->ScoreCell(9)->ForeColor(), int(Palette::White));
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    QCOMPARE(int(w->KeyCursor), 2);
+    for (int k = 1; k <= 13; ++k) {
+        QCOMPARE(w->ScoreCell(k)->ForeColor(), int(Palette::Black));
+        QVERIFY(!Raised(*w, k));
+    }
+    RollByKey({3, 3, 3, 3, 3});
+    QVERIFY(w->imgDie[2]->PictureInverted());
+}
+
+void tst_keyboard::otherKeysAreLeftAlone()
+{
+    w->mnuUseKeyboard->setChecked(true);
+    RollByKey({1, 2, 3, 4, 5});
+    Key(Qt::Key_Space, Qt::NoModifier); // space on the focused window: nothing of ours
+    Key(Qt::Key_A);
+    Key(Qt::Key_Escape);
+    QCOMPARE(int(w->KeyCursor), 2);
+    QCOMPARE(w->RollCount, qint16(1));
+    QVERIFY(messages->asked.isEmpty());
+    // F3, a menu shortcut, still works beside the game's keys.
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    QCOMPARE(w->RollCount, qint16(0));
+}
+
+void tst_keyboard::wholeGameWithTheKeyboardOnly()
+{
+    NewGameAnswer = 1;
+    w->mnuUseKeyboard->setChecked(true);
+    int total = -1;
+    modals->OnNext(QStringLiteral("frmNewGame"), [&total](QDialog *) { total = modCommon::TotalScore(1); });
+    for (int turn = 1; turn <= 13; ++turn) {
+        RollByKey({5, 5, 5, 5, 5});
+        messages->Answer(QMessageBox::Yes);
+        Key(Qt::Key_Return); // accept
+        QVERIFY(Shown(w->lblSelectCategory));
+        QCOMPARE(int(w->KeyCursor), 1);
+        if (turn <= 6) {
+            for (int k = 1; k < turn; ++k)
+                Key(Qt::Key_Down);
+        } else {
+            Key(Qt::Key_Right);
+            for (int k = 7; k < turn; ++k)
+                Key(Qt::Key_Down);
+        }
+        QCOMPARE(int(w->KeyCursor), turn);
+        Key(Qt::Key_Return); // zeros are confirmed with the default answer, Yes
+        QCOMPARE(int(w->KeyCursor), 2);
+    }
+    QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
+    // Fives 25, Three and Four of a Kind 25 each, Tarno 50, Chance 25 plus
+    // the joker's 100; every other category took a zero.
+    QCOMPARE(total, 250);
+    QCOMPARE(int(ScoreSheet(1, 1)), -1); // the new game has begun
+    QVERIFY(Shown(w->lblPleaseRoll));
+}
+
+QTEST_MAIN(tst_keyboard)
+#include "tst_keyboard.moc"

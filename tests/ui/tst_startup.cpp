@@ -1,0 +1,419 @@
+// Start-up and shut-down: options and players through the data file, menus.
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlRecord>
+#include <QPushButton>
+#include "ui/Controls.h"
+#include <QTest>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace modGlobalVars;
+
+namespace {
+
+// Direct access to a data file, beside the game's own connection.
+class Sql
+{
+public:
+    explicit Sql(const QString &path)
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-direct"));
+        m_db.setDatabaseName(path);
+        QVERIFY(m_db.open());
+    }
+    ~Sql()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("test-direct"));
+    }
+    void Run(const QString &statement, const QVariantList &values = {})
+    {
+        QSqlQuery q(m_db);
+        QVERIFY2(q.prepare(statement), qPrintable(q.lastError().text()));
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    QList<QStringList> Rows(const QString &statement)
+    {
+        QList<QStringList> rows;
+        QSqlQuery q(m_db);
+        if (!q.exec(statement))
+            return rows;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row.append(q.value(i).toString());
+            rows.append(row);
+        }
+        return rows;
+    }
+
+private:
+    QSqlDatabase m_db;
+};
+
+QStringList Names()
+{
+    QStringList names;
+    for (int i = 1; i <= PlayerNames.UBound(); ++i)
+        names.append(PlayerNames(i));
+    return names;
+}
+
+} // namespace
+
+
+
+class tst_startup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuTree();
+    void defaultsWithoutADataFile();
+    void defaultsWithAnEmptySetupTable();
+    void storedOptionsAreRead();
+    void unreadableStoredValuesGiveTheDefaults_data();
+    void unreadableStoredValuesGiveTheDefaults();
+    void rememberedPlayersComeBackInOrder();
+    void playersAreWrittenEvenWhenNotRemembered();
+    void shutDownReplacesTheRowsByEveryPath_data();
+    void shutDownReplacesTheRowsByEveryPath();
+    void shutDownWithoutADataFileIsSilent();
+    void newGameShortcutMidTurnAsksNothing();
+    void previewToggleBetweenRollsChangesNothingVisible();
+
+private:
+    std::unique_ptr<TempDataFile> data;
+    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<ScriptedModals> modals;
+    std::unique_ptr<ScriptedDice> dice;
+    std::unique_ptr<RecordedEnd> end;
+    std::unique_ptr<frmMain> w;
+
+    void Start()
+    {
+        w.reset(new frmMain);
+        w->show();
+    }
+    void Exit()
+    {
+        w->mnuExit_Click();
+        QVERIFY(w->HasUnloaded());
+    }
+    void SetPlayers(const QStringList &names)
+    {
+        PlayerNames.Redim(int(names.size()));
+        for (int i = 0; i < names.size(); ++i)
+            PlayerNames(i + 1) = names.at(i);
+        modCommon::InitSessionStats();
+        w->StartNewGame();
+    }
+};
+
+void tst_startup::init()
+{
+    data.reset(new TempDataFile);
+    QVERIFY(data->CreateFresh());
+    messages.reset(new ScriptedMessages);
+    modals.reset(new ScriptedModals);
+    dice.reset(new ScriptedDice);
+    end.reset(new RecordedEnd);
+}
+
+void tst_startup::cleanup()
+{
+    w.reset();
+    end.reset();
+    dice.reset();
+    modals.reset();
+    messages.reset();
+    data.reset();
+}
+
+void tst_startup::menuTree()
+{
+    Start();
+    struct Item { const char *name; const char *caption; QKeySequence shortcut; bool checkable; bool checked; };
+    const Item items[] = {
+        {"mnuNewGame", "&New Game", QKeySequence(Qt::Key_F3), false, false},
+        {"mnuNewPlayers", "Change &Players...", {}, false, false},
+        {"mnuExit", "E&xit", {}, false, false},
+        {"mnuRememberPlayers", "&Remember Players", {}, true, false},
+        {"mnuUseKeyboard", "Use &Keyboard", QKeySequence(Qt::CTRL | Qt::Key_K), true, false},
+        {"mnuScoringPreview", "Show &Scoring Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true, false},
+        {"mnuAnimation", "&Animate Rolling", QKeySequence(Qt::CTRL | Qt::Key_A), true, true},
+        {"mnuScoringSummary", "Scoring Su&mmary...", {}, false, false},
+        {"mnuHighScores", "&High Scores...", {}, false, false},
+        {"mnuInstructions", "&Contents...", QKeySequence(Qt::Key_F1), false, false},
+        {"mnuAbout", "&About...", {}, false, false},
+    };
+    for (const Item &item : items) {
+        auto *a = w->findChild<QAction *>(QLatin1String(item.name));
+        QVERIFY2(a, item.name);
+        QCOMPARE(a->text(), QLatin1String(item.caption));
+        QCOMPARE(a->shortcut(), item.shortcut);
+        QCOMPARE(a->isCheckable(), item.checkable);
+        QCOMPARE(a->isChecked(), item.checked);
+    }
+    const QList<QAction *> top = w->menuBar()->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top.at(0)->text(), QStringLiteral("&File"));
+    QCOMPARE(top.at(1)->text(), QStringLiteral("&Options"));
+    QCOMPARE(top.at(2)->text(), QStringLiteral("&Help"));
+    // Separators where the menus have them.
+    QStringList options;
+    for (QAction *a : w->mnuOptions->actions())
+        options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    QCOMPARE(options, QStringList({"mnuRememberPlayers", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
+                                   "-", "mnuScoringSummary", "mnuHighScores"}));
+    QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
+    QCOMPARE(w->mnuHelp->actions().at(1)->isSeparator(), true);
+    // A checkable item toggles once per trigger.
+    w->mnuRememberPlayers->trigger();
+    QVERIFY(w->mnuRememberPlayers->isChecked());
+    w->mnuAnimation->trigger();
+    QVERIFY(!w->mnuAnimation->isChecked());
+}
+
+void tst_startup::defaultsWithoutADataFile()
+{
+    QFile::remove(data->Path());
+    Start();
+    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
+    QVERIFY(!w->mnuRememberPlayers->isChecked());
+    QVERIFY(!w->mnuUseKeyboard->isChecked());
+    QVERIFY(!w->mnuScoringPreview->isChecked());
+    QVERIFY(w->mnuAnimation->isChecked());
+    QVERIFY(!w->mnuScoringSummary->isEnabled());
+    QVERIFY(messages->asked.isEmpty());
+    QCOMPARE(SessionStats.UBound(), 1);
+    QCOMPARE(int(SessionStats(1).SessionLow), 9999);
+    QVERIFY(Shown(w->lblPleaseRoll));
+    Exit();
+    QVERIFY(!QFile::exists(data->Path())); // never created by the game
+    QVERIFY(messages->asked.isEmpty());
+}
+
+void tst_startup::defaultsWithAnEmptySetupTable()
+{
+    Start();
+    QVERIFY(w->mnuAnimation->isChecked());
+    QVERIFY(!w->mnuRememberPlayers->isChecked() && !w->mnuUseKeyboard->isChecked());
+    QVERIFY(!w->mnuScoringSummary->isEnabled());
+    Exit();
+    Sql sql(data->Path());
+    QCOMPARE(sql.Rows(QStringLiteral("SELECT count(*) FROM Setup")).first().first(), QStringLiteral("1"));
+}
+
+void tst_startup::storedOptionsAreRead()
+{
+    {
+        Sql sql(data->Path());
+        sql.Run(QStringLiteral("INSERT INTO Setup VALUES (1, 1, 1, 0)"));
+        sql.Run(QStringLiteral("INSERT INTO Setup VALUES (0, 0, 0, 1)")); // further rows are ignored
+    }
+    Start();
+    QVERIFY(w->mnuRememberPlayers->isChecked());
+    QVERIFY(w->mnuUseKeyboard->isChecked());
+    QVERIFY(w->mnuScoringPreview->isChecked());
+    QVERIFY(!w->mnuAnimation->isChecked());
+    // Use Keyboard came from the file: no question, and the cursor after a roll.
+    dice->Push({1, 2, 3, 4, 5});
+    ClickRoll(*w);
+    FinishRoll(*w);
+    QVERIFY(w->imgDie[2]->PictureInverted());
+    QTest::keyClick(w->centralWidget(), Qt::Key_Down);
+    QVERIFY(messages->asked.isEmpty());
+    QCOMPARE(DieTop(*w, 2), 960);
+}
+
+void tst_startup::unreadableStoredValuesGiveTheDefaults_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("players");
+    QTest::newRow("a flag that is not a boolean") << "('maybe', 1, 1, 1)" << 2;
+    QTest::newRow("a missing flag") << "(1, NULL, 1, 1)" << 2;
+    QTest::newRow("nine remembered players") << "(1, 0, 0, 1)" << 9;
+}
+
+void tst_startup::unreadableStoredValuesGiveTheDefaults()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, players);
+    {
+        Sql sql(data->Path());
+        sql.Run(QStringLiteral("INSERT INTO Setup VALUES ") + setup);
+        for (int i = 1; i <= players; ++i)
+            sql.Run(QStringLiteral("INSERT INTO PlayersInUse VALUES (?, ?)"), {i, modCommon::PlaceholderName(i)});
+    }
+    Start();
+    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
+    QVERIFY(PlayerNames.UBound() <= 8);
+    if (players <= 8) {
+        // The whole row counts as unreadable: every option at its default.
+        QVERIFY(!w->mnuRememberPlayers->isChecked());
+        QVERIFY(!w->mnuUseKeyboard->isChecked());
+        QVERIFY(w->mnuAnimation->isChecked());
+    }
+    QVERIFY(messages->asked.isEmpty());
+}
+
+void tst_startup::rememberedPlayersComeBackInOrder()
+{
+    Start();
+    w->mnuRememberPlayers_Click();
+    SetPlayers({"Zoe", "< Player 2 >", "adam"});
+    Exit();
+    {
+        Sql sql(data->Path());
+        QCOMPARE(sql.Rows(QStringLiteral("SELECT PlayerNumber, PlayerName FROM PlayersInUse ORDER BY PlayerNumber")),
+                 QList<QStringList>({{"1", "Zoe"}, {"2", "< Player 2 >"}, {"3", "adam"}}));
+    }
+    end->count = 0;
+    Start();
+    QCOMPARE(Names(), QStringList({"Zoe", "< Player 2 >", "adam"}));
+    QVERIFY(w->mnuScoringSummary->isEnabled());
+    QCOMPARE(SessionStats.UBound(), 3);
+    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Zoe's turn. Please roll."));
+}
+
+void tst_startup::playersAreWrittenEvenWhenNotRemembered()
+{
+    Start();
+    SetPlayers({"Ann", "Bob", "Cy"});
+    QVERIFY(!w->mnuRememberPlayers->isChecked());
+    Exit();
+    {
+        Sql sql(data->Path());
+        QCOMPARE(sql.Rows(QStringLiteral("SELECT count(*) FROM PlayersInUse")).first().first(), QStringLiteral("3"));
+    }
+    Start();
+    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
+    // Ticking it now brings back only this run's single player next time.
+    w->mnuRememberPlayers_Click();
+    Exit();
+    Start();
+    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
+    QVERIFY(w->mnuRememberPlayers->isChecked());
+}
+
+void tst_startup::shutDownReplacesTheRowsByEveryPath_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::newRow("Exit") << 0;
+    QTest::newRow("close button") << 1;
+    QTest::newRow("No to another game") << 2;
+}
+
+void tst_startup::shutDownReplacesTheRowsByEveryPath()
+{
+    QFETCH(int, path);
+    {
+        Sql sql(data->Path());
+        sql.Run(QStringLiteral("INSERT INTO Setup VALUES (0, 0, 0, 0)"));
+        sql.Run(QStringLiteral("INSERT INTO Setup VALUES (0, 0, 0, 0)"));
+        for (int i = 1; i <= 5; ++i)
+            sql.Run(QStringLiteral("INSERT INTO PlayersInUse VALUES (?, ?)"), {i, QStringLiteral("Old%1").arg(i)});
+    }
+    Start();
+    w->mnuAnimation->setChecked(false);
+    w->mnuUseKeyboard->setChecked(true);
+    SetPlayers({"Ann", "Bob", "Cy"});
+    if (path == 0) {
+        w->mnuExit->trigger();
+    } else if (path == 1) {
+        w->close();
+    } else {
+        NewGameAnswer = 0;
+        modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdNo")), Qt::LeftButton);
+        });
+        for (int k = 1; k <= 13; ++k)
+            for (int seat = 1; seat <= 3; ++seat)
+                PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, k);
+        QCOMPARE(int(NewGameAnswer), 2);
+    }
+    QVERIFY(w->HasUnloaded());
+    QCOMPARE(end->count, 1);
+    Sql sql(data->Path());
+    QCOMPARE(sql.Rows(QStringLiteral("SELECT RememberPlayers, UseKeyboard, ShowScoringPreview, AnimateRolling FROM Setup")),
+             QList<QStringList>({{"0", "1", "0", "0"}}));
+    QCOMPARE(sql.Rows(QStringLiteral("SELECT PlayerNumber, PlayerName FROM PlayersInUse ORDER BY rowid")),
+             QList<QStringList>({{"1", "Ann"}, {"2", "Bob"}, {"3", "Cy"}}));
+    // The game in progress is not saved anywhere.
+    QCOMPARE(sql.Rows(QStringLiteral("SELECT count(*) FROM Player WHERE PlayerName IN ('Ann', 'Bob', 'Cy')")).first().first(),
+             QStringLiteral("0"));
+    // A second close changes nothing more.
+    w->close();
+    QCOMPARE(end->count, 1);
+}
+
+void tst_startup::shutDownWithoutADataFileIsSilent()
+{
+    Start();
+    QFile::remove(data->Path());
+    SetPlayers({"Ann", "Bob"});
+    Exit();
+    QVERIFY(!QFile::exists(data->Path()));
+    QVERIFY(messages->asked.isEmpty());
+    QCOMPARE(end->count, 1);
+}
+
+void tst_startup::newGameShortcutMidTurnAsksNothing()
+{
+    Start();
+    w->mnuAnimation->setChecked(false);
+    PlayTurn(*w, *dice, *messages, {2, 3, 4, 5, 6}, 11);
+    dice->Push({1, 1, 1, 1, 1});
+    ClickRoll(*w);
+    FinishRoll(*w);
+    messages->Clear();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    QVERIFY(messages->asked.isEmpty());
+    QCOMPARE(int(ScoreSheet(1, 11)), -1);
+    QVERIFY(w->ScoreCell(11)->Caption().isEmpty());
+    QCOMPARE(w->lblTotal->Caption(), QStringLiteral("0"));
+    QVERIFY(Shown(w->lblPleaseRoll));
+    QCOMPARE(w->RollCount, qint16(0));
+}
+
+void tst_startup::previewToggleBetweenRollsChangesNothingVisible()
+{
+    Start();
+    w->mnuAnimation->setChecked(false);
+    dice->Push({1, 2, 3, 4, 5});
+    ClickRoll(*w);
+    FinishRoll(*w);
+    w->mnuScoringPreview_Click();
+    for (int k = 1; k <= 13; ++k) {
+        QVERIFY(w->ScoreCell(k)->Caption().isEmpty());
+        QVERIFY(!Raised(*w, k));
+    }
+    QVERIFY(w->mnuScoringPreview->isChecked());
+}
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
