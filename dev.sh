@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing on a Debian machine, builds, and plays or tests.
 #   ./dev.sh play        build and start the game
-#   ./dev.sh test        build (warnings are errors) and run every test
+#   ./dev.sh test        build (warnings are errors) and run every test, then
+#                        again under the address and undefined-behaviour sanitizers
 #   ./dev.sh screenshot  build and save screenshots of the main window to shots/
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -42,6 +43,13 @@ case "${1:-play}" in
   test)
     build build -DTARNO_WERROR=ON
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$jobs")
+    # The same tests once more under the address and undefined-behaviour
+    # sanitizers; any report fails the run.
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARNO_SANITIZE=ON -DTARNO_WERROR=ON
+    (cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+      ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      ctest --output-on-failure --no-tests=error -j"$jobs")
     ;;
   screenshot)
     build build

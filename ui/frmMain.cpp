@@ -480,20 +480,12 @@ void frmMain::Form_Load()
         if (setup.IsValid() && setup.RecordCount() > 0) {
             // A flag that does not read as a boolean leaves all four at their defaults.
             bool ok = true;
-            bool flags[4];
+            bool flags[4] = {};
             const char *columns[4] = {"RememberPlayers", "UseKeyboard", "ShowScoringPreview", "AnimateRolling"};
             for (int i = 0; i < 4; ++i) {
                 const QVariant v = setup.Field(QLatin1String(columns[i]));
-                bool converted = false;
-                const int n = v.toInt(&converted);
-                if (!converted) {
-                    const QString s = v.toString().trimmed().toLower();
-                    if (s == QLatin1String("true")) { flags[i] = true; converted = true; }
-                    else if (s == QLatin1String("false")) { flags[i] = false; converted = true; }
-                } else {
-                    flags[i] = n != 0;
-                }
-                ok = ok && converted && !v.isNull();
+                ok = ok && v.isValid() && !v.isNull() && v.typeId() == QMetaType::Bool;
+                flags[i] = v.toBool();
             }
             if (ok) {
                 mnuRememberPlayers->setChecked(flags[0]);
