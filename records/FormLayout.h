@@ -4,6 +4,7 @@
 
 #include "ui/Controls.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QString>
 
@@ -27,7 +28,7 @@ inline QString Indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// The default button of a window, closing it with accept().
+// The OK button, the default button of its window.
 inline QPushButton *OkButton(QDialog *dialog, int left, int top, int width, int height)
 {
     auto *button = new QPushButton(QStringLiteral("OK"), dialog);
