@@ -1,3 +1,438 @@
 #include "data/frmPlayers.h"
+
+#include "data/modDatabase.h"
+#include "game/NameFilter.h"
+#include "game/Seams.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/Controls.h"
 #include "ui/frmMain.h"
-frmPlayers::frmPlayers(frmMain *owner) : QDialog(owner) {}
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using namespace modGlobalVars;
+
+namespace {
+
+const QString None = QStringLiteral("< None >");
+// The roster row that carries the statistics of every placeholder seat.
+const QString SharedPlayerRow = QStringLiteral("< Player >");
+
+bool IsPlaceholder(const QString &entry) { return entry.startsWith(QLatin1String("< Player")); }
+
+// ---- the list helpers, for the drop-down lists and the hidden lists alike
+
+qint32 FindListItem(const QString &name, const QStringList &list)
+{
+    for (qint32 i = 0; i < qint32(list.size()); ++i) {
+        if (list.at(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+qint32 FindListItem(const QString &name, const QComboBox *list)
+{
+    for (qint32 i = 0; i < list->count(); ++i) {
+        if (list->itemText(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+// Where AddListItemSorted puts a name: before the first entry that is greater
+// by character codes. The leading entries that begin with "<" ("< None >" and
+// the row's placeholder) stay on top, or a name beginning with a digit would
+// slip above them and the rules that take "< None >" from the top would take
+// a name instead.
+template <typename ItemAt>
+int SortedPosition(const QString &name, int count, ItemAt itemAt)
+{
+    int i = 0;
+    while (i < count && itemAt(i).startsWith(QLatin1Char('<')))
+        ++i;
+    for (; i < count; ++i) {
+        if (QString::compare(itemAt(i), name, Qt::CaseSensitive) > 0)
+            return i;
+    }
+    return count;
+}
+
+void AddListItemSorted(const QString &name, QStringList &list)
+{
+    list.insert(SortedPosition(name, int(list.size()), [&](int i) { return list.at(i); }), name);
+}
+
+// Editing a row's list by the program is no choice of the user: the list's
+// signals stay quiet, so only a change of the selection runs the row rules.
+void AddListItemSorted(const QString &name, QComboBox *list)
+{
+    const QSignalBlocker quiet(list);
+    list->insertItem(SortedPosition(name, list->count(), [&](int i) { return list->itemText(i); }), name);
+}
+
+void InsertTop(const QString &entry, QComboBox *list)
+{
+    const QSignalBlocker quiet(list);
+    list->insertItem(0, entry);
+}
+
+void RemoveListItem(const QString &name, QComboBox *list)
+{
+    const qint32 at = FindListItem(name, list);
+    if (at < 0)
+        return;
+    const QSignalBlocker quiet(list);
+    list->removeItem(at);
+}
+
+void ClearSelection(QComboBox *list)
+{
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(-1);
+}
+
+} // namespace
+
+frmPlayers::frmPlayers(frmMain *owner)
+    : QDialog(owner)
+    , m_owner(owner)
+{
+    BuildWindow();
+    Form_Load();
+}
+
+void frmPlayers::BuildWindow()
+{
+    setObjectName(QStringLiteral("frmPlayers"));
+    setWindowTitle(QStringLiteral(" Tarno - Change Players"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // The window names its face rather than trusting the platform's default.
+    setFont(Fonts::Sans());
+    setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
+
+    fraCurrentPlayers = new VbFrame(this, QStringLiteral("Selected Players:"));
+    fraCurrentPlayers->setObjectName(QStringLiteral("fraCurrentPlayers"));
+    Twips::Place(fraCurrentPlayers, 120, 120, 3375, 1095);
+
+    for (int i = 0; i < Rows; ++i) {
+        auto *label = new VbLabel(fraCurrentPlayers, QStringLiteral("Player %1:").arg(i + 1));
+        label->setObjectName(QStringLiteral("lblPlayer(%1)").arg(i));
+        Twips::Place(label, 240, 300 + 360 * i, 975, 255);
+        lblPlayer[i] = label;
+
+        auto *row = new QComboBox(fraCurrentPlayers);
+        row->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
+        row->setEditable(false);
+        row->setToolTip(QStringLiteral("Select player #%1.").arg(i + 1));
+        Twips::Place(row, 1800, 240 + 360 * i, 1455, 315);
+        cboPlayer[i] = row;
+
+        const bool shown = i < 2;
+        label->setVisible(shown);
+        row->setVisible(shown);
+    }
+
+    fraAddRemove = new VbFrame(this, QStringLiteral("Add/Remove Players"));
+    fraAddRemove->setObjectName(QStringLiteral("fraAddRemove"));
+    Twips::Place(fraAddRemove, 120, 1335, 3375, 735);
+
+    cboAddRemove = new QComboBox(fraAddRemove);
+    cboAddRemove->setObjectName(QStringLiteral("cboAddRemove"));
+    cboAddRemove->setEditable(true);
+    // The text is what the user typed or picked: Enter adds nothing to the
+    // list and nothing is completed behind the user's back.
+    cboAddRemove->setInsertPolicy(QComboBox::NoInsert);
+    cboAddRemove->setCompleter(nullptr);
+    cboAddRemove->setToolTip(QStringLiteral("Select player to remove, or enter name to add."));
+    Twips::Place(cboAddRemove, 120, 270, 1455, 315);
+    new NameFilter::KeyFilter(cboAddRemove->lineEdit());
+
+    cmdAdd = new QPushButton(QStringLiteral("Add"), fraAddRemove);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setToolTip(QStringLiteral("Add the player to the list."));
+    Twips::Place(cmdAdd, 1680, 270, 615, 315);
+
+    cmdRemove = new QPushButton(QStringLiteral("Remove"), fraAddRemove);
+    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
+    cmdRemove->setToolTip(QStringLiteral("Remove the selected player from the list."));
+    Twips::Place(cmdRemove, 2400, 270, 855, 315);
+
+    // On this platform the program file is not "Tarno.exe": name the real one.
+    QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (program.isEmpty())
+        program = QStringLiteral("tarno");
+    lblNote = new VbLabel(this, QStringLiteral("Note: to be able to add or remove players, the file 'Tarno.dat' "
+                                               "must exist in the same directory at the program file '%1'. ")
+                                    .arg(program));
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->SetWordWrap(true);
+    Twips::Place(lblNote, 180, 1410, 3375, 735);
+    lblNote->hide();
+
+    cmdPlay = new QPushButton(QStringLiteral("&Play"), this);
+    cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
+    cmdPlay->setToolTip(QStringLiteral("Play with the currently selected players."));
+    cmdPlay->setDefault(true);
+    Twips::Place(cmdPlay, 2160, 2190, 1335, 375);
+
+    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setToolTip(QStringLiteral("Play with the previously selected players."));
+    Twips::Place(cmdCancel, 720, 2190, 1335, 375);
+
+    QWidget *order[] = {cboPlayer[0], cboPlayer[1], cboPlayer[2], cboPlayer[3], cboPlayer[4], cboPlayer[5],
+                        cboPlayer[6], cboPlayer[7], cboAddRemove, cmdAdd, cmdRemove, cmdPlay, cmdCancel};
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        setTabOrder(order[k - 1], order[k]);
+
+    for (int i = 0; i < Rows; ++i)
+        lstSelected.append(None);
+
+    for (int i = 0; i < Rows; ++i)
+        connect(cboPlayer[i], &QComboBox::currentIndexChanged, this, [this, i] { cboPlayer_Click(i); });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmPlayers::cmdAdd_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmPlayers::cmdRemove_Click);
+    connect(cmdPlay, &QPushButton::clicked, this, &frmPlayers::cmdPlay_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPlayers::cmdCancel_Click);
+}
+
+void frmPlayers::Form_Load()
+{
+    if (modDatabase::OpenDataFile(true)) {
+        modDatabase::Recordset roster(QStringLiteral("Player"), {QStringLiteral("PlayerName")});
+        // The shared statistics row is no one to choose; it is left out by
+        // its name, whatever order the file returns the rows in.
+        for (roster.MoveFirst(); !roster.Eof(); roster.MoveNext()) {
+            const QString name = roster.Field(QStringLiteral("PlayerName")).toString();
+            if (name != SharedPlayerRow)
+                AddListItemSorted(name, lstPlayers);
+        }
+        modDatabase::CloseDataFile();
+    } else {
+        fraAddRemove->hide();
+        lblNote->show();
+    }
+
+    for (int i = 0; i < Rows; ++i) {
+        const QSignalBlocker quiet(cboPlayer[i]);
+        cboPlayer[i]->addItem(modCommon::PlaceholderName(i + 1));
+        cboPlayer[i]->addItems(lstPlayers);
+        // Adding to an empty list selects its first entry; a row starts empty.
+        cboPlayer[i]->setCurrentIndex(-1);
+    }
+    {
+        const QSignalBlocker quiet(cboAddRemove);
+        cboAddRemove->addItems(lstPlayers);
+        cboAddRemove->setCurrentIndex(-1);
+    }
+
+    // Each selection runs the row rules, which open the next row and grow the
+    // dialog as a user's choice would. A name the row does not offer (a
+    // player since removed from the roster, or any name without a data file)
+    // gives the seat its placeholder, so that no seat is left blank.
+    const int players = qMin(PlayerNames.UBound(), Rows);
+    for (int j = 1; j <= players; ++j) {
+        QComboBox *row = cboPlayer[j - 1];
+        const QString name = PlayerNames(j);
+        qint32 at = name == None ? -1 : FindListItem(name, row);
+        if (at < 0)
+            at = FindListItem(modCommon::PlaceholderName(j), row);
+        row->setCurrentIndex(at);
+    }
+}
+
+void frmPlayers::GrowLayout(int twips)
+{
+    setFixedSize(width(), Twips::ToPx(Twips::Height(this) + twips));
+    for (QWidget *w : {static_cast<QWidget *>(cmdPlay), static_cast<QWidget *>(cmdCancel),
+                       static_cast<QWidget *>(fraAddRemove), static_cast<QWidget *>(lblNote)})
+        Twips::SetTop(w, Twips::Top(w) + twips);
+    Twips::SetHeight(fraCurrentPlayers, Twips::Height(fraCurrentPlayers) + twips);
+}
+
+void frmPlayers::cboPlayer_Click(int index)
+{
+    QComboBox *row = cboPlayer[index];
+    if (row->currentIndex() < 0)
+        return;
+    const QString chosen = row->currentText();
+    const QString old = lstSelected[index];
+    if (chosen == old)
+        return;
+
+    if (old == None) {
+        // An empty row gets its first choice: the next row opens empty.
+        for (int j = 0; j < Rows; ++j) {
+            if (j != index && !IsPlaceholder(chosen))
+                RemoveListItem(chosen, cboPlayer[j]);
+        }
+        if (index < Rows - 1) {
+            QComboBox *next = cboPlayer[index + 1];
+            InsertTop(None, next);
+            next->show();
+            lblPlayer[index + 1]->show();
+            if (index > 0)
+                GrowLayout(RowGrowth);
+            next->setCurrentIndex(0);
+        }
+        // The row above can no longer be emptied.
+        if (index > 1)
+            RemoveListItem(None, cboPlayer[index - 1]);
+    } else if (chosen != None) {
+        // One choice replaces another.
+        for (int j = 0; j < Rows; ++j) {
+            if (j == index)
+                continue;
+            if (!IsPlaceholder(old))
+                AddListItemSorted(old, cboPlayer[j]);
+            if (!IsPlaceholder(chosen))
+                RemoveListItem(chosen, cboPlayer[j]);
+        }
+    } else {
+        // The last player is taken away: the row below closes.
+        for (int j = 0; j < Rows; ++j) {
+            if (j != index && !IsPlaceholder(old))
+                AddListItemSorted(old, cboPlayer[j]);
+        }
+        if (index < Rows - 1) {
+            QComboBox *next = cboPlayer[index + 1];
+            next->hide();
+            lblPlayer[index + 1]->hide();
+            if (index >= 1)
+                GrowLayout(-RowGrowth);
+            RemoveListItem(None, next);
+            ClearSelection(next);
+        }
+        // The row above becomes the last one that may be emptied.
+        if (index > 1)
+            InsertTop(None, cboPlayer[index - 1]);
+    }
+    lstSelected[index] = row->currentText();
+}
+
+void frmPlayers::cmdAdd_Click()
+{
+    QString name = cboAddRemove->currentText();
+    while (name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    cboAddRemove->setEditText(name);
+
+    if (name.isEmpty()) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Please Enter a Name"),
+                      Seams::JoinLines({QStringLiteral("Please enter a name to add.")}), QMessageBox::Warning);
+        return;
+    }
+    if (FindListItem(name, cboAddRemove) >= 0) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Already Have Player"),
+                      Seams::JoinLines({QStringLiteral("Cannot add player; the player already exists.")}),
+                      QMessageBox::NoIcon);
+        return;
+    }
+
+    AddListItemSorted(name, lstPlayers);
+    for (QComboBox *row : cboPlayer)
+        AddListItemSorted(name, row);
+    AddListItemSorted(name, cboAddRemove);
+    // A first entry in an empty list becomes its selection; the typed text stays.
+    cboAddRemove->setEditText(name);
+
+    if (!modDatabase::OpenDataFile(false)) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
+                                        QStringLiteral("The information will not be saved.")}),
+                      QMessageBox::Critical);
+        return;
+    }
+    {
+        modDatabase::Recordset player(QStringLiteral("Player"),
+                                      {QStringLiteral("PlayerName"), QStringLiteral("LowScore")},
+                                      QStringLiteral("PlayerName"), name);
+        player.AddNew();
+        player.SetField(QStringLiteral("PlayerName"), name);
+        player.SetField(QStringLiteral("LowScore"), 9999);
+        // A name the file refuses (one it already holds) stays in the
+        // dialog's lists without a word.
+        player.Update();
+    }
+    modDatabase::CloseDataFile();
+}
+
+void frmPlayers::cmdRemove_Click()
+{
+    const QString name = cboAddRemove->currentText();
+    if (FindListItem(name, cboAddRemove) < 0) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Remove"),
+                      Seams::JoinLines({QStringLiteral("Player not found - cannot remove player.")}),
+                      QMessageBox::Information);
+        return;
+    }
+    for (const QComboBox *row : cboPlayer) {
+        if (row->currentText() == name) {
+            Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Remove"),
+                          Seams::JoinLines({QStringLiteral("Cannot remove a player"),
+                                            QStringLiteral("that is currently selected.")}),
+                          QMessageBox::Information);
+            return;
+        }
+    }
+    const auto answer = Seams::MsgBox(this, QStringLiteral("Tarno - Confirm Delete"),
+                                      Seams::JoinLines({QStringLiteral("Are you sure you want to delete"),
+                                                        QStringLiteral("this player? All saved information"),
+                                                        QStringLiteral("for the player will be lost.")}),
+                                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    if (modDatabase::OpenDataFile(false)) {
+        modDatabase::Execute(QStringLiteral("DELETE FROM Player WHERE PlayerName = ?"), {name});
+        modDatabase::CloseDataFile();
+    } else {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
+                                        QStringLiteral("The removal will not be saved.")}),
+                      QMessageBox::Critical);
+    }
+
+    const qint32 listed = FindListItem(name, lstPlayers);
+    if (listed >= 0)
+        lstPlayers.removeAt(listed);
+    for (QComboBox *row : cboPlayer)
+        RemoveListItem(name, row);
+    // Taking the picked entry out of the list would otherwise show its
+    // neighbour's name in the box.
+    RemoveListItem(name, cboAddRemove);
+    ClearSelection(cboAddRemove);
+    cboAddRemove->setEditText(name);
+}
+
+void frmPlayers::cmdPlay_Click()
+{
+    QStringList chosen;
+    for (const QComboBox *row : cboPlayer) {
+        const QString entry = row->currentText();
+        if (entry == None || entry.isEmpty())
+            break;
+        chosen.append(entry);
+    }
+    PlayerNames.Redim(int(chosen.size()));
+    for (int j = 1; j <= PlayerNames.UBound(); ++j)
+        PlayerNames(j) = chosen.at(j - 1);
+
+    if (m_owner && m_owner->mnuScoringSummary)
+        m_owner->mnuScoringSummary->setEnabled(PlayerNames.UBound() >= 2);
+    modCommon::InitSessionStats();
+    if (m_owner)
+        m_owner->StartNewGame();
+    accept();
+}
+
+void frmPlayers::cmdCancel_Click() { reject(); }

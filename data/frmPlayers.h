@@ -1,10 +1,56 @@
 #pragma once
+// The players dialog: chooses the one to eight players of the next game and
+// keeps the roster of named players in the data file.
+
 #include <QDialog>
+#include <QStringList>
+
+#include <array>
+
 class frmMain;
-// The players dialog: roster and seats.
+class QComboBox;
+class QPushButton;
+class VbFrame;
+class VbLabel;
+
 class frmPlayers : public QDialog
 {
     Q_OBJECT
 public:
+    // Loads the roster and the current players; the caller places and shows it.
     explicit frmPlayers(frmMain *owner);
+
+    static constexpr int Rows = 8;
+    // What each row from the third on adds to the dialog, in twips.
+    static constexpr int RowGrowth = 360;
+
+    // ---- controls
+    VbFrame *fraCurrentPlayers = nullptr;
+    std::array<VbLabel *, Rows> lblPlayer{};
+    std::array<QComboBox *, Rows> cboPlayer{};
+    VbFrame *fraAddRemove = nullptr;
+    QComboBox *cboAddRemove = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    VbLabel *lblNote = nullptr;
+    QPushButton *cmdPlay = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    // The roster, in ascending order of character codes.
+    QStringList lstPlayers;
+    // Entry i: the choice row i held after its last change ("< None >": empty).
+    QStringList lstSelected;
+
+    // ---- event handlers
+    void cboPlayer_Click(int index);
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+    void cmdPlay_Click();
+    void cmdCancel_Click();
+
+private:
+    void BuildWindow();
+    void Form_Load();
+    void GrowLayout(int twips);
+
+    frmMain *m_owner;
 };

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
 namespace modDatabase {
@@ -335,8 +334,20 @@ QVariant Recordset::Field(const QString &column) const
     if (v.isNull())
         return v;
     switch (m_kinds[i]) {
-    case Kind::Bool:
-        return v.toBool();
+    case Kind::Bool: {
+        // A number or the words true and false read as a boolean; anything
+        // else does not, and the caller sees an invalid value.
+        bool numeric = false;
+        const double n = v.toDouble(&numeric);
+        if (numeric)
+            return n != 0.0;
+        const QString word = v.toString().trimmed().toLower();
+        if (word == QLatin1String("true"))
+            return true;
+        if (word == QLatin1String("false"))
+            return false;
+        return QVariant();
+    }
     case Kind::DateTime: {
         const QString text = v.toString();
         QDateTime dt = QDateTime::fromString(text, kDateFormat);

@@ -150,6 +150,11 @@ void frmMain::UpdateRollButton()
 
 void frmMain::RollOrAccept()
 {
+    // Enter reaches here by the keep/roll marks, which stay up until a
+    // re-roll's first tick; a second start or an acceptance then would count
+    // the roll twice.
+    if (RollPhase != 0)
+        return;
     if (cmdRoll->text() != QLatin1String("Accept")) {
         AnimationTick = 0;
         cmdRoll->setEnabled(false);

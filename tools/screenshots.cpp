@@ -2,6 +2,7 @@
 //   tarno_screenshots <folder>
 // Runs on the offscreen platform; no display is needed.
 
+#include "data/frmPlayers.h"
 #include "game/Seams.h"
 #include "game/frmNewGame.h"
 #include "game/modGlobalVars.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <cstdio>
 
@@ -21,8 +24,12 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     frmMain::ApplyApplicationFont();
 
-    // Known dice and no data file: the pictures are the same on every run.
-    Seams::SetDataFilePath(folder + QStringLiteral("/no-such-data-file"));
+    // Known dice and a fresh data file: the pictures are the same on every run.
+    QTemporaryDir dataDir;
+    const QString dataFile = dataDir.path() + QStringLiteral("/Tarno.dat");
+    QFile::copy(QStringLiteral(TARNO_FRESH_DATA_FILE), dataFile);
+    QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
+    Seams::SetDataFilePath(dataFile);
     const int faces[] = {3, 3, 5, 1, 6, 2, 4, 5, 5, 5};
     int next = 0;
     Seams::SetRandomSource([&] { return (float(faces[next++ % 10]) - 0.5f) / 6.0f; });
@@ -67,5 +74,10 @@ int main(int argc, char *argv[])
     frmNewGame another(&w);
     another.show();
     save(&another, "5-play-another-game");
+    another.hide();
+
+    frmPlayers players(&w);
+    players.show();
+    save(&players, "6-players");
     return 0;
 }

@@ -192,6 +192,8 @@ void frmMain::BuildDiceArea()
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
         Twips::Place(keep, 240 + 840 * i, 960, 375, 255);
         lblKeep[std::size_t(i)] = keep;
+        roll->hide();
+        keep->hide();
     }
 
     lblPleaseRoll = new VbLabel(frame, QString(), Qt::AlignHCenter);
@@ -207,6 +209,8 @@ void frmMain::BuildDiceArea()
     lblSelectCategory->SetForeRgb(FeltText);
     lblSelectCategory->setAttribute(Qt::WA_TransparentForMouseEvents);
     Twips::Place(lblSelectCategory, 240, 1320, 3735, 255);
+    // Nothing is being chosen before the first game has started.
+    lblSelectCategory->hide();
 
     for (int i = 0; i < 5; ++i) {
         auto *die = new DieImage(frame);
@@ -480,20 +484,12 @@ void frmMain::Form_Load()
         if (setup.IsValid() && setup.RecordCount() > 0) {
             // A flag that does not read as a boolean leaves all four at their defaults.
             bool ok = true;
-            bool flags[4];
+            bool flags[4] = {};
             const char *columns[4] = {"RememberPlayers", "UseKeyboard", "ShowScoringPreview", "AnimateRolling"};
             for (int i = 0; i < 4; ++i) {
                 const QVariant v = setup.Field(QLatin1String(columns[i]));
-                bool converted = false;
-                const int n = v.toInt(&converted);
-                if (!converted) {
-                    const QString s = v.toString().trimmed().toLower();
-                    if (s == QLatin1String("true")) { flags[i] = true; converted = true; }
-                    else if (s == QLatin1String("false")) { flags[i] = false; converted = true; }
-                } else {
-                    flags[i] = n != 0;
-                }
-                ok = ok && converted && !v.isNull();
+                ok = ok && v.isValid() && !v.isNull() && v.typeId() == QMetaType::Bool;
+                flags[i] = v.toBool();
             }
             if (ok) {
                 mnuRememberPlayers->setChecked(flags[0]);

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -515,7 +514,8 @@ void tst_modDatabase::newRosterRowTakesDefaults()
     const QStringList stats{QStringLiteral("HighScore"), QStringLiteral("LowScore"), QStringLiteral("AverageScore"),
                             QStringLiteral("GamesPlayed")};
 
-    Recordset rs(QStringLiteral("Player"), {QStringLiteral("PlayerName"), QStringLiteral("LowScore")});
+    // The result holds every column; only two are set.
+    Recordset rs(QStringLiteral("Player"), QStringList{QStringLiteral("PlayerName")} + stats);
     QCOMPARE(rs.RecordCount(), 1);
     rs.AddNew();
     rs.SetField(QStringLiteral("PlayerName"), QStringLiteral("Ann"));
@@ -766,6 +766,7 @@ void tst_modDatabase::transactionWaitsForAnotherWriter()
     QVERIFY(file.CreateFresh());
     QVERIFY(OpenDataFile(false));
     QSemaphore locked;
+    bool otherCommitted = false;
     const QString path = file.Path();
     // Another program writes to the file for a moment.
     std::thread other([&] {
@@ -778,31 +779,32 @@ void tst_modDatabase::transactionWaitsForAnotherWriter()
                 q.exec(QStringLiteral("INSERT INTO Setup VALUES (1, 1, 1, 1)"));
             locked.release();
             QThread::msleep(400);
-            q.exec(QStringLiteral("COMMIT"));
+            otherCommitted = q.exec(QStringLiteral("COMMIT"));
             q.finish();
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
     });
     locked.acquire();
-    QElapsedTimer timer;
-    timer.start();
     bool active = false;
     bool wrote = false;
     bool committed = false;
     {
         Transaction t;
         active = t.IsActive();
-        wrote = Execute(QStringLiteral("DELETE FROM Setup")) &&
+        // Read, then write, as the results do: a transaction that only took
+        // its write lock at the first write would now be refused at once.
+        Recordset before(QStringLiteral("Setup"), {QStringLiteral("UseKeyboard")});
+        wrote = before.IsValid() && Execute(QStringLiteral("DELETE FROM Setup")) &&
                 Execute(QStringLiteral("INSERT INTO Setup VALUES (?, ?, ?, ?)"), {false, true, false, true});
         committed = t.Commit();
     }
-    const qint64 waited = timer.elapsed();
     other.join();
     QVERIFY(active);
     QVERIFY(wrote);
     QVERIFY(committed);
-    QVERIFY2(waited >= 300, qPrintable(QString::number(waited)));
+    QVERIFY(otherCommitted);
+    // The other program's row was there when this transaction deleted all rows.
     Recordset setup(QStringLiteral("Setup"), {QStringLiteral("UseKeyboard")});
     QCOMPARE(setup.RecordCount(), 1);
     QCOMPARE(setup.Field(QStringLiteral("UseKeyboard")), QVariant(true));

@@ -1,0 +1,1029 @@
+// The players dialog, driven through its real controls.
+
+#include "data/frmPlayers.h"
+#include "data/modDatabase.h"
+#include "game/Seams.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Controls.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+using namespace modGlobalVars;
+using namespace TestSupport;
+
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+const QString None = QStringLiteral("< None >");
+const QString P1 = QStringLiteral("< Player 1 >");
+const QString P2 = QStringLiteral("< Player 2 >");
+const QString P3 = QStringLiteral("< Player 3 >");
+
+void SetPlayerNames(const QStringList &names)
+{
+    PlayerNames.Redim(int(names.size()));
+    for (int j = 1; j <= PlayerNames.UBound(); ++j)
+        PlayerNames(j) = names.at(j - 1);
+}
+
+QStringList CurrentPlayerNames()
+{
+    QStringList names;
+    for (int j = 1; j <= PlayerNames.UBound(); ++j)
+        names.append(PlayerNames(j));
+    return names;
+}
+
+QStringList Items(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->itemText(i));
+    return items;
+}
+
+// What the eight rows show; a hidden row shows nothing.
+QStringList Shown(const frmPlayers &d)
+{
+    QStringList shown;
+    for (const QComboBox *row : d.cboPlayer)
+        shown.append(row->currentText());
+    return shown;
+}
+
+// A user's choice in a row; false when the row does not offer the entry.
+bool Choose(frmPlayers &d, int row, const QString &entry)
+{
+    QComboBox *list = d.cboPlayer[row];
+    const int at = int(Items(list).indexOf(entry));
+    if (at < 0)
+        return false;
+    list->setCurrentIndex(at);
+    return true;
+}
+
+QStringList SortedByCodes(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseSensitive) < 0;
+    });
+    return names;
+}
+
+// Checks every rule the rows must keep, from what the dialog shows: rows
+// filled from the top, the next one empty and the rest hidden; "< None >" on
+// top of exactly the first empty row and the last filled row from row 2 on;
+// each row offering its own placeholder and every roster name no other row
+// has chosen, in order; the dialog grown by 360 twips for each row from the
+// third on. Returns what is wrong, or an empty text.
+QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
+{
+    const QStringList shown = Shown(d);
+    int filled = 0;
+    while (filled < frmPlayers::Rows && !shown.at(filled).isEmpty() && shown.at(filled) != None)
+        ++filled;
+    if (filled == 0)
+        return QStringLiteral("row 1 is empty");
+
+    QStringList chosen;
+    for (int i = 0; i < filled; ++i) {
+        if (shown.at(i) != modCommon::PlaceholderName(i + 1)) {
+            if (!roster.contains(shown.at(i)))
+                return QStringLiteral("row %1 shows %2").arg(i + 1).arg(shown.at(i));
+            if (chosen.contains(shown.at(i)))
+                return QStringLiteral("%1 is shown twice").arg(shown.at(i));
+            chosen.append(shown.at(i));
+        }
+    }
+
+    const int visible = qMin(filled + 1, frmPlayers::Rows);
+    for (int i = 0; i < frmPlayers::Rows; ++i) {
+        const QComboBox *row = d.cboPlayer[i];
+        if (row->isVisibleTo(&d) != (i < visible) || d.lblPlayer[i]->isVisibleTo(&d) != (i < visible))
+            return QStringLiteral("row %1 visible: %2").arg(i + 1).arg(row->isVisibleTo(&d));
+        if (i == filled && shown.at(i) != None)
+            return QStringLiteral("row %1 shows %2 instead of < None >").arg(i + 1).arg(shown.at(i));
+        if (i > filled && row->currentIndex() != -1)
+            return QStringLiteral("hidden row %1 has a selection").arg(i + 1);
+        const QString selected = i <= filled ? shown.at(i) : None;
+        if (d.lstSelected.at(i) != selected)
+            return QStringLiteral("lstSelected(%1) is %2").arg(i).arg(d.lstSelected.at(i));
+
+        QStringList expected;
+        if (i == filled || (i == filled - 1 && i >= 1))
+            expected.append(None);
+        expected.append(modCommon::PlaceholderName(i + 1));
+        QStringList free = roster;
+        for (int j = 0; j < filled; ++j) {
+            if (j != i)
+                free.removeAll(shown.at(j));
+        }
+        expected += SortedByCodes(free);
+        if (Items(row) != expected)
+            return QStringLiteral("row %1 offers [%2], expected [%3]")
+                .arg(i + 1).arg(Items(row).join(QLatin1Char('|')), expected.join(QLatin1Char('|')));
+    }
+
+    const int growth = frmPlayers::RowGrowth * qMax(0, visible - 2);
+    const struct { const char *what; int actual; int expected; } sizes[] = {
+        {"dialog height", Twips::Height(&d), 2685 + growth},
+        {"dialog width", Twips::Width(&d), 3615},
+        {"frame height", Twips::Height(d.fraCurrentPlayers), 1095 + growth},
+        {"cmdPlay top", Twips::Top(d.cmdPlay), 2190 + growth},
+        {"cmdCancel top", Twips::Top(d.cmdCancel), 2190 + growth},
+        {"fraAddRemove top", Twips::Top(d.fraAddRemove), 1335 + growth},
+        {"lblNote top", Twips::Top(d.lblNote), 1410 + growth},
+    };
+    for (const auto &s : sizes) {
+        if (s.actual != s.expected)
+            return QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(s.what)).arg(s.actual).arg(s.expected);
+    }
+    if (d.lstPlayers != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers)
+        return QStringLiteral("roster lists [%1] / [%2]")
+            .arg(d.lstPlayers.join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
+    return QString();
+}
+
+// The roster rows of the data file, without the shared row.
+QStringList StoredRoster()
+{
+    QStringList names;
+    if (!modDatabase::OpenDataFile(false))
+        return {QStringLiteral("<no data file>")};
+    modDatabase::Recordset rs(QStringLiteral("Player"), {QStringLiteral("PlayerName")});
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        names.append(rs.Field(QStringLiteral("PlayerName")).toString());
+    modDatabase::CloseDataFile();
+    names.removeAll(QStringLiteral("< Player >"));
+    return SortedByCodes(names);
+}
+
+QString Titles(const QList<AskedMessage> &asked)
+{
+    QStringList titles;
+    for (const auto &m : asked)
+        titles.append(m.title);
+    return titles.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class tst_frmPlayers : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A fresh data file holding the roster (none: no data file at all).
+    std::optional<TempDataFile> m_file;
+    bool UseRoster(const std::optional<QStringList> &roster);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layoutAtStart_data();
+    void layoutAtStart();
+    void windowAndControls();
+    void captionsFit();
+    void tabOrder();
+
+    void rowRules_data();
+    void rowRules();
+    void growthAndShrinkage();
+    void rosterNameTakenAndPutBack();
+    void keyboardChoiceRunsTheRules();
+
+    void keyFilter_data();
+    void keyFilter();
+
+    void add_data();
+    void add();
+    void addAndRemoveWithoutTheFile();
+
+    void remove_data();
+    void remove();
+
+    void withoutDataFile();
+
+    void play_data();
+    void play();
+    void enterPlays_data();
+    void enterPlays();
+    void closeKeepsTheGame();
+    void placedOverTheMainWindow();
+    void rememberedPlayersSurviveARestart();
+};
+
+bool tst_frmPlayers::UseRoster(const std::optional<QStringList> &roster)
+{
+    m_file.emplace();
+    if (!roster)
+        return true;
+    if (!m_file->CreateFresh() || !modDatabase::OpenDataFile(false))
+        return false;
+    bool ok = true;
+    for (const QString &name : *roster) {
+        modDatabase::Recordset rs(QStringLiteral("Player"), {QStringLiteral("PlayerName"), QStringLiteral("LowScore")});
+        rs.AddNew();
+        rs.SetField(QStringLiteral("PlayerName"), name);
+        rs.SetField(QStringLiteral("LowScore"), 9999);
+        ok = rs.Update() && ok;
+    }
+    modDatabase::CloseDataFile();
+    return ok;
+}
+
+void tst_frmPlayers::initTestCase() { frmMain::ApplyApplicationFont(); }
+
+void tst_frmPlayers::init() { SetPlayerNames({P1}); }
+
+void tst_frmPlayers::cleanup() { m_file.reset(); }
+
+// ------------------------------------------------------------------ layout
+
+void tst_frmPlayers::layoutAtStart_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("fraCurrentPlayers") << "fraCurrentPlayers" << 120 << 120 << 3375 << 1095;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray label = QStringLiteral("lblPlayer(%1)").arg(i).toLatin1();
+        const QByteArray row = QStringLiteral("cboPlayer(%1)").arg(i).toLatin1();
+        QTest::newRow(label.constData()) << QString::fromLatin1(label) << 240 << 300 + 360 * i << 975 << 255;
+        QTest::newRow(row.constData()) << QString::fromLatin1(row) << 1800 << 240 + 360 * i << 1455 << 315;
+    }
+    QTest::newRow("fraAddRemove") << "fraAddRemove" << 120 << 1335 << 3375 << 735;
+    QTest::newRow("cboAddRemove") << "cboAddRemove" << 120 << 270 << 1455 << 315;
+    QTest::newRow("cmdAdd") << "cmdAdd" << 1680 << 270 << 615 << 315;
+    QTest::newRow("cmdRemove") << "cmdRemove" << 2400 << 270 << 855 << 315;
+    QTest::newRow("lblNote") << "lblNote" << 180 << 1410 << 3375 << 735;
+    QTest::newRow("cmdPlay") << "cmdPlay" << 2160 << 2190 << 1335 << 375;
+    QTest::newRow("cmdCancel") << "cmdCancel" << 720 << 2190 << 1335 << 375;
+}
+
+// One remembered placeholder: the dialog at its first size, rows 1 and 2 open.
+void tst_frmPlayers::layoutAtStart()
+{
+    QFETCH(QString, control);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    frmPlayers d(nullptr);
+    QCOMPARE(Twips::Width(&d), 3615);
+    QCOMPARE(Twips::Height(&d), 2685);
+    QWidget *w = Child(&d, control);
+    QVERIFY(w);
+    QCOMPARE(Twips::Left(w), left);
+    QCOMPARE(Twips::Top(w), top);
+    QCOMPARE(Twips::Width(w), width);
+    QCOMPARE(Twips::Height(w), height);
+    QCOMPARE(Shown(d), (QStringList{P1, None, "", "", "", "", "", ""}));
+    QVERIFY2(RowRuleViolation(d, {QStringLiteral("Amy")}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy"})));
+    QVERIFY(messages.asked.isEmpty());
+}
+
+void tst_frmPlayers::windowAndControls()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{}));
+    frmPlayers d(nullptr);
+    QCOMPARE(d.windowTitle(), QStringLiteral(" Tarno - Change Players"));
+    QCOMPARE(d.fraCurrentPlayers->Caption(), QStringLiteral("Selected Players:"));
+    QCOMPARE(d.fraAddRemove->Caption(), QStringLiteral("Add/Remove Players"));
+    QVERIFY(d.fraAddRemove->isVisibleTo(&d));
+    QVERIFY(!d.lblNote->isVisibleTo(&d));
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(d.lblPlayer[i]->Caption(), QStringLiteral("Player %1:").arg(i + 1));
+        QCOMPARE(d.cboPlayer[i]->toolTip(), QStringLiteral("Select player #%1.").arg(i + 1));
+        QVERIFY(!d.cboPlayer[i]->isEditable());
+    }
+    QVERIFY(d.cboAddRemove->isEditable());
+    QCOMPARE(d.cboAddRemove->toolTip(), QStringLiteral("Select player to remove, or enter name to add."));
+    QCOMPARE(d.cmdAdd->text(), QStringLiteral("Add"));
+    QCOMPARE(d.cmdAdd->toolTip(), QStringLiteral("Add the player to the list."));
+    QCOMPARE(d.cmdRemove->text(), QStringLiteral("Remove"));
+    QCOMPARE(d.cmdRemove->toolTip(), QStringLiteral("Remove the selected player from the list."));
+    QCOMPARE(d.cmdPlay->text(), QStringLiteral("&Play"));
+    QCOMPARE(d.cmdPlay->toolTip(), QStringLiteral("Play with the currently selected players."));
+    QVERIFY(d.cmdPlay->isDefault());
+    QCOMPARE(d.cmdCancel->text(), QStringLiteral("&Close"));
+    QCOMPARE(d.cmdCancel->toolTip(), QStringLiteral("Play with the previously selected players."));
+    QVERIFY(!d.cmdCancel->isDefault());
+    QVERIFY(d.lblNote->Caption().startsWith(QStringLiteral(
+        "Note: to be able to add or remove players, the file 'Tarno.dat' must exist in the same directory at the "
+        "program file '")));
+    QVERIFY(d.lblNote->Caption().endsWith(QStringLiteral("'. ")));
+    QVERIFY(d.lstSelected.size() == 8);
+}
+
+// Every caption, and the longest placeholder in its row, is drawn whole.
+void tst_frmPlayers::captionsFit()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(std::nullopt));
+    SetPlayerNames({P1, P2, P3, "< Player 4 >", "< Player 5 >", "< Player 6 >", "< Player 7 >", "< Player 8 >"});
+    frmPlayers d(nullptr);
+    d.show();
+    // The note is what this dialog shows without a data file.
+    QVERIFY(d.lblNote->isVisible());
+    for (const VbLabel *label : d.lblPlayer)
+        QVERIFY2(label->CaptionFits(), qPrintable(label->Caption()));
+    QVERIFY2(d.lblNote->CaptionFits(), qPrintable(d.lblNote->Caption()));
+
+    for (const QPushButton *b : {d.cmdAdd, d.cmdRemove, d.cmdPlay, d.cmdCancel}) {
+        const QString text = QString(b->text()).remove(QLatin1Char('&'));
+        QVERIFY2(b->fontMetrics().horizontalAdvance(text) + 8 <= b->width(), qPrintable(text));
+    }
+    // A frame sets its caption into the top rule, 6 pixels in, with 2 on each side.
+    for (const VbFrame *frame : {d.fraCurrentPlayers, d.fraAddRemove})
+        QVERIFY2(6 + frame->fontMetrics().horizontalAdvance(frame->Caption()) + 4 <= frame->width(),
+                 qPrintable(frame->Caption()));
+    for (const QComboBox *row : d.cboPlayer) {
+        QStyleOptionComboBox option;
+        option.initFrom(row);
+        const QRect field = row->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, row);
+        QVERIFY2(row->fontMetrics().horizontalAdvance(row->currentText()) <= field.width(), qPrintable(row->currentText()));
+    }
+}
+
+// Tab walks the eight rows, the name box and the four buttons, then comes round.
+void tst_frmPlayers::tabOrder()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{}));
+    SetPlayerNames({P1, P2, P3, "< Player 4 >", "< Player 5 >", "< Player 6 >", "< Player 7 >", "< Player 8 >"});
+    frmPlayers d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    const auto focused = [] {
+        QWidget *w = QApplication::focusWidget();
+        // The name box's text field stands for the box.
+        if (w && qobject_cast<QComboBox *>(w->parentWidget()))
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    QCOMPARE(focused(), QStringLiteral("cboPlayer(0)"));
+    QStringList order{focused()};
+    for (int k = 0; k < 13; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(focused());
+    }
+    QCOMPARE(order, (QStringList{"cboPlayer(0)", "cboPlayer(1)", "cboPlayer(2)", "cboPlayer(3)", "cboPlayer(4)",
+                                 "cboPlayer(5)", "cboPlayer(6)", "cboPlayer(7)", "cboAddRemove", "cmdAdd", "cmdRemove",
+                                 "cmdPlay", "cmdCancel", "cboPlayer(0)"}));
+}
+
+// --------------------------------------------------------------- row rules
+
+void tst_frmPlayers::rowRules_data()
+{
+    QTest::addColumn<bool>("dataFile");
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<QStringList>("players");
+    // "row:entry", rows counted from 0 as the controls are.
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList abc{"Amy", "Bob", "Cid"};
+    const QStringList eight{P1, P2, P3, "< Player 4 >", "< Player 5 >", "< Player 6 >", "< Player 7 >", "< Player 8 >"};
+
+    QTest::newRow("one placeholder") << true << abc << QStringList{P1} << QStringList{}
+                                     << QStringList{P1, None, "", "", "", "", "", ""};
+    QTest::newRow("remembered names in order")
+        << true << QStringList{"Amy", "Bob", "Cid", "Dan"} << QStringList{"Dan", P2, "Amy"} << QStringList{}
+        << QStringList{"Dan", P2, "Amy", None, "", "", "", ""};
+    QTest::newRow("eight seats, no empty row") << true << abc << eight << QStringList{} << eight;
+    QTest::newRow("rows filled one after another")
+        << true << abc << QStringList{P1} << QStringList{"1:Cid", "2:" + P3, "3:Amy"}
+        << QStringList{P1, "Cid", P3, "Amy", None, "", "", ""};
+    QTest::newRow("row 1 changes its name")
+        << true << abc << QStringList{"Amy", "Bob"} << QStringList{"0:Cid", "0:Amy", "0:" + P1}
+        << QStringList{P1, "Bob", None, "", "", "", "", ""};
+    QTest::newRow("players taken away from the bottom")
+        << true << abc << QStringList{"Amy", "Bob", "Cid"} << QStringList{"2:" + None, "1:" + None}
+        << QStringList{"Amy", None, "", "", "", "", "", ""};
+    QTest::newRow("last of eight taken away")
+        << true << abc << eight << QStringList{"7:" + None, "6:Bob"}
+        << QStringList{P1, P2, P3, "< Player 4 >", "< Player 5 >", "< Player 6 >", "Bob", None};
+    QTest::newRow("taken away and filled again")
+        << true << abc << QStringList{"Amy", "Bob"} << QStringList{"1:" + None, "1:Cid", "2:Bob", "2:" + None, "1:Bob"}
+        << QStringList{"Amy", "Bob", None, "", "", "", "", ""};
+    // Names that begin with a digit sort before "<" by character codes; the
+    // rows' own entries still stay on top, so "< None >" is what the rules
+    // take away and put back.
+    QTest::newRow("digit names stay below the row's own entries")
+        << true << QStringList{"1st", "Amy", "Bob", "9lives"} << QStringList{"1st", "Amy"}
+        << QStringList{"0:Bob", "2:" + P3, "2:" + None, "1:9lives", "1:" + None, "1:1st"}
+        << QStringList{"Bob", "1st", None, "", "", "", "", ""};
+    // A current player since removed from the roster gets the seat's
+    // placeholder instead of a blank row.
+    QTest::newRow("player no longer in the roster")
+        << true << QStringList{"Amy", "Bob"} << QStringList{"Amy", "Gone", "Bob"} << QStringList{}
+        << QStringList{"Amy", P2, "Bob", None, "", "", "", ""};
+    QTest::newRow("name twice in the remembered list")
+        << true << abc << QStringList{"Amy", "Amy", "Bob"} << QStringList{}
+        << QStringList{"Amy", P2, "Bob", None, "", "", "", ""};
+    QTest::newRow("another seat's placeholder")
+        << true << abc << QStringList{P2, P1} << QStringList{} << QStringList{P1, P2, None, "", "", "", "", ""};
+    QTest::newRow("no data file: placeholders only")
+        << false << QStringList{} << QStringList{"Amy", P2, "Bob"} << QStringList{"2:" + None}
+        << QStringList{P1, P2, None, "", "", "", "", ""};
+}
+
+void tst_frmPlayers::rowRules()
+{
+    QFETCH(bool, dataFile);
+    QFETCH(QStringList, roster);
+    QFETCH(QStringList, players);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, shown);
+
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(dataFile ? std::optional<QStringList>(roster) : std::nullopt));
+    SetPlayerNames(players);
+    frmPlayers d(nullptr);
+    QString wrong = RowRuleViolation(d, roster);
+    QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
+    for (const QString &choice : choices) {
+        const int row = choice.section(QLatin1Char(':'), 0, 0).toInt();
+        const QString entry = choice.section(QLatin1Char(':'), 1);
+        QVERIFY2(d.cboPlayer[row]->isVisibleTo(&d), qPrintable("hidden row: " + choice));
+        QVERIFY2(Choose(d, row, entry), qPrintable("not offered: " + choice));
+        wrong = RowRuleViolation(d, roster);
+        QVERIFY2(wrong.isEmpty(), qPrintable("after " + choice + ": " + wrong));
+    }
+    QCOMPARE(Shown(d), shown);
+    // What Play would take: the rows down to the first empty one.
+    QStringList expected = shown;
+    const int empty = int(expected.indexOf(None));
+    if (empty >= 0)
+        expected = expected.mid(0, empty);
+    d.cmdPlay->click();
+    QCOMPARE(CurrentPlayerNames(), expected);
+}
+
+void tst_frmPlayers::growthAndShrinkage()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Amy", "Bob", "Cid"}));
+    frmPlayers d(nullptr);
+    const auto heights = [&] {
+        return QList<int>{Twips::Height(&d), Twips::Height(d.fraCurrentPlayers), Twips::Top(d.cmdPlay),
+                          Twips::Top(d.cmdCancel), Twips::Top(d.fraAddRemove), Twips::Top(d.lblNote)};
+    };
+    const QList<int> start{2685, 1095, 2190, 2190, 1335, 1410};
+    const auto grown = [&](int rows) {
+        QList<int> h = start;
+        for (int &v : h)
+            v += 360 * rows;
+        return h;
+    };
+    QCOMPARE(heights(), start);
+    QVERIFY(Choose(d, 0, "Amy")); // row 1: row 2 is already open
+    QCOMPARE(heights(), start);
+    QVERIFY(Choose(d, 1, P2));
+    QVERIFY(d.cboPlayer[2]->isVisibleTo(&d));
+    QCOMPARE(heights(), grown(1));
+    QVERIFY(Choose(d, 2, "Bob"));
+    QVERIFY(d.cboPlayer[3]->isVisibleTo(&d));
+    QCOMPARE(heights(), grown(2));
+    QVERIFY(Choose(d, 3, "Cid"));
+    QVERIFY(d.cboPlayer[4]->isVisibleTo(&d));
+    QCOMPARE(heights(), grown(3));
+    QVERIFY(Choose(d, 3, None));
+    QVERIFY(!d.cboPlayer[4]->isVisibleTo(&d));
+    QVERIFY(!d.lblPlayer[4]->isVisibleTo(&d));
+    QCOMPARE(heights(), grown(2));
+    // After rows 1 to 3 are filled only row 3 and the empty row 4 offer "< None >".
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Items(d.cboPlayer[i]).contains(None), i == 2 || i == 3);
+}
+
+void tst_frmPlayers::rosterNameTakenAndPutBack()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Dan", "Amy", "Cid", "Bob"}));
+    SetPlayerNames({P1, P2});
+    frmPlayers d(nullptr);
+    QVERIFY(Choose(d, 1, "Cid"));
+    for (int i = 0; i < 8; ++i) {
+        if (i != 1)
+            QVERIFY2(!Items(d.cboPlayer[i]).contains("Cid"), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, "Amy", "Bob", "Cid", "Dan"}));
+    QVERIFY(Choose(d, 1, "Amy"));
+    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[7]), (QStringList{"< Player 8 >", "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, "Bob", "Cid", "Dan"}));
+    // A placeholder is never offered in another row.
+    for (int i = 0; i < 8; ++i) {
+        for (int seat = 1; seat <= 8; ++seat)
+            QCOMPARE(Items(d.cboPlayer[i]).contains(modCommon::PlaceholderName(seat)), seat == i + 1);
+    }
+}
+
+void tst_frmPlayers::keyboardChoiceRunsTheRules()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Amy"}));
+    frmPlayers d(nullptr);
+    d.show();
+    d.cboPlayer[1]->setFocus();
+    QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
+    QCOMPARE(d.cboPlayer[1]->currentText(), P2);
+    QVERIFY(d.cboPlayer[2]->isVisible());
+    QCOMPARE(Twips::Height(&d), 2685 + 360);
+    QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
+    QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Amy"));
+    QVERIFY(!Items(d.cboPlayer[0]).contains("Amy"));
+    QVERIFY2(RowRuleViolation(d, {"Amy"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy"})));
+}
+
+// --------------------------------------------------------- typing a name
+
+void tst_frmPlayers::keyFilter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selected"); // characters selected from the cursor on
+    QTest::addColumn<QString>("key");  // "\b" is Backspace
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("space first") << "" << 0 << 0 << " " << "";
+    QTest::newRow("space before the text") << "Amy" << 0 << 0 << " " << "Amy";
+    QTest::newRow("space over a selection at the start") << "Amy" << 0 << 3 << " " << "Amy";
+    QTest::newRow("space inside") << "Amy" << 3 << 0 << " " << "Amy ";
+    QTest::newRow("lower case kept") << "Am" << 2 << 0 << "y" << "Amy";
+    QTest::newRow("upper case kept") << "am" << 2 << 0 << "Y" << "amY";
+    QTest::newRow("digit") << "R" << 1 << 0 << "2" << "R2";
+    QTest::newRow("hyphen") << "Amy" << 3 << 0 << "-" << "Amy";
+    QTest::newRow("accented letter") << "Jos" << 3 << 0 << QString(QChar(0xE9)) << "Jos";
+    QTest::newRow("twelfth character") << "ABCDEFGHIJK" << 11 << 0 << "L" << "ABCDEFGHIJKL";
+    QTest::newRow("thirteenth character") << "ABCDEFGHIJKL" << 12 << 0 << "M" << "ABCDEFGHIJKL";
+    QTest::newRow("backspace at twelve") << "ABCDEFGHIJKL" << 12 << 0 << "\b" << "ABCDEFGHIJK";
+    QTest::newRow("backspace at the start") << "Amy" << 0 << 0 << "\b" << "Amy";
+    QTest::newRow("selection replaced at twelve") << "ABCDEFGHIJKL" << 11 << 1 << "z" << "ABCDEFGHIJKz";
+    QTest::newRow("selection replaced by any key") << "Amy" << 1 << 2 << "-" << "A-";
+}
+
+void tst_frmPlayers::keyFilter()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(int, selected);
+    QFETCH(QString, key);
+    QFETCH(QString, result);
+
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{}));
+    frmPlayers d(nullptr);
+    d.show();
+    QLineEdit *edit = d.cboAddRemove->lineEdit();
+    QVERIFY(edit);
+    edit->setFocus();
+    d.cboAddRemove->setEditText(text);
+    if (selected > 0)
+        edit->setSelection(cursor, selected);
+    else
+        edit->setCursorPosition(cursor);
+    if (key == QLatin1String("\b")) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        const QChar c = key.at(0);
+        const Qt::Key code = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, edit, code, key, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, code, key, Qt::NoModifier);
+    }
+    QCOMPARE(d.cboAddRemove->currentText(), result);
+}
+
+// --------------------------------------------------------------- add
+
+void tst_frmPlayers::add_data()
+{
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title"); // of the message; empty: no message
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QString>("text");  // in the name box afterwards
+    QTest::addColumn<QStringList>("listed");
+    // The new row of the file; empty: the file is unchanged; "*": the
+    // file may refuse a name that differs from one it holds only in case.
+    QTest::addColumn<QString>("stored");
+
+    const QStringList ab{"Amy", "Bob"};
+    const auto none = QMessageBox::NoIcon;
+    const QString emptyName = QStringLiteral("Tarno - Please Enter a Name");
+    const QString listedTwice = QStringLiteral("Tarno - Already Have Player");
+    QTest::newRow("spaces around the name") << ab << "  Dan  " << "" << "" << none << "Dan"
+                                            << QStringList{"Amy", "Bob", "Dan"} << "Dan";
+    QTest::newRow("first name of an empty roster") << QStringList{} << "Zoe" << "" << "" << none << "Zoe"
+                                                   << QStringList{"Zoe"} << "Zoe";
+    QTest::newRow("sorted by character codes") << ab << "Al 2" << "" << "" << none << "Al 2"
+                                               << QStringList{"Al 2", "Amy", "Bob"} << "Al 2";
+    QTest::newRow("digit first") << ab << "7up" << "" << "" << none << "7up" << QStringList{"7up", "Amy", "Bob"}
+                                 << "7up";
+    QTest::newRow("nothing typed") << ab << "" << emptyName << "Please enter a name to add." << QMessageBox::Warning
+                                   << "" << ab << "";
+    QTest::newRow("only spaces") << ab << "   " << emptyName << "Please enter a name to add." << QMessageBox::Warning
+                                 << "" << ab << "";
+    QTest::newRow("already listed") << ab << "Bob" << listedTwice << "Cannot add player; the player already exists."
+                                    << none << "Bob" << ab << "";
+    QTest::newRow("already listed, with spaces") << ab << " Amy " << listedTwice
+                                                 << "Cannot add player; the player already exists." << none << "Amy"
+                                                 << ab << "";
+    QTest::newRow("other letter case") << ab << "amy" << "" << "" << none << "amy"
+                                       << QStringList{"Amy", "Bob", "amy"} << "*";
+}
+
+void tst_frmPlayers::add()
+{
+    QFETCH(QStringList, roster);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, text);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, stored);
+
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(roster));
+    SetPlayerNames({P1, P2});
+    frmPlayers d(nullptr);
+    d.cboAddRemove->setEditText(typed);
+    d.cmdAdd->click();
+
+    if (title.isEmpty()) {
+        QCOMPARE(Titles(messages.asked), QString());
+    } else {
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked[0].title, title);
+        QCOMPARE(messages.asked[0].text, message);
+        QCOMPARE(messages.asked[0].icon, icon);
+        QCOMPARE(messages.asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(d.cboAddRemove->currentText(), text);
+    QVERIFY2(RowRuleViolation(d, listed).isEmpty(), qPrintable(RowRuleViolation(d, listed)));
+
+    if (stored.isEmpty()) {
+        QCOMPARE(StoredRoster(), SortedByCodes(roster));
+    } else if (stored != QLatin1String("*")) {
+        QCOMPARE(StoredRoster(), SortedByCodes(roster + QStringList{stored}));
+        QVERIFY(modDatabase::OpenDataFile(false));
+        modDatabase::Recordset rs(QStringLiteral("Player"),
+                                  {QStringLiteral("HighScore"), QStringLiteral("LowScore"),
+                                   QStringLiteral("AverageScore"), QStringLiteral("GamesPlayed")},
+                                  QStringLiteral("PlayerName"), stored);
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.Field(QStringLiteral("HighScore")).toInt(), 0);
+        QCOMPARE(rs.Field(QStringLiteral("LowScore")).toInt(), 9999);
+        QCOMPARE(rs.Field(QStringLiteral("AverageScore")).toDouble(), 0.0);
+        QCOMPARE(rs.Field(QStringLiteral("GamesPlayed")).toInt(), 0);
+        modDatabase::CloseDataFile();
+    }
+    // A new name can be chosen at once, and only by one row.
+    if (listed.size() > roster.size()) {
+        QVERIFY(Choose(d, 1, text));
+        QVERIFY(!Items(d.cboPlayer[0]).contains(text));
+        QVERIFY2(RowRuleViolation(d, listed).isEmpty(), qPrintable(RowRuleViolation(d, listed)));
+    }
+}
+
+// The file goes missing while the dialog is open: the lists still change.
+void tst_frmPlayers::addAndRemoveWithoutTheFile()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Amy"}));
+    frmPlayers d(nullptr);
+    QVERIFY(d.fraAddRemove->isVisibleTo(&d));
+    QVERIFY(QFile::remove(m_file->Path()));
+
+    d.cboAddRemove->setEditText("Bob");
+    d.cmdAdd->click();
+    QCOMPARE(messages.asked.size(), 1);
+    QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Cannot Open Data File"));
+    QCOMPARE(messages.asked[0].text, QStringLiteral("There is an error in the data file.\r\nThe information will not be saved."));
+    QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
+    QVERIFY2(RowRuleViolation(d, {"Amy", "Bob"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy", "Bob"})));
+    QCOMPARE(d.cboAddRemove->currentText(), QStringLiteral("Bob"));
+
+    messages.Clear();
+    messages.Answer(QMessageBox::Yes);
+    d.cboAddRemove->setEditText("Amy");
+    d.cmdRemove->click();
+    QCOMPARE(Titles(messages.asked), QStringLiteral("Tarno - Confirm Delete|Tarno - Cannot Open Data File"));
+    QCOMPARE(messages.asked[1].text, QStringLiteral("There is an error in the data file.\r\nThe removal will not be saved."));
+    QCOMPARE(messages.asked[1].icon, QMessageBox::Critical);
+    QVERIFY2(RowRuleViolation(d, {"Bob"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Bob"})));
+    QVERIFY(!QFile::exists(m_file->Path()));
+}
+
+// --------------------------------------------------------------- remove
+
+void tst_frmPlayers::remove_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("refusal"); // text of a refusal, if any
+    QTest::addColumn<bool>("removed");
+
+    using Answers = QList<QMessageBox::StandardButton>;
+    const QString notFound = QStringLiteral("Player not found - cannot remove player.");
+    const QString selected = QStringLiteral("Cannot remove a player\r\nthat is currently selected.");
+    QTest::newRow("not listed") << "Zed" << Answers{} << "Tarno - Cannot Remove" << notFound << false;
+    QTest::newRow("nothing typed") << "" << Answers{} << "Tarno - Cannot Remove" << notFound << false;
+    QTest::newRow("other letter case") << "bob" << Answers{} << "Tarno - Cannot Remove" << notFound << false;
+    QTest::newRow("chosen in row 1") << "Amy" << Answers{} << "Tarno - Cannot Remove" << selected << false;
+    QTest::newRow("chosen in row 3 only in the dialog") << "Cid" << Answers{} << "Tarno - Cannot Remove" << selected
+                                                         << false;
+    QTest::newRow("answer No") << "Bob" << Answers{QMessageBox::No} << "Tarno - Confirm Delete" << "" << false;
+    QTest::newRow("question closed") << "Bob" << Answers{} << "Tarno - Confirm Delete" << "" << false;
+    QTest::newRow("answer Yes") << "Bob" << Answers{QMessageBox::Yes} << "Tarno - Confirm Delete" << "" << true;
+}
+
+void tst_frmPlayers::remove()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QString, titles);
+    QFETCH(QString, refusal);
+    QFETCH(bool, removed);
+
+    ScriptedMessages messages;
+    const QStringList roster{"Amy", "Bob", "Cid", "Dan"};
+    QVERIFY(UseRoster(roster));
+    SetPlayerNames({"Amy", P2});
+    frmPlayers d(nullptr);
+    QVERIFY(Choose(d, 2, "Cid")); // chosen now, not yet played
+    for (auto a : answers)
+        messages.Answer(a);
+    d.cboAddRemove->setEditText(name);
+    d.cmdRemove->click();
+
+    QCOMPARE(Titles(messages.asked), titles);
+    const AskedMessage &asked = messages.asked[0];
+    if (!refusal.isEmpty()) {
+        QCOMPARE(asked.text, refusal);
+        QCOMPARE(asked.icon, QMessageBox::Information);
+        QCOMPARE(asked.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    } else {
+        QCOMPARE(asked.text, QStringLiteral("Are you sure you want to delete\r\nthis player? All saved information\r\n"
+                                            "for the player will be lost."));
+        QCOMPARE(asked.icon, QMessageBox::Question);
+        QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(asked.defaultButton, QMessageBox::No);
+    }
+    QStringList left = roster;
+    if (removed)
+        left.removeAll(name);
+    QVERIFY2(RowRuleViolation(d, left).isEmpty(), qPrintable(RowRuleViolation(d, left)));
+    QCOMPARE(StoredRoster(), left);
+    QCOMPARE(Shown(d).mid(0, 4), (QStringList{"Amy", P2, "Cid", None}));
+    // The box keeps the name; it never turns into another player's name.
+    QCOMPARE(d.cboAddRemove->currentText(), name);
+}
+
+// ------------------------------------------------------ without data file
+
+void tst_frmPlayers::withoutDataFile()
+{
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(std::nullopt));
+    SetPlayerNames({"Amy", "Bob"});
+    frmPlayers d(nullptr);
+    QCOMPARE(messages.asked.size(), 1);
+    QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
+    QCOMPARE(messages.asked[0].text, QStringLiteral("There was an error opening the\r\ndata file. Please make sure the "
+                                                    "file\r\n'Tarno.dat' exists in this directory."));
+    QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
+    QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
+    QVERIFY(d.lblNote->isVisibleTo(&d));
+    QVERIFY(d.lstPlayers.isEmpty());
+    QCOMPARE(Items(d.cboPlayer[0]), QStringList{P1});
+    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2}));
+    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3}));
+    QCOMPARE(Shown(d).mid(0, 3), (QStringList{P1, P2, None}));
+    QVERIFY(Choose(d, 2, P3));
+    QCOMPARE(Twips::Top(d.lblNote), 1410 + 720);
+    d.cmdPlay->click();
+    QCOMPARE(CurrentPlayerNames(), (QStringList{P1, P2, P3}));
+    QCOMPARE(messages.asked.size(), 1);
+}
+
+// ------------------------------------------------ play, close, placement
+
+void tst_frmPlayers::play_data()
+{
+    QTest::addColumn<QStringList>("players");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("result");
+    QTest::addColumn<bool>("summary");
+
+    QTest::newRow("name, placeholder, empty row") << QStringList{P1} << QStringList{"0:Amy", "1:" + P2}
+                                                  << QStringList{"Amy", P2} << true;
+    QTest::newRow("one filled row") << QStringList{"Amy", "Bob"} << QStringList{"1:" + None} << QStringList{"Amy"}
+                                    << false;
+    QTest::newRow("unchanged") << QStringList{"Bob", P2, "Amy"} << QStringList{} << QStringList{"Bob", P2, "Amy"}
+                               << true;
+    QTest::newRow("eight")
+        << QStringList{P1} << QStringList{"1:Bob", "2:" + P3, "3:< Player 4 >", "4:Amy", "5:< Player 6 >",
+                                          "6:< Player 7 >", "7:< Player 8 >"}
+        << QStringList{P1, "Bob", P3, "< Player 4 >", "Amy", "< Player 6 >", "< Player 7 >", "< Player 8 >"} << true;
+}
+
+void tst_frmPlayers::play()
+{
+    QFETCH(QStringList, players);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, result);
+    QFETCH(bool, summary);
+
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
+    frmMain main;
+    SetPlayerNames(players);
+    main.mnuScoringSummary->setEnabled(!summary);
+    modCommon::InitSessionStats();
+    SessionStats(1).SessionGames = 5;
+    ScoreSheet(1, 1) = 3;
+
+    bool closed = false;
+    modals.OnNext("frmPlayers", [&](QDialog *dialog) {
+        auto *d = qobject_cast<frmPlayers *>(dialog);
+        QVERIFY(d);
+        for (const QString &choice : choices)
+            QVERIFY2(Choose(*d, choice.section(':', 0, 0).toInt(), choice.section(':', 1)), qPrintable(choice));
+        d->cmdPlay->click();
+        closed = !d->isVisible() && d->result() == QDialog::Accepted;
+    });
+    main.mnuNewPlayers_Click();
+    QCOMPARE(modals.Count("frmPlayers"), 1);
+    QVERIFY(closed);
+    QCOMPARE(CurrentPlayerNames(), result);
+    QCOMPARE(main.mnuScoringSummary->isEnabled(), summary);
+    // Session figures anew for the new players, and a new game begun.
+    QCOMPARE(SessionStats.UBound(), int(result.size()));
+    QCOMPARE(SessionStats(1).SessionGames, 0);
+    QCOMPARE(SessionStats(1).SessionLow, qint16(9999));
+    QCOMPARE(ScoreSheet.UBound(), int(result.size()));
+    QCOMPARE(ScoreSheet(1, 1), qint16(-1));
+    QCOMPARE(CurrentPlayer, qint16(1));
+    QVERIFY(messages.asked.isEmpty());
+}
+
+void tst_frmPlayers::enterPlays_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("in a row") << "cboPlayer(1)";
+    QTest::newRow("in the name box") << "cboAddRemove";
+}
+
+// Enter is the Play button's, also in the name box, which keeps its list.
+void tst_frmPlayers::enterPlays()
+{
+    QFETCH(QString, control);
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Amy"}));
+    SetPlayerNames({"Amy", P2});
+    frmPlayers d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.cboAddRemove->setEditText("Dan");
+    auto *box = qobject_cast<QComboBox *>(Child(&d, control));
+    QWidget *target = box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : box;
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", P2}));
+    QCOMPARE(Items(d.cboAddRemove), QStringList{"Amy"});
+    QCOMPARE(StoredRoster(), QStringList{"Amy"});
+}
+
+void tst_frmPlayers::closeKeepsTheGame()
+{
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
+    frmMain main;
+    SetPlayerNames({"Amy", "Bob"});
+    main.mnuScoringSummary->setEnabled(true);
+    modCommon::InitSessionStats();
+    main.StartNewGame();
+    SessionStats(2).SessionGames = 4;
+    ScoreSheet(2, 7) = 21;
+
+    modals.OnNext("frmPlayers", [&](QDialog *dialog) {
+        auto *d = qobject_cast<frmPlayers *>(dialog);
+        QVERIFY(Choose(*d, 1, None));
+        // A roster change is saved at once, whatever the closing.
+        d->cboAddRemove->setEditText("Cy");
+        d->cmdAdd->click();
+        d->cmdCancel->click();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+    });
+    main.mnuNewPlayers_Click();
+    QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", "Bob"}));
+    QVERIFY(main.mnuScoringSummary->isEnabled());
+    QCOMPARE(SessionStats(2).SessionGames, 4);
+    QCOMPARE(ScoreSheet(2, 7), qint16(21));
+    QCOMPARE(StoredRoster(), (QStringList{"Amy", "Bob", "Cy"}));
+}
+
+void tst_frmPlayers::placedOverTheMainWindow()
+{
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    QVERIFY(UseRoster(QStringList{}));
+    frmMain main;
+    main.move(200, 150);
+    SetPlayerNames({P1, P2, P3});
+    QPoint at;
+    int width = 0;
+    QPoint mainAt;
+    modals.OnNext("frmPlayers", [&](QDialog *d) {
+        mainAt = main.pos();
+        at = d->pos();
+        width = d->width();
+    });
+    main.ShowPlayersDialog();
+    QCOMPARE(width, Twips::ToPx(3615));
+    QCOMPARE(at.y(), mainAt.y());
+    QCOMPARE(at.x(), mainAt.x() + (main.width() - width) / 2);
+}
+
+// Three names added and played, Remember Players on: the next run brings
+// them back in the same order.
+void tst_frmPlayers::rememberedPlayersSurviveARestart()
+{
+    ScriptedMessages messages;
+    ScriptedModals modals;
+    RecordedEnd end;
+    QVERIFY(UseRoster(QStringList{}));
+    const QStringList three{"Zoe", "Adam", "Mia"};
+    {
+        frmMain main;
+        if (!main.mnuRememberPlayers->isChecked())
+            main.mnuRememberPlayers_Click();
+        QVERIFY(main.mnuRememberPlayers->isChecked());
+        modals.OnNext("frmPlayers", [&](QDialog *dialog) {
+            auto *d = qobject_cast<frmPlayers *>(dialog);
+            for (const QString &name : three) {
+                d->cboAddRemove->setEditText(name);
+                d->cmdAdd->click();
+            }
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(Choose(*d, i, three.at(i)));
+            d->cmdPlay->click();
+        });
+        main.mnuNewPlayers_Click();
+        QCOMPARE(CurrentPlayerNames(), three);
+        main.mnuExit_Click();
+        QCOMPARE(end.count, 1);
+    }
+    SetPlayerNames({P1});
+    {
+        frmMain main;
+        QCOMPARE(CurrentPlayerNames(), three);
+        QVERIFY(main.mnuScoringSummary->isEnabled());
+        QStringList shown;
+        modals.OnNext("frmPlayers", [&](QDialog *dialog) { shown = Shown(*qobject_cast<frmPlayers *>(dialog)); });
+        main.mnuNewPlayers_Click();
+        QCOMPARE(shown, (QStringList{"Zoe", "Adam", "Mia", None, "", "", "", ""}));
+    }
+    QVERIFY(messages.asked.isEmpty());
+    QCOMPARE(StoredRoster(), SortedByCodes(three));
+}
+
+QTEST_MAIN(tst_frmPlayers)
+#include "tst_frmPlayers.moc"
