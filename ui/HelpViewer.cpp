@@ -29,7 +29,7 @@ frmHelp::frmHelp(QWidget *owner)
     // Closing help never ends the program, whatever else is on the screen.
     setAttribute(Qt::WA_QuitOnClose, false);
     setSizeGripEnabled(true);
-    resize(560, 520);
+    resize(600, 540);
     setMinimumSize(320, 240);
 
     txtHelp = new QTextBrowser(this);

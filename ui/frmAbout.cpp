@@ -156,10 +156,6 @@ frmAbout::frmAbout(QWidget *owner)
     setFixedSize(Twips::ToPx(FormWidth), Twips::ToPx(FormHeight));
     // Closing the box while its owner is hidden must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Palette::Color(Palette::LightGrey));
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     imgMain = new QLabel(this);
     imgMain->setObjectName(QStringLiteral("imgMain"));
@@ -187,8 +183,8 @@ frmAbout::frmAbout(QWidget *owner)
     Twips::Place(lblInfo, 2520, 840, 1335, 855);
     lblInfo->setFont(Fonts::Serif(8.25));
     lblInfo->SetWordWrap(true);
-    lblInfo->SetOpaque(true);
-    lblInfo->SetBackColor(Palette::LightGrey);
+    // On the box's own colour: the same as an opaque label of that colour.
+    lblInfo->SetOpaque(false);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
