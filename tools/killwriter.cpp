@@ -5,10 +5,14 @@
 // by the game's own code; the values written follow from what the file holds,
 // so a reader can tell a whole write from a half one.
 
+#include "tools/killscore.h"
+
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
+#include "records/CheckHighScore.h"
+#include "records/frmPlayerResults.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -46,6 +50,63 @@ void Ready(bool &told)
     }
 }
 
+// One seat whose total is the given score.
+void OnePlayerWithTotal(const QString &name, int score)
+{
+    PlayerNames.Redim(1);
+    PlayerNames(1) = name;
+    ScoreSheet.Redim(1);
+    modCommon::ResetScoreSheet();
+    ScoreSheet(1, 13) = qint16(score);
+    CurrentPlayer = 1;
+}
+
+// Reads one whole number from the file, -1 when it cannot.
+int ReadNumber(const QString &table, const QString &column, const QString &whereColumn = QString(),
+               const QString &whereValue = QString(), const QString &order = QString())
+{
+    int value = -1;
+    if (modDatabase::OpenDataFile(false)) {
+        modDatabase::Recordset rs(table, {column}, whereColumn, whereValue, order);
+        if (rs.IsValid() && rs.RecordCount() > 0)
+            value = rs.Field(column).toInt();
+        modDatabase::CloseDataFile();
+    }
+    return value;
+}
+
+// Results: the score of game n follows from n, so the whole history of the
+// row can be recomputed from its game count.
+[[noreturn]] void Results()
+{
+    bool told = false;
+    for (;;) {
+        const int games = ReadNumber(QStringLiteral("Player"), QStringLiteral("GamesPlayed"),
+                                     QStringLiteral("PlayerName"), QStringLiteral("KillTest"));
+        OnePlayerWithTotal(QStringLiteral("KillTest"), KillScore(games));
+        modCommon::InitSessionStats();
+        frmPlayerResults results(nullptr);
+        results.ShowValues();
+        Ready(told);
+    }
+}
+
+// High scores: each entry beats the best so far by one and carries its
+// score in its name.
+[[noreturn]] void HighScore()
+{
+    bool told = false;
+    for (;;) {
+        const int best = ReadNumber(QStringLiteral("HighScores"), QStringLiteral("Score"), QString(), QString(),
+                                    QStringLiteral("Score DESC"));
+        if (best >= 32000)
+            continue; // room for a long run; the file stays as it is
+        OnePlayerWithTotal(QStringLiteral("K%1").arg(best + 1), best + 1);
+        CheckHighScore(1, nullptr);
+        Ready(told);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,6 +127,10 @@ int main(int argc, char *argv[])
     Seams::SetEndProgramHandler([] {});
     if (kind == "shutdown")
         Shutdown();
+    if (kind == "results")
+        Results();
+    if (kind == "highscore")
+        HighScore();
     std::fprintf(stderr, "unknown write kind %s\n", argv[1]);
     return 2;
 }

@@ -4,6 +4,7 @@
 //   TARNO_KILLS  kills per kind of write (default 40; the full run is 300)
 
 #include "TestSupport.h"
+#include "tools/killscore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,6 +87,47 @@ QString CheckShutdown(Reader &r)
     return QString();
 }
 
+// The row must be exactly what n whole games leave behind.
+QString CheckResults(Reader &r)
+{
+    const auto rows = r.Rows(QStringLiteral("SELECT HighScore, LowScore, AverageScore, GamesPlayed FROM Player "
+                                            "WHERE PlayerName = 'KillTest'"));
+    if (rows.size() != 1)
+        return QStringLiteral("%1 rows for the player").arg(rows.size());
+    const int games = rows[0][3].toInt();
+    int high = 0;
+    int low = 9999;
+    double average = 0.0;
+    for (int i = 0; i < games; ++i) {
+        const int s = KillScore(i);
+        low = qMin(low, s);
+        high = qMax(high, s);
+        average = (average * i + s) / (i + 1);
+    }
+    if (rows[0][0].toInt() != high || rows[0][1].toInt() != low || rows[0][2].toDouble() != average)
+        return QStringLiteral("after %1 games the row holds %2, %3, %4 instead of %5, %6, %7")
+            .arg(games).arg(rows[0][0].toInt()).arg(rows[0][1].toInt()).arg(rows[0][2].toDouble())
+            .arg(high).arg(low).arg(average);
+    return QString();
+}
+
+// Ten rows, each either as the fresh file had it or a whole new entry.
+QString CheckHighScores(Reader &r, const QList<QVariantList> &fresh)
+{
+    const auto rows = r.Rows(QStringLiteral("SELECT Player, Score, Date FROM HighScores ORDER BY rowid"));
+    if (rows.size() != 10)
+        return QStringLiteral("%1 high scores").arg(rows.size());
+    for (int i = 0; i < 10; ++i) {
+        const QString name = rows[i][0].toString();
+        const int score = rows[i][1].toInt();
+        const bool original = rows[i] == fresh.value(i);
+        const bool entry = name == QStringLiteral("K%1").arg(score) && !rows[i][2].toString().isEmpty();
+        if (!original && !entry)
+            return QStringLiteral("row %1 holds %2 with %3").arg(i + 1).arg(name).arg(score);
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_kills : public QObject
@@ -100,6 +142,8 @@ void tst_kills::killDuringWrite_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("shut-down") << QStringLiteral("shutdown");
+    QTest::newRow("results") << QStringLiteral("results");
+    QTest::newRow("high score") << QStringLiteral("highscore");
 }
 
 void tst_kills::killDuringWrite()
@@ -108,6 +152,16 @@ void tst_kills::killDuringWrite()
     const int kills = qEnvironmentVariableIsSet("TARNO_KILLS") ? qEnvironmentVariableIntValue("TARNO_KILLS") : 40;
     TempDataFile data;
     QVERIFY(data.CreateFresh());
+    QList<QVariantList> freshHighScores;
+    {
+        Reader r(data.Path());
+        freshHighScores = r.Rows(QStringLiteral("SELECT Player, Score, Date FROM HighScores ORDER BY rowid"));
+        if (kind == QLatin1String("results")) {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("kill-reader")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES ('KillTest', 9999)")));
+        }
+    }
+    QCOMPARE(freshHighScores.size(), 10);
     std::mt19937 rng(std::random_device{}());
     int killedWhileWriting = 0;
     for (int n = 1; n <= kills; ++n) {
@@ -128,7 +182,9 @@ void tst_kills::killDuringWrite()
         Reader r(data.Path());
         QVERIFY(r.IsOpen());
         QCOMPARE(r.Integrity(), QStringLiteral("ok"));
-        const QString broken = kind == QLatin1String("shutdown") ? CheckShutdown(r) : QStringLiteral("unknown kind");
+        const QString broken = kind == QLatin1String("shutdown") ? CheckShutdown(r)
+                               : kind == QLatin1String("results") ? CheckResults(r)
+                                                                  : CheckHighScores(r, freshHighScores);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("kill %1: %2").arg(n).arg(broken)));
     }
     qInfo("%s: %d kills, %d of them with a write under way", qPrintable(kind), kills, killedWhileWriting);
