@@ -792,7 +792,7 @@ void Row(const char *what, double game, double bare, const char *unit, int decim
     std::snprintf(g, sizeof g, "%.*f %s", decimals, game, unit);
     std::snprintf(b, sizeof b, "%.*f %s", decimals, bare, unit);
     if (bare > 0)
-        std::snprintf(r, sizeof r, "%.2fx", game / bare);
+        std::snprintf(r, sizeof r, "%.3fx", game / bare);
     else
         std::snprintf(r, sizeof r, "%s", game > 0 ? "inf" : "-");
     std::printf("  %-30s %13s %13s %7s   %-22s %s\n", what, g, b, r, goal, *goal == '(' ? "" : Verdict(met));
@@ -844,6 +844,10 @@ int main(int argc, char *argv[])
             ok = number(rolls, 1);
         else if (a == "--diagnose")
             diagnose = true;
+        else if (a == "--help") {
+            PrintUsage(argv[0]);
+            return 0;
+        }
         else
             ok = false;
         if (!ok)
@@ -884,8 +888,17 @@ int main(int argc, char *argv[])
                 "goal");
     const double startGame = Median(game.Of(&Launch::startupMs));
     const double startBare = Median(bare.Of(&Launch::startupMs));
-    const bool startMet = startGame <= 1.25 * startBare;
-    Row("start-up to first paint", startGame, startBare, "ms", 1, "at most 1.25x", startMet);
+    // The game and the bare window start back to back, so the ratio of each
+    // pair is freer of the machine's changing load than either median; the
+    // goal is held to the median of those ratios.
+    std::vector<double> paired;
+    for (size_t i = 0; i < game.launches.size() && i < bare.launches.size(); ++i)
+        paired.push_back(game.launches[i].startupMs / bare.launches[i].startupMs);
+    const double pairedRatio = Median(paired);
+    const bool startMet = pairedRatio <= 1.25;
+    Row("start-up to first paint", startGame, startBare, "ms", 1, "(ratio of the medians)", true);
+    std::printf("  %-30s %13s %13s %6.3fx   %-22s %s\n", "  launch by launch", "", "", pairedRatio, "at most 1.25x",
+                Verdict(startMet));
     Row("  CPU time up to then", Median(game.Of(&Launch::startupCpuMs)), Median(bare.Of(&Launch::startupCpuMs)),
         "ms", 1, "(for the record)", true);
 
@@ -931,15 +944,8 @@ int main(int argc, char *argv[])
     std::printf("  start-up ms, fastest to slowest: game %.1f to %.1f, bare %.1f to %.1f\n",
                 Min(game.Of(&Launch::startupMs)), Max(game.Of(&Launch::startupMs)), Min(bare.Of(&Launch::startupMs)),
                 Max(bare.Of(&Launch::startupMs)));
-    {
-        // The game and the bare window start back to back, so the ratio of
-        // each pair is freer of the machine's changing load than either figure.
-        std::vector<double> paired;
-        for (size_t i = 0; i < game.launches.size() && i < bare.launches.size(); ++i)
-            paired.push_back(game.launches[i].startupMs / bare.launches[i].startupMs);
-        std::printf("  start-up ratio of launches back to back: median %.2fx, middle half %.2fx to %.2fx\n",
-                    Median(paired), Percentile(paired, 0.25), Percentile(paired, 0.75));
-    }
+    std::printf("  start-up ratio launch by launch: median %.2fx, middle half %.2fx to %.2fx\n", pairedRatio,
+                Percentile(paired, 0.25), Percentile(paired, 0.75));
     std::printf("  idle window: involuntary switches %.0f (game) %.0f (bare); roll timer running at its end: %s\n",
                 Median(game.Of(&Launch::idleInvoluntary, true)), Median(bare.Of(&Launch::idleInvoluntary, true)),
                 timerRan ? "yes" : "no");
