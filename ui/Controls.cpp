@@ -212,20 +212,37 @@ void DieImage::mouseReleaseEvent(QMouseEvent *event)
 DieImageList::DieImageList(QObject *parent, bool inverted)
     : QObject(parent)
     , m_inverted(inverted)
+    , m_devicePixelRatio(qMax<qreal>(1.0, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0))
 {
-    const qreal dpr = qMax<qreal>(1.0, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
-    for (int face = 1; face <= 6; ++face)
-        m_faces[face - 1] = PaintFace(face, inverted, dpr);
 }
 
 const QPixmap &DieImageList::ListImages(int face) const
 {
     if (face < 1 || face > 6)
         tarno::BoundsFailure("die picture", face, 1, 6);
-    return m_faces[face - 1];
+    QPixmap &picture = m_faces[face - 1];
+    if (picture.isNull()) {
+        if (m_body.isNull())
+            m_body = PaintBody(m_inverted, m_devicePixelRatio);
+        picture = m_body.copy();
+        picture.setDevicePixelRatio(m_devicePixelRatio);
+        PaintPips(picture, face, m_inverted);
+    }
+    return picture;
 }
 
 QPixmap DieImageList::PaintFace(int face, bool inverted, qreal dpr)
+{
+    QPixmap picture = PaintBody(inverted, dpr);
+    PaintPips(picture, face, inverted);
+    return picture;
+}
+
+namespace {
+const QRectF DieBox(0.5, 0.5, DieImageList::PicturePixels - 2.5, DieImageList::PicturePixels - 2.5);
+}
+
+QPixmap DieImageList::PaintBody(bool inverted, qreal dpr)
 {
     const int size = PicturePixels;
     QPixmap pm(QSize(size, size) * dpr);
@@ -234,28 +251,32 @@ QPixmap DieImageList::PaintFace(int face, bool inverted, qreal dpr)
 
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-
     const QColor body = inverted ? Palette::Color(Palette::DarkGrey) : Palette::Color(Palette::White);
     const QColor edge = inverted ? QColor(64, 64, 64) : QColor(96, 96, 96);
-    const QColor pip = inverted ? QColor(230, 230, 230) : Palette::Color(Palette::Black);
 
     // A soft shadow to the lower right, then the body with rounded corners.
-    const QRectF box(0.5, 0.5, size - 2.5, size - 2.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
-    p.drawRoundedRect(box.translated(1.5, 1.5), 7, 7);
-    QLinearGradient shade(box.topLeft(), box.bottomRight());
+    p.drawRoundedRect(DieBox.translated(1.5, 1.5), 7, 7);
+    QLinearGradient shade(DieBox.topLeft(), DieBox.bottomRight());
     shade.setColorAt(0, body.lighter(inverted ? 115 : 100));
     shade.setColorAt(1, body.darker(inverted ? 110 : 108));
     p.setBrush(shade);
     p.setPen(QPen(edge, 1));
-    p.drawRoundedRect(box, 7, 7);
+    p.drawRoundedRect(DieBox, 7, 7);
+    return pm;
+}
 
+void DieImageList::PaintPips(QPixmap &picture, int face, bool inverted)
+{
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor pip = inverted ? QColor(230, 230, 230) : Palette::Color(Palette::Black);
     // Pips on a 3 x 3 grid.
-    const qreal c = box.center().x();
-    const qreal m = box.center().y();
-    const qreal d = size * 0.26;
-    const qreal r = size * 0.085;
+    const qreal c = DieBox.center().x();
+    const qreal m = DieBox.center().y();
+    const qreal d = PicturePixels * 0.26;
+    const qreal r = PicturePixels * 0.085;
     auto dot = [&](qreal x, qreal y) { p.drawEllipse(QPointF(x, y), r, r); };
     p.setPen(Qt::NoPen);
     p.setBrush(pip);
@@ -273,6 +294,4 @@ QPixmap DieImageList::PaintFace(int face, bool inverted, qreal dpr)
         dot(c - d, m);
         dot(c + d, m);
     }
-    p.end();
-    return pm;
 }

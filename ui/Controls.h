@@ -162,6 +162,12 @@ public:
     static QPixmap PaintFace(int face, bool inverted, qreal devicePixelRatio);
 
 private:
+    static QPixmap PaintBody(bool inverted, qreal devicePixelRatio);
+    static void PaintPips(QPixmap &picture, int face, bool inverted);
+
     bool m_inverted;
-    QPixmap m_faces[6];
+    qreal m_devicePixelRatio;
+    // Painted when first asked for: the cursor's faces may never be needed.
+    mutable QPixmap m_body;
+    mutable QPixmap m_faces[6];
 };
