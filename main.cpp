@@ -1,15 +1,17 @@
 #include <QApplication>
 
+#include "ui/AppIcon.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarno"));
+    QApplication::setWindowIcon(TarnoIcon());
+    // Lets the desktop match the window to its entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
     frmMain::ApplyApplicationFont();
     frmMain window;
-    if (window.HasUnloaded())
-        return 0;
     window.show();
     return app.exec();
 }

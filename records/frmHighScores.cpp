@@ -1,2 +1,108 @@
 #include "records/frmHighScores.h"
-frmHighScores::frmHighScores(QWidget *owner) : QDialog(owner) {}
+
+#include "data/modDatabase.h"
+#include "game/Seams.h"
+#include "records/FormLayout.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPushButton>
+
+using FormLayout::Indexed;
+using FormLayout::Label;
+
+namespace {
+
+int LineTop(int index) { return index == 0 ? 555 : 540 + 360 * index; }
+
+void SetBold(VbLabel *label)
+{
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
+} // namespace
+
+frmHighScores::frmHighScores(QWidget *owner)
+    : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Tarno - High Scores"));
+    setFont(Fonts::Sans());
+    FormLayout::SetClientSize(this, 4575, 4845);
+
+    fraTopTen = FormLayout::Frame(this, QStringLiteral("fraTopTen"), 120, 120, 4335, 4135);
+
+    QWidget *fra = fraTopTen;
+    lblNameLbl = Label(fra, QStringLiteral("lblNameLbl"), QStringLiteral("Player:"),
+                       600, 180, 1335, 255, Qt::AlignLeft, Fonts::Sans(8.25, true));
+    lblScoreLbl = Label(fra, QStringLiteral("lblScoreLbl"), QStringLiteral("Score:"),
+                        1920, 180, 615, 255, Qt::AlignHCenter, Fonts::Sans(8.25, true));
+    blbDateLbl = Label(fra, QStringLiteral("blbDateLbl"), QStringLiteral("Date:"),
+                       2760, 180, 1455, 255, Qt::AlignLeft, Fonts::Sans(8.25, true));
+
+    // An etched double rule under the heads.
+    m_rule[0] = new VbLine(fra, 60, 450, 4260, 450, Palette::Color(Palette::DarkGrey));
+    m_rule[0]->setObjectName(QStringLiteral("Line1"));
+    m_rule[1] = new VbLine(fra, 60, 465, 4260, 465, Palette::Color(Palette::White));
+    m_rule[1]->setObjectName(QStringLiteral("Line2"));
+
+    for (int i = 0; i < Lines; ++i) {
+        const int top = LineTop(i);
+        lblNumbers[i] = Label(fra, Indexed("lblNumbers", i), QString::number(i + 1) + QLatin1Char('.'),
+                              120, top, 255, 255);
+        lblPlayerName[i] = Label(fra, Indexed("lblPlayerName", i), QString(), 600, top, 1335, 255);
+        lblScore[i] = Label(fra, Indexed("lblScore", i), QString(), 1920, top, 495, 255, Qt::AlignRight);
+        lblDate[i] = Label(fra, Indexed("lblDate", i), QString(), 2760, top, 1455, 255);
+    }
+
+    cmdOK = FormLayout::OkButton(this, 3120, 4365, 1335, 375);
+    connect(cmdOK, &QPushButton::clicked, this, &frmHighScores::cmdOK_Click);
+
+    FormLayout::CentreOnOwner(this, owner);
+    Form_Load();
+}
+
+QString frmHighScores::FormatDate(const QDate &date)
+{
+    return QLocale().monthName(date.month(), QLocale::ShortFormat) + QStringLiteral(". ")
+           + QString::number(date.day()) + QStringLiteral(", ") + QString::number(date.year());
+}
+
+void frmHighScores::Form_Load()
+{
+    if (!modDatabase::OpenDataFile(true)) {
+        m_loadFailed = true;
+        return;
+    }
+    // Lowest first; of equal scores the newer first, so the older entry ends
+    // on the better line.
+    modDatabase::Recordset rows(QStringLiteral("HighScores"),
+                                {QStringLiteral("Player"), QStringLiteral("Score"), QStringLiteral("Date")},
+                                QString(), QVariant(), QStringLiteral("Score ASC, Date DESC"));
+    const QDate today = Seams::Now().date();
+    // A missing row or an empty value leaves its labels as they are.
+    if (rows.IsValid() && rows.RecordCount() > 0) {
+        rows.MoveFirst();
+        for (int k = 0; k < Lines && !rows.Eof(); ++k, rows.MoveNext()) {
+            const int i = Lines - 1 - k;
+            const QVariant player = rows.Field(QStringLiteral("Player"));
+            const QVariant score = rows.Field(QStringLiteral("Score"));
+            const QDateTime when = rows.Field(QStringLiteral("Date")).toDateTime();
+            if (when.isValid() && when.date() == today) {
+                SetBold(lblPlayerName[i]);
+                SetBold(lblScore[i]);
+                SetBold(lblDate[i]);
+            }
+            if (!player.isNull())
+                lblPlayerName[i]->SetCaption(player.toString());
+            if (!score.isNull())
+                lblScore[i]->SetCaption(QString::number(score.toInt()));
+            if (when.isValid())
+                lblDate[i]->SetCaption(FormatDate(when.date()));
+        }
+    }
+    modDatabase::CloseDataFile();
+}
+
+void frmHighScores::cmdOK_Click() { accept(); }

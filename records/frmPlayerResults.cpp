@@ -1,3 +1,209 @@
 #include "records/frmPlayerResults.h"
-frmPlayerResults::frmPlayerResults(QWidget *owner) : QDialog(owner) {}
-void frmPlayerResults::ShowValues() {}
+
+#include "data/modDatabase.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "records/FormLayout.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+using namespace modGlobalVars;
+using FormLayout::Label;
+
+namespace {
+
+constexpr int ClientWidth = 3855;
+constexpr int ClientHeight = 2640;
+constexpr int FrameHeight = 1455;
+// The all-time line's height, given back when that line is hidden.
+constexpr int AllTimeLine = 240;
+
+// Nearest whole number, halves to the even neighbour (the default rounding
+// mode of the floating-point environment).
+QString Rounded(double value)
+{
+    return QString::number(qint64(std::nearbyint(value)));
+}
+
+void SetBold(VbLabel *label)
+{
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+}
+
+} // namespace
+
+frmPlayerResults::frmPlayerResults(QWidget *owner)
+    : QDialog(owner)
+    , m_owner(owner)
+{
+    setWindowTitle(QStringLiteral("Tarno - Results"));
+    setFont(Fonts::Sans());
+    FormLayout::SetClientSize(this, ClientWidth, ClientHeight);
+
+    lblScored = Label(this, QStringLiteral("lblScored"), QStringLiteral("You scored: 0"),
+                      240, 180, 3375, 255, Qt::AlignLeft, Fonts::Sans(9.75, true));
+
+    fraCurrentSession = FormLayout::Frame(this, QStringLiteral("fraCurrentSession"), 120, 600, 3615, FrameHeight);
+
+    QWidget *fra = fraCurrentSession;
+    const Qt::Alignment centred = Qt::AlignHCenter;
+    lblCurrentHighLbl = Label(fra, QStringLiteral("lblCurrentHighLbl"), QStringLiteral("High"), 1080, 300, 735, 255, centred);
+    lblCurrentLowLbl = Label(fra, QStringLiteral("lblCurrentLowLbl"), QStringLiteral("Low"), 1920, 300, 735, 255, centred);
+    lblCurrentAvgLbl = Label(fra, QStringLiteral("lblCurrentAvgLbl"), QStringLiteral("Average"), 2760, 300, 735, 255, centred);
+    lblSession = Label(fra, QStringLiteral("lblSession"), QStringLiteral("Session:"), 120, 600, 735, 255);
+    lblCurrentHigh = Label(fra, QStringLiteral("lblCurrentHigh"), QStringLiteral("0"), 1080, 600, 735, 255, centred);
+    lblCurrentLow = Label(fra, QStringLiteral("lblCurrentLow"), QStringLiteral("0"), 1920, 600, 735, 255, centred);
+    lblCurrentAvg = Label(fra, QStringLiteral("lblCurrentAvg"), QStringLiteral("0"), 2760, 600, 735, 255, centred);
+    lblAll = Label(fra, QStringLiteral("lblAll"), QStringLiteral("All-time:"), 120, 840, 735, 255);
+    lblAllHigh = Label(fra, QStringLiteral("lblAllHigh"), QStringLiteral("0"), 1080, 840, 735, 255, centred);
+    lblAllLow = Label(fra, QStringLiteral("lblAllLow"), QStringLiteral("0"), 1920, 840, 735, 255, centred);
+    lblAllAvg = Label(fra, QStringLiteral("lblAllAvg"), QStringLiteral("0"), 2760, 840, 735, 255, centred);
+    lblCurrentInfo = Label(fra, QStringLiteral("lblCurrentInfo"), QString(), 120, 1200, 3375, 255, centred);
+
+    cmdOK = FormLayout::OkButton(this, 2400, 2160, 1335, 375);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPlayerResults::cmdOK_Click);
+
+    FormLayout::CentreOnOwner(this, owner);
+}
+
+void frmPlayerResults::cmdOK_Click() { accept(); }
+
+void frmPlayerResults::ShowValues()
+{
+    const qint16 player = CurrentPlayer;
+    const QString name = modCommon::PlayerDisplayName(player);
+    fraCurrentSession->SetCaption(name + QStringLiteral("'s Results:"));
+
+    const qint16 score = modCommon::TotalScore(player);
+    lblScored->SetCaption(name + QStringLiteral(" Scored: ") + QString::number(score));
+
+    QString comment;
+    SessionRecord &session = SessionStats(player);
+    if (session.SessionHigh < score) {
+        session.SessionHigh = score;
+        comment = QStringLiteral("Congratulations, a new session high!");
+        SetBold(lblCurrentHigh);
+    }
+    if (session.SessionLow > score) {
+        session.SessionLow = score;
+        SetBold(lblCurrentLow);
+        if (comment.isEmpty())
+            comment = QStringLiteral("A new session low! Better luck next time!");
+    }
+
+    if (!UpdateAllTime(score, comment))
+        HideAllTime();
+
+    if (comment.isEmpty()) {
+        if (score > session.SessionAverage)
+            comment = QStringLiteral("You bettered your session average...");
+        else if (score < session.SessionAverage)
+            comment = QStringLiteral("Brought your session average down...");
+        else
+            comment = QStringLiteral("Your session average didn't change...");
+    }
+    session.SessionAverage = (double(session.SessionGames) * session.SessionAverage + score)
+                             / (double(session.SessionGames) + 1.0);
+    session.SessionGames += 1;
+
+    lblCurrentHigh->SetCaption(QString::number(session.SessionHigh));
+    lblCurrentLow->SetCaption(QString::number(session.SessionLow));
+    lblCurrentAvg->SetCaption(Rounded(session.SessionAverage));
+    lblCurrentInfo->SetCaption(comment);
+}
+
+bool frmPlayerResults::UpdateAllTime(qint16 score, QString &comment)
+{
+    if (!modDatabase::OpenDataFile(false))
+        return false;
+
+    // Unnamed seats share one row.
+    QString lookup = PlayerNames(CurrentPlayer);
+    if (lookup.startsWith(QLatin1Char('<')))
+        lookup = QStringLiteral("< Player >");
+
+    bool stored = false;
+    bool newLow = false, newHigh = false;
+    qint16 high = 0, low = 0;
+    double newAverage = 0.0;
+    QString allTimeComment = comment;
+    {
+        // The low, the high and the running mean land together or not at
+        // all; a file still busy after the engine's wait is left alone.
+        modDatabase::Transaction transaction;
+        modDatabase::Recordset row(QStringLiteral("Player"),
+                                   {QStringLiteral("HighScore"), QStringLiteral("LowScore"),
+                                    QStringLiteral("AverageScore"), QStringLiteral("GamesPlayed")},
+                                   QStringLiteral("PlayerName"), lookup);
+        if (transaction.IsActive() && row.IsValid() && row.RecordCount() > 0) {
+            row.MoveFirst();
+            high = qint16(row.Field(QStringLiteral("HighScore")).toInt());
+            low = qint16(row.Field(QStringLiteral("LowScore")).toInt());
+            const double average = row.Field(QStringLiteral("AverageScore")).toDouble();
+            const qint64 games = row.Field(QStringLiteral("GamesPlayed")).toLongLong();
+
+            bool written = true;
+            if (low > score) {
+                low = score;
+                newLow = true;
+                row.Edit();
+                row.SetField(QStringLiteral("LowScore"), low);
+                written = row.Update() && written;
+                allTimeComment = QStringLiteral("An all-time low! Better luck next time!");
+            }
+            if (high < score) {
+                high = score;
+                newHigh = true;
+                row.Edit();
+                row.SetField(QStringLiteral("HighScore"), high);
+                written = row.Update() && written;
+                allTimeComment = QStringLiteral("Congratulations, an all-time high!");
+            }
+            if (allTimeComment.isEmpty()) {
+                if (score > average)
+                    allTimeComment = QStringLiteral("You bettered your overall average...");
+                else if (score < average)
+                    allTimeComment = QStringLiteral("Brought your overall average down...");
+                else
+                    allTimeComment = QStringLiteral("Your overall average didn't change...");
+            }
+            newAverage = (average * double(games) + score) / (double(games) + 1.0);
+            row.Edit();
+            row.SetField(QStringLiteral("AverageScore"), newAverage);
+            row.SetField(QStringLiteral("GamesPlayed"), games + 1);
+            written = row.Update() && written;
+            stored = written && transaction.Commit();
+        }
+    }
+    modDatabase::CloseDataFile();
+
+    // What could not be stored is not shown as if it had been.
+    if (!stored)
+        return false;
+    comment = allTimeComment;
+    if (newLow)
+        SetBold(lblAllLow);
+    if (newHigh)
+        SetBold(lblAllHigh);
+    lblAllHigh->SetCaption(QString::number(high));
+    lblAllLow->SetCaption(QString::number(low));
+    lblAllAvg->SetCaption(Rounded(newAverage));
+    return true;
+}
+
+void frmPlayerResults::HideAllTime()
+{
+    lblAll->hide();
+    lblAllHigh->hide();
+    lblAllLow->hide();
+    lblAllAvg->hide();
+    Twips::SetTop(lblCurrentInfo, Twips::Top(lblCurrentInfo) - AllTimeLine);
+    Twips::SetTop(cmdOK, Twips::Top(cmdOK) - AllTimeLine);
+    Twips::SetHeight(fraCurrentSession, Twips::Height(fraCurrentSession) - AllTimeLine);
+    FormLayout::SetClientSize(this, ClientWidth, Twips::Height(this) - AllTimeLine);
+    FormLayout::CentreOnOwner(this, m_owner);
+}

@@ -1,2 +1,166 @@
 #include "records/frmSummary.h"
-frmSummary::frmSummary(QWidget *owner) : QDialog(owner) {}
+
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "records/FormLayout.h"
+
+#include <QPushButton>
+
+using namespace modGlobalVars;
+using FormLayout::Indexed;
+using FormLayout::Label;
+
+namespace {
+
+constexpr int ClientWidth = 4575;
+constexpr int ClientHeight = 3585; // laid out for eight players
+constexpr int RowHeight = 240;
+
+int RowTop(int index) { return 600 + RowHeight * index; }
+
+// Each rule is a pair: dark grey, then white one step right or below, which
+// gives the etched look.
+QColor PairColour(int member) { return Palette::Color(member == 0 ? Palette::DarkGrey : Palette::White); }
+
+// A figure as its text with one leading blank, the sign position of a
+// non-negative number.
+QString Figure(int value) { return QLatin1Char(' ') + QString::number(value); }
+
+} // namespace
+
+frmSummary::frmSummary(QWidget *owner)
+    : QDialog(owner)
+    , m_owner(owner)
+{
+    setWindowTitle(QStringLiteral("Tarno - Scoring Summary"));
+    setFont(Fonts::Sans());
+    FormLayout::SetClientSize(this, ClientWidth, ClientHeight);
+
+    const Qt::Alignment centred = Qt::AlignHCenter;
+    const Qt::Alignment right = Qt::AlignRight;
+    lblPlayerLbl = Label(this, QStringLiteral("lblPlayerLbl"), QStringLiteral("Player:"), 240, 195, 1095, 255);
+    // Each head is centred over its column between the rules.
+    lblLeftLbl = Label(this, QStringLiteral("lblLeftLbl"), QStringLiteral("Left:"), 1440, 195, 375, 255, centred);
+    lblRightLbl = Label(this, QStringLiteral("lblRightLbl"), QStringLiteral("Right:"), 1920, 195, 615, 255, centred);
+    lblBonusLbl = Label(this, QStringLiteral("lblBonusLbl"), QStringLiteral("Bonus:"), 2520, 195, 615, 255, centred);
+    lblTotalLbl = Label(this, QStringLiteral("lblTotalLbl"), QStringLiteral("Total:"), 3120, 195, 615, 255, centred);
+    lblTarnoLbl = Label(this, QStringLiteral("lblTarnoLbl"), QStringLiteral("Tarnos:"), 3840, 195, 615, 255);
+
+    for (int i = 0; i < Rows; ++i) {
+        const int top = RowTop(i);
+        lblName[i] = Label(this, Indexed("lblName", i), QString(), 240, top, 975, 255);
+        lblLeft[i] = Label(this, Indexed("lblLeft", i), QString(), 1440, top, 375, 255, right);
+        lblRight[i] = Label(this, Indexed("lblRight", i), QString(), 2040, top, 375, 255, right);
+        lblBonus[i] = Label(this, Indexed("lblBonus", i), QString(), 2640, top, 375, 255, right);
+        lblTotal[i] = Label(this, Indexed("lblTotal", i), QString(), 3240, top, 375, 255, right);
+        lblTarnos[i] = Label(this, Indexed("lblTarnos", i), QString(), 3900, top, 375, 255, right);
+    }
+
+    lblTotals = Label(this, QStringLiteral("lblTotals"), QStringLiteral("Totals:"), 240, 2700, 975, 255);
+    lblTotalLeft = Label(this, QStringLiteral("lblTotalLeft"), QString(), 1320, 2700, 495, 255, right);
+    lblTotalRight = Label(this, QStringLiteral("lblTotalRight"), QString(), 1920, 2700, 495, 255, right);
+    lblTotalBonus = Label(this, QStringLiteral("lblTotalBonus"), QString(), 2520, 2700, 495, 255, right);
+    lblTotalTotal = Label(this, QStringLiteral("lblTotalTotal"), QString(), 3120, 2700, 495, 255, right);
+    lblTotalTarnos = Label(this, QStringLiteral("lblTotalTarnos"), QString(), 3900, 2700, 375, 255, right);
+
+    // The grid. Vertical pairs from the left edge to the right edge; the
+    // outer-left pair starts at the outer top rule, the white member of every
+    // pair runs down to the outer bottom rule.
+    static constexpr int vertX[14] = {105, 120, 1320, 1335, 1920, 1935, 2520, 2535,
+                                      3120, 3135, 3720, 3735, 4440, 4455};
+    for (int i = 0; i < 14; ++i) {
+        const int y1 = i == 0 ? 105 : 120;
+        const bool toOuterEdge = i == 0 || i % 2 == 1;
+        const int y2 = toOuterEdge ? 3015 : 3000;
+        linVert[i] = new VbLine(this, vertX[i], y1, vertX[i], y2, PairColour(i % 2));
+        linVert[i]->setObjectName(Indexed("linVert", i));
+    }
+    static constexpr int bottomY[4] = {2580, 2595, 3000, 3015};
+    for (int i = 0; i < 4; ++i) {
+        linBottom[i] = new VbLine(this, 120, bottomY[i], 4440, bottomY[i], PairColour(i % 2));
+        linBottom[i]->setObjectName(Indexed("linBottom", i));
+    }
+    m_headRule[0] = new VbLine(this, 105, 105, 4455, 105, PairColour(0));
+    m_headRule[1] = new VbLine(this, 120, 120, 4455, 120, PairColour(1));
+    m_headRule[2] = new VbLine(this, 120, 480, 4440, 480, PairColour(0));
+    m_headRule[3] = new VbLine(this, 120, 495, 4440, 495, PairColour(1));
+    for (int i = 0; i < 4; ++i)
+        m_headRule[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+
+    cmdOK = FormLayout::OkButton(this, 3120, 3120, 1335, 375);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSummary::cmdOK_Click);
+
+    AdjustLayout();
+    FillSummary();
+}
+
+void frmSummary::AdjustLayout()
+{
+    const int n = PlayerNames.UBound();
+    for (int i = n; i < Rows; ++i) {
+        lblName[i]->hide();
+        lblLeft[i]->hide();
+        lblRight[i]->hide();
+        lblBonus[i]->hide();
+        lblTotal[i]->hide();
+        lblTarnos[i]->hide();
+    }
+
+    const int shift = (n - Rows) * RowHeight;
+    if (shift != 0) {
+        for (VbLine *line : linVert)
+            line->SetEnds(line->X1(), line->Y1(), line->X2(), line->Y2() + shift);
+        for (VbLine *line : linBottom)
+            line->SetEnds(line->X1(), line->Y1() + shift, line->X2(), line->Y2() + shift);
+        for (VbLabel *label : {lblTotals, lblTotalLeft, lblTotalRight, lblTotalBonus, lblTotalTotal, lblTotalTarnos})
+            Twips::SetTop(label, Twips::Top(label) + shift);
+        Twips::SetTop(cmdOK, Twips::Top(cmdOK) + shift);
+        FormLayout::SetClientSize(this, ClientWidth, ClientHeight + shift);
+    }
+
+    // At the owner's left edge, centred on it vertically.
+    if (m_owner) {
+        const QRect area = m_owner->window()->frameGeometry();
+        move(area.x(), area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void frmSummary::FillSummary()
+{
+    int sumLeft = 0, sumRight = 0, sumBonus = 0, sumTotal = 0, sumTarnos = 0;
+    for (int p = 1; p <= PlayerNames.UBound(); ++p) {
+        qint16 left = 0, right = 0;
+        for (int slot = 1; slot <= 6; ++slot)
+            if (ScoreSheet(p, slot) >= 0)
+                left += ScoreSheet(p, slot);
+        for (int slot = 7; slot <= 13; ++slot)
+            if (ScoreSheet(p, slot) >= 0)
+                right += ScoreSheet(p, slot);
+        const qint16 bonus = ScoreSheet(p, 14);
+        const qint16 total = qint16(left + right + bonus);
+        // The first five of a kind counts through its own category, every
+        // further one through its 100 bonus points; the Left bonus is below 100.
+        const qint16 tarnos = qint16(bonus / 100 + (ScoreSheet(p, 12) > 0 ? 1 : 0));
+
+        const int i = p - 1;
+        lblName[i]->SetCaption(modCommon::PlayerDisplayName(qint16(p)));
+        lblLeft[i]->SetCaption(Figure(left));
+        lblRight[i]->SetCaption(Figure(right));
+        lblBonus[i]->SetCaption(Figure(bonus));
+        lblTotal[i]->SetCaption(Figure(total));
+        lblTarnos[i]->SetCaption(Figure(tarnos));
+
+        sumLeft += left;
+        sumRight += right;
+        sumBonus += bonus;
+        sumTotal += total;
+        sumTarnos += tarnos;
+    }
+    lblTotalLeft->SetCaption(Figure(qint16(sumLeft)));
+    lblTotalRight->SetCaption(Figure(qint16(sumRight)));
+    lblTotalBonus->SetCaption(Figure(qint16(sumBonus)));
+    lblTotalTotal->SetCaption(Figure(qint16(sumTotal)));
+    lblTotalTarnos->SetCaption(Figure(qint16(sumTarnos)));
+}
+
+void frmSummary::cmdOK_Click() { accept(); }

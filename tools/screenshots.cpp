@@ -2,6 +2,11 @@
 //   tarno_screenshots <folder>
 // Runs on the offscreen platform; no display is needed.
 
+#include "data/frmPlayers.h"
+#include "game/modCommon.h"
+#include "records/frmHighScores.h"
+#include "records/frmPlayerResults.h"
+#include "records/frmSummary.h"
 #include "game/Seams.h"
 #include "game/frmNewGame.h"
 #include "game/modGlobalVars.h"
@@ -10,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <cstdio>
 
@@ -21,8 +28,12 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     frmMain::ApplyApplicationFont();
 
-    // Known dice and no data file: the pictures are the same on every run.
-    Seams::SetDataFilePath(folder + QStringLiteral("/no-such-data-file"));
+    // Known dice and a fresh data file: the pictures are the same on every run.
+    QTemporaryDir dataDir;
+    const QString dataFile = dataDir.path() + QStringLiteral("/Tarno.dat");
+    QFile::copy(QStringLiteral(TARNO_FRESH_DATA_FILE), dataFile);
+    QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
+    Seams::SetDataFilePath(dataFile);
     const int faces[] = {3, 3, 5, 1, 6, 2, 4, 5, 5, 5};
     int next = 0;
     Seams::SetRandomSource([&] { return (float(faces[next++ % 10]) - 0.5f) / 6.0f; });
@@ -67,5 +78,39 @@ int main(int argc, char *argv[])
     frmNewGame another(&w);
     another.show();
     save(&another, "5-play-another-game");
+    another.hide();
+
+    frmPlayers players(&w);
+    players.show();
+    save(&players, "6-players");
+    players.hide();
+
+    // The end of a game for three players.
+    modGlobalVars::PlayerNames.Redim(3);
+    for (int p = 1; p <= 3; ++p)
+        modGlobalVars::PlayerNames(p) = modCommon::PlaceholderName(p);
+    modCommon::InitSessionStats();
+    w.StartNewGame();
+    const int sheet[3][14] = {{3, 8, 12, 16, 20, 24, 25, 21, 25, 30, 35, 50, 23, 135},
+                              {2, 6, 9, 12, 15, 18, 19, 0, 25, 30, 0, 0, 21, 0},
+                              {4, 6, 12, 16, 10, 30, 28, 24, 0, 30, 35, 50, 25, 235}};
+    for (int p = 1; p <= 3; ++p)
+        for (int slot = 1; slot <= 14; ++slot)
+            modGlobalVars::ScoreSheet(p, slot) = qint16(sheet[p - 1][slot - 1]);
+    modGlobalVars::CurrentPlayer = 1;
+    frmPlayerResults results(&w);
+    results.ShowValues();
+    results.show();
+    save(&results, "7-results");
+    results.hide();
+
+    frmHighScores scores(&w);
+    scores.show();
+    save(&scores, "8-high-scores");
+    scores.hide();
+
+    frmSummary summary(&w);
+    summary.show();
+    save(&summary, "9-summary");
     return 0;
 }

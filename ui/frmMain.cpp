@@ -197,6 +197,8 @@ void frmMain::BuildDiceArea()
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
         Twips::Place(keep, 240 + 840 * i, 960, 375, 255);
         lblKeep[std::size_t(i)] = keep;
+        roll->hide();
+        keep->hide();
     }
 
     lblPleaseRoll = new VbLabel(frame, QString(), Qt::AlignHCenter);
@@ -212,6 +214,8 @@ void frmMain::BuildDiceArea()
     lblSelectCategory->SetForeRgb(FeltText);
     lblSelectCategory->setAttribute(Qt::WA_TransparentForMouseEvents);
     Twips::Place(lblSelectCategory, 240, 1320, 3735, 255);
+    // Nothing is being chosen before the first game has started.
+    lblSelectCategory->hide();
 
     for (int i = 0; i < 5; ++i) {
         auto *die = new DieImage(frame);

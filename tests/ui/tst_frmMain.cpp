@@ -610,7 +610,7 @@ void tst_frmMain::onePlayerGameToTheEnd()
     if (answer == 1) {
         QCOMPARE(int(ScoreSheet(1, 1)), -1);
         QVERIFY(Shown(w->lblPleaseRoll));
-        QCOMPARE(SessionStats(1).SessionGames, 7); // the session goes on
+        QCOMPARE(SessionStats(1).SessionGames, 8); // the finished game counts; the session goes on
         QCOMPARE(end->count, 0);
     } else if (answer == 2) {
         QCOMPARE(end->count, 1);

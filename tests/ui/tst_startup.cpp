@@ -133,6 +133,10 @@ private:
 
 void tst_startup::init()
 {
+    // Each test is a new run of the program: no game data yet.
+    PlayerNames.Redim(0);
+    ScoreSheet.Redim(0);
+    SessionStats.Redim(0);
     data.reset(new TempDataFile);
     QVERIFY(data->CreateFresh());
     messages.reset(new ScriptedMessages);

@@ -1,0 +1,63 @@
+#include "records/frmHighScoreNotify.h"
+
+#include "game/NameFilter.h"
+#include "game/modGlobalVars.h"
+#include "records/FormLayout.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using FormLayout::Indexed;
+using FormLayout::Label;
+
+frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
+    : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("Tarno - High Score"));
+    setFont(Fonts::Sans());
+    FormLayout::SetClientSize(this, 2760, 1965);
+
+    // OK is made first so that it leads the tab order and holds the focus:
+    // Enter at once accepts the proposed name.
+    cmdOK = FormLayout::OkButton(this, 1440, 1485, 1215, 375);
+    connect(cmdOK, &QPushButton::clicked, this, &frmHighScoreNotify::cmdOK_Click);
+
+    lblCongrats[0] = Label(this, Indexed("lblCongrats", 0), QStringLiteral("Congratulations!"),
+                           120, 120, 2535, 255, Qt::AlignHCenter, Fonts::Sans(9.75));
+    lblCongrats[1] = Label(this, Indexed("lblCongrats", 1), QStringLiteral("You got a High Score!"),
+                           120, 360, 2535, 255, Qt::AlignHCenter, Fonts::Sans(9.75, true));
+    // 60 twips wider than the layout's 1815, about the same centre: in this
+    // face the text needs 123 px to break into two lines rather than three.
+    lblCongrats[2] = Label(this, Indexed("lblCongrats", 2),
+                           QStringLiteral("(Please enter your name as you want it to appear.)"),
+                           450, 720, 1875, 495, Qt::AlignHCenter);
+    lblCongrats[2]->SetWordWrap(true);
+
+    // An etched double rule: dark above, white below.
+    m_rule[0] = new VbLine(this, 60, 1200, 2700, 1200, Palette::Color(Palette::DarkGrey));
+    m_rule[0]->setObjectName(QStringLiteral("Line1"));
+    m_rule[1] = new VbLine(this, 60, 1215, 2700, 1215, Palette::Color(Palette::White));
+    m_rule[1]->setObjectName(QStringLiteral("Line2"));
+
+    lblPlayerName = Label(this, QStringLiteral("lblPlayerName"), QStringLiteral("Player Name:"),
+                          120, 1320, 1215, 255);
+
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setFont(Fonts::Sans());
+    txtName->setMaxLength(NameFilter::MaxLength);
+    Twips::Place(txtName, 120, 1560, 1215, 285);
+    new NameFilter::KeyFilter(txtName);
+    txtName->setText(modGlobalVars::HighScoreName);
+
+    setTabOrder(cmdOK, txtName);
+    cmdOK->setFocus();
+
+    FormLayout::CentreOnOwner(this, owner);
+}
+
+void frmHighScoreNotify::cmdOK_Click()
+{
+    modGlobalVars::HighScoreName = txtName->text();
+    accept();
+}

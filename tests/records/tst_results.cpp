@@ -1,0 +1,484 @@
+// The results window: comment precedence, bold records, session and
+// all-time figures, the Player row it keeps, and its layout with and
+// without the all-time line.
+
+#include "RecordsTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include "data/modDatabase.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "records/frmPlayerResults.h"
+
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cmath>
+
+using namespace RecordsTest;
+using modGlobalVars::SessionStats;
+
+namespace {
+
+struct Shown
+{
+    QString comment, scored, frame;
+    QString high, low, avg;             // session line
+    QString allHigh, allLow, allAvg;    // all-time line
+    bool highBold, lowBold, allHighBold, allLowBold;
+    bool allTimeHidden;
+};
+
+// One finished game of the seat: the window filled as the turn flow fills it.
+Shown Finish(int seat, int score, QStringList *tooSmall = nullptr)
+{
+    SetTotal(seat, score);
+    modGlobalVars::CurrentPlayer = qint16(seat);
+    QWidget owner;
+    frmPlayerResults dlg(MakeOwner(owner));
+    dlg.ShowValues();
+    auto cap = [&](const char *n) { return Lbl(&dlg, QLatin1String(n))->Caption(); };
+    auto bold = [&](const char *n) { return Lbl(&dlg, QLatin1String(n))->font().bold(); };
+    if (tooSmall)
+        *tooSmall = LabelsTooSmall(&dlg);
+    return {cap("lblCurrentInfo"), cap("lblScored"),
+            Find<VbFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(),
+            cap("lblCurrentHigh"), cap("lblCurrentLow"), cap("lblCurrentAvg"),
+            cap("lblAllHigh"), cap("lblAllLow"), cap("lblAllAvg"),
+            bold("lblCurrentHigh"), bold("lblCurrentLow"), bold("lblAllHigh"), bold("lblAllLow"),
+            Lbl(&dlg, QStringLiteral("lblAll"))->isHidden()};
+}
+
+} // namespace
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void firstGameWithoutDataFile();
+    void sessionCommentsWithoutDataFile_data();
+    void sessionCommentsWithoutDataFile();
+    void averageRoundsHalfToEven_data();
+    void averageRoundsHalfToEven();
+    void windowAndControls();
+
+    // With the data file.
+    void commentPrecedence_data();
+    void commentPrecedence();
+    void firstGameOfNewRosterPlayer();
+    void unnamedPlayersShareOneRow();
+    void storedAverageKeepsItsHalf_data();
+    void storedAverageKeepsItsHalf();
+    void sameScoreAgainGivesAnOverallLine();
+    void nameWithoutRowHidesAllTime();
+    void busyFileIsLeftAlone();
+};
+
+void TestResults::init()
+{
+    NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("Ann")});
+    modCommon::InitSessionStats();
+}
+
+void TestResults::firstGameWithoutDataFile()
+{
+    TestSupport::TempDataFile none; // no file at its path
+    TestSupport::ScriptedMessages messages;
+    QWidget owner;
+    SetTotal(1, 187);
+    modGlobalVars::CurrentPlayer = 1;
+    frmPlayerResults dlg(MakeOwner(owner));
+    dlg.ShowValues();
+
+    QCOMPARE(Find<VbFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(), QStringLiteral("Player 1's Results:"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblScored"))->Caption(), QStringLiteral("Player 1 Scored: 187"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))->Caption(), QStringLiteral("Congratulations, a new session high!"));
+    for (const char *n : {"lblCurrentHigh", "lblCurrentLow", "lblCurrentAvg"})
+        QCOMPARE(Lbl(&dlg, QLatin1String(n))->Caption(), QStringLiteral("187"));
+    QVERIFY(Lbl(&dlg, QStringLiteral("lblCurrentHigh"))->font().bold());
+    QVERIFY(Lbl(&dlg, QStringLiteral("lblCurrentLow"))->font().bold());
+    QVERIFY(!Lbl(&dlg, QStringLiteral("lblCurrentAvg"))->font().bold());
+
+    // The all-time line is gone and the gap closed.
+    for (const char *n : {"lblAll", "lblAllHigh", "lblAllLow", "lblAllAvg"})
+        QVERIFY(Lbl(&dlg, QLatin1String(n))->isHidden());
+    QVERIFY(!Lbl(&dlg, QStringLiteral("lblSession"))->isHidden());
+    QCOMPARE(Twips::Height(&dlg), 2640 - 240);
+    QCOMPARE(Twips::Width(&dlg), 3855);
+    QCOMPARE(Twips::Height(Find(&dlg, QStringLiteral("fraCurrentSession"))), 1455 - 240);
+    QCOMPARE(Twips::Top(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))), 1200 - 240);
+    QCOMPARE(Twips::Top(Find(&dlg, QStringLiteral("cmdOK"))), 2160 - 240);
+    // Still centred on the owner after shrinking.
+    QVERIFY(CentredOn(&dlg, &owner));
+
+    QCOMPARE(SessionStats(1).SessionGames, 1);
+    QCOMPARE(SessionStats(1).SessionAverage, 187.0);
+    QCOMPARE(SessionStats(1).SessionHigh, qint16(187));
+    QCOMPARE(SessionStats(1).SessionLow, qint16(187));
+    QVERIFY(messages.asked.isEmpty()); // a missing file is silent here
+    QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
+}
+
+void TestResults::sessionCommentsWithoutDataFile_data()
+{
+    QTest::addColumn<QList<int>>("earlier");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("highBold");
+    QTest::addColumn<bool>("lowBold");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+
+    QTest::newRow("high and low at once: the high speaks")
+        << QList<int>{} << 150 << "Congratulations, a new session high!" << true << true << "150" << "150";
+    QTest::newRow("higher") << QList<int>{200} << 250 << "Congratulations, a new session high!" << true << false << "250" << "200";
+    QTest::newRow("lower") << QList<int>{200} << 150 << "A new session low! Better luck next time!" << false << true << "200" << "150";
+    QTest::newRow("equal to high and low is no record")
+        << QList<int>{200} << 200 << "Your session average didn't change..." << false << false << "200" << "200";
+    QTest::newRow("above the average") << QList<int>{200, 100} << 151 << "You bettered your session average..." << false << false << "200" << "100";
+    QTest::newRow("below the average") << QList<int>{200, 100} << 149 << "Brought your session average down..." << false << false << "200" << "100";
+    QTest::newRow("exactly the average") << QList<int>{200, 100} << 150 << "Your session average didn't change..." << false << false << "200" << "100";
+    QTest::newRow("equal to the low") << QList<int>{200, 100} << 100 << "Brought your session average down..." << false << false << "200" << "100";
+}
+
+void TestResults::sessionCommentsWithoutDataFile()
+{
+    QFETCH(QList<int>, earlier);
+    QFETCH(int, score);
+    QFETCH(QString, comment);
+    QFETCH(bool, highBold);
+    QFETCH(bool, lowBold);
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+
+    TestSupport::TempDataFile none;
+    for (int s : earlier)
+        Finish(2, s);
+    QStringList tooSmall;
+    const Shown shown = Finish(2, score, &tooSmall);
+    QCOMPARE(shown.comment, comment);
+    QCOMPARE(shown.highBold, highBold);
+    QCOMPARE(shown.lowBold, lowBold);
+    QCOMPARE(shown.high, high);
+    QCOMPARE(shown.low, low);
+    QVERIFY(shown.allTimeHidden);
+    QCOMPARE(shown.scored, QStringLiteral("Ann Scored: %1").arg(score));
+    QCOMPARE(shown.frame, QStringLiteral("Ann's Results:"));
+    QCOMPARE(SessionStats(2).SessionGames, int(earlier.size()) + 1);
+    // The other seat's record is untouched.
+    QCOMPARE(SessionStats(1).SessionGames, 0);
+    QCOMPARE(SessionStats(1).SessionLow, qint16(9999));
+    QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(", "))));
+}
+
+void TestResults::averageRoundsHalfToEven_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("182.5 shows 182") << 180 << 185 << 182.5 << "182";
+    QTest::newRow("183.5 shows 184") << 181 << 186 << 183.5 << "184";
+    QTest::newRow("below half") << 180 << 184 << 182.0 << "182";
+}
+
+void TestResults::averageRoundsHalfToEven()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    TestSupport::TempDataFile none;
+    Finish(1, first);
+    QCOMPARE(Finish(1, second).avg, shown);
+    QCOMPARE(SessionStats(1).SessionAverage, stored);
+}
+
+void TestResults::windowAndControls()
+{
+    TestSupport::TempDataFile none;
+    QWidget owner;
+    frmPlayerResults dlg(MakeOwner(owner));
+    QCOMPARE(QString::fromLatin1(dlg.metaObject()->className()), QStringLiteral("frmPlayerResults"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Tarno - Results"));
+    QCOMPARE(Twips::Height(&dlg), 2640); // as designed until filled
+    QVERIFY(CentredOn(&dlg, &owner));
+    QVERIFY(Lbl(&dlg, QStringLiteral("lblScored"))->font().bold());
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblScored"))->font().pointSizeF(), 9.75);
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentAvgLbl"))->Caption(), QStringLiteral("Average"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblAll"))->Caption(), QStringLiteral("All-time:"));
+    QCOMPARE(Twips::Left(Lbl(&dlg, QStringLiteral("lblCurrentLow"))), 1920);
+    QCOMPARE(Twips::Top(Lbl(&dlg, QStringLiteral("lblAllLow"))), 840);
+
+    auto *ok = Find<QPushButton>(&dlg, QStringLiteral("cmdOK"));
+    QVERIFY(ok->isDefault());
+    dlg.show();
+    ok->click();
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+}
+
+namespace {
+
+struct PlayerRow { int high; int low; double average; int games; };
+
+QList<QVariantList> RowOf(const QString &path, const QString &name)
+{
+    return Sql(path, QStringLiteral("SELECT HighScore, LowScore, AverageScore, GamesPlayed FROM Player WHERE PlayerName = ?"),
+               {name});
+}
+
+void AddRosterPlayer(const QString &path, const QString &name)
+{
+    // As the players dialog adds one: the name and the low only.
+    bool ok = false;
+    Sql(path, QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES (?, 9999)"), {name}, &ok);
+    QVERIFY(ok);
+}
+
+void SetRow(const QString &path, const QString &name, const PlayerRow &r)
+{
+    bool ok = false;
+    Sql(path, QStringLiteral("UPDATE Player SET HighScore = ?, LowScore = ?, AverageScore = ?, GamesPlayed = ? WHERE PlayerName = ?"),
+        {r.high, r.low, r.average, r.games, name}, &ok);
+    QVERIFY(ok);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlayerRow)
+Q_DECLARE_METATYPE(modGlobalVars::SessionRecord)
+
+void TestResults::commentPrecedence_data()
+{
+    QTest::addColumn<PlayerRow>("before");
+    QTest::addColumn<modGlobalVars::SessionRecord>("session");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("bold"); // H, L: session high, low; h, l: all-time high, low
+    QTest::addColumn<PlayerRow>("after");
+
+    using S = modGlobalVars::SessionRecord;
+    const S fresh{0, 9999, 0.0, 0};
+    const S played{250, 150, 200.0, 2};
+    QTest::newRow("all-time high over every other")
+        << PlayerRow{200, 100, 150.0, 4} << fresh << 250 << "Congratulations, an all-time high!" << "HLh"
+        << PlayerRow{250, 100, 170.0, 5};
+    QTest::newRow("all-time low over the session high")
+        << PlayerRow{300, 100, 200.0, 4} << fresh << 90 << "An all-time low! Better luck next time!" << "HLl"
+        << PlayerRow{300, 90, 178.0, 5};
+    QTest::newRow("all-time high over the all-time low")
+        << PlayerRow{0, 9999, 0.0, 0} << played << 180 << "Congratulations, an all-time high!" << "hl"
+        << PlayerRow{180, 180, 180.0, 1};
+    QTest::newRow("session high over the session low")
+        << PlayerRow{300, 50, 150.0, 9} << fresh << 200 << "Congratulations, a new session high!" << "HL"
+        << PlayerRow{300, 50, 155.0, 10};
+    QTest::newRow("session low over the overall average")
+        << PlayerRow{300, 50, 150.0, 9} << played << 140 << "A new session low! Better luck next time!" << "L"
+        << PlayerRow{300, 50, 149.0, 10};
+    QTest::newRow("overall average bettered")
+        << PlayerRow{300, 50, 150.0, 9} << played << 160 << "You bettered your overall average..." << ""
+        << PlayerRow{300, 50, 151.0, 10};
+    QTest::newRow("overall average brought down")
+        << PlayerRow{300, 50, 170.0, 9} << played << 160 << "Brought your overall average down..." << ""
+        << PlayerRow{300, 50, 169.0, 10};
+    QTest::newRow("overall average unchanged")
+        << PlayerRow{300, 50, 160.0, 9} << played << 160 << "Your overall average didn't change..." << ""
+        << PlayerRow{300, 50, 160.0, 10};
+    QTest::newRow("equal to every record is none")
+        << PlayerRow{250, 150, 200.5, 3} << S{250, 150, 200.0, 2} << 250 << "You bettered your overall average..." << ""
+        << PlayerRow{250, 150, 212.875, 4};
+    QTest::newRow("equal to the all-time low")
+        << PlayerRow{250, 150, 200.0, 3} << S{240, 160, 200.0, 2} << 150 << "A new session low! Better luck next time!" << "L"
+        << PlayerRow{250, 150, 187.5, 4};
+}
+
+void TestResults::commentPrecedence()
+{
+    QFETCH(PlayerRow, before);
+    QFETCH(modGlobalVars::SessionRecord, session);
+    QFETCH(int, score);
+    QFETCH(QString, comment);
+    QFETCH(QString, bold);
+    QFETCH(PlayerRow, after);
+
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    SetRow(file.Path(), QStringLiteral("Ann"), before);
+    SessionStats(2) = session;
+
+    QStringList tooSmall;
+    const Shown shown = Finish(2, score, &tooSmall);
+    QCOMPARE(shown.comment, comment);
+    QCOMPARE(shown.highBold, bold.contains(QLatin1Char('H')));
+    QCOMPARE(shown.lowBold, bold.contains(QLatin1Char('L')));
+    QCOMPARE(shown.allHighBold, bold.contains(QLatin1Char('h')));
+    QCOMPARE(shown.allLowBold, bold.contains(QLatin1Char('l')));
+    QVERIFY(!shown.allTimeHidden);
+
+    const auto rows = RowOf(file.Path(), QStringLiteral("Ann"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][0].toInt(), after.high);
+    QCOMPARE(rows[0][1].toInt(), after.low);
+    QCOMPARE(rows[0][2].toDouble(), after.average);
+    QCOMPARE(rows[0][3].toInt(), after.games);
+    QCOMPARE(shown.allHigh, QString::number(after.high));
+    QCOMPARE(shown.allLow, QString::number(after.low));
+    QCOMPARE(shown.allAvg, QString::number(qint64(std::nearbyint(after.average))));
+    QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(", "))));
+}
+
+void TestResults::firstGameOfNewRosterPlayer()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+
+    QWidget owner;
+    SetTotal(2, 213);
+    modGlobalVars::CurrentPlayer = 2;
+    frmPlayerResults dlg(MakeOwner(owner));
+    dlg.ShowValues();
+
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))->Caption(), QStringLiteral("Congratulations, an all-time high!"));
+    for (const char *n : {"lblCurrentHigh", "lblCurrentLow", "lblAllHigh", "lblAllLow"}) {
+        QVERIFY2(Lbl(&dlg, QLatin1String(n))->font().bold(), n);
+        QCOMPARE(Lbl(&dlg, QLatin1String(n))->Caption(), QStringLiteral("213"));
+    }
+    QVERIFY(!Lbl(&dlg, QStringLiteral("lblAllAvg"))->font().bold());
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblAllAvg"))->Caption(), QStringLiteral("213"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentAvg"))->Caption(), QStringLiteral("213"));
+
+    // The full layout, all-time line shown.
+    for (const char *n : {"lblAll", "lblAllHigh", "lblAllLow", "lblAllAvg"})
+        QVERIFY(!Lbl(&dlg, QLatin1String(n))->isHidden());
+    QCOMPARE(Twips::Height(&dlg), 2640);
+    QCOMPARE(Twips::Top(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))), 1200);
+    QCOMPARE(Twips::Top(Find(&dlg, QStringLiteral("cmdOK"))), 2160);
+    QCOMPARE(Twips::Height(Find(&dlg, QStringLiteral("fraCurrentSession"))), 1455);
+    QVERIFY(CentredOn(&dlg, &owner));
+
+    const auto rows = RowOf(file.Path(), QStringLiteral("Ann"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0], (QVariantList{213, 213, 213.0, 1}));
+    // The shared row is untouched.
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("< Player >"))[0], (QVariantList{0, 9999, 0.0, 0}));
+    QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
+}
+
+void TestResults::unnamedPlayersShareOneRow()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("< Player 2 >")});
+    modCommon::InitSessionStats();
+
+    const Shown first = Finish(1, 200);
+    QCOMPARE(first.comment, QStringLiteral("Congratulations, an all-time high!"));
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("< Player >"))[0], (QVariantList{200, 200, 200.0, 1}));
+
+    const Shown second = Finish(2, 151);
+    QCOMPARE(second.comment, QStringLiteral("An all-time low! Better luck next time!"));
+    QCOMPARE(second.frame, QStringLiteral("Player 2's Results:"));
+    QCOMPARE(second.allHigh, QStringLiteral("200"));
+    QCOMPARE(second.allLow, QStringLiteral("151"));
+    QCOMPARE(second.allAvg, QStringLiteral("176")); // 175.5, halves to even
+    QVERIFY(second.allLowBold);
+    QVERIFY(!second.allHighBold);
+    // Each seat keeps its own session.
+    QCOMPARE(second.high, QStringLiteral("151"));
+    QVERIFY(second.highBold);
+
+    const auto rows = Sql(file.Path(), QStringLiteral("SELECT HighScore, LowScore, AverageScore, GamesPlayed FROM Player"));
+    QCOMPARE(rows.size(), 1); // no row was added for the seats
+    QCOMPARE(rows[0], (QVariantList{200, 151, 175.5, 2}));
+}
+
+void TestResults::storedAverageKeepsItsHalf_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("182.5 shows 182") << 180 << 185 << 182.5 << "182";
+    QTest::newRow("183.5 shows 184") << 181 << 186 << 183.5 << "184";
+}
+
+void TestResults::storedAverageKeepsItsHalf()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    Finish(2, first);
+    const Shown s = Finish(2, second);
+    QCOMPARE(s.allAvg, shown);
+    QCOMPARE(s.avg, shown);
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann"))[0][2].toDouble(), stored);
+}
+
+void TestResults::sameScoreAgainGivesAnOverallLine()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    Finish(2, 190);
+    const Shown again = Finish(2, 190);
+    QCOMPARE(again.comment, QStringLiteral("Your overall average didn't change..."));
+    QVERIFY(!again.highBold && !again.lowBold && !again.allHighBold && !again.allLowBold);
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann"))[0], (QVariantList{190, 190, 190.0, 2}));
+}
+
+void TestResults::nameWithoutRowHidesAllTime()
+{
+    // Chosen choice: a name with no row is shown exactly as a missing file.
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    TestSupport::ScriptedMessages messages;
+    const Shown shown = Finish(2, 175); // "Ann" has no row
+    QVERIFY(shown.allTimeHidden);
+    QCOMPARE(shown.comment, QStringLiteral("Congratulations, a new session high!"));
+    QVERIFY(messages.asked.isEmpty());
+    QVERIFY(RowOf(file.Path(), QStringLiteral("Ann")).isEmpty());
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("< Player >"))[0], (QVariantList{0, 9999, 0.0, 0}));
+
+    SetTotal(2, 175);
+    QWidget owner;
+    frmPlayerResults dlg(MakeOwner(owner));
+    dlg.ShowValues();
+    QCOMPARE(Twips::Height(&dlg), 2640 - 240);
+}
+
+void TestResults::busyFileIsLeftAlone()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    // Another program holds the write lock for longer than the engine waits.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(file.Path());
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+    QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+    const Shown shown = Finish(2, 175);
+    QVERIFY(shown.allTimeHidden);
+    QCOMPARE(shown.comment, QStringLiteral("Congratulations, a new session high!"));
+
+    QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    lock.finish();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann"))[0], (QVariantList{0, 9999, 0.0, 0}));
+}
+
+QTEST_MAIN(TestResults)
+#include "tst_results.moc"

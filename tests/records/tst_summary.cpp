@@ -1,0 +1,231 @@
+// The scoring summary: layout for one to eight players, the figures with
+// their leading blank, the five-of-a-kind count and the grid of rules.
+
+#include "RecordsTestSupport.h"
+
+#include "game/modGlobalVars.h"
+#include "records/frmSummary.h"
+#include "ui/Controls.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace RecordsTest;
+using modGlobalVars::ScoreSheet;
+
+class TestSummary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layoutFollowsPlayerCount_data();
+    void layoutFollowsPlayerCount();
+    void figuresAndTarnos();
+    void freshGameShowsZeros();
+    void eightFullPlayers();
+    void gridOfRulesForEightPlayers();
+    void placedAtOwnersLeftEdgeCentredVertically();
+    void windowAndControls();
+};
+
+void TestSummary::layoutFollowsPlayerCount_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("seven") << 7;
+    QTest::newRow("eight") << 8;
+}
+
+void TestSummary::layoutFollowsPlayerCount()
+{
+    QFETCH(int, players);
+    QStringList names;
+    for (int p = 1; p <= players; ++p)
+        names << modCommon::PlaceholderName(p);
+    NewGame(names);
+
+    QWidget owner;
+    frmSummary dlg(MakeOwner(owner));
+    const int shift = (players - 8) * 240;
+
+    for (int i = 0; i < 8; ++i) {
+        for (const char *array : {"lblName", "lblLeft", "lblRight", "lblBonus", "lblTotal", "lblTarnos"}) {
+            const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
+            QCOMPARE(Lbl(&dlg, name)->isHidden(), i >= players);
+        }
+    }
+    for (const char *name : {"lblTotals", "lblTotalLeft", "lblTotalRight", "lblTotalBonus", "lblTotalTotal", "lblTotalTarnos"})
+        QCOMPARE(Twips::Top(Lbl(&dlg, QLatin1String(name))), 780 + 240 * players);
+    QCOMPARE(Twips::Top(Find(&dlg, QStringLiteral("cmdOK"))), 3120 + shift);
+    QCOMPARE(Twips::Height(&dlg), 3585 + shift);
+    QCOMPARE(Twips::Width(&dlg), 4575);
+
+    for (int i = 0; i < 14; ++i) {
+        auto *line = Find<VbLine>(&dlg, QStringLiteral("linVert(%1)").arg(i));
+        const int designedEnd = (i == 0 || i % 2 == 1) ? 3015 : 3000;
+        QCOMPARE(line->Y2(), designedEnd + shift);
+        QCOMPARE(line->Y1(), i == 0 ? 105 : 120); // the upper ends stay
+        QCOMPARE(Twips::Top(line) + Twips::Height(line) - Twips::PerPixel, designedEnd + shift);
+    }
+    const int bottomY[4] = {2580, 2595, 3000, 3015};
+    for (int i = 0; i < 4; ++i) {
+        auto *line = Find<VbLine>(&dlg, QStringLiteral("linBottom(%1)").arg(i));
+        QCOMPARE(line->Y1(), bottomY[i] + shift);
+        QCOMPARE(line->Y2(), bottomY[i] + shift);
+        QCOMPARE(Twips::Top(line), bottomY[i] + shift);
+    }
+    // The rules above the heads do not move.
+    QCOMPARE(Find<VbLine>(&dlg, QStringLiteral("Line3"))->Y1(), 480);
+
+    QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
+}
+
+void TestSummary::figuresAndTarnos()
+{
+    NewGame({QStringLiteral("Ann"), QStringLiteral("< Player 2 >"), QStringLiteral("Bob")});
+    // Ann: Left 63 with its bonus, Tarno scored and two jokers after it.
+    const qint16 ann[14] = {3, 6, 9, 12, 15, 18, 20, 25, 25, 30, 40, 50, 22, 35 + 200};
+    // Seat 2: Tarno filled with 0, so no joker could follow; Left bonus only.
+    const qint16 two[14] = {4, 8, 12, 16, 5, 18, 0, 0, 25, 30, 0, 0, 17, 35};
+    // Bob, in the middle of his game: open categories add nothing.
+    const qint16 bob[14] = {-1, 2, -1, -1, 10, -1, 17, -1, -1, -1, -1, 50, -1, 0};
+    for (int slot = 1; slot <= 14; ++slot) {
+        ScoreSheet(1, slot) = ann[slot - 1];
+        ScoreSheet(2, slot) = two[slot - 1];
+        ScoreSheet(3, slot) = bob[slot - 1];
+    }
+
+    QWidget owner;
+    frmSummary dlg(MakeOwner(owner));
+    auto caption = [&](const char *array, int i) {
+        return Lbl(&dlg, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i))->Caption();
+    };
+
+    QCOMPARE(caption("lblName", 0), QStringLiteral("Ann"));
+    QCOMPARE(caption("lblName", 1), QStringLiteral("Player 2"));
+    QCOMPARE(caption("lblName", 2), QStringLiteral("Bob"));
+
+    const QStringList expected[3] = {
+        {QStringLiteral(" 63"), QStringLiteral(" 212"), QStringLiteral(" 235"), QStringLiteral(" 510"), QStringLiteral(" 3")},
+        {QStringLiteral(" 63"), QStringLiteral(" 72"), QStringLiteral(" 35"), QStringLiteral(" 170"), QStringLiteral(" 0")},
+        {QStringLiteral(" 12"), QStringLiteral(" 67"), QStringLiteral(" 0"), QStringLiteral(" 79"), QStringLiteral(" 1")},
+    };
+    const char *arrays[5] = {"lblLeft", "lblRight", "lblBonus", "lblTotal", "lblTarnos"};
+    for (int p = 0; p < 3; ++p) {
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(caption(arrays[c], p), expected[p].at(c));
+        QCOMPARE(caption("lblTotal", p), QLatin1Char(' ') + QString::number(modCommon::TotalScore(qint16(p + 1))));
+    }
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalLeft"))->Caption(), QStringLiteral(" 138"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalRight"))->Caption(), QStringLiteral(" 351"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalBonus"))->Caption(), QStringLiteral(" 270"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalTotal"))->Caption(), QStringLiteral(" 759"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalTarnos"))->Caption(), QStringLiteral(" 4"));
+
+    // Figures stand right-aligned under their heads.
+    for (const char *array : arrays)
+        QVERIFY(Lbl(&dlg, QStringLiteral("%1(0)").arg(QLatin1String(array)))->Alignment() & Qt::AlignRight);
+    QVERIFY(Lbl(&dlg, QStringLiteral("lblTotalTarnos"))->Alignment() & Qt::AlignRight);
+}
+
+void TestSummary::freshGameShowsZeros()
+{
+    NewGame({QStringLiteral("< Player 1 >")});
+    QWidget owner;
+    frmSummary dlg(MakeOwner(owner));
+    for (const char *array : {"lblLeft", "lblRight", "lblBonus", "lblTotal", "lblTarnos"})
+        QCOMPARE(Lbl(&dlg, QStringLiteral("%1(0)").arg(QLatin1String(array)))->Caption(), QStringLiteral(" 0"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalTotal"))->Caption(), QStringLiteral(" 0"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblName(0)"))->Caption(), QStringLiteral("Player 1"));
+}
+
+void TestSummary::eightFullPlayers()
+{
+    QStringList names;
+    for (int p = 1; p <= 8; ++p)
+        names << modCommon::PlaceholderName(p);
+    NewGame(names);
+    // A total of 1270 on every seat, with nine jokers after the Tarno.
+    const qint16 best[14] = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 25, 935};
+    for (int p = 1; p <= 8; ++p)
+        for (int slot = 1; slot <= 14; ++slot)
+            ScoreSheet(p, slot) = best[slot - 1];
+
+    QWidget owner;
+    frmSummary dlg(MakeOwner(owner));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotal(7)"))->Caption(), QStringLiteral(" 1270"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTarnos(7)"))->Caption(), QStringLiteral(" 10"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalTotal"))->Caption(), QStringLiteral(" 10160"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalBonus"))->Caption(), QStringLiteral(" 7480"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalTarnos"))->Caption(), QStringLiteral(" 80"));
+    // The widest figures still fit their labels.
+    QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
+}
+
+void TestSummary::gridOfRulesForEightPlayers()
+{
+    QStringList names;
+    for (int p = 1; p <= 8; ++p)
+        names << modCommon::PlaceholderName(p);
+    NewGame(names);
+    QWidget owner;
+    frmSummary dlg(MakeOwner(owner));
+
+    const int x[14] = {105, 120, 1320, 1335, 1920, 1935, 2520, 2535, 3120, 3135, 3720, 3735, 4440, 4455};
+    for (int i = 0; i < 14; ++i) {
+        auto *line = Find<VbLine>(&dlg, QStringLiteral("linVert(%1)").arg(i));
+        QCOMPARE(line->X1(), x[i]);
+        QCOMPARE(line->X2(), x[i]);
+        QCOMPARE(line->Y1(), i == 0 ? 105 : 120);
+        QCOMPARE(line->Y2(), (i == 0 || i % 2 == 1) ? 3015 : 3000);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto *line = Find<VbLine>(&dlg, QStringLiteral("linBottom(%1)").arg(i));
+        QCOMPARE(line->X1(), 120);
+        QCOMPARE(line->X2(), 4440);
+    }
+    struct Rule { int x1, y, x2; };
+    const Rule fixed[4] = {{105, 105, 4455}, {120, 120, 4455}, {120, 480, 4440}, {120, 495, 4440}};
+    for (int i = 0; i < 4; ++i) {
+        auto *line = Find<VbLine>(&dlg, QStringLiteral("Line%1").arg(i + 1));
+        QCOMPARE(line->X1(), fixed[i].x1);
+        QCOMPARE(line->Y1(), fixed[i].y);
+        QCOMPARE(line->Y2(), fixed[i].y);
+        QCOMPARE(line->X2(), fixed[i].x2);
+    }
+}
+
+void TestSummary::placedAtOwnersLeftEdgeCentredVertically()
+{
+    NewGame({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    QWidget owner;
+    MakeOwner(owner);
+    frmSummary dlg(&owner);
+    QCOMPARE(dlg.x(), owner.frameGeometry().x());
+    const int expectedTop = owner.frameGeometry().y() + (owner.frameGeometry().height() - dlg.height()) / 2;
+    QCOMPARE(dlg.y(), expectedTop);
+    QCOMPARE(dlg.height(), Twips::ToPx(3585 - 6 * 240));
+}
+
+void TestSummary::windowAndControls()
+{
+    NewGame({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    QWidget owner;
+    frmSummary dlg(MakeOwner(owner));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Tarno - Scoring Summary"));
+    QCOMPARE(QString::fromLatin1(dlg.metaObject()->className()), QStringLiteral("frmSummary"));
+    auto *ok = Find<QPushButton>(&dlg, QStringLiteral("cmdOK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTarnoLbl"))->Caption(), QStringLiteral("Tarnos:"));
+    QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotals"))->Caption(), QStringLiteral("Totals:"));
+
+    dlg.show();
+    QVERIFY(dlg.isVisible());
+    ok->click();
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestSummary)
+#include "tst_summary.moc"

@@ -1,0 +1,386 @@
+// The help window: contents every time, the same window each time, a missing
+// help file reported in the window, and a help file that covers the game.
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+
+#include "game/modGlobalVars.h"
+#include "ui/Controls.h"
+#include "ui/HelpViewer.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString HelpSource = QStringLiteral(TARNO_SOURCE_DIR "/resources/Tarno.html");
+
+QString ReadSource()
+{
+    QFile f(HelpSource);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// Every anchor name the rendered document knows.
+QSet<QString> AnchorNames(const QTextDocument *doc)
+{
+    QSet<QString> names;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            for (const QString &n : it.fragment().charFormat().anchorNames())
+                names.insert(n);
+        }
+    }
+    return names;
+}
+
+int CountHelpWindows(QWidget *owner) { return int(owner->findChildren<frmHelp *>().size()); }
+
+} // namespace
+
+class tst_help : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void contentsOpensTheHelpBesideTheGame();
+    void contentsTwiceReturnsTheSameWindowToTheContents();
+    void contentsAfterClosingBringsTheWindowBack();
+    void contentsButtonGoesBackToTheContents();
+    void missingFileIsReportedInTheWindow_data();
+    void missingFileIsReportedInTheWindow();
+    void helpFileIsReadAfreshEachTime();
+    void helpNamesEveryCategoryAndTopic_data();
+    void helpNamesEveryCategoryAndTopic();
+    void everyContentsLinkLeadsToASection();
+    void contentsFromTheMenuTwiceLeavesTheGameWhereItWas();
+    void contentsWithoutAHelpFileBesideTheProgram();
+
+private:
+    QWidget *m_owner = nullptr;
+    TestSupport::ScriptedMessages *m_messages = nullptr;
+};
+
+void tst_help::init()
+{
+    m_owner = new QWidget;
+    m_owner->resize(305, 304);
+    m_owner->show();
+    m_messages = new TestSupport::ScriptedMessages;
+}
+
+void tst_help::cleanup()
+{
+    const auto asked = m_messages->asked.size();
+    delete m_messages;
+    delete m_owner;
+    // The help window never speaks through a message box.
+    QCOMPARE(asked, 0);
+}
+
+void tst_help::contentsOpensTheHelpBesideTheGame()
+{
+    QVERIFY(QFile::exists(HelpSource));
+    QCOMPARE(HelpViewer::Window(m_owner), nullptr);
+    HelpViewer::ShowContents(m_owner, HelpSource);
+
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QVERIFY(!help->isModal());
+    QVERIFY(help->FileFound());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Tarno Help"));
+    QCOMPARE(help->txtHelp->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(HelpSource));
+    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("Contents")));
+    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+    // The game's window stays as it was and can still be used.
+    QVERIFY(m_owner->isVisible());
+    QVERIFY(m_owner->isEnabled());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_help::contentsTwiceReturnsTheSameWindowToTheContents()
+{
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    QTextBrowser *browser = help->txtHelp;
+
+    // Read on somewhere far down the page.
+    QUrl far = QUrl::fromLocalFile(HelpSource);
+    far.setFragment(QStringLiteral("menus"));
+    browser->setSource(far);
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    QCOMPARE(HelpViewer::Window(m_owner), help);
+    QCOMPARE(CountHelpWindows(m_owner), 1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QVERIFY(browser->source().fragment().isEmpty());
+    // The page the reader left is one step back.
+    QVERIFY(help->cmdBack->isEnabled());
+}
+
+void tst_help::contentsAfterClosingBringsTheWindowBack()
+{
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+    QVERIFY(m_owner->isVisible());
+
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    QCOMPARE(HelpViewer::Window(m_owner), help);
+    QCOMPARE(CountHelpWindows(m_owner), 1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+}
+
+void tst_help::contentsButtonGoesBackToTheContents()
+{
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    QUrl section = QUrl::fromLocalFile(HelpSource);
+    section.setFragment(QStringLiteral("datafile"));
+    help->txtHelp->setSource(section);
+    QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+
+    QTest::mouseClick(help->cmdContents, Qt::LeftButton);
+    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+    QVERIFY(help->txtHelp->source().fragment().isEmpty());
+
+    QTest::mouseClick(help->cmdBack, Qt::LeftButton);
+    QCOMPARE(help->txtHelp->source().fragment(), QStringLiteral("datafile"));
+}
+
+void tst_help::missingFileIsReportedInTheWindow_data()
+{
+    QTest::addColumn<bool>("emptyName");
+    QTest::newRow("file not there") << false;
+    QTest::newRow("no file named") << true;
+}
+
+void tst_help::missingFileIsReportedInTheWindow()
+{
+    QFETCH(bool, emptyName);
+    QTemporaryDir dir;
+    const QString missing = emptyName ? QString() : dir.filePath(QStringLiteral("Tarno.html"));
+
+    HelpViewer::ShowContents(m_owner, missing);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(!help->FileFound());
+    const QString text = help->txtHelp->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("The help file could not be found")), qPrintable(text));
+    if (!emptyName)
+        QVERIFY2(text.contains(missing), qPrintable(text));
+    QVERIFY(!help->cmdBack->isEnabled());
+    // The game is untouched and not blocked.
+    QVERIFY(m_owner->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_help::helpFileIsReadAfreshEachTime()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tarno.html"));
+    HelpViewer::ShowContents(m_owner, path);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    QVERIFY(!help->FileFound());
+
+    QVERIFY(QFile::copy(HelpSource, path));
+    HelpViewer::ShowContents(m_owner, path);
+    QVERIFY(help->FileFound());
+    QVERIFY(!help->txtHelp->toPlainText().contains(QStringLiteral("could not be found")));
+    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("Full House")));
+
+    // And a help file that goes away again is reported, not shown stale.
+    QVERIFY(QFile::remove(path));
+    HelpViewer::ShowContents(m_owner, path);
+    QVERIFY(!help->FileFound());
+    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("could not be found")));
+
+    // Put back, it is read again rather than the report left standing; and
+    // a help file replaced on disk shows as it is now.
+    QVERIFY(QFile::copy(HelpSource, path));
+    HelpViewer::ShowContents(m_owner, path);
+    QVERIFY(help->FileFound());
+    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("Full House")));
+    {
+        QFile f(path);
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::WriteOwner));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<html><body><h1>Contents</h1><p>A newer help file.</p></body></html>");
+    }
+    HelpViewer::ShowContents(m_owner, path);
+    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("A newer help file.")));
+}
+
+void tst_help::helpNamesEveryCategoryAndTopic_data()
+{
+    QTest::addColumn<QString>("phrase");
+    // The thirteen categories by the captions the scoreboard gives them.
+    for (const char *caption : {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a Kind",
+                                "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno",
+                                "Chance"})
+        QTest::newRow(caption) << QString::fromLatin1(caption);
+    // The options by their menu captions, and the keys.
+    for (const char *option : {"Remember Players", "Use Keyboard", "Show Scoring Preview", "Animate Rolling"})
+        QTest::newRow(option) << QString::fromLatin1(option);
+    for (const char *key : {"F1", "F3", "Ctrl+K", "Ctrl+P", "Ctrl+A", "Enter", "Up arrow", "Down arrow",
+                            "Left arrow", "Right arrow"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+    QTest::newRow("data file") << QStringLiteral("Tarno.dat");
+    QTest::newRow("left bonus") << QStringLiteral("bonus of 35 points");
+    QTest::newRow("left bonus level") << QStringLiteral("63");
+    QTest::newRow("five of a kind bonus") << QStringLiteral("bonus of 100 points");
+    QTest::newRow("high scores") << QStringLiteral("High Scores...");
+    QTest::newRow("summary") << QStringLiteral("Scoring Summary...");
+    QTest::newRow("players") << QStringLiteral("Change Players...");
+}
+
+void tst_help::helpNamesEveryCategoryAndTopic()
+{
+    QFETCH(QString, phrase);
+    // As the reader sees it: the text of the rendered page.
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    const QString text = help->txtHelp->toPlainText().simplified();
+    const QRegularExpression word(QStringLiteral("(^|\\W)%1($|\\W)").arg(QRegularExpression::escape(phrase)));
+    QVERIFY2(word.match(text).hasMatch(), qPrintable(phrase));
+}
+
+void tst_help::everyContentsLinkLeadsToASection()
+{
+    const QString html = ReadSource();
+    QVERIFY(!html.isEmpty());
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    const QSet<QString> anchors = AnchorNames(help->txtHelp->document());
+
+    QStringList targets;
+    const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    for (auto it = link.globalMatch(html); it.hasNext();)
+        targets << it.next().captured(1);
+    QVERIFY(targets.size() >= 10);
+    for (const QString &target : targets)
+        QVERIFY2(anchors.contains(target), qPrintable(target));
+
+    // Following a link below the contents moves the page down to it.
+    QUrl url = QUrl::fromLocalFile(HelpSource);
+    url.setFragment(QStringLiteral("joker"));
+    help->txtHelp->setSource(url);
+    QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+}
+
+namespace {
+// What the turn shows and the game reads back, to see it untouched.
+QStringList TurnState(const frmMain &w)
+{
+    using namespace TestSupport;
+    QStringList s;
+    for (int i = 0; i < 5; ++i)
+        s << QStringLiteral("die %1 face %2 at %3,%4")
+                 .arg(i)
+                 .arg(w.DieValues[std::size_t(i)])
+                 .arg(DieLeft(w, i))
+                 .arg(DieTop(w, i));
+    s << QStringLiteral("button %1 %2 rolls %3").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled()).arg(w.RollCount);
+    s << QStringLiteral("prompts %1 %2 %3")
+             .arg(Shown(w.lblPleaseRoll))
+             .arg(Shown(w.lblSelectCategory))
+             .arg(Shown(w.lblKeep[0]));
+    for (int k = 1; k <= 14; ++k)
+        s << QString::number(modGlobalVars::ScoreSheet(modGlobalVars::CurrentPlayer, k));
+    return s;
+}
+} // namespace
+
+void tst_help::contentsFromTheMenuTwiceLeavesTheGameWhereItWas()
+{
+    TestSupport::TempDataFile data;
+    TestSupport::ScriptedDice dice;
+    TestSupport::ScriptedModals modals;
+    frmMain w;
+    w.mnuAnimation->setChecked(false);
+    w.show();
+    TestSupport::RollWith(w, dice, {2, 2, 5, 6, 1});
+    w.HelpFile = HelpSource;
+    const QStringList before = TurnState(w);
+
+    w.mnuInstructions->trigger();
+    frmHelp *help = HelpViewer::Window(&w);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QUrl section = QUrl::fromLocalFile(HelpSource);
+    section.setFragment(QStringLiteral("keyboard"));
+    help->txtHelp->setSource(section);
+    QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+
+    w.mnuInstructions->trigger();
+    QCOMPARE(HelpViewer::Window(&w), help);
+    QCOMPARE(int(w.findChildren<frmHelp *>().size()), 1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+
+    // No modal window came up, and the turn is as it was and goes on.
+    QCOMPARE(modals.shown, QStringList());
+    QVERIFY(w.isVisible());
+    QCOMPARE(TurnState(w), before);
+    TestSupport::ClickDie(w, 0);
+    QCOMPARE(TestSupport::DieTop(w, 0), 960);
+}
+
+void tst_help::contentsWithoutAHelpFileBesideTheProgram()
+{
+    // The test program's folder holds no help file, as a broken install would.
+    TestSupport::TempDataFile data;
+    TestSupport::ScriptedModals modals;
+    frmMain w;
+    w.show();
+    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
+    QCOMPARE(w.HelpFile, expected);
+    QVERIFY(!QFile::exists(expected));
+    const QStringList before = TurnState(w);
+
+    w.mnuInstructions->trigger();
+    frmHelp *help = HelpViewer::Window(&w);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(!help->FileFound());
+    QVERIFY(help->txtHelp->toPlainText().contains(expected));
+    QCOMPARE(modals.shown, QStringList());
+    QCOMPARE(TurnState(w), before);
+    QVERIFY(w.cmdRoll->isEnabled());
+}
+
+QTEST_MAIN(tst_help)
+#include "tst_help.moc"
