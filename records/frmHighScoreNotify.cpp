@@ -3,6 +3,7 @@
 #include "game/NameFilter.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
+#include "ui/Accessibility.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,7 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     Twips::Place(txtName, 120, 1560, 1215, 285);
     new NameFilter::KeyFilter(txtName);
     txtName->setText(modGlobalVars::HighScoreName);
+    txtName->setAccessibleName(QStringLiteral("Player Name"));
 
     setTabOrder(cmdOK, txtName);
     cmdOK->setFocus();

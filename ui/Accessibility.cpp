@@ -51,6 +51,7 @@ namespace {
 using detail::MainState;
 
 constexpr int KeepRow = 120;
+const char *const NamePrefixProperty = "tarnoAccessibleNamePrefix";
 
 EventObserver &Observer()
 {
@@ -287,8 +288,13 @@ QString TextOf(const QWidget *w, QAccessible::Text t)
     case QAccessible::Name:
         if (!w->accessibleName().isEmpty())
             return w->accessibleName();
-        if (const auto *label = qobject_cast<const VbLabel *>(w))
-            return label->Caption().trimmed();
+        if (const auto *label = qobject_cast<const VbLabel *>(w)) {
+            const QString prefix = w->property(NamePrefixProperty).toString();
+            const QString caption = label->Caption().trimmed();
+            if (prefix.isEmpty())
+                return caption;
+            return caption.isEmpty() ? prefix : prefix + QLatin1String(": ") + caption;
+        }
         if (const auto *frame = qobject_cast<const VbFrame *>(w))
             return frame->Caption().trimmed();
         if (qobject_cast<const DieImage *>(w))
@@ -506,6 +512,13 @@ QString CategoryName(int k)
 }
 
 void SetEventObserver(EventObserver observer) { Observer() = std::move(observer); }
+
+void NameByCaption(QWidget *label, const QString &prefix)
+{
+    // The record windows can be made before any main window exists.
+    Install();
+    label->setProperty(NamePrefixProperty, prefix);
+}
 
 void AttachMainWindow(frmMain *w)
 {

@@ -26,6 +26,11 @@ namespace Accessibility {
 // frmMain calls it before it builds a control; calling it again does nothing.
 void Install();
 
+// Names a label after what it shows, behind a fixed prefix: "Line 3 score:
+// 250", or the prefix alone while the label is empty. For grids of labels
+// whose captions repeat from line to line.
+void NameByCaption(QWidget *label, const QString &prefix);
+
 // ---- the main window's hooks
 // At the end of building the window: names the controls.
 void AttachMainWindow(frmMain *w);

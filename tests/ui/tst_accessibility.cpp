@@ -6,10 +6,16 @@
 
 #include "data/frmPlayers.h"
 #include "game/frmNewGame.h"
+#include "records/frmHighScoreNotify.h"
+#include "records/frmHighScores.h"
+#include "records/frmPlayerResults.h"
+#include "records/frmSummary.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
+#include "ui/HelpViewer.h"
+#include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -225,6 +231,12 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow_data()
     QTest::newRow("play another game") << QStringLiteral("frmNewGame");
     QTest::newRow("players dialog, all rows") << QStringLiteral("frmPlayers");
     QTest::newRow("players dialog without data file") << QStringLiteral("frmPlayers nofile");
+    QTest::newRow("results") << QStringLiteral("frmPlayerResults");
+    QTest::newRow("high score name") << QStringLiteral("frmHighScoreNotify");
+    QTest::newRow("high scores") << QStringLiteral("frmHighScores");
+    QTest::newRow("scoring summary of three") << QStringLiteral("frmSummary");
+    QTest::newRow("about box") << QStringLiteral("frmAbout");
+    QTest::newRow("help window") << QStringLiteral("frmHelp");
 }
 
 void tst_accessibility::everyControlNamedOnceInEveryWindow()
@@ -246,6 +258,31 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         for (int row = 1; row < frmPlayers::Rows; ++row)
             players->cboPlayer[std::size_t(row)]->setCurrentIndex(1);
         QVERIFY(Shown(players->cboPlayer[frmPlayers::Rows - 1]));
+    } else if (window == QLatin1String("frmPlayerResults")) {
+        for (int slot = 1; slot <= 13; ++slot)
+            ScoreSheet(1, slot) = 10;
+        auto *results = new frmPlayerResults(w.get());
+        results->ShowValues();
+        dialog.reset(results);
+    } else if (window == QLatin1String("frmHighScoreNotify")) {
+        HighScoreName = QStringLiteral("Anna");
+        dialog.reset(new frmHighScoreNotify(w.get()));
+    } else if (window == QLatin1String("frmHighScores")) {
+        auto *scores = new frmHighScores(w.get());
+        QVERIFY(!scores->LoadFailed());
+        dialog.reset(scores);
+    } else if (window == QLatin1String("frmSummary")) {
+        MakeWindow(3);
+        PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12);
+        PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12); // the same figures on two rows
+        dialog.reset(new frmSummary(w.get()));
+    } else if (window == QLatin1String("frmAbout")) {
+        dialog.reset(new frmAbout(w.get()));
+    } else if (window == QLatin1String("frmHelp")) {
+        auto *help = new frmHelp(w.get());
+        help->ShowContents(QStringLiteral(TARNO_SOURCE_DIR "/resources/Tarno.html"));
+        QVERIFY(help->FileFound());
+        dialog.reset(help);
     }
     if (dialog) {
         dialog->show();
