@@ -131,7 +131,8 @@ void frmPlayers::BuildWindow()
         row->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         row->setEditable(false);
         row->setToolTip(QStringLiteral("Select player #%1.").arg(i + 1));
-        // A screen reader would otherwise name the row by the player it shows.
+        // For assistive technology. On Linux a list box is read by the entry it
+        // shows, and by this name while it shows none.
         row->setAccessibleName(QStringLiteral("Player %1").arg(i + 1));
         Twips::Place(row, 1800, 240 + 360 * i, 1455, 315);
         cboPlayer[i] = row;

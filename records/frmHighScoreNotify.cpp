@@ -3,7 +3,6 @@
 #include "game/NameFilter.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
-#include "ui/Accessibility.h"
 
 #include <QLineEdit>
 #include <QPushButton>

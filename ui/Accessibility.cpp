@@ -67,10 +67,10 @@ void Send(QObject *object, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
+// The names of the categories without the scoreboard's dot leaders.
 const char *const CategoryNames[14] = {
-    nullptr,           "Ones",           "Twos",           "Threes", "Fours", "Fives",  "Sixes",
-    "Three of a Kind", "Four of a Kind", "Full House",     "Small Straight",   "Large Straight",
-    "Tarno",           "Chance",
+    nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
+    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
 };
 
 QString FaceWord(int face)
