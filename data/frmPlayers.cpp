@@ -131,6 +131,9 @@ void frmPlayers::BuildWindow()
         row->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         row->setEditable(false);
         row->setToolTip(QStringLiteral("Select player #%1.").arg(i + 1));
+        // For assistive technology. On Linux a list box is read by the entry it
+        // shows, and by this name while it shows none.
+        row->setAccessibleName(QStringLiteral("Player %1").arg(i + 1));
         Twips::Place(row, 1800, 240 + 360 * i, 1455, 315);
         cboPlayer[i] = row;
 
@@ -151,6 +154,8 @@ void frmPlayers::BuildWindow()
     cboAddRemove->setInsertPolicy(QComboBox::NoInsert);
     cboAddRemove->setCompleter(nullptr);
     cboAddRemove->setToolTip(QStringLiteral("Select player to remove, or enter name to add."));
+    cboAddRemove->setAccessibleName(QStringLiteral("Player to add or remove"));
+    cboAddRemove->lineEdit()->setAccessibleName(cboAddRemove->accessibleName());
     Twips::Place(cboAddRemove, 120, 270, 1455, 315);
     new NameFilter::KeyFilter(cboAddRemove->lineEdit());
 

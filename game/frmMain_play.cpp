@@ -10,6 +10,7 @@
 #include "records/CheckHighScore.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 
 #include <QAction>
@@ -99,6 +100,7 @@ void frmMain::RaiseOpenCategories()
             cell->SetCaption(QString::number(value) + QLatin1Char(' '));
         RaiseCategoryLabel(cell, value != 0);
     }
+    Accessibility::ScoreboardChanged(this);
 }
 
 // -------------------------------------------------------- dice and rolling
@@ -139,6 +141,8 @@ void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModi
 
 void frmMain::UpdateRollButton()
 {
+    // Called right after a die has moved between the rows.
+    Accessibility::DiceMoved(this);
     for (DieImage *die : imgDie) {
         if (Twips::Top(die) == RollRow) {
             cmdRoll->setText(QStringLiteral("Roll"));
@@ -180,6 +184,7 @@ void frmMain::RollOrAccept()
     if (mnuUseKeyboard->isChecked())
         UnhighlightDie();
     HideKeepRollLabels();
+    Accessibility::DiceAccepted(this);
     RollCount = 2;
     RollFinished();
 }
@@ -301,6 +306,7 @@ void frmMain::RollFinished()
     } else {
         StartScoring();
     }
+    Accessibility::RollFinished(this);
     TakeFocus();
 }
 
@@ -341,6 +347,7 @@ void frmMain::HighlightDie()
     const qint16 face = DieValues[std::size_t(KeyCursor)];
     if (face >= 1)
         imgDie[std::size_t(KeyCursor)]->SetPicture(ilsDieInv->ListImages(face), face, true);
+    Accessibility::DieCursorChanged(this);
 }
 
 void frmMain::UnhighlightDie()
@@ -350,6 +357,7 @@ void frmMain::UnhighlightDie()
     const qint16 face = DieValues[std::size_t(KeyCursor)];
     if (face >= 1)
         imgDie[std::size_t(KeyCursor)]->SetPicture(ilsDie->ListImages(face), face, false);
+    Accessibility::DieCursorChanged(this);
 }
 
 // --------------------------------------------------------------- turn flow
@@ -377,6 +385,7 @@ void frmMain::StartTurn()
     lblPleaseRoll->show();
     TakeFocus();
     RollCount = 0;
+    Accessibility::TurnStarted(this);
 }
 
 void frmMain::StartScoring()
@@ -441,6 +450,7 @@ void frmMain::ChooseCategory(qint16 k)
     KeyCursor = 2;
     ScoreSheet(CurrentPlayer, k) = score;
     ScoreSheet(CurrentPlayer, 14) = qint16(ScoreSheet(CurrentPlayer, 14) + bonus);
+    Accessibility::CategoryFilled(this, k, score, bonus);
 
     if (PlayerSheetFull()) {
         RefreshScoreboard();

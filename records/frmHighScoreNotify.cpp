@@ -49,6 +49,7 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     Twips::Place(txtName, 120, 1560, 1215, 285);
     new NameFilter::KeyFilter(txtName);
     txtName->setText(modGlobalVars::HighScoreName);
+    txtName->setAccessibleName(QStringLiteral("Player Name"));
 
     setTabOrder(cmdOK, txtName);
     cmdOK->setFocus();

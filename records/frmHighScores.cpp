@@ -3,6 +3,7 @@
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "records/FormLayout.h"
+#include "ui/Accessibility.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -54,7 +55,13 @@ frmHighScores::frmHighScores(QWidget *owner)
         lblPlayerName[i] = Label(fra, Indexed("lblPlayerName", i), QString(), 600, top, 1335, 255);
         lblScore[i] = Label(fra, Indexed("lblScore", i), QString(), 1920, top, 495, 255, Qt::AlignRight);
         lblDate[i] = Label(fra, Indexed("lblDate", i), QString(), 2760, top, 1455, 255);
+        // Read one by one, the lines' labels say which line and column they are.
+        lblNumbers[i]->setAccessibleName(QStringLiteral("Line %1").arg(i + 1));
+        Accessibility::NameByCaption(lblPlayerName[i], QStringLiteral("Line %1 player").arg(i + 1));
+        Accessibility::NameByCaption(lblScore[i], QStringLiteral("Line %1 score").arg(i + 1));
+        Accessibility::NameByCaption(lblDate[i], QStringLiteral("Line %1 date").arg(i + 1));
     }
+    fraTopTen->setAccessibleName(QStringLiteral("High scores"));
 
     cmdOK = FormLayout::OkButton(this, 3120, 4365, 1335, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmHighScores::cmdOK_Click);

@@ -4,6 +4,7 @@
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
+#include "ui/Accessibility.h"
 
 #include <QPushButton>
 
@@ -63,6 +64,14 @@ frmPlayerResults::frmPlayerResults(QWidget *owner)
     lblAllLow = Label(fra, QStringLiteral("lblAllLow"), QStringLiteral("0"), 1920, 840, 735, 255, centred);
     lblAllAvg = Label(fra, QStringLiteral("lblAllAvg"), QStringLiteral("0"), 2760, 840, 735, 255, centred);
     lblCurrentInfo = Label(fra, QStringLiteral("lblCurrentInfo"), QString(), 120, 1200, 3375, 255, centred);
+    // Read one by one, the figures say which they are.
+    Accessibility::NameByCaption(lblCurrentHigh, QStringLiteral("Session high"));
+    Accessibility::NameByCaption(lblCurrentLow, QStringLiteral("Session low"));
+    Accessibility::NameByCaption(lblCurrentAvg, QStringLiteral("Session average"));
+    Accessibility::NameByCaption(lblAllHigh, QStringLiteral("All-time high"));
+    Accessibility::NameByCaption(lblAllLow, QStringLiteral("All-time low"));
+    Accessibility::NameByCaption(lblAllAvg, QStringLiteral("All-time average"));
+    Accessibility::NameByCaption(lblCurrentInfo, QStringLiteral("Comment"));
 
     cmdOK = FormLayout::OkButton(this, 2400, 2160, 1335, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmPlayerResults::cmdOK_Click);

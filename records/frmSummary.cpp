@@ -3,6 +3,7 @@
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
+#include "ui/Accessibility.h"
 
 #include <QPushButton>
 
@@ -54,6 +55,14 @@ frmSummary::frmSummary(QWidget *owner)
         lblBonus[i] = Label(this, Indexed("lblBonus", i), QString(), 2640, top, 375, 255, right);
         lblTotal[i] = Label(this, Indexed("lblTotal", i), QString(), 3240, top, 375, 255, right);
         lblTarnos[i] = Label(this, Indexed("lblTarnos", i), QString(), 3900, top, 375, 255, right);
+        // Read one by one, the figures say whose they are and which column.
+        const QString row = QStringLiteral("Row %1 ").arg(i + 1);
+        Accessibility::NameByCaption(lblName[i], row + QLatin1String("player"));
+        Accessibility::NameByCaption(lblLeft[i], row + QLatin1String("left"));
+        Accessibility::NameByCaption(lblRight[i], row + QLatin1String("right"));
+        Accessibility::NameByCaption(lblBonus[i], row + QLatin1String("bonus"));
+        Accessibility::NameByCaption(lblTotal[i], row + QLatin1String("total"));
+        Accessibility::NameByCaption(lblTarnos[i], row + QLatin1String("Tarnos"));
     }
 
     lblTotals = Label(this, QStringLiteral("lblTotals"), QStringLiteral("Totals:"), 240, 2700, 975, 255);
@@ -62,6 +71,11 @@ frmSummary::frmSummary(QWidget *owner)
     lblTotalBonus = Label(this, QStringLiteral("lblTotalBonus"), QString(), 2520, 2700, 495, 255, right);
     lblTotalTotal = Label(this, QStringLiteral("lblTotalTotal"), QString(), 3120, 2700, 495, 255, right);
     lblTotalTarnos = Label(this, QStringLiteral("lblTotalTarnos"), QString(), 3900, 2700, 375, 255, right);
+    Accessibility::NameByCaption(lblTotalLeft, QStringLiteral("Totals left"));
+    Accessibility::NameByCaption(lblTotalRight, QStringLiteral("Totals right"));
+    Accessibility::NameByCaption(lblTotalBonus, QStringLiteral("Totals bonus"));
+    Accessibility::NameByCaption(lblTotalTotal, QStringLiteral("Totals total"));
+    Accessibility::NameByCaption(lblTotalTarnos, QStringLiteral("Totals Tarnos"));
 
     // The grid. Vertical pairs from the left edge to the right edge; the
     // outer-left pair starts at the outer top rule, the white member of every

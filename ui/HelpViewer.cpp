@@ -36,6 +36,7 @@ frmHelp::frmHelp(QWidget *owner)
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setOpenExternalLinks(true);
     txtHelp->document()->setDefaultFont(Fonts::Sans(10));
+    txtHelp->setAccessibleName(QStringLiteral("Help text"));
 
     cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
     cmdContents->setObjectName(QStringLiteral("cmdContents"));

@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "ui/Accessibility.h"
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 
@@ -200,6 +201,12 @@ frmAbout::frmAbout(QWidget *owner)
     lblProgrammer->SetWordWrap(true);
 
     cmdOK->setFocus();
+
+    // The box has no title bar; a screen reader still needs to name it.
+    Accessibility::Install();
+    setAccessibleName(QStringLiteral("About Tarno"));
+    imgMain->setAccessibleName(QStringLiteral("Picture of five dice"));
+    picTitle->setAccessibleName(QStringLiteral("Title and version"));
 }
 
 void frmAbout::CentreOnOwner()

@@ -9,6 +9,7 @@
 #include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
 #include "records/frmSummary.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
@@ -109,6 +110,8 @@ VbLabel *frmMain::ScoreCell(int k) const
 
 void frmMain::BuildWindow()
 {
+    // Before any control exists, so that each gets its accessible interface.
+    Accessibility::Install();
     setObjectName(QStringLiteral("frmMain"));
     // The window names its face rather than trusting the platform's default.
     setFont(Fonts::Sans());
@@ -150,6 +153,8 @@ void frmMain::BuildWindow()
 
     // Key preview: the window sees the game's keys before any focused control.
     qApp->installEventFilter(this);
+
+    Accessibility::AttachMainWindow(this);
 }
 
 void frmMain::BuildDiceArea()
@@ -409,6 +414,7 @@ void frmMain::RefreshScoreboard()
     lblRightTotal->SetCaption(QString::number(lower));
     lblBonusTotal->SetCaption(QString::number(bonus));
     lblTotal->SetCaption(QString::number(qint16(upper + lower + bonus)));
+    Accessibility::ScoreboardChanged(this);
 }
 
 void frmMain::RaiseCategoryLabel(VbLabel *cell, bool scores)

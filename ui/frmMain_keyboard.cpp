@@ -4,6 +4,7 @@
 
 #include "game/Seams.h"
 #include "game/modGlobalVars.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 
 #include <QAction>
@@ -103,6 +104,7 @@ void frmMain::HighlightCategory()
     VbLabel *cell = ScoreCell(KeyCursor);
     cell->SetBackColor(Palette::DarkGrey);
     cell->SetForeColor(Palette::White);
+    Accessibility::CategoryCursorChanged(this);
 }
 
 void frmMain::UnhighlightCategory()
@@ -115,4 +117,5 @@ void frmMain::UnhighlightCategory()
     ScoreCategory(KeyCursor, score, bonus);
     cell->SetBackColor(IsRaised(cell) && score + bonus != 0 ? Palette::White : Palette::LightGrey);
     cell->SetForeColor(Palette::Black);
+    Accessibility::CategoryCursorChanged(this);
 }

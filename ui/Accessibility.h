@@ -1,0 +1,66 @@
+#pragma once
+// What a screen reader finds in the program: the roles, names and state
+// descriptions of the program's own controls (labels, frames, lines and dice
+// paint themselves, so Qt knows nothing of them), and the announcements of
+// the game's state changes.
+//
+// The main window's procedures call the hooks below where the state a
+// sighted player sees changes. Every announcement becomes the description of
+// the game board (the main window's client area, which holds the keyboard
+// focus during play) and is signalled once as a description change of it;
+// the dice, the score cells, the prompts and the totals signal their own
+// changes as well.
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QAccessibleEvent;
+class QString;
+class QWidget;
+class frmMain;
+
+namespace Accessibility {
+
+// Installs the accessible interfaces of VbLabel, VbFrame, VbLine and DieImage.
+// frmMain calls it before it builds a control; calling it again does nothing.
+void Install();
+
+// Names a label after what it shows, behind a fixed prefix: "Line 3 score:
+// 250", or the prefix alone while the label is empty. For grids of labels
+// whose captions repeat from line to line.
+void NameByCaption(QWidget *label, const QString &prefix);
+
+// ---- the main window's hooks
+// At the end of building the window: names the controls.
+void AttachMainWindow(frmMain *w);
+// End of StartTurn: the prompt with the player's name, with what the last
+// choice of a category scored in front of it.
+void TurnStarted(frmMain *w);
+// RollOrAccept, when the player accepts the dice (before RollFinished).
+void DiceAccepted(frmMain *w);
+// RollFinished, before the window takes the focus: the new faces, once a roll.
+void RollFinished(frmMain *w);
+// End of UpdateRollButton: a die moved between the rows.
+void DiceMoved(frmMain *w);
+// End of HighlightDie and UnhighlightDie.
+void DieCursorChanged(frmMain *w);
+// End of HighlightCategory and UnhighlightCategory.
+void CategoryCursorChanged(frmMain *w);
+// End of RefreshScoreboard and RaiseOpenCategories.
+void ScoreboardChanged(frmMain *w);
+// ChooseCategory, once the score is written into the score sheet.
+void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
+
+// The latest announcement of the window (the game board's description).
+QString LastAnnouncement(const frmMain *w);
+// The spoken name of category k (1..13): "Full House".
+QString CategoryName(int k);
+
+// Sees every accessibility event the program raises itself, whether or not
+// an assistive technology is listening (Qt drops them when none is); for
+// tests. An empty function removes the observer.
+using EventObserver = std::function<void(QAccessibleEvent *event)>;
+void SetEventObserver(EventObserver observer);
+
+} // namespace Accessibility
