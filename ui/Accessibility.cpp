@@ -59,6 +59,10 @@ EventObserver &Observer()
     return observer;
 }
 
+// Working out every control's text costs more than handling the click that
+// changed it; without a listener there is nobody to tell.
+bool Listening() { return bool(Observer()) || QAccessible::isActive(); }
+
 void Send(QObject *object, QAccessible::Event type)
 {
     QAccessibleEvent event(object, type);
@@ -403,6 +407,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 // time; true when the description changed.
 bool Refresh(MainState &st, QWidget *w)
 {
+    if (!Listening())
+        return false;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     if (!iface)
         return false;
@@ -448,6 +454,8 @@ QList<QWidget *> AllControls(frmMain *m)
 
 void RefreshAll(MainState &st, const QList<QWidget *> &controls)
 {
+    if (!Listening())
+        return;
     for (QWidget *w : controls)
         Refresh(st, w);
 }
@@ -557,7 +565,7 @@ void AttachMainWindow(frmMain *w)
 
     // What the controls say now is what a listener finds; only changes from
     // here on are signalled.
-    for (QWidget *control : AllControls(w)) {
+    for (QWidget *control : Listening() ? AllControls(w) : QList<QWidget *>()) {
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control))
             st->sent[control] = {iface->text(QAccessible::Name), iface->text(QAccessible::Description)};
     }
