@@ -136,6 +136,24 @@ RecordedEnd::RecordedEnd()
 
 RecordedEnd::~RecordedEnd() { Seams::SetEndProgramHandler({}); }
 
+void GameDoubles::MakeDoubles()
+{
+    data = std::make_unique<TempDataFile>();
+    messages = std::make_unique<ScriptedMessages>();
+    modals = std::make_unique<ScriptedModals>();
+    dice = std::make_unique<ScriptedDice>();
+    end = std::make_unique<RecordedEnd>();
+}
+
+void GameDoubles::DropDoubles()
+{
+    end.reset();
+    dice.reset();
+    modals.reset();
+    messages.reset();
+    data.reset();
+}
+
 QWidget *Child(QWidget *parent, const QString &objectName)
 {
     auto *w = parent->findChild<QWidget *>(objectName);

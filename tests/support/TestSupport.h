@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace TestSupport {
 
@@ -114,6 +115,19 @@ public:
     RecordedEnd();
     ~RecordedEnd();
     int count = 0;
+};
+
+// The doubles every test of the main window sets up, made in this order and
+// removed in the reverse one. The window under test must be gone first.
+struct GameDoubles
+{
+    void MakeDoubles(); // the data file's path leads to no file yet
+    void DropDoubles();
+    std::unique_ptr<TempDataFile> data;
+    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<ScriptedModals> modals;
+    std::unique_ptr<ScriptedDice> dice;
+    std::unique_ptr<RecordedEnd> end;
 };
 
 // Finds a widget of the dialog (or window) by its object name, or fails.

@@ -137,7 +137,7 @@ public:
 
 } // namespace
 
-class tst_accessibility : public QObject
+class tst_accessibility : public QObject, private GameDoubles
 {
     Q_OBJECT
 private slots:
@@ -159,11 +159,6 @@ private slots:
     void wholeGameFromTheTreeAlone();
 
 private:
-    std::unique_ptr<TempDataFile> data;
-    std::unique_ptr<ScriptedMessages> messages;
-    std::unique_ptr<ScriptedModals> modals;
-    std::unique_ptr<ScriptedDice> dice;
-    std::unique_ptr<RecordedEnd> end;
     std::unique_ptr<EventLog> log;
     std::unique_ptr<frmMain> w;
 
@@ -195,12 +190,8 @@ private:
 
 void tst_accessibility::init()
 {
-    data.reset(new TempDataFile);
+    MakeDoubles();
     QVERIFY(data->CreateFresh());
-    messages.reset(new ScriptedMessages);
-    modals.reset(new ScriptedModals);
-    dice.reset(new ScriptedDice);
-    end.reset(new RecordedEnd);
     log.reset(new EventLog);
     w.reset(new frmMain);
     w->mnuAnimation->setChecked(false);
@@ -214,11 +205,7 @@ void tst_accessibility::cleanup()
 {
     w.reset();
     log.reset();
-    end.reset();
-    dice.reset();
-    modals.reset();
-    messages.reset();
-    data.reset();
+    DropDoubles();
 }
 
 // ------------------------------------------------------------------ names

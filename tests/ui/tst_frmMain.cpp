@@ -18,7 +18,7 @@
 using namespace TestSupport;
 using namespace modGlobalVars;
 
-class tst_frmMain : public QObject
+class tst_frmMain : public QObject, private GameDoubles
 {
     Q_OBJECT
 private slots:
@@ -50,11 +50,6 @@ private slots:
     void playersDialogClosedLeavesNoTurnOpen();
 
 private:
-    std::unique_ptr<TempDataFile> data;
-    std::unique_ptr<ScriptedMessages> messages;
-    std::unique_ptr<ScriptedModals> modals;
-    std::unique_ptr<ScriptedDice> dice;
-    std::unique_ptr<RecordedEnd> end;
     std::unique_ptr<frmMain> w;
 
     void MakeWindow(int players = 1, bool animated = false)
@@ -75,21 +70,13 @@ private:
 
 void tst_frmMain::init()
 {
-    data.reset(new TempDataFile); // no data file: silent defaults
-    messages.reset(new ScriptedMessages);
-    modals.reset(new ScriptedModals);
-    dice.reset(new ScriptedDice);
-    end.reset(new RecordedEnd);
+    MakeDoubles();
 }
 
 void tst_frmMain::cleanup()
 {
     w.reset();
-    end.reset();
-    dice.reset();
-    modals.reset();
-    messages.reset();
-    data.reset();
+    DropDoubles();
 }
 
 void tst_frmMain::windowAtStart()

@@ -17,7 +17,7 @@
 using namespace TestSupport;
 using namespace modGlobalVars;
 
-class tst_keyboard : public QObject
+class tst_keyboard : public QObject, private GameDoubles
 {
     Q_OBJECT
 private slots:
@@ -40,11 +40,6 @@ private slots:
     void wholeGameWithTheKeyboardOnly();
 
 private:
-    std::unique_ptr<TempDataFile> data;
-    std::unique_ptr<ScriptedMessages> messages;
-    std::unique_ptr<ScriptedModals> modals;
-    std::unique_ptr<ScriptedDice> dice;
-    std::unique_ptr<RecordedEnd> end;
     std::unique_ptr<frmMain> w;
 
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -68,11 +63,7 @@ private:
 
 void tst_keyboard::init()
 {
-    data.reset(new TempDataFile);
-    messages.reset(new ScriptedMessages);
-    modals.reset(new ScriptedModals);
-    dice.reset(new ScriptedDice);
-    end.reset(new RecordedEnd);
+    MakeDoubles();
     w.reset(new frmMain);
     w->mnuAnimation->setChecked(false);
     w->show();
@@ -84,11 +75,7 @@ void tst_keyboard::init()
 void tst_keyboard::cleanup()
 {
     w.reset();
-    end.reset();
-    dice.reset();
-    modals.reset();
-    messages.reset();
-    data.reset();
+    DropDoubles();
 }
 
 void tst_keyboard::enterRollsAndAcceptsWithTheOptionOff()

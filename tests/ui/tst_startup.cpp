@@ -82,7 +82,7 @@ QStringList Names()
 
 
 
-class tst_startup : public QObject
+class tst_startup : public QObject, private GameDoubles
 {
     Q_OBJECT
 private slots:
@@ -104,11 +104,6 @@ private slots:
     void previewToggleBetweenRollsChangesNothingVisible();
 
 private:
-    std::unique_ptr<TempDataFile> data;
-    std::unique_ptr<ScriptedMessages> messages;
-    std::unique_ptr<ScriptedModals> modals;
-    std::unique_ptr<ScriptedDice> dice;
-    std::unique_ptr<RecordedEnd> end;
     std::unique_ptr<frmMain> w;
 
     void Start()
@@ -137,22 +132,14 @@ void tst_startup::init()
     PlayerNames.Redim(0);
     ScoreSheet.Redim(0);
     SessionStats.Redim(0);
-    data.reset(new TempDataFile);
+    MakeDoubles();
     QVERIFY(data->CreateFresh());
-    messages.reset(new ScriptedMessages);
-    modals.reset(new ScriptedModals);
-    dice.reset(new ScriptedDice);
-    end.reset(new RecordedEnd);
 }
 
 void tst_startup::cleanup()
 {
     w.reset();
-    end.reset();
-    dice.reset();
-    modals.reset();
-    messages.reset();
-    data.reset();
+    DropDoubles();
 }
 
 void tst_startup::menuTree()
