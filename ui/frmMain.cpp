@@ -139,8 +139,6 @@ void frmMain::BuildWindow()
     cmdRoll->setDefault(true);
     Twips::Place(cmdRoll, 3120, 4080, 1335, 375);
     connect(cmdRoll, &QPushButton::clicked, this, [this] { cmdRoll_Click(); });
-    // First in the tab order: it is the first control to take the focus.
-    setTabOrder(cmdRoll, fraScoreboard);
 
     tmrRoll = new QTimer(this);
     tmrRoll->setObjectName(QStringLiteral("tmrRoll"));
