@@ -83,6 +83,12 @@ void VbLabel::paintEvent(QPaintEvent *)
     if (m_borderStyle == 1) {
         p.setPen(QPen(Palette::Color(Palette::Black), 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
+        // A shade inside the lower and right edges makes a raised cell stand up.
+        if (m_opaque && m_backColor != Palette::DarkGrey) {
+            p.setPen(QPen(Palette::Color(Palette::DarkGrey), 1));
+            p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+            p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+        }
     }
     if (m_caption.isEmpty())
         return;
