@@ -910,27 +910,20 @@ int main(int argc, char *argv[])
     // "Within noise": no more above the bare window than the bare window's
     // own launches differ among themselves, with a floor of a few stray
     // wake-ups (each costs some tens of microseconds).
-    const std::vector<double> cpuGame = game.Of(&Launch::idleCpuMs, true);
-    const std::vector<double> cpuBare = bare.Of(&Launch::idleCpuMs, true);
-    const double cpuNoise = std::max(Spread(cpuBare), 0.5);
-    const bool cpuMet = Median(cpuGame) <= Median(cpuBare) + cpuNoise;
-    char goal[64];
-    std::snprintf(goal, sizeof goal, "bare + %.2f ms noise", cpuNoise);
-    Row("idle CPU time over the window", Median(cpuGame), Median(cpuBare), "ms", 2, goal, cpuMet);
-
-    const std::vector<double> wakeGame = game.Of(&Launch::idleVoluntary, true);
-    const std::vector<double> wakeBare = bare.Of(&Launch::idleVoluntary, true);
-    const double wakeNoise = std::max(Spread(wakeBare), 2.0);
-    const bool wakeMet = Median(wakeGame) <= Median(wakeBare) + wakeNoise;
-    std::snprintf(goal, sizeof goal, "bare + %.0f noise", wakeNoise);
-    Row("idle wake-ups (voluntary cs)", Median(wakeGame), Median(wakeBare), "", 0, goal, wakeMet);
-
-    const std::vector<double> loopGame = game.Of(&Launch::idleAwakes, true);
-    const std::vector<double> loopBare = bare.Of(&Launch::idleAwakes, true);
-    const double loopNoise = std::max(Spread(loopBare), 2.0);
-    const bool loopMet = Median(loopGame) <= Median(loopBare) + loopNoise;
-    std::snprintf(goal, sizeof goal, "bare + %.0f noise", loopNoise);
-    Row("idle event-loop wake-ups", Median(loopGame), Median(loopBare), "", 0, goal, loopMet);
+    const auto idleRow = [&](const char *label, double Launch::*field, double floor, const char *unit,
+                             int decimals, const char *goalFormat) {
+        const std::vector<double> ofGame = game.Of(field, true);
+        const std::vector<double> ofBare = bare.Of(field, true);
+        const double noise = std::max(Spread(ofBare), floor);
+        char goal[64];
+        std::snprintf(goal, sizeof goal, goalFormat, noise);
+        const bool met = Median(ofGame) <= Median(ofBare) + noise;
+        Row(label, Median(ofGame), Median(ofBare), unit, decimals, goal, met);
+        return met;
+    };
+    const bool cpuMet = idleRow("idle CPU time over the window", &Launch::idleCpuMs, 0.5, "ms", 2, "bare + %.2f ms noise");
+    const bool wakeMet = idleRow("idle wake-ups (voluntary cs)", &Launch::idleVoluntary, 2.0, "", 0, "bare + %.0f noise");
+    const bool loopMet = idleRow("idle event-loop wake-ups", &Launch::idleAwakes, 2.0, "", 0, "bare + %.0f noise");
     bool timerRan = false;
     for (const Launch &l : game.launches)
         timerRan = timerRan || (l.idle && l.timerActive);
