@@ -580,7 +580,6 @@ void tst_frmMain::onePlayerGameToTheEnd_data()
 void tst_frmMain::onePlayerGameToTheEnd()
 {
     QFETCH(int, answer);
-    NewGameAnswer = 0;
     MakeWindow();
     SessionStats(1).SessionGames = 7;
     modals->OnNext(QStringLiteral("frmNewGame"), [answer](QDialog *d) {
@@ -638,7 +637,6 @@ void tst_frmMain::threePlayerGameOrderOfWindows()
 
 void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
 {
-    NewGameAnswer = 0;
     MakeWindow();
     for (int k = 1; k <= 13; ++k)
         PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, k);
