@@ -549,6 +549,20 @@ void TurnModel::ClickCategory(qint16 k)
         ChooseCategory(k);
 }
 
+bool TurnModel::CategoryOpen(int k) const
+{
+    Cell(k); // bounds
+    return ScoreSheet(modGlobalVars::CurrentPlayer, k) == -1;
+}
+
+qint16 TurnModel::CategoryValue(qint16 k) const
+{
+    qint16 score = 0;
+    qint16 bonus = 0;
+    ScoreCategory(k, score, bonus);
+    return qint16(score + bonus);
+}
+
 bool TurnModel::AnyOpenCategoryScores() const
 {
     for (qint16 k = 1; k <= 13; ++k) {

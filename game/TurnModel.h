@@ -9,15 +9,18 @@
 // The players, the score sheet and the current seat stay in modGlobalVars,
 // which the record windows read too.
 //
-// Reading: DieValues, DieTop/DieLeft (twips in the dice area), RollCount,
-// RollPhase, KeyCursor, the flags the window shows (WaitingForFirstRoll,
-// DiceMovable, ChoosingCategory, RollEnabled, RollCaption) and, per category
-// k (1..13), CategorySelectable, CategoryCaption and CategoryHighlighted.
+// Reading: DieValues, DieKept, DieTop/DieLeft (twips in the dice area),
+// RollCount, RollPhase, KeyCursor, the flags the window shows
+// (WaitingForFirstRoll, DiceMovable, ChoosingCategory, RollEnabled,
+// RollCaption) and, per category k (1..13), CategoryOpen, CategoryValue,
+// CategorySelectable, CategoryCaption and CategoryHighlighted.
 //
 // Moves: ClickDie (a mouse click on a die), ToggleDie / PutDie (move one die
-// between the rows), RollOrAccept (the Roll/Accept button), ClickCategory or
-// ChooseCategory (enter a category), StartNewGame. A roll runs on the timer
-// tmrRoll; FinishRoll runs it to its end at once where nobody watches.
+// between the rows), RollOrAccept (the Roll/Accept button), ClickCategory
+// (enter a category if it may be chosen now), StartNewGame. A roll runs on
+// the timer tmrRoll; FinishRoll runs it to its end at once where nobody
+// watches. ChooseCategory enters a category unchecked, as the click on a
+// raised cell does: callers use ClickCategory.
 //
 // Questions and windows the flow needs go through Hooks, which the main
 // window installs; a test answers them itself. Every change is followed by
@@ -111,6 +114,11 @@ public:
     bool ChoosingCategory() const { return m_selectCategoryShown; }
 
     // ---- the scoreboard of the current player, categories k = 1..13
+    // Not yet filled in the score sheet of the current player.
+    bool CategoryOpen(int k) const;
+    // What category k would enter with the current dice: score + bonus.
+    qint16 CategoryValue(qint16 k) const;
+    // Raised on the scoreboard: open, and the player is choosing now.
     bool CategorySelectable(int k) const { return Cell(k).raised; }
     // Raised as worth something (white) rather than nothing (grey).
     bool CategoryScores(int k) const { return Cell(k).scores; }
