@@ -57,8 +57,8 @@ private slots:
     void closedOtherwiseKeepsProposedName();
 
     void withoutDataFileOnlyFirstPlayerIsTold();
-    void datesUseLocaleMonthAbbreviation_data();
-    void datesUseLocaleMonthAbbreviation();
+    void datesAreEnglishInEveryLocale_data();
+    void datesAreEnglishInEveryLocale();
 
     // With the data file.
     void qualificationIsStrict_data();
@@ -228,25 +228,6 @@ void TestHighScores::withoutDataFileOnlyFirstPlayerIsTold()
     QVERIFY(modals.shown.isEmpty());
 }
 
-void TestHighScores::datesUseLocaleMonthAbbreviation_data()
-{
-    QTest::addColumn<QLocale::Language>("language");
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("first of January 2000") << QLocale::English << QDate(2000, 1, 1) << "Jan. 1, 2000";
-    QTest::newRow("two-digit day") << QLocale::English << QDate(1999, 12, 31) << "Dec. 31, 1999";
-    QTest::newRow("German May") << QLocale::German << QDate(2021, 5, 3) << "Mai. 3, 2021";
-}
-
-void TestHighScores::datesUseLocaleMonthAbbreviation()
-{
-    QFETCH(QLocale::Language, language);
-    QFETCH(QDate, date);
-    QFETCH(QString, shown);
-    QLocale::setDefault(QLocale(language));
-    QCOMPARE(frmHighScores::FormatDate(date), shown);
-}
-
 namespace {
 
 // The table as the game keeps it, lowest first.
@@ -272,6 +253,54 @@ ListLine Line(QWidget *list, int i)
 }
 
 } // namespace
+
+void TestHighScores::datesAreEnglishInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown");
+    // The locales' own abbreviations: "Nov.", "Dez.", "Juni", "déc.", "Sept"...
+    const struct { const char *locale; QDate date; const char *shown; } rows[] = {
+        {"en_US", QDate(2000, 1, 1), "Jan. 1, 2000"},
+        {"en_US", QDate(1999, 12, 31), "Dec. 31, 1999"},
+        {"en_GB", QDate(2023, 9, 18), "Sep. 18, 2023"},
+        {"de_DE", QDate(2023, 11, 4), "Nov. 4, 2023"},
+        {"de_DE", QDate(2022, 12, 30), "Dec. 30, 2022"},
+        {"de_DE", QDate(2023, 6, 18), "Jun. 18, 2023"},
+        {"de_DE", QDate(2021, 5, 3), "May. 3, 2021"},
+        {"fr_FR", QDate(2022, 12, 2), "Dec. 2, 2022"},
+        {"fr_FR", QDate(2024, 2, 29), "Feb. 29, 2024"},
+        {"es_ES", QDate(2024, 3, 9), "Mar. 9, 2024"},
+        {"ru_RU", QDate(2024, 7, 14), "Jul. 14, 2024"},
+        {"ja_JP", QDate(2024, 8, 1), "Aug. 1, 2024"},
+        {"ar_EG", QDate(2024, 10, 10), "Oct. 10, 2024"},
+        {"fa_IR", QDate(2024, 4, 21), "Apr. 21, 2024"},
+    };
+    // The system's own locale, whatever LANG says (ctest runs this once more in German).
+    QTest::newRow("system locale") << QString() << QDate(2023, 11, 4) << "Nov. 4, 2023";
+    for (const auto &r : rows)
+        QTest::addRow("%s %s", r.locale, r.shown) << QString::fromLatin1(r.locale) << r.date << QString::fromLatin1(r.shown);
+}
+
+// Through the window: the entry's line shows the date in English.
+void TestHighScores::datesAreEnglishInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    TestSupport::FixedClock clock(Noon);
+    Sql(file.Path(), QStringLiteral("UPDATE HighScores SET Score = 999, Date = ? WHERE Player = 'Rosa'"),
+        {QDateTime(date, QTime(21, 15, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))});
+    QLocale::setDefault(locale.isEmpty() ? QLocale::system() : QLocale(locale));
+    QWidget owner;
+    frmHighScores list(MakeOwner(owner));
+    QVERIFY(!list.LoadFailed());
+    QCOMPARE(Lbl(&list, QStringLiteral("lblPlayerName(0)"))->Caption(), QStringLiteral("Rosa"));
+    QCOMPARE(Lbl(&list, QStringLiteral("lblDate(0)"))->Caption(), shown);
+    QCOMPARE(frmHighScores::FormatDate(date), shown);
+}
 
 void TestHighScores::qualificationIsStrict_data()
 {
