@@ -2,6 +2,7 @@
 
 #include "RecordsTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/NameKeys.h"
 
 #include "data/modDatabase.h"
 #include "game/modGlobalVars.h"
@@ -112,56 +113,24 @@ void TestHighScores::nameDialogLayout()
     QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
 }
 
-void TestHighScores::nameFilterKeys_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("start");  // caret, or start of the selection
-    QTest::addColumn<int>("length"); // selected characters
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("after");
+void TestHighScores::nameFilterKeys_data() { TestSupport::NameBoxKeyRows(); }
 
-    const QString twelve = QStringLiteral("ABCDEFGHIJKL");
-    QTest::newRow("lowercase kept as typed") << "An" << 2 << 0 << int(Qt::Key_N) << "n" << "Ann";
-    QTest::newRow("capital") << "" << 0 << 0 << int(Qt::Key_Z) << "Z" << "Z";
-    QTest::newRow("digit") << "Ann" << 3 << 0 << int(Qt::Key_7) << "7" << "Ann7";
-    QTest::newRow("space inside") << "Ann" << 1 << 0 << int(Qt::Key_Space) << " " << "A nn";
-    QTest::newRow("space at the end") << "Ann" << 3 << 0 << int(Qt::Key_Space) << " " << "Ann ";
-    QTest::newRow("space at the start") << "Ann" << 0 << 0 << int(Qt::Key_Space) << " " << "Ann";
-    QTest::newRow("space into an empty box") << "" << 0 << 0 << int(Qt::Key_Space) << " " << "";
-    QTest::newRow("space over a selection at the start") << "Ann" << 0 << 2 << int(Qt::Key_Space) << " " << "Ann";
-    QTest::newRow("space over a selection inside") << "Ann" << 1 << 2 << int(Qt::Key_Space) << " " << "A ";
-    QTest::newRow("hyphen") << "Ann" << 3 << 0 << int(Qt::Key_Minus) << "-" << "Ann";
-    QTest::newRow("full stop") << "Ann" << 3 << 0 << int(Qt::Key_Period) << "." << "Ann";
-    QTest::newRow("accented letter") << "Ann" << 3 << 0 << int(Qt::Key_Eacute) << QString(QChar(0xE9)) << "Ann";
-    QTest::newRow("hyphen over two selected") << "Anne" << 1 << 2 << int(Qt::Key_Minus) << "-" << "A-e";
-    QTest::newRow("13th character") << twelve << 12 << 0 << int(Qt::Key_M) << "M" << twelve;
-    QTest::newRow("13th character inside") << twelve << 4 << 0 << int(Qt::Key_M) << "M" << twelve;
-    QTest::newRow("over a selection at 12") << twelve << 11 << 1 << int(Qt::Key_M) << "M" << "ABCDEFGHIJKM";
-    QTest::newRow("backspace at 12") << twelve << 12 << 0 << int(Qt::Key_Backspace) << QString(QChar(8)) << "ABCDEFGHIJK";
-    QTest::newRow("backspace over a selection") << "Anne" << 1 << 2 << int(Qt::Key_Backspace) << QString(QChar(8)) << "Ae";
-}
-
+// Keys go where the keyboard sends them: to the control holding the focus.
 void TestHighScores::nameFilterKeys()
 {
     QFETCH(QString, before);
-    QFETCH(int, start);
-    QFETCH(int, length);
-    QFETCH(int, key);
-    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
     QFETCH(QString, after);
 
     modGlobalVars::HighScoreName = before;
     QWidget owner;
     frmHighScoreNotify dlg(MakeOwner(owner));
     dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
     auto *name = Find<QLineEdit>(&dlg, QStringLiteral("txtName"));
-    name->setFocus();
-    if (length > 0)
-        name->setSelection(start, length);
-    else
-        name->setCursorPosition(start);
-    Type(name, key, typed);
+    name->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QVERIFY(TestSupport::PressKeys(keys));
     QCOMPARE(name->text(), after);
 }
 
