@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace TestSupport;
@@ -39,6 +40,8 @@ private slots:
     void acceptAnsweredNoChangesNothing();
     void thirdRollStartsScoringWithoutAQuestion();
     void takeAZeroOnlyWhenAnotherCategoryScores();
+    void takeAZeroAsked_data();
+    void takeAZeroAsked();
     void raiseAndLowerNeverDrift();
     void scoreboardNumbersAndTotals();
     void previewValuesAndColours();
@@ -443,6 +446,52 @@ void tst_frmMain::takeAZeroOnlyWhenAnotherCategoryScores()
         PlayTurn(*w, *dice, *messages, {k <= 6 ? k : 6, 6, 6, 6, k == 13 ? 1 : 6}, k);
     }
     QVERIFY(modals->Count(QStringLiteral("frmNewGame")) == 1);
+}
+
+// "Take a zero?" is asked only when the chosen category is worth nothing and
+// some other open category would score.
+void tst_frmMain::takeAZeroAsked_data()
+{
+    QTest::addColumn<QList<int>>("open"); // every other category holds a zero
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("asked");
+    const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const QList<int> nothingStraight{1, 2, 3, 5, 6};
+    QTest::newRow("zero, Chance would score") << all << nothingStraight << 8 << true;
+    QTest::newRow("category that scores") << all << nothingStraight << 13 << false;
+    QTest::newRow("zero, nothing open scores") << QList<int>{8, 9, 11, 12} << nothingStraight << 8 << false;
+    QTest::newRow("last open category, worth zero") << QList<int>{12} << nothingStraight << 12 << false;
+    QTest::newRow("Ones worth zero, Fours would score") << QList<int>{1, 4} << QList<int>{2, 2, 3, 3, 4} << 1 << true;
+    QTest::newRow("Ones and Full House both zero") << QList<int>{1, 9} << QList<int>{2, 2, 3, 3, 4} << 1 << false;
+}
+
+void tst_frmMain::takeAZeroAsked()
+{
+    QFETCH(QList<int>, open);
+    QFETCH(QList<int>, faces);
+    QFETCH(int, category);
+    QFETCH(bool, asked);
+
+    MakeWindow();
+    for (int k = 1; k <= 13; ++k) {
+        if (!open.contains(k))
+            ScoreSheet(1, k) = 0;
+    }
+    w->RefreshScoreboard();
+    for (int f : faces)
+        dice->Push(f);
+    ClickRoll(*w);
+    FinishRoll(*w);
+    messages->Answer(QMessageBox::Yes); // accept the roll
+    ClickRoll(*w);
+    messages->Clear();
+    ClickCategory(*w, category);
+    const bool zeroAsked = std::any_of(messages->asked.cbegin(), messages->asked.cend(),
+                                       [](const AskedMessage &m) { return m.text == QLatin1String("Take a zero?"); });
+    QCOMPARE(zeroAsked, asked);
+    // Asked or not, the entry was made (a question is answered with its default, Yes).
+    QCOMPARE(int(ScoreSheet(1, category)), category == 13 ? 17 : 0);
 }
 
 void tst_frmMain::raiseAndLowerNeverDrift()
