@@ -9,6 +9,9 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +30,8 @@ private slots:
     void cleanup();
 
     void windowAtStart();
+    void fixedSizeWithoutMaximise_data();
+    void fixedSizeWithoutMaximise();
     void captionsFitTheirLabels();
     void animatedFirstRollTickByTick();
     void animatedReRollGathersOnlyTheRollRow();
@@ -107,6 +112,9 @@ void tst_frmMain::windowAtStart()
     }
     for (VbLabel *t : {w->lblLeftTotal, w->lblRightTotal, w->lblBonusTotal, w->lblTotal})
         QCOMPARE(t->Caption(), QStringLiteral("0"));
+    // Nothing on the main window is bold, the grand total included.
+    for (const VbLabel *l : w->findChildren<VbLabel *>())
+        QVERIFY2(!l->font().bold(), qPrintable(l->objectName()));
     QVERIFY(w->mnuAnimation->isChecked() == false); // set by MakeWindow
     QVERIFY(!w->mnuScoringSummary->isEnabled());
     // Named controls that tools find.
@@ -115,6 +123,38 @@ void tst_frmMain::windowAtStart()
         QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
     QVERIFY(w->findChild<QTimer *>(QStringLiteral("tmrRoll")));
     QVERIFY(w->findChild<QObject *>(QStringLiteral("ilsDie")));
+}
+
+// A window of fixed size offers no maximise button and tells the window
+// manager its one size, also when the desktop's menu font makes the menu bar
+// taller than at start.
+void tst_frmMain::fixedSizeWithoutMaximise_data()
+{
+    QTest::addColumn<qreal>("menuFontPoints"); // 0: as the window made it
+    QTest::newRow("as made") << 0.0;
+    QTest::newRow("large menu font") << 16.0;
+    QTest::newRow("small menu font") << 6.0;
+}
+
+void tst_frmMain::fixedSizeWithoutMaximise()
+{
+    QFETCH(qreal, menuFontPoints);
+    MakeWindow();
+    if (menuFontPoints > 0) {
+        QFont f = w->menuBar()->font();
+        f.setPointSizeF(menuFontPoints);
+        w->menuBar()->setFont(f);
+        QApplication::sendPostedEvents();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(w->centralWidget()->size(), QSize(Twips::ToPx(4575), Twips::ToPx(4560)));
+    QCOMPARE(w->size(), QSize(Twips::ToPx(4575), Twips::ToPx(4560) + w->menuBar()->height()));
+    QCOMPARE(w->minimumSize(), w->size());
+    QCOMPARE(w->maximumSize(), w->size());
+    QCOMPARE(w->windowHandle()->minimumSize(), w->size());
+    QCOMPARE(w->windowHandle()->maximumSize(), w->size());
 }
 
 void tst_frmMain::captionsFitTheirLabels()
