@@ -81,6 +81,7 @@ void NameBoxKeyRows()
         {"space at the start of a text", "Amy", {"Home", " "}, "Amy"},
         {"space over a selection at the start", "Amy", {"Home", "Shift+End", " "}, "Amy"},
         {"space inside", "Amy", {"Left", " "}, "Am y"},
+        {"space over a selection inside", "Ann", {"Home", "Right", "Shift+End", " "}, "A "},
         {"space at the end", "Amy", {" "}, "Amy "},
         {"hyphen", "Amy", {"-"}, "Amy"},
         {"full stop", "Amy", {"."}, "Amy"},
@@ -100,6 +101,7 @@ void NameBoxKeyRows()
         // Editing keys work as in any line edit.
         {"Backspace at twelve", twelve, {"Backspace"}, "ABCDEFGHIJK"},
         {"Backspace over a selection", "Anne", twoLeft + QStringList{"Backspace"}, "An"},
+        {"Backspace at the start", "Amy", {"Home", "Backspace"}, "Amy"},
         {"Home then Delete", "Amy", {"Home", "Delete"}, "my"},
         {"Delete inside", "Amy", {"Left", "Left", "Delete"}, "Ay"},
         {"Delete over a selection", "Anne", {"Home", "Shift+Right", "Shift+Right", "Delete"}, "ne"},
