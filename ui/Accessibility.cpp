@@ -181,7 +181,7 @@ QString CellDescription(const frmMain *m, int k)
         if (Choosing(m))
             s += QLatin1String(", not selectable");
     }
-    // The keyboard cursor shows as white text.
+    // The keyboard cursor is the cell whose fore colour is white.
     if (cell->ForeColor() == Palette::White)
         s += QLatin1String(", selected");
     return s;
