@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up what is missing on a Debian machine, builds, and plays or tests.
-#   ./dev.sh play        build and start the game
+#   ./dev.sh play        build the game (not the tests) and start it
 #   ./dev.sh test        build (warnings are errors) and run every test, then
 #                        again under the address and undefined-behaviour sanitizers
 #   ./dev.sh screenshot  build and save screenshots of the main window to shots/
@@ -28,15 +28,19 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-build() { # build dir, extra cmake options...
+build() { # build dir, extra cmake options...; builds the targets in $targets, or all
   local dir=$1; shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
+  # shellcheck disable=SC2086
+  cmake --build "$dir" -j"$jobs" ${targets:+--target $targets}
 }
+targets=
 
 install_missing
 case "${1:-play}" in
   play)
+    # Only what the game needs: the program and its data file, not the tests.
+    targets="tarno tarno_data_file"
     build build
     exec ./build/tarno
     ;;

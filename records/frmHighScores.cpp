@@ -6,7 +6,6 @@
 #include "ui/Accessibility.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QPushButton>
 
 using FormLayout::Indexed;
@@ -72,8 +71,15 @@ frmHighScores::frmHighScores(QWidget *owner)
 
 QString frmHighScores::FormatDate(const QDate &date)
 {
-    return QLocale().monthName(date.month(), QLocale::ShortFormat) + QStringLiteral(". ")
-           + QString::number(date.day()) + QStringLiteral(", ") + QString::number(date.year());
+    // Every other text of the window is English, so the month is too, and
+    // always three letters: a locale's own abbreviation may be longer, carry
+    // its own full stop ("Nov.") or differ between English locales ("Sept").
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (!date.isValid())
+        return QString();
+    return QLatin1String(months[date.month() - 1]) + QStringLiteral(". ") + QString::number(date.day())
+           + QStringLiteral(", ") + QString::number(date.year());
 }
 
 void frmHighScores::Form_Load()

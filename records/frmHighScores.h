@@ -22,7 +22,7 @@ public:
     // message has been shown); the caller then does not show the window.
     bool LoadFailed() const { return m_loadFailed; }
 
-    // "mmm. d, yyyy" with the locale's abbreviated month.
+    // "Mmm. d, yyyy" with the English three-letter month, in any locale.
     static QString FormatDate(const QDate &date);
 
     static constexpr int Lines = 10;

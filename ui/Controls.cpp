@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Palette {
 QColor Color(int index)
 {
@@ -18,6 +21,28 @@ QColor Color(int index)
     case White: return QColor(255, 255, 255);
     default: return QColor(0, 0, 0);
     }
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    // Relative luminance and contrast ratio of the Web Content Accessibility
+    // Guidelines, from sRGB.
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Readable(const QColor &text, const QColor &back)
+{
+    if (Contrast(text, back) >= MinimumContrast)
+        return text;
+    const QColor black = Color(Black);
+    const QColor white = Color(White);
+    return Contrast(black, back) >= Contrast(white, back) ? black : white;
 }
 } // namespace Palette
 
@@ -132,11 +157,42 @@ bool VbLabel::CaptionFits() const
     return need.width() <= width() && need.height() <= height();
 }
 
+bool VbLabel::MarkShown() const
+{
+    // A palette colour other than the default black is a mark (the keyboard
+    // cursor's white text). On a transparent label it is drawn on the label's
+    // back colour: text alone could not be told from the desktop's own text
+    // colour, or not be seen at all on a light window.
+    return !m_opaque && m_foreColor != Palette::Black && !m_foreRgb.isValid();
+}
+
+QColor VbLabel::PaintedBackColor() const
+{
+    if (m_opaque || MarkShown())
+        return Palette::Color(m_backColor);
+    // Transparent: the window's own background, or the coloured ground of
+    // a container that paints one (the dice tray).
+    return palette().color(QPalette::Window);
+}
+
+QColor VbLabel::PaintedForeColor() const
+{
+    QColor text;
+    if (m_foreRgb.isValid())
+        text = m_foreRgb;
+    else if (!m_opaque && !MarkShown())
+        text = palette().color(QPalette::WindowText); // on the window: the desktop's text colour
+    else
+        text = Palette::Color(m_foreColor);
+    // The game's own colours stay; the text on them is the one that reads.
+    return Palette::Readable(text, PaintedBackColor());
+}
+
 void VbLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
-    if (m_opaque)
+    if (m_opaque || MarkShown())
         p.fillRect(r, Palette::Color(m_backColor));
     if (m_borderStyle == 1) {
         p.setPen(QPen(Palette::Color(Palette::Black), 1));
@@ -151,7 +207,7 @@ void VbLabel::paintEvent(QPaintEvent *)
     if (m_caption.isEmpty())
         return;
     p.setFont(font());
-    p.setPen(m_foreRgb.isValid() ? m_foreRgb : Palette::Color(m_foreColor));
+    p.setPen(PaintedForeColor());
     int flags = int(m_alignment);
     if (!(m_alignment & Qt::AlignVertical_Mask))
         flags |= Qt::AlignTop;

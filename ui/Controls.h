@@ -32,6 +32,13 @@ inline void Place(QWidget *w, int left, int top, int width, int height)
 namespace Palette {
 enum Index { Black = 0, LightGrey = 7, DarkGrey = 8, White = 15 };
 QColor Color(int index);
+// The contrast ratio of two colours, 1 to 21, as the accessibility
+// guidelines define it; text needs at least MinimumContrast on its ground.
+constexpr double MinimumContrast = 4.5;
+double Contrast(const QColor &a, const QColor &b);
+// The text colour if it reads on that ground, else black or white, whichever
+// reads better.
+QColor Readable(const QColor &text, const QColor &back);
 } // namespace Palette
 
 namespace Fonts {
@@ -83,6 +90,12 @@ public:
     // Width the caption needs on one line, or in wrapped lines the height.
     bool CaptionFits() const;
 
+    // The colours the label paints its caption in and on. A transparent
+    // label's caption follows the window's text colour; on the game's own
+    // colours (an opaque cell, the cursor) it is black or white as reads.
+    QColor PaintedForeColor() const;
+    QColor PaintedBackColor() const;
+
 signals:
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -93,6 +106,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool MarkShown() const;
+
     QString m_caption;
     Qt::Alignment m_alignment;
     int m_borderStyle = 0;

@@ -5,23 +5,38 @@
 
 #include <QObject>
 
+class QComboBox;
+class QKeyEvent;
 class QLineEdit;
+class QWidget;
 
 namespace NameFilter {
 
-// Applies KeyAccepted to a line edit (also the editor of an editable combo box),
-// swallowing refused keys. Keys that move between controls or press a
-// dialog's buttons (Enter, Escape, Tab) and keys without a character pass.
+// Applies KeyAccepted to what is typed into a name box, swallowing refused
+// keys. Only keys that type a character (and Backspace) are decided; editing
+// and moving keys (Delete, the arrows, Home, End, with or without Shift) and
+// the keys that move between controls or press a dialog's buttons (Enter,
+// Escape, Tab) always pass.
+//
+// The filter watches the widget the keyboard's keys arrive at. For an
+// editable combo box that is the box itself, which holds the focus and hands
+// each key to its line edit by a direct call that the edit's own event
+// filters never see; the edit is watched as well, for keys sent to it.
 class KeyFilter : public QObject
 {
     Q_OBJECT
 public:
     explicit KeyFilter(QLineEdit *edit);
+    explicit KeyFilter(QComboBox *box);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void Watch(QWidget *widget);
+    bool Refused(const QKeyEvent *key) const;
+    bool Refused(const QString &typed) const;
+
     QLineEdit *m_edit;
 };
 

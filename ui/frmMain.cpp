@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -146,7 +147,12 @@ void frmMain::BuildWindow()
     BuildMenus();
     InstallTurnHooks();
     ConnectTurn();
-    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    // A window of fixed size, menu bar included, whatever height the
+    // desktop's menu font gives that bar: the window manager is told a
+    // minimum equal to the maximum, so it offers neither resizing nor
+    // maximising.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate(); // the size is needed at once, for centring the window
 
     // Key preview: the window sees the game's keys before any focused control.
     qApp->installEventFilter(this);
@@ -286,8 +292,6 @@ void frmMain::BuildScoreboard()
         (*t.value)->setObjectName(QLatin1String(t.valueName));
         Twips::Place(*t.value, 3720, t.top, 375, 255);
     }
-    lblTotalLbl->setFont(Fonts::Sans(8.25, true));
-    lblTotal->setFont(Fonts::Sans(8.25, true));
 
     // Etched rules between the three columns and above the grand total.
     const QColor dark = Palette::Color(Palette::DarkGrey);

@@ -155,7 +155,7 @@ void frmPlayers::BuildWindow()
     cboAddRemove->setAccessibleName(QStringLiteral("Player to add or remove"));
     cboAddRemove->lineEdit()->setAccessibleName(cboAddRemove->accessibleName());
     Twips::Place(cboAddRemove, 120, 270, 1455, 315);
-    new NameFilter::KeyFilter(cboAddRemove->lineEdit());
+    new NameFilter::KeyFilter(cboAddRemove);
 
     cmdAdd = new QPushButton(QStringLiteral("Add"), fraAddRemove);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));

@@ -5,6 +5,11 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
 using namespace Scoring;
 
 Q_DECLARE_METATYPE(Scoring::Dice)
@@ -39,6 +44,7 @@ private slots:
     void scoreCategory_data();
     void scoreCategory();
     void everyCategoryOfEveryRollIsBounded();
+    void everyCategoryOfEveryRollAsStated();
     void helpers();
 };
 
@@ -178,6 +184,96 @@ void tst_scoring::everyCategoryOfEveryRollIsBounded()
         }
     }
     QCOMPARE(checked, 7776 * 3 * 13);
+}
+
+namespace {
+
+// Each category stated once more from the faces, in other terms than the
+// rules use: the sorted counts of the faces shown, and the set of faces.
+struct Expected { int score; int bonus; };
+
+Expected Stated(const Dice &dice, const SheetRow &row, int k)
+{
+    std::map<int, int> shown; // face -> how many dice
+    int sum = 0;
+    for (qint16 f : dice) {
+        ++shown[f];
+        sum += f;
+    }
+    std::vector<int> counts; // of the faces shown, largest first
+    for (const auto &[face, n] : shown)
+        counts.push_back(n);
+    std::sort(counts.rbegin(), counts.rend());
+    std::set<int> faces;
+    for (const auto &[face, n] : shown)
+        faces.insert(face);
+    const auto holds = [&](std::initializer_list<int> run) {
+        return std::all_of(run.begin(), run.end(), [&](int f) { return faces.count(f) == 1; });
+    };
+    const bool fiveAlike = counts == std::vector<int>{5};
+
+    int score = 0;
+    if (k >= 1 && k <= 6)
+        score = shown.count(k) ? shown.at(k) * k : 0;
+    else if (k == ThreeOfAKind)
+        score = counts.front() >= 3 ? sum : 0;
+    else if (k == FourOfAKind)
+        score = counts.front() >= 4 ? sum : 0;
+    else if (k == FullHouse)
+        score = counts == std::vector<int>{3, 2} ? 25 : 0;
+    else if (k == SmallStraight)
+        score = holds({1, 2, 3, 4}) || holds({2, 3, 4, 5}) || holds({3, 4, 5, 6}) ? 30 : 0;
+    else if (k == LargeStraight)
+        score = faces == std::set<int>{1, 2, 3, 4, 5} || faces == std::set<int>{2, 3, 4, 5, 6} ? 35 : 0;
+    else if (k == Tarno)
+        score = fiveAlike ? 50 : 0;
+    else if (k == Chance)
+        score = sum;
+
+    int bonus = 0;
+    const bool jokerCategory = (k >= 1 && k <= 8) || k == Chance;
+    if (jokerCategory && row[Tarno] >= 1 && fiveAlike && score > 0)
+        bonus = 100;
+    if (k >= 1 && k <= 6) {
+        int left = 0;
+        for (int s = 1; s <= 6; ++s)
+            left += row[std::size_t(s)] >= 0 ? row[std::size_t(s)] : 0;
+        if (row[BonusSlot] % 100 == 0 && left + score >= 63)
+            bonus += 35;
+    }
+    return {score, bonus};
+}
+
+} // namespace
+
+// Over all 7776 rolls, every category against its statement from the counts
+// of faces, with the Tarno slot open, zero and 50 and with the Left bonus
+// out of reach, due and given.
+void tst_scoring::everyCategoryOfEveryRollAsStated()
+{
+    const SheetRow rows[] = {Row(-1, 0), Row(0, 0, 60), Row(50, 0), Row(50, 0, 55), Row(50, 100, 60),
+                             Row(-1, 35, 60), Row(50, 135, 60)};
+    for (int n = 0; n < 7776; ++n) {
+        Dice dice;
+        int m = n;
+        for (auto &f : dice) {
+            f = qint16(m % 6 + 1);
+            m /= 6;
+        }
+        for (const SheetRow &row : rows) {
+            for (qint16 k = 1; k <= 13; ++k) {
+                qint16 s = -7, b = -7;
+                ScoreCategory(dice, row, k, s, b);
+                const Expected e = Stated(dice, row, k);
+                if (s != e.score || b != e.bonus) {
+                    const QString what = QStringLiteral("%1%2%3%4%5, Tarno slot %6, bonus slot %7, category %8: %9 + %10, stated %11 + %12")
+                        .arg(dice[0]).arg(dice[1]).arg(dice[2]).arg(dice[3]).arg(dice[4])
+                        .arg(row[Tarno]).arg(row[BonusSlot]).arg(k).arg(s).arg(b).arg(e.score).arg(e.bonus);
+                    QFAIL(qPrintable(what));
+                }
+            }
+        }
+    }
 }
 
 void tst_scoring::helpers()

@@ -3,6 +3,7 @@
 #include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/NameKeys.h"
 
 #include "data/modDatabase.h"
 #include "game/modGlobalVars.h"
@@ -59,8 +60,8 @@ private slots:
     void closedOtherwiseKeepsProposedName();
 
     void withoutDataFileOnlyFirstPlayerIsTold();
-    void datesUseLocaleMonthAbbreviation_data();
-    void datesUseLocaleMonthAbbreviation();
+    void datesAreEnglishInEveryLocale_data();
+    void datesAreEnglishInEveryLocale();
 
     // With the data file.
     void qualificationIsStrict_data();
@@ -122,56 +123,24 @@ void TestHighScores::nameDialogLayout()
     QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
 }
 
-void TestHighScores::nameFilterKeys_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("start");  // caret, or start of the selection
-    QTest::addColumn<int>("length"); // selected characters
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("after");
+void TestHighScores::nameFilterKeys_data() { TestSupport::NameBoxKeyRows(); }
 
-    const QString twelve = QStringLiteral("ABCDEFGHIJKL");
-    QTest::newRow("lowercase kept as typed") << "An" << 2 << 0 << int(Qt::Key_N) << "n" << "Ann";
-    QTest::newRow("capital") << "" << 0 << 0 << int(Qt::Key_Z) << "Z" << "Z";
-    QTest::newRow("digit") << "Ann" << 3 << 0 << int(Qt::Key_7) << "7" << "Ann7";
-    QTest::newRow("space inside") << "Ann" << 1 << 0 << int(Qt::Key_Space) << " " << "A nn";
-    QTest::newRow("space at the end") << "Ann" << 3 << 0 << int(Qt::Key_Space) << " " << "Ann ";
-    QTest::newRow("space at the start") << "Ann" << 0 << 0 << int(Qt::Key_Space) << " " << "Ann";
-    QTest::newRow("space into an empty box") << "" << 0 << 0 << int(Qt::Key_Space) << " " << "";
-    QTest::newRow("space over a selection at the start") << "Ann" << 0 << 2 << int(Qt::Key_Space) << " " << "Ann";
-    QTest::newRow("space over a selection inside") << "Ann" << 1 << 2 << int(Qt::Key_Space) << " " << "A ";
-    QTest::newRow("hyphen") << "Ann" << 3 << 0 << int(Qt::Key_Minus) << "-" << "Ann";
-    QTest::newRow("full stop") << "Ann" << 3 << 0 << int(Qt::Key_Period) << "." << "Ann";
-    QTest::newRow("accented letter") << "Ann" << 3 << 0 << int(Qt::Key_Eacute) << QString(QChar(0xE9)) << "Ann";
-    QTest::newRow("hyphen over two selected") << "Anne" << 1 << 2 << int(Qt::Key_Minus) << "-" << "A-e";
-    QTest::newRow("13th character") << twelve << 12 << 0 << int(Qt::Key_M) << "M" << twelve;
-    QTest::newRow("13th character inside") << twelve << 4 << 0 << int(Qt::Key_M) << "M" << twelve;
-    QTest::newRow("over a selection at 12") << twelve << 11 << 1 << int(Qt::Key_M) << "M" << "ABCDEFGHIJKM";
-    QTest::newRow("backspace at 12") << twelve << 12 << 0 << int(Qt::Key_Backspace) << QString(QChar(8)) << "ABCDEFGHIJK";
-    QTest::newRow("backspace over a selection") << "Anne" << 1 << 2 << int(Qt::Key_Backspace) << QString(QChar(8)) << "Ae";
-}
-
+// Keys go where the keyboard sends them: to the control holding the focus.
 void TestHighScores::nameFilterKeys()
 {
     QFETCH(QString, before);
-    QFETCH(int, start);
-    QFETCH(int, length);
-    QFETCH(int, key);
-    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
     QFETCH(QString, after);
 
     modGlobalVars::HighScoreName = before;
     QWidget owner;
     frmHighScoreNotify dlg(MakeOwner(owner));
     dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
     auto *name = Find<QLineEdit>(&dlg, QStringLiteral("txtName"));
-    name->setFocus();
-    if (length > 0)
-        name->setSelection(start, length);
-    else
-        name->setCursorPosition(start);
-    Type(name, key, typed);
+    name->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QVERIFY(TestSupport::PressKeys(keys));
     QCOMPARE(name->text(), after);
 }
 
@@ -238,25 +207,6 @@ void TestHighScores::withoutDataFileOnlyFirstPlayerIsTold()
     QVERIFY(modals.shown.isEmpty());
 }
 
-void TestHighScores::datesUseLocaleMonthAbbreviation_data()
-{
-    QTest::addColumn<QLocale::Language>("language");
-    QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("first of January 2000") << QLocale::English << QDate(2000, 1, 1) << "Jan. 1, 2000";
-    QTest::newRow("two-digit day") << QLocale::English << QDate(1999, 12, 31) << "Dec. 31, 1999";
-    QTest::newRow("German May") << QLocale::German << QDate(2021, 5, 3) << "Mai. 3, 2021";
-}
-
-void TestHighScores::datesUseLocaleMonthAbbreviation()
-{
-    QFETCH(QLocale::Language, language);
-    QFETCH(QDate, date);
-    QFETCH(QString, shown);
-    QLocale::setDefault(QLocale(language));
-    QCOMPARE(frmHighScores::FormatDate(date), shown);
-}
-
 namespace {
 
 // The table as the game keeps it, lowest first.
@@ -282,6 +232,54 @@ ListLine Line(QWidget *list, int i)
 }
 
 } // namespace
+
+void TestHighScores::datesAreEnglishInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown");
+    // The locales' own abbreviations: "Nov.", "Dez.", "Juni", "déc.", "Sept"...
+    const struct { const char *locale; QDate date; const char *shown; } rows[] = {
+        {"en_US", QDate(2000, 1, 1), "Jan. 1, 2000"},
+        {"en_US", QDate(1999, 12, 31), "Dec. 31, 1999"},
+        {"en_GB", QDate(2023, 9, 18), "Sep. 18, 2023"},
+        {"de_DE", QDate(2023, 11, 4), "Nov. 4, 2023"},
+        {"de_DE", QDate(2022, 12, 30), "Dec. 30, 2022"},
+        {"de_DE", QDate(2023, 6, 18), "Jun. 18, 2023"},
+        {"de_DE", QDate(2021, 5, 3), "May. 3, 2021"},
+        {"fr_FR", QDate(2022, 12, 2), "Dec. 2, 2022"},
+        {"fr_FR", QDate(2024, 2, 29), "Feb. 29, 2024"},
+        {"es_ES", QDate(2024, 3, 9), "Mar. 9, 2024"},
+        {"ru_RU", QDate(2024, 7, 14), "Jul. 14, 2024"},
+        {"ja_JP", QDate(2024, 8, 1), "Aug. 1, 2024"},
+        {"ar_EG", QDate(2024, 10, 10), "Oct. 10, 2024"},
+        {"fa_IR", QDate(2024, 4, 21), "Apr. 21, 2024"},
+    };
+    // The system's own locale, whatever LANG says (ctest runs this once more in German).
+    QTest::newRow("system locale") << QString() << QDate(2023, 11, 4) << "Nov. 4, 2023";
+    for (const auto &r : rows)
+        QTest::addRow("%s %s", r.locale, r.shown) << QString::fromLatin1(r.locale) << r.date << QString::fromLatin1(r.shown);
+}
+
+// Through the window: the entry's line shows the date in English.
+void TestHighScores::datesAreEnglishInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    TestSupport::FixedClock clock(Noon);
+    Sql(file.Path(), QStringLiteral("UPDATE HighScores SET Score = 999, Date = ? WHERE Player = 'Rosa'"),
+        {QDateTime(date, QTime(21, 15, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))});
+    QLocale::setDefault(locale.isEmpty() ? QLocale::system() : QLocale(locale));
+    QWidget owner;
+    frmHighScores list(MakeOwner(owner));
+    QVERIFY(!list.LoadFailed());
+    QCOMPARE(Lbl(&list, QStringLiteral("lblPlayerName(0)"))->Caption(), QStringLiteral("Rosa"));
+    QCOMPARE(Lbl(&list, QStringLiteral("lblDate(0)"))->Caption(), shown);
+    QCOMPARE(frmHighScores::FormatDate(date), shown);
+}
 
 void TestHighScores::qualificationIsStrict_data()
 {

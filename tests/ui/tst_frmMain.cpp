@@ -9,10 +9,14 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace TestSupport;
@@ -26,6 +30,8 @@ private slots:
     void cleanup();
 
     void windowAtStart();
+    void fixedSizeWithoutMaximise_data();
+    void fixedSizeWithoutMaximise();
     void captionsFitTheirLabels();
     void animatedFirstRollTickByTick();
     void animatedReRollGathersOnlyTheRollRow();
@@ -39,6 +45,8 @@ private slots:
     void acceptAnsweredNoChangesNothing();
     void thirdRollStartsScoringWithoutAQuestion();
     void takeAZeroOnlyWhenAnotherCategoryScores();
+    void takeAZeroAsked_data();
+    void takeAZeroAsked();
     void raiseAndLowerNeverDrift();
     void scoreboardNumbersAndTotals();
     void previewValuesAndColours();
@@ -105,6 +113,9 @@ void tst_frmMain::windowAtStart()
     }
     for (VbLabel *t : {w->lblLeftTotal, w->lblRightTotal, w->lblBonusTotal, w->lblTotal})
         QCOMPARE(t->Caption(), QStringLiteral("0"));
+    // Nothing on the main window is bold, the grand total included.
+    for (const VbLabel *l : w->findChildren<VbLabel *>())
+        QVERIFY2(!l->font().bold(), qPrintable(l->objectName()));
     QVERIFY(w->mnuAnimation->isChecked() == false); // set by MakeWindow
     QVERIFY(!w->mnuScoringSummary->isEnabled());
     // Named controls that tools find.
@@ -113,6 +124,38 @@ void tst_frmMain::windowAtStart()
         QVERIFY2(w->findChild<QWidget *>(QLatin1String(name)), name);
     QVERIFY(w->findChild<QTimer *>(QStringLiteral("tmrRoll")));
     QVERIFY(w->findChild<QObject *>(QStringLiteral("ilsDie")));
+}
+
+// A window of fixed size offers no maximise button and tells the window
+// manager its one size, also when the desktop's menu font makes the menu bar
+// taller than at start.
+void tst_frmMain::fixedSizeWithoutMaximise_data()
+{
+    QTest::addColumn<qreal>("menuFontPoints"); // 0: as the window made it
+    QTest::newRow("as made") << 0.0;
+    QTest::newRow("large menu font") << 16.0;
+    QTest::newRow("small menu font") << 6.0;
+}
+
+void tst_frmMain::fixedSizeWithoutMaximise()
+{
+    QFETCH(qreal, menuFontPoints);
+    MakeWindow();
+    if (menuFontPoints > 0) {
+        QFont f = w->menuBar()->font();
+        f.setPointSizeF(menuFontPoints);
+        w->menuBar()->setFont(f);
+        QApplication::sendPostedEvents();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(w->centralWidget()->size(), QSize(Twips::ToPx(4575), Twips::ToPx(4560)));
+    QCOMPARE(w->size(), QSize(Twips::ToPx(4575), Twips::ToPx(4560) + w->menuBar()->height()));
+    QCOMPARE(w->minimumSize(), w->size());
+    QCOMPARE(w->maximumSize(), w->size());
+    QCOMPARE(w->windowHandle()->minimumSize(), w->size());
+    QCOMPARE(w->windowHandle()->maximumSize(), w->size());
 }
 
 void tst_frmMain::captionsFitTheirLabels()
@@ -444,6 +487,52 @@ void tst_frmMain::takeAZeroOnlyWhenAnotherCategoryScores()
         PlayTurn(*w, *dice, *messages, {k <= 6 ? k : 6, 6, 6, 6, k == 13 ? 1 : 6}, k);
     }
     QVERIFY(modals->Count(QStringLiteral("frmNewGame")) == 1);
+}
+
+// "Take a zero?" is asked only when the chosen category is worth nothing and
+// some other open category would score.
+void tst_frmMain::takeAZeroAsked_data()
+{
+    QTest::addColumn<QList<int>>("open"); // every other category holds a zero
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("asked");
+    const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const QList<int> nothingStraight{1, 2, 3, 5, 6};
+    QTest::newRow("zero, Chance would score") << all << nothingStraight << 8 << true;
+    QTest::newRow("category that scores") << all << nothingStraight << 13 << false;
+    QTest::newRow("zero, nothing open scores") << QList<int>{8, 9, 11, 12} << nothingStraight << 8 << false;
+    QTest::newRow("last open category, worth zero") << QList<int>{12} << nothingStraight << 12 << false;
+    QTest::newRow("Ones worth zero, Fours would score") << QList<int>{1, 4} << QList<int>{2, 2, 3, 3, 4} << 1 << true;
+    QTest::newRow("Ones and Full House both zero") << QList<int>{1, 9} << QList<int>{2, 2, 3, 3, 4} << 1 << false;
+}
+
+void tst_frmMain::takeAZeroAsked()
+{
+    QFETCH(QList<int>, open);
+    QFETCH(QList<int>, faces);
+    QFETCH(int, category);
+    QFETCH(bool, asked);
+
+    MakeWindow();
+    for (int k = 1; k <= 13; ++k) {
+        if (!open.contains(k))
+            ScoreSheet(1, k) = 0;
+    }
+    w->RefreshScoreboard();
+    for (int f : faces)
+        dice->Push(f);
+    ClickRoll(*w);
+    FinishRoll(*w);
+    messages->Answer(QMessageBox::Yes); // accept the roll
+    ClickRoll(*w);
+    messages->Clear();
+    ClickCategory(*w, category);
+    const bool zeroAsked = std::any_of(messages->asked.cbegin(), messages->asked.cend(),
+                                       [](const AskedMessage &m) { return m.text == QLatin1String("Take a zero?"); });
+    QCOMPARE(zeroAsked, asked);
+    // Asked or not, the entry was made (a question is answered with its default, Yes).
+    QCOMPARE(int(ScoreSheet(1, category)), category == 13 ? 17 : 0);
 }
 
 void tst_frmMain::raiseAndLowerNeverDrift()

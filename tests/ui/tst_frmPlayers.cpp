@@ -6,6 +6,7 @@
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
+#include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -214,6 +216,10 @@ private slots:
 
     void keyFilter_data();
     void keyFilter();
+    void inputMethodText_data();
+    void inputMethodText();
+    void typedNameIsAddedAsFiltered_data();
+    void typedNameIsAddedAsFiltered();
 
     void add_data();
     void add();
@@ -580,60 +586,87 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
 
 // --------------------------------------------------------- typing a name
 
-void tst_frmPlayers::keyFilter_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("cursor");
-    QTest::addColumn<int>("selected"); // characters selected from the cursor on
-    QTest::addColumn<QString>("key");  // "\b" is Backspace
-    QTest::addColumn<QString>("result");
+void tst_frmPlayers::keyFilter_data() { NameBoxKeyRows(); }
 
-    QTest::newRow("space first") << "" << 0 << 0 << " " << "";
-    QTest::newRow("space before the text") << "Amy" << 0 << 0 << " " << "Amy";
-    QTest::newRow("space over a selection at the start") << "Amy" << 0 << 3 << " " << "Amy";
-    QTest::newRow("space inside") << "Amy" << 3 << 0 << " " << "Amy ";
-    QTest::newRow("lower case kept") << "Am" << 2 << 0 << "y" << "Amy";
-    QTest::newRow("upper case kept") << "am" << 2 << 0 << "Y" << "amY";
-    QTest::newRow("digit") << "R" << 1 << 0 << "2" << "R2";
-    QTest::newRow("hyphen") << "Amy" << 3 << 0 << "-" << "Amy";
-    QTest::newRow("accented letter") << "Jos" << 3 << 0 << QString(QChar(0xE9)) << "Jos";
-    QTest::newRow("twelfth character") << "ABCDEFGHIJK" << 11 << 0 << "L" << "ABCDEFGHIJKL";
-    QTest::newRow("thirteenth character") << "ABCDEFGHIJKL" << 12 << 0 << "M" << "ABCDEFGHIJKL";
-    QTest::newRow("backspace at twelve") << "ABCDEFGHIJKL" << 12 << 0 << "\b" << "ABCDEFGHIJK";
-    QTest::newRow("backspace at the start") << "Amy" << 0 << 0 << "\b" << "Amy";
-    QTest::newRow("selection replaced at twelve") << "ABCDEFGHIJKL" << 11 << 1 << "z" << "ABCDEFGHIJKz";
-    QTest::newRow("selection replaced by any key") << "Amy" << 1 << 2 << "-" << "A-";
-}
-
+// Keys go where the keyboard sends them: to the control holding the focus.
 void tst_frmPlayers::keyFilter()
 {
-    QFETCH(QString, text);
-    QFETCH(int, cursor);
-    QFETCH(int, selected);
-    QFETCH(QString, key);
-    QFETCH(QString, result);
+    QFETCH(QString, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, after);
 
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
+    frmPlayers d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.cboAddRemove->setEditText(before);
+    d.cboAddRemove->setFocus(Qt::MouseFocusReason);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus == d.cboAddRemove || d.cboAddRemove->isAncestorOf(focus));
+    QVERIFY(PressKeys(keys));
+    QCOMPARE(d.cboAddRemove->currentText(), after);
+    QCOMPARE(Items(d.cboAddRemove), (QStringList{"Amy", "Bob"}));
+}
+
+// Text composed by an input method (accents, other scripts) comes without a
+// key press and keeps to the same rules.
+void tst_frmPlayers::inputMethodText_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("letter") << "y" << "Amy";
+    QTest::newRow("hyphen") << "-" << "Am";
+    QTest::newRow("accented letter") << QString(QChar(0xE9)) << "Am";
+}
+
+void tst_frmPlayers::inputMethodText()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, after);
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{}));
     frmPlayers d(nullptr);
     d.show();
-    QLineEdit *edit = d.cboAddRemove->lineEdit();
-    QVERIFY(edit);
-    edit->setFocus();
-    d.cboAddRemove->setEditText(text);
-    if (selected > 0)
-        edit->setSelection(cursor, selected);
-    else
-        edit->setCursorPosition(cursor);
-    if (key == QLatin1String("\b")) {
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    } else {
-        const QChar c = key.at(0);
-        const Qt::Key code = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, edit, code, key, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, edit, code, key, Qt::NoModifier);
-    }
-    QCOMPARE(d.cboAddRemove->currentText(), result);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.cboAddRemove->setEditText(QStringLiteral("Am"));
+    d.cboAddRemove->setFocus(Qt::MouseFocusReason);
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    QCOMPARE(d.cboAddRemove->currentText(), after);
+}
+
+// What the box refuses never reaches the roster: typed at the focused box,
+// then added.
+void tst_frmPlayers::typedNameIsAddedAsFiltered_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("punctuation and too long") << Keys(" a-b.c!defghijklmnop") << "abcdefghijkl";
+    QTest::newRow("none placeholder") << Keys("< None >") << "None";
+    QTest::newRow("row placeholder") << Keys("< Player 2 >") << "Player 2";
+}
+
+void tst_frmPlayers::typedNameIsAddedAsFiltered()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, stored);
+
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Amy"}));
+    frmPlayers d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    // Tab from the last row into the box, as a player would.
+    d.cboPlayer[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(d.cboAddRemove->currentText(), QString());
+    QVERIFY(PressKeys(keys));
+    d.cmdAdd->click();
+    QVERIFY2(messages.asked.isEmpty(), qPrintable(Titles(messages.asked)));
+    QCOMPARE(StoredRoster(), SortedByCodes({QStringLiteral("Amy"), stored}));
+    QCOMPARE(d.lstPlayers, SortedByCodes({QStringLiteral("Amy"), stored}));
 }
 
 // --------------------------------------------------------------- add

@@ -9,6 +9,9 @@
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmMain.h"
+#include "records/frmHighScores.h"
+#include "records/frmPlayerResults.h"
+#include "records/frmSummary.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +76,7 @@ private slots:
     void helpFileIsReadAfreshEachTime();
     void helpNamesEveryCategoryAndTopic_data();
     void helpNamesEveryCategoryAndTopic();
+    void helpSaysWhatTheRecordWindowsShow();
     void everyContentsLinkLeadsToASection();
     void contentsFromTheMenuTwiceLeavesTheGameWhereItWas();
     void contentsWithoutAHelpFileBesideTheProgram();
@@ -282,6 +286,69 @@ void tst_help::helpNamesEveryCategoryAndTopic()
     const QString text = help->txtHelp->toPlainText().simplified();
     const QRegularExpression word(QStringLiteral("(^|\\W)%1($|\\W)").arg(QRegularExpression::escape(phrase)));
     QVERIFY2(word.match(text).hasMatch(), qPrintable(phrase));
+}
+
+namespace {
+
+// The heads of a window's columns and rows, lower case, without their colons.
+QStringList Heads(QWidget *window)
+{
+    QStringList heads;
+    for (const VbLabel *l : window->findChildren<VbLabel *>()) {
+        const QString name = l->objectName();
+        if (!name.endsWith(QLatin1String("Lbl")) && name != QLatin1String("lblSession")
+            && name != QLatin1String("lblAll") && name != QLatin1String("lblTotals"))
+            continue;
+        QString caption = l->Caption().trimmed().toLower();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        if (!caption.isEmpty())
+            heads.append(caption.replace(QLatin1Char('-'), QLatin1Char(' ')));
+    }
+    return heads;
+}
+
+// The text of the help between two phrases, lower case.
+QString Between(const QString &text, const QString &from, const QString &to)
+{
+    const qsizetype start = text.lastIndexOf(from);
+    const qsizetype end = start < 0 ? -1 : text.indexOf(to, start);
+    return start < 0 || end < 0 ? QString() : text.mid(start, end - start).toLower();
+}
+
+} // namespace
+
+// The help's account of the end of a game names the heads of the three
+// record windows, and every figure it says the results window shows is one
+// of that window's heads.
+void tst_help::helpSaysWhatTheRecordWindowsShow()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    const QString text = help->txtHelp->toPlainText().simplified();
+    const QString section = Between(text, QStringLiteral("End of a game: results"), QStringLiteral("The data file"));
+    const QString results = Between(text, QStringLiteral("The results window"), QStringLiteral("If the score beats"));
+    QVERIFY(!section.isEmpty());
+    QVERIFY(!results.isEmpty());
+
+    frmPlayerResults resultsWindow(m_owner);
+    frmHighScores highScores(m_owner);
+    QVERIFY(!highScores.LoadFailed());
+    frmSummary summary(m_owner);
+    const QStringList resultHeads = Heads(&resultsWindow);
+    for (const QStringList &heads : {resultHeads, Heads(&highScores), Heads(&summary)}) {
+        QVERIFY(heads.size() >= 3);
+        for (const QString &head : heads)
+            QVERIFY2(section.contains(head), qPrintable(head));
+    }
+    for (const char *figure : {"high", "low", "average", "games played", "games", "median", "rank"}) {
+        const QString f = QString::fromLatin1(figure);
+        if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(f)).match(results).hasMatch())
+            QVERIFY2(resultHeads.contains(f), qPrintable(QStringLiteral("the help says the results show ") + f));
+    }
 }
 
 void tst_help::everyContentsLinkLeadsToASection()
