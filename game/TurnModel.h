@@ -23,8 +23,9 @@
 // raised cell does: callers use ClickCategory.
 //
 // Questions and windows the flow needs go through Hooks, which the main
-// window installs; a test answers them itself. Every change is followed by
-// changed(); the other signals say what happened, in the order it happened.
+// window installs; a test answers them itself. A move ends with one
+// changed() for all it changed; the other signals say what happened, in the
+// order it happened, and whoever they reach finds changed() already sent.
 
 #include <QObject>
 #include <QString>
@@ -60,6 +61,7 @@ public:
     static const QString ScoringCategoryTip; // "Scoring category"
 
     enum Option { RememberPlayers, UseKeyboard, ScoringPreview, Animation };
+    Q_ENUM(Option)
     static constexpr int OptionCount = 4;
 
     // What the flow asks of a window. An unset question is answered Yes; an
