@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "data/modDatabase.h"
 #include "game/Scoring.h"
 
 class QAction;
@@ -173,7 +174,15 @@ private:
     // A control's own shown/hidden state, whether or not the window is on screen.
     static bool Shown(const QWidget *w) { return !w->isHidden(); }
 
+    modDatabase::Options CurrentOptions() const;
+
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};
     bool m_unloaded = false;
+    // What start-up found in the data file and what the run began with, so
+    // that the shut-down writes only what the player changed when the file
+    // could not be read.
+    modDatabase::StoredSetup m_stored;
+    modDatabase::Options m_startOptions;
+    QStringList m_startPlayers;
 };

@@ -468,9 +468,18 @@ void TestResults::busyFileIsLeftAlone()
     QSqlQuery lock(other);
     QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
 
+    TestSupport::ScriptedMessages messages;
+    modDatabase::SetBusyWaitMs(300);
     const Shown shown = Finish(2, 175);
+    modDatabase::SetBusyWaitMs(0);
     QVERIFY(shown.allTimeHidden);
     QCOMPARE(shown.comment, QStringLiteral("Congratulations, a new session high!"));
+    // The player is told what was lost.
+    QCOMPARE(messages.asked.size(), 1);
+    QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
+    QCOMPARE(messages.asked[0].text,
+             QStringLiteral("The data file could not be written.\r\nThe results of this game were not saved."));
+    QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
 
     QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
     lock.finish();
