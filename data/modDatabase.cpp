@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <QtEndian>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
 
@@ -135,17 +136,51 @@ void ShowFailureMessage()
                   QMessageBox::Critical, QMessageBox::Ok);
 }
 
+// The file as the system sees it: a change by anyone (a write, a cut, a
+// copy over it) changes one of these.
+struct FileState
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    bool operator==(const FileState &) const = default;
+};
+
+std::optional<FileState> StateOf(const QString &path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileState{st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// The file as this program last left it, after it had passed the checks:
+// opened again unchanged, it need not be read through once more.
+QString g_checkedPath;
+std::optional<FileState> g_checkedState;
+// The path of the open file, while it is open.
+QString g_openPath;
+
 void DropConnection()
 {
     g_declaredTypes.clear();
-    if (!QSqlDatabase::contains(kConnection))
-        return;
-    {
-        QSqlDatabase db = Connection();
-        if (db.isOpen())
-            db.close();
+    if (QSqlDatabase::contains(kConnection)) {
+        {
+            QSqlDatabase db = Connection();
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(kConnection);
     }
-    QSqlDatabase::removeDatabase(kConnection);
+    // What this program wrote is sound: remember the file as it leaves it.
+    if (!g_openPath.isEmpty()) {
+        g_checkedPath = g_openPath;
+        g_checkedState = StateOf(g_openPath);
+        g_openPath.clear();
+    }
 }
 
 // SQLite is told by its header; an empty file would otherwise pass as an
@@ -257,7 +292,11 @@ bool TryOpen()
         return false;
     // The checks after the first read: by then SQLite has rolled back what a
     // crashed writer left in a journal, and the file has its true size.
-    if (!PassesQuickCheck() || !HasWholePages(path) || !HasGameSchema())
+    const std::optional<FileState> state = StateOf(path);
+    const bool unchanged = state && path == g_checkedPath && state == g_checkedState;
+    if (!unchanged && (!PassesQuickCheck() || !HasWholePages(path)))
+        return false;
+    if (!HasGameSchema())
         return false;
     SetBusyTimeout(g_busyWaitMs - waited.elapsed());
     const bool writable = CanWrite();
@@ -278,6 +317,7 @@ bool OpenDataFile(bool showMessage)
     g_sawBusy = false;
     if (TryOpen()) {
         g_openCount = 1;
+        g_openPath = Seams::DataFilePath();
         g_lastOpenFailure = OpenFailure::None;
         return true;
     }
