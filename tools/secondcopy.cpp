@@ -4,6 +4,10 @@
 //       takes a read lock (a transaction that has read every table), a write
 //       lock (BEGIN IMMEDIATE) or an exclusive lock, prints "held", keeps it
 //       for <ms> milliseconds, lets it go and prints "released".
+//   tarno_secondcopy record <ms> <data file> <name> <score>
+//       as a second copy of the game records a finished game of that player:
+//       reads the Player row and writes the game into it inside a write
+//       lock, prints "held", keeps the lock for <ms> milliseconds, commits.
 //   tarno_secondcopy highscore <data file> <name> <score>
 //       a second copy of the game ending a one-player game with that total:
 //       the game's own high score check, the name accepted as proposed; each
@@ -74,6 +78,36 @@ int Hold(const QByteArray &kind, int ms, const QString &path)
     return rc;
 }
 
+int Record(int ms, const QString &path, const QString &name, int score)
+{
+    int rc = 1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("second"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlQuery q(db);
+        bool ok = db.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        ok = ok && q.prepare(QStringLiteral("UPDATE Player SET LowScore = min(LowScore, :s), HighScore = max(HighScore, :s), "
+                                            "AverageScore = (AverageScore * GamesPlayed + :s) / (GamesPlayed + 1), "
+                                            "GamesPlayed = GamesPlayed + 1 WHERE PlayerName = :n"));
+        q.bindValue(QStringLiteral(":s"), score);
+        q.bindValue(QStringLiteral(":n"), name);
+        ok = ok && q.exec() && q.numRowsAffected() == 1;
+        if (ok) {
+            Say(QStringLiteral("held"));
+            QThread::msleep(ulong(ms));
+            ok = q.exec(QStringLiteral("COMMIT"));
+            rc = ok ? 0 : 1;
+        } else {
+            std::fprintf(stderr, "cannot write the game: %s\n", qPrintable(q.lastError().text()));
+        }
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("second"));
+    return rc;
+}
+
 int HighScore(const QString &name, int score)
 {
     Seams::SetMessageBoxHandler([](QWidget *, const QString &title, const QString &text, QMessageBox::Icon,
@@ -109,11 +143,15 @@ int main(int argc, char *argv[])
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "hold" && argc == 5)
         return Hold(argv[2], QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]));
+    if (mode == "record" && argc == 6)
+        return Record(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                      QByteArray(argv[5]).toInt());
     if (mode == "highscore" && argc == 5) {
         Seams::SetDataFilePath(QString::fromLocal8Bit(argv[2]));
         return HighScore(QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
     }
     std::fprintf(stderr, "usage: tarno_secondcopy hold read|write|exclusive <ms> <data file>\n"
+                         "       tarno_secondcopy record <ms> <data file> <name> <score>\n"
                          "       tarno_secondcopy highscore <data file> <name> <score>\n");
     return 2;
 }
