@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
@@ -116,6 +117,9 @@ void UseTextModel(QComboBox *list)
     // Its width is set by the layout; measuring every name for a size hint
     // that nothing uses would take longer than all the rest.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Every entry is one line of text: the open list need not measure each.
+    if (auto *view = qobject_cast<QListView *>(list->view()))
+        view->setUniformItemSizes(true);
 }
 
 void FillList(QComboBox *list, const QStringList &entries)
@@ -401,18 +405,17 @@ void frmPlayers::cmdAdd_Click()
                       QMessageBox::Critical);
         return;
     }
-    {
-        modDatabase::Recordset player(QStringLiteral("Player"),
-                                      {QStringLiteral("PlayerName"), QStringLiteral("LowScore")},
-                                      QStringLiteral("PlayerName"), name);
-        player.AddNew();
-        player.SetField(QStringLiteral("PlayerName"), name);
-        player.SetField(QStringLiteral("LowScore"), 9999);
-        // A name the file refuses (one it already holds) stays in the
-        // dialog's lists without a word.
-        player.Update();
-    }
+    // A name the file refuses (one it already holds under another letter
+    // case) stays in the dialog's lists without a word; a file that could
+    // not be written is said, as when it could not be opened.
+    const modDatabase::RosterChange added = modDatabase::AddRosterName(name);
     modDatabase::CloseDataFile();
+    if (added == modDatabase::RosterChange::Failed) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
+                                        QStringLiteral("The information will not be saved.")}),
+                      QMessageBox::Critical);
+    }
 }
 
 void frmPlayers::cmdRemove_Click()
@@ -441,10 +444,12 @@ void frmPlayers::cmdRemove_Click()
     if (answer != QMessageBox::Yes)
         return;
 
+    bool removed = false;
     if (modDatabase::OpenDataFile(false)) {
-        modDatabase::Execute(QStringLiteral("DELETE FROM Player WHERE PlayerName = ?"), {name});
+        removed = modDatabase::RemoveRosterName(name) == modDatabase::RosterChange::Done;
         modDatabase::CloseDataFile();
-    } else {
+    }
+    if (!removed) {
         Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
                       Seams::JoinLines({QStringLiteral("There is an error in the data file."),
                                         QStringLiteral("The removal will not be saved.")}),

@@ -386,6 +386,30 @@ QStringList AllPlayerNames(bool *ok)
     return ran ? names : QStringList();
 }
 
+RosterChange AddRosterName(const QString &name)
+{
+    bool refused = false;
+    const TransactionResult result = RunTransaction([&] {
+        QSqlQuery q(Connection());
+        if (Run(q, QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES (?, ?)"), {name, NoLowScore}))
+            return Step::Commit;
+        // SQLITE_CONSTRAINT: the name is there already.
+        refused = (q.lastError().nativeErrorCode().toInt() & 0xff) == 19;
+        return refused ? Step::Abandon : Step::Failed;
+    });
+    if (result == TransactionResult::Committed)
+        return RosterChange::Done;
+    return refused ? RosterChange::Refused : RosterChange::Failed;
+}
+
+RosterChange RemoveRosterName(const QString &name)
+{
+    const TransactionResult result = RunTransaction([&] {
+        return Execute(QStringLiteral("DELETE FROM Player WHERE PlayerName = ?"), {name}) ? Step::Commit : Step::Failed;
+    });
+    return result == TransactionResult::Committed ? RosterChange::Done : RosterChange::Failed;
+}
+
 // ---------------------------------------------------------------- Recordset
 
 Recordset::Recordset(const QString &table, const QStringList &columns, const QString &whereColumn,

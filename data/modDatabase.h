@@ -59,6 +59,14 @@ QStringList RosterNames(bool *ok = nullptr);
 // Needs an open data file; *ok (when given) tells whether the query ran.
 QStringList AllPlayerNames(bool *ok = nullptr);
 
+// The players dialog's changes of the roster (a new row takes the table's
+// defaults and LowScore 9999). Need an open data file. A name the file
+// already holds (names are unique without regard to letter case) is
+// refused; Failed: the file could not be written.
+enum class RosterChange { Done, Refused, Failed };
+RosterChange AddRosterName(const QString &name);
+RosterChange RemoveRosterName(const QString &name);
+
 // An updatable result over one table: the chosen columns, an optional
 // condition "column equals value" (always a bound parameter) and an optional
 // ordering (an ORDER BY clause written by the code, e.g. "Score, Date DESC").

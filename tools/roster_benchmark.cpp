@@ -87,7 +87,7 @@ double Ms(QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 struct Figures
 {
-    std::vector<double> open, add, remove, choose, letGo;
+    std::vector<double> open, add, remove, choose, letGo, popup;
 };
 
 void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
@@ -118,6 +118,12 @@ void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
     t.restart();
     row->setCurrentIndex(row->findText(QStringLiteral("< None >")));
     f.letGo.push_back(Ms(t));
+
+    // A row's list opened, as a click on it opens it.
+    t.restart();
+    dlg->cboPlayer[0]->showPopup();
+    f.popup.push_back(Ms(t));
+    dlg->cboPlayer[0]->hidePopup();
     dlg.reset();
 }
 
@@ -153,7 +159,8 @@ int main(int argc, char *argv[])
     frmMain::ApplyApplicationFont();
 
     std::printf("Players dialog with a big roster (%s build, median of %d, ms)\n", TARNO_BUILD_TYPE, repeats);
-    std::printf("%10s %10s %10s %10s %10s %10s\n", "roster", "open", "add", "remove", "choose", "let go");
+    std::printf("%10s %10s %10s %10s %10s %10s %10s\n", "roster", "open", "add", "remove", "choose", "let go",
+                "row list");
     for (const int size : sizes) {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Tarno.dat");
@@ -170,8 +177,8 @@ int main(int argc, char *argv[])
         Figures f;
         for (int r = 0; r < repeats; ++r)
             MeasureOnce(owner, f, roster.at(size / 2));
-        std::printf("%10d %10.1f %10.2f %10.2f %10.2f %10.2f\n", size, Median(f.open), Median(f.add),
-                    Median(f.remove), Median(f.choose), Median(f.letGo));
+        std::printf("%10d %10.1f %10.2f %10.2f %10.2f %10.2f %10.1f\n", size, Median(f.open), Median(f.add),
+                    Median(f.remove), Median(f.choose), Median(f.letGo), Median(f.popup));
         std::fflush(stdout);
         owner.Unload();
     }

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
+#include "data/frmPlayers.h"
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
@@ -15,6 +16,8 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
@@ -27,7 +30,7 @@ using RecordsTest::Sql;
 
 namespace {
 
-enum class Phase { StartUp, Results, HighScore, ShutDown };
+enum class Phase { StartUp, Results, HighScore, ShutDown, AddName, RemoveName };
 
 // The other program: holds its lock from "held" for the given time.
 class Holder
@@ -76,6 +79,10 @@ const QString kResultsLost = QStringLiteral(
     "Tarno - Data File Error|The data file could not be written./The results of this game were not saved.");
 const QString kHighScoreLost = QStringLiteral(
     "Tarno - Data File Error|The data file could not be written./The high score was not saved.");
+const QString kAddLost = QStringLiteral(
+    "Tarno - Cannot Open Data File|There is an error in the data file./The information will not be saved.");
+const QString kRemoveLost = QStringLiteral(
+    "Tarno - Cannot Open Data File|There is an error in the data file./The removal will not be saved.");
 const QString kOptionsLost = QStringLiteral(
     "Tarno - Data File Error|The data file could not be written./The options and players were not saved.");
 
@@ -110,7 +117,7 @@ void tst_locks::init()
     Sql(Path(), QStringLiteral("INSERT INTO PlayersInUse VALUES (1, 'Ann'), (2, 'Bob')"), {}, &ok);
     QVERIFY(ok);
     Sql(Path(), QStringLiteral("INSERT INTO Player (PlayerName, HighScore, LowScore, AverageScore, GamesPlayed) "
-                               "VALUES ('Ann', 200, 150, 175.0, 2), ('Bob', 0, 9999, 0, 0)"),
+                               "VALUES ('Ann', 200, 150, 175.0, 2), ('Bob', 0, 9999, 0, 0), ('Dan', 0, 9999, 0, 0)"),
         {}, &ok);
     QVERIFY(ok);
 }
@@ -139,6 +146,8 @@ void tst_locks::heldByAnotherProgram_data()
     QTest::newRow("high score, write lock 5 s") << Phase::HighScore << "write" << 5000 << 0 << true << "";
     QTest::newRow("shut-down, read lock 3 s") << Phase::ShutDown << "read" << 3000 << 0 << true << "";
     QTest::newRow("shut-down, write lock 3 s") << Phase::ShutDown << "write" << 3000 << 0 << true << "";
+    QTest::newRow("adding a name, write lock 3 s") << Phase::AddName << "write" << 3000 << 0 << true << "";
+    QTest::newRow("removing a name, read lock 3 s") << Phase::RemoveName << "read" << 3000 << 0 << true << "";
     // Held for longer than the game waits (shortened here to keep the test quick).
     QTest::newRow("start-up, exclusive lock beyond the wait")
         << Phase::StartUp << "exclusive" << 3000 << 800 << false << "";
@@ -155,6 +164,10 @@ void tst_locks::heldByAnotherProgram_data()
         << Phase::ShutDown << "read" << 3000 << 800 << false << kOptionsLost;
     QTest::newRow("shut-down, exclusive lock beyond the wait")
         << Phase::ShutDown << "exclusive" << 3000 << 800 << false << kOptionsLost;
+    QTest::newRow("adding a name, write lock beyond the wait")
+        << Phase::AddName << "write" << 3000 << 800 << false << kAddLost;
+    QTest::newRow("removing a name, read lock beyond the wait")
+        << Phase::RemoveName << "read" << 3000 << 800 << false << kRemoveLost;
 }
 
 void tst_locks::heldByAnotherProgram()
@@ -229,6 +242,27 @@ void tst_locks::heldByAnotherProgram()
         QCOMPARE(Rows(QStringLiteral("SELECT count(*) FROM HighScores")), (QList<QVariantList>{{10}}));
         // The list opens only with the new entry in it.
         QCOMPARE(modals->Count(QStringLiteral("frmHighScores")), saved ? 1 : 0);
+        break;
+    }
+    case Phase::AddName:
+    case Phase::RemoveName: {
+        w = std::make_unique<frmMain>();
+        frmPlayers players(w.get());
+        QVERIFY(other.Start(lock, holdMs, Path()));
+        if (phase == Phase::AddName) {
+            players.cboAddRemove->setEditText(QStringLiteral("Cy"));
+            players.cmdAdd->click();
+        } else {
+            messages->Answer(QMessageBox::Yes); // sure to delete
+            players.cboAddRemove->setEditText(QStringLiteral("Dan"));
+            players.cmdRemove->click();
+            messages->asked.removeFirst();
+        }
+        waited = other.SinceHeld();
+        QVERIFY(other.Finish());
+        const QString name = phase == Phase::AddName ? QStringLiteral("Cy") : QStringLiteral("Dan");
+        const bool there = Rows(QStringLiteral("SELECT count(*) FROM Player WHERE PlayerName = '%1'").arg(name))[0][0].toInt() == 1;
+        QCOMPARE(there, (phase == Phase::AddName) == saved);
         break;
     }
     case Phase::ShutDown: {
