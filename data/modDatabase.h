@@ -20,9 +20,11 @@
 namespace modDatabase {
 
 // Opens the data file (Seams::DataFilePath()). A missing file, a file that is
-// not an SQLite database or one that is damaged, lacks a table or column of
-// the game, or cannot be written counts as a failure; with showMessage the
-// failure message is shown. On failure nothing is left open.
+// not an SQLite database or one that is damaged (also one cut short of its
+// last page), lacks a table or column of the game, or cannot be written
+// counts as a failure, and so does a file another program holds for longer
+// than BusyWaitMs(); with showMessage the failure message is shown. On
+// failure nothing is left open.
 // An opening while an earlier one is still open succeeds and shares it.
 bool OpenDataFile(bool showMessage);
 // Why the latest OpenDataFile failed: the file is missing, damaged or
