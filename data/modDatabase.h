@@ -7,6 +7,7 @@
 // written that way, and a column declared DATETIME reads back as a QDateTime.
 // Text of one fixed form sorts chronologically, so ORDER BY works on it.
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace modDatabase {
 
@@ -23,11 +25,26 @@ using FailureReporter = std::function<void(const QString &title, const QString &
 void SetFailureReporter(FailureReporter reporter);
 
 // Opens the data file (Seams::DataFilePath()). A missing file, a file that is
-// not an SQLite database or one that is damaged, lacks a table or column of
-// the game, or cannot be written counts as a failure; with showMessage the
-// failure is reported. On failure nothing is left open.
+// not an SQLite database or one that is damaged (also one cut short of its
+// last page), lacks a table or column of the game, or cannot be written
+// counts as a failure, and so does a file another program holds for longer
+// than BusyWaitMs(); with showMessage the failure message is shown. On
+// failure nothing is left open.
 // An opening while an earlier one is still open succeeds and shares it.
 bool OpenDataFile(bool showMessage);
+// Why the latest OpenDataFile failed: the file is missing, damaged or
+// write-protected, or another program held it for longer than the wait.
+enum class OpenFailure { None, Unusable, Busy };
+OpenFailure LastOpenFailure();
+
+// How long one piece of work waits for another program that holds the file
+// (a second copy of the game, a backup, sqlite3 in a terminal): the opening
+// and each transaction wait at most this long, so the window is never frozen
+// for longer. Tests shorten it; 0 restores the default.
+int BusyWaitMs();
+void SetBusyWaitMs(int ms);
+constexpr int DefaultBusyWaitMs = 6000;
+
 // Closes the latest opening; never fails, also when nothing is open. The
 // file itself is closed when the outermost opening closes.
 void CloseDataFile();
@@ -44,6 +61,18 @@ QString SharedPlayerName(); // "< Player >"
 // Player except the shared row, ordered by name without regard to letter
 // case. Needs an open data file; *ok (when given) tells whether the query ran.
 QStringList RosterNames(bool *ok = nullptr);
+
+// The PlayerName of every Player row, in the order the file gives them.
+// Needs an open data file; *ok (when given) tells whether the query ran.
+QStringList AllPlayerNames(bool *ok = nullptr);
+
+// The players dialog's changes of the roster (a new row takes the table's
+// defaults and LowScore 9999). Need an open data file. A name the file
+// already holds (names are unique without regard to letter case) is
+// refused; Failed: the file could not be written.
+enum class RosterChange { Done, Refused, Failed };
+RosterChange AddRosterName(const QString &name);
+RosterChange RemoveRosterName(const QString &name);
 
 // An updatable result over one table: the chosen columns, an optional
 // condition "column equals value" (always a bound parameter) and an optional
@@ -93,6 +122,95 @@ private:
     bool m_valid = false;
 };
 
+// ------------------------------------------------------------------
+// What the file holds is checked against what the game can produce; a value
+// outside that range is a damaged field, never shown or written back as if
+// it were sound.
+constexpr int MaxTotalScore = 1270;
+// GamesPlayed counts up to here and stays there, so that neither the count
+// nor the running mean computed from it can overflow.
+constexpr qint64 MaxGamesPlayed = 1000000000;
+constexpr int NoLowScore = 9999; // LowScore before the first game
+// A whole number within [low, high], or nothing (NULL, text, a fraction,
+// out of range).
+std::optional<qint64> WholeNumber(const QVariant &value, qint64 low, qint64 high);
+std::optional<double> RealNumber(const QVariant &value, double low, double high);
+
+// True for a name that no roster player can have: empty, only blanks, or
+// beginning with "<" like the placeholders "< None >", "< Player 3 >" and the
+// shared row "< Player >".
+bool IsPlaceholderLike(const QString &name);
+
+// ---------------------------------------------------- start-up and shut-down
+struct Options
+{
+    bool RememberPlayers = false;
+    bool UseKeyboard = false;
+    bool ShowScoringPreview = false;
+    bool AnimateRolling = true;
+    bool operator==(const Options &) const = default;
+};
+
+struct StoredSetup
+{
+    bool read = false;              // the file opened and both tables were read
+    std::optional<Options> options; // the first Setup row, when all four read as booleans
+    // The PlayersInUse names in stored order, when they form a list the game
+    // could have written (one to eight rows); a name that is no roster name
+    // (empty, "< None >", another seat's placeholder) stands for its seat's
+    // placeholder.
+    QStringList players;
+};
+// Opens the file silently, reads Setup and PlayersInUse and closes it.
+StoredSetup ReadSetup();
+
+enum class SaveResult { Saved, NotOpened, Failed };
+// Replaces the Setup row and the PlayersInUse rows in one transaction.
+// When start-up could not read them (startup.read false), what the file holds
+// now is kept except for what differs from startOptions / startPlayers (what
+// the player changed in this run). NotOpened: the file is missing or
+// damaged (nothing to tell); Failed: it opened but could not be written.
+SaveResult SaveSetup(const Options &options, const QStringList &players, const StoredSetup &startup,
+                     const Options &startOptions, const QStringList &startPlayers);
+
+// ------------------------------------------------------------- results
+struct PlayerStats
+{
+    qint16 HighScore = 0;
+    qint16 LowScore = NoLowScore;
+    double AverageScore = 0.0;
+    qint64 GamesPlayed = 0;
+};
+struct RecordedGame
+{
+    enum Outcome { Stored, NoRow, NotOpened, Failed } outcome = NotOpened;
+    PlayerStats before; // as read, damaged fields taken as a new row's
+    PlayerStats after;  // as stored
+};
+// Adds one finished game to the Player row of lookupName: the low and the
+// high when beaten, the running mean and the count, in one transaction that
+// reads the row and writes it. Opens and closes the file itself.
+RecordedGame RecordGame(const QString &lookupName, qint16 score);
+
+// ---------------------------------------------------------- high scores
+struct HighScoreEntry
+{
+    QString player;
+    std::optional<int> score; // nothing: a damaged score
+    QDateTime date;           // invalid when missing or damaged
+};
+// Every HighScores row, lowest first, equal scores newest first; entries
+// with a damaged score come first of all (they hold no real score and are
+// the first to be replaced). Needs an open file; *ok tells whether it ran.
+QVector<HighScoreEntry> ReadHighScores(bool *ok = nullptr);
+// The score a total must beat to enter the table: that of the first entry
+// of ReadHighScores (-1 for a damaged one); nothing for an empty table.
+std::optional<int> LowestHighScore(bool *ok = nullptr);
+enum class HighScoreWrite { Written, NoLongerQualifies, Failed };
+// In one immediate transaction: reads the lowest entry again and, if the
+// score still beats it, overwrites that entry. Needs an open file.
+HighScoreWrite ReplaceLowestHighScore(const QString &name, int score, const QDateTime &when);
+
 // Runs one statement with positional ("?") bound parameters, e.g. a delete.
 bool Execute(const QString &statement, const QVariantList &parameters = QVariantList());
 
@@ -113,5 +231,13 @@ public:
 private:
     bool m_active = false;
 };
+
+// Runs a write that spans several statements as one immediate transaction.
+// The body reads and writes through this module and says how it ended; when
+// another program held the file (SQLITE_BUSY), the transaction is rolled
+// back and the whole body runs again, until BusyWaitMs() has passed.
+enum class Step { Commit, Abandon, Failed };
+enum class TransactionResult { Committed, Abandoned, Failed };
+TransactionResult RunTransaction(const std::function<Step()> &body);
 
 } // namespace modDatabase

@@ -23,28 +23,29 @@ void CheckHighScore(qint16 player, QWidget *owner)
     }
 
     const qint16 score = modCommon::TotalScore(player);
-    modDatabase::Recordset lowest(QStringLiteral("HighScores"),
-                                  {QStringLiteral("Player"), QStringLiteral("Score"), QStringLiteral("Date")},
-                                  QString(), QVariant(), QStringLiteral("Score ASC"));
-    if (lowest.IsValid() && lowest.RecordCount() > 0) {
-        lowest.MoveFirst();
-        if (score > lowest.Field(QStringLiteral("Score")).toInt()) {
-            modGlobalVars::HighScoreName = modCommon::PlayerDisplayName(player);
-            {
-                frmHighScoreNotify notify(owner);
-                Seams::ShowModal(&notify, owner);
-            }
-            // One row, one statement: the entry is replaced whole or not at all.
-            lowest.Edit();
-            lowest.SetField(QStringLiteral("Player"), modGlobalVars::HighScoreName);
-            lowest.SetField(QStringLiteral("Score"), score);
-            lowest.SetField(QStringLiteral("Date"), Seams::Now());
-            lowest.Update();
-
+    const std::optional<int> lowest = modDatabase::LowestHighScore();
+    if (lowest && score > *lowest) {
+        modGlobalVars::HighScoreName = modCommon::PlayerDisplayName(player);
+        {
+            frmHighScoreNotify notify(owner);
+            Seams::ShowModal(&notify, owner);
+        }
+        // The table is read again as it is now, inside the write: another
+        // copy of the game may have filled the place while the name was typed.
+        const modDatabase::HighScoreWrite written =
+            modDatabase::ReplaceLowestHighScore(modGlobalVars::HighScoreName, score, Seams::Now());
+        if (written == modDatabase::HighScoreWrite::Failed) {
+            Seams::MsgBox(owner, QStringLiteral("Tarno - Data File Error"),
+                          Seams::JoinLines({QStringLiteral("The data file could not be written."),
+                                            QStringLiteral("The high score was not saved.")}),
+                          QMessageBox::Critical, QMessageBox::Ok);
+        } else if (written == modDatabase::HighScoreWrite::Written) {
             frmHighScores list(owner);
             if (!list.LoadFailed())
                 Seams::ShowModal(&list, owner);
         }
+        // A total that no longer beats the table, once another copy of the
+        // game has raised it, is not a high score: nothing more is said.
     }
     modDatabase::CloseDataFile();
 }

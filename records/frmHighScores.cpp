@@ -89,31 +89,26 @@ void frmHighScores::Form_Load()
         return;
     }
     // Lowest first; of equal scores the newer first, so the older entry ends
-    // on the better line.
-    modDatabase::Recordset rows(QStringLiteral("HighScores"),
-                                {QStringLiteral("Player"), QStringLiteral("Score"), QStringLiteral("Date")},
-                                QString(), QVariant(), QStringLiteral("Score ASC, Date DESC"));
+    // on the better line. An entry whose score is damaged comes first and
+    // leaves its line blank rather than show a number the game cannot score.
+    const QVector<modDatabase::HighScoreEntry> rows = modDatabase::ReadHighScores();
     const QDate today = Seams::Now().date();
-    // A missing row or an empty value leaves its labels as they are.
-    if (rows.IsValid() && rows.RecordCount() > 0) {
-        rows.MoveFirst();
-        for (int k = 0; k < Lines && !rows.Eof(); ++k, rows.MoveNext()) {
-            const int i = Lines - 1 - k;
-            const QVariant player = rows.Field(QStringLiteral("Player"));
-            const QVariant score = rows.Field(QStringLiteral("Score"));
-            const QDateTime when = rows.Field(QStringLiteral("Date")).toDateTime();
-            if (when.isValid() && when.date() == today) {
-                SetBold(lblPlayerName[i]);
-                SetBold(lblScore[i]);
-                SetBold(lblDate[i]);
-            }
-            if (!player.isNull())
-                lblPlayerName[i]->SetCaption(player.toString());
-            if (!score.isNull())
-                lblScore[i]->SetCaption(QString::number(score.toInt()));
-            if (when.isValid())
-                lblDate[i]->SetCaption(FormatDate(when.date()));
+    for (int k = 0; k < Lines && k < rows.size(); ++k) {
+        const modDatabase::HighScoreEntry &row = rows.at(k);
+        if (!row.score)
+            continue;
+        const int i = Lines - 1 - k;
+        if (row.date.isValid() && row.date.date() == today) {
+            SetBold(lblPlayerName[i]);
+            SetBold(lblScore[i]);
+            SetBold(lblDate[i]);
         }
+        // A missing value leaves its label as it is.
+        if (!row.player.isNull())
+            lblPlayerName[i]->SetCaption(row.player);
+        lblScore[i]->SetCaption(QString::number(*row.score));
+        if (row.date.isValid())
+            lblDate[i]->SetCaption(FormatDate(row.date.date()));
     }
     modDatabase::CloseDataFile();
 }

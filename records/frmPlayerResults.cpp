@@ -1,6 +1,8 @@
 #include "records/frmPlayerResults.h"
 
 #include "data/modDatabase.h"
+#include "game/Seams.h"
+#include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
@@ -127,80 +129,45 @@ void frmPlayerResults::ShowValues()
 
 bool frmPlayerResults::UpdateAllTime(qint16 score, QString &comment)
 {
-    if (!modDatabase::OpenDataFile(false))
-        return false;
-
     // Unnamed seats share one row.
     QString lookup = PlayerNames(CurrentPlayer);
     if (lookup.startsWith(QLatin1Char('<')))
         lookup = modDatabase::SharedPlayerName();
 
-    bool stored = false;
-    bool newLow = false, newHigh = false;
-    qint16 high = 0, low = 0;
-    double newAverage = 0.0;
-    QString allTimeComment = comment;
-    {
-        // The low, the high and the running mean land together or not at
-        // all; a file still busy after the engine's wait is left alone.
-        modDatabase::Transaction transaction;
-        modDatabase::Recordset row(QStringLiteral("Player"),
-                                   {QStringLiteral("HighScore"), QStringLiteral("LowScore"),
-                                    QStringLiteral("AverageScore"), QStringLiteral("GamesPlayed")},
-                                   QStringLiteral("PlayerName"), lookup);
-        if (transaction.IsActive() && row.IsValid() && row.RecordCount() > 0) {
-            row.MoveFirst();
-            high = qint16(row.Field(QStringLiteral("HighScore")).toInt());
-            low = qint16(row.Field(QStringLiteral("LowScore")).toInt());
-            const double average = row.Field(QStringLiteral("AverageScore")).toDouble();
-            const qint64 games = row.Field(QStringLiteral("GamesPlayed")).toLongLong();
-
-            bool written = true;
-            if (low > score) {
-                low = score;
-                newLow = true;
-                row.Edit();
-                row.SetField(QStringLiteral("LowScore"), low);
-                written = row.Update() && written;
-                allTimeComment = QStringLiteral("An all-time low! Better luck next time!");
-            }
-            if (high < score) {
-                high = score;
-                newHigh = true;
-                row.Edit();
-                row.SetField(QStringLiteral("HighScore"), high);
-                written = row.Update() && written;
-                allTimeComment = QStringLiteral("Congratulations, an all-time high!");
-            }
-            if (allTimeComment.isEmpty()) {
-                if (score > average)
-                    allTimeComment = QStringLiteral("You bettered your overall average...");
-                else if (score < average)
-                    allTimeComment = QStringLiteral("Brought your overall average down...");
-                else
-                    allTimeComment = QStringLiteral("Your overall average didn't change...");
-            }
-            newAverage = (average * double(games) + score) / (double(games) + 1.0);
-            row.Edit();
-            row.SetField(QStringLiteral("AverageScore"), newAverage);
-            row.SetField(QStringLiteral("GamesPlayed"), games + 1);
-            written = row.Update() && written;
-            stored = written && transaction.Commit();
-        }
+    const modDatabase::RecordedGame game = modDatabase::RecordGame(lookup, score);
+    if (game.outcome == modDatabase::RecordedGame::Failed) {
+        // The file was there but could not be written, even after waiting
+        // for whoever held it: say so, rather than show figures not kept.
+        Seams::MsgBox(m_owner, QStringLiteral("Tarno - Data File Error"),
+                      Seams::JoinLines({QStringLiteral("The data file could not be written."),
+                                        QStringLiteral("The results of this game were not saved.")}),
+                      QMessageBox::Critical, QMessageBox::Ok);
     }
-    modDatabase::CloseDataFile();
-
     // What could not be stored is not shown as if it had been.
-    if (!stored)
+    if (game.outcome != modDatabase::RecordedGame::Stored)
         return false;
-    comment = allTimeComment;
-    if (newLow)
+
+    const modDatabase::PlayerStats &before = game.before;
+    const modDatabase::PlayerStats &after = game.after;
+    if (before.LowScore > score) {
+        comment = QStringLiteral("An all-time low! Better luck next time!");
         SetBold(lblAllLow);
-    if (newHigh)
+    }
+    if (before.HighScore < score) {
+        comment = QStringLiteral("Congratulations, an all-time high!");
         SetBold(lblAllHigh);
-    lblAllHigh->SetCaption(QString::number(high));
-    lblAllLow->SetCaption(QString::number(low));
-    lblAllAvg->SetCaption(Rounded(newAverage));
+    }
+    if (comment.isEmpty()) {
+        if (score > before.AverageScore)
+            comment = QStringLiteral("You bettered your overall average...");
+        else if (score < before.AverageScore)
+            comment = QStringLiteral("Brought your overall average down...");
+        else
+            comment = QStringLiteral("Your overall average didn't change...");
+    }
+    lblAllHigh->SetCaption(QString::number(after.HighScore));
+    lblAllLow->SetCaption(QString::number(after.LowScore));
+    lblAllAvg->SetCaption(Rounded(after.AverageScore));
     return true;
 }
 

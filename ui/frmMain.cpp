@@ -419,87 +419,53 @@ void frmMain::Form_Load()
     PlayerNames.Redim(1);
     PlayerNames(1) = modCommon::PlaceholderName(1);
 
-    if (modDatabase::OpenDataFile(false)) {
-        modDatabase::Recordset setup(QStringLiteral("Setup"),
-                                     {QStringLiteral("RememberPlayers"), QStringLiteral("UseKeyboard"),
-                                      QStringLiteral("ShowScoringPreview"), QStringLiteral("AnimateRolling")});
-        modDatabase::Recordset inUse(QStringLiteral("PlayersInUse"),
-                                     {QStringLiteral("PlayerNumber"), QStringLiteral("PlayerName")},
-                                     QString(), QVariant(), QStringLiteral("PlayerNumber"));
-        if (setup.IsValid() && setup.RecordCount() > 0) {
-            // A flag that does not read as a boolean leaves all four at their defaults.
-            bool ok = true;
-            bool flags[4] = {};
-            const char *columns[4] = {"RememberPlayers", "UseKeyboard", "ShowScoringPreview", "AnimateRolling"};
-            for (int i = 0; i < 4; ++i) {
-                const QVariant v = setup.Field(QLatin1String(columns[i]));
-                ok = ok && v.isValid() && !v.isNull() && v.typeId() == QMetaType::Bool;
-                flags[i] = v.toBool();
-            }
-            if (ok) {
-                mnuRememberPlayers->setChecked(flags[0]);
-                mnuUseKeyboard->setChecked(flags[1]);
-                mnuScoringPreview->setChecked(flags[2]);
-                mnuAnimation->setChecked(flags[3]);
-            }
-        }
-        // More rows than there are seats, or an unreadable name, is not a
-        // list the last run could have written: keep the single placeholder.
-        if (inUse.IsValid() && inUse.RecordCount() > 0 && inUse.RecordCount() <= 8 && mnuRememberPlayers->isChecked()) {
-            QStringList names;
-            for (inUse.MoveFirst(); !inUse.Eof(); inUse.MoveNext()) {
-                const QVariant v = inUse.Field(QStringLiteral("PlayerName"));
-                if (v.isNull() || v.toString().isEmpty())
-                    break;
-                names.append(v.toString());
-            }
-            if (names.size() == inUse.RecordCount()) {
-                PlayerNames.Redim(int(names.size()));
-                for (int i = 0; i < names.size(); ++i)
-                    PlayerNames(i + 1) = names.at(i);
-            }
-        }
-        modDatabase::CloseDataFile();
+    m_stored = modDatabase::ReadSetup();
+    if (m_stored.options) {
+        mnuRememberPlayers->setChecked(m_stored.options->RememberPlayers);
+        mnuUseKeyboard->setChecked(m_stored.options->UseKeyboard);
+        mnuScoringPreview->setChecked(m_stored.options->ShowScoringPreview);
+        mnuAnimation->setChecked(m_stored.options->AnimateRolling);
     }
+    if (!m_stored.players.isEmpty() && mnuRememberPlayers->isChecked()) {
+        PlayerNames.Redim(int(m_stored.players.size()));
+        for (int i = 0; i < m_stored.players.size(); ++i)
+            PlayerNames(i + 1) = m_stored.players.at(i);
+    }
+    m_startOptions = CurrentOptions();
+    m_startPlayers.clear();
+    for (int i = 1; i <= PlayerNames.UBound(); ++i)
+        m_startPlayers.append(PlayerNames(i));
 
     mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
     modCommon::InitSessionStats();
     StartNewGame();
 }
 
+modDatabase::Options frmMain::CurrentOptions() const
+{
+    modDatabase::Options o;
+    o.RememberPlayers = mnuRememberPlayers->isChecked();
+    o.UseKeyboard = mnuUseKeyboard->isChecked();
+    o.ShowScoringPreview = mnuScoringPreview->isChecked();
+    o.AnimateRolling = mnuAnimation->isChecked();
+    return o;
+}
+
 void frmMain::Form_Unload()
 {
-    if (modDatabase::OpenDataFile(false)) {
-        modDatabase::Transaction transaction;
-        bool ok = transaction.IsActive();
-        ok = ok && modDatabase::Execute(QStringLiteral("DELETE FROM Setup"));
-        ok = ok && modDatabase::Execute(QStringLiteral("DELETE FROM PlayersInUse"));
-        if (ok) {
-            modDatabase::Recordset setup(QStringLiteral("Setup"),
-                                         {QStringLiteral("RememberPlayers"), QStringLiteral("UseKeyboard"),
-                                          QStringLiteral("ShowScoringPreview"), QStringLiteral("AnimateRolling")});
-            setup.AddNew();
-            setup.SetField(QStringLiteral("RememberPlayers"), mnuRememberPlayers->isChecked());
-            setup.SetField(QStringLiteral("UseKeyboard"), mnuUseKeyboard->isChecked());
-            setup.SetField(QStringLiteral("ShowScoringPreview"), mnuScoringPreview->isChecked());
-            setup.SetField(QStringLiteral("AnimateRolling"), mnuAnimation->isChecked());
-            ok = setup.Update();
-        }
-        if (ok) {
-            modDatabase::Recordset inUse(QStringLiteral("PlayersInUse"),
-                                         {QStringLiteral("PlayerNumber"), QStringLiteral("PlayerName")});
-            for (int i = 1; ok && i <= PlayerNames.UBound(); ++i) {
-                inUse.AddNew();
-                inUse.SetField(QStringLiteral("PlayerNumber"), qint16(i));
-                inUse.SetField(QStringLiteral("PlayerName"), PlayerNames(i));
-                ok = inUse.Update();
-            }
-        }
-        // Either every row is replaced or none is.
-        if (ok)
-            transaction.Commit();
+    QStringList players;
+    for (int i = 1; i <= PlayerNames.UBound(); ++i)
+        players.append(PlayerNames(i));
+    // A file that cannot be opened passes in silence; one that opened and
+    // still refused the write after the wait is said, or the player would
+    // find the old options at the next start without knowing why.
+    if (modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers)
+        == modDatabase::SaveResult::Failed) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Data File Error"),
+                      Seams::JoinLines({QStringLiteral("The data file could not be written."),
+                                        QStringLiteral("The options and players were not saved.")}),
+                      QMessageBox::Critical, QMessageBox::Ok);
     }
-    modDatabase::CloseDataFile();
 }
 
 void frmMain::Unload()

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "data/modDatabase.h"
 #include "game/TurnModel.h"
 
 class QAction;
@@ -153,8 +154,16 @@ private:
     // The category whose score cell this is, or 0.
     int CategoryOf(const VbLabel *cell) const;
 
+    modDatabase::Options CurrentOptions() const;
+
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};
     TurnModel *m_turn = nullptr;
     bool m_unloaded = false;
+    // What start-up found in the data file and what the run began with, so
+    // that the shut-down writes only what the player changed when the file
+    // could not be read.
+    modDatabase::StoredSetup m_stored;
+    modDatabase::Options m_startOptions;
+    QStringList m_startPlayers;
 };

@@ -13,8 +13,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
+
+#include <algorithm>
 
 using namespace modGlobalVars;
 
@@ -26,45 +30,75 @@ bool IsPlaceholder(const QString &entry) { return entry.startsWith(QLatin1String
 
 // ---- the list helpers, for the drop-down lists and the hidden lists alike
 
-qint32 FindListItem(const QString &name, const QStringList &list)
-{
-    for (qint32 i = 0; i < qint32(list.size()); ++i) {
-        if (list.at(i) == name)
-            return i;
-    }
-    return -1;
-}
+// Names compare by character codes, so upper and lower case differ and
+// digits come before letters.
+bool Before(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; }
 
-qint32 FindListItem(const QString &name, const QComboBox *list)
-{
-    for (qint32 i = 0; i < list->count(); ++i) {
-        if (list->itemText(i) == name)
-            return i;
-    }
-    return -1;
-}
-
-// Where AddListItemSorted puts a name: before the first entry that is greater
-// by character codes. The leading entries that begin with "<" ("< None >" and
-// the row's placeholder) stay on top, or a name beginning with a digit would
-// slip above them and the rules that take "< None >" from the top would take
-// a name instead.
+// Every list is kept as a few leading entries beginning with "<" ("< None >"
+// and the row's placeholder) followed by roster names in ascending order, so
+// a name is found and placed by halving rather than by a walk through a
+// roster that may hold many thousands.
 template <typename ItemAt>
-int SortedPosition(const QString &name, int count, ItemAt itemAt)
+int LeadingEntries(int count, ItemAt itemAt)
 {
     int i = 0;
     while (i < count && itemAt(i).startsWith(QLatin1Char('<')))
         ++i;
-    for (; i < count; ++i) {
-        if (QString::compare(itemAt(i), name, Qt::CaseSensitive) > 0)
+    return i;
+}
+
+// The first index in [first, count) whose entry does not come before the
+// name (orEqual false) or comes after it (orEqual true).
+template <typename ItemAt>
+int Bound(const QString &name, int first, int count, ItemAt itemAt, bool afterEqual)
+{
+    int lo = first, hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const QString entry = itemAt(mid);
+        if (afterEqual ? !Before(name, entry) : Before(entry, name))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+template <typename ItemAt>
+qint32 FindSorted(const QString &name, int count, ItemAt itemAt)
+{
+    const int lead = LeadingEntries(count, itemAt);
+    for (int i = 0; i < lead; ++i) {
+        if (itemAt(i) == name)
             return i;
     }
-    return count;
+    const int at = Bound(name, lead, count, itemAt, false);
+    return at < count && itemAt(at) == name ? at : -1;
+}
+
+qint32 FindListItem(const QString &name, const QStringList &list)
+{
+    return FindSorted(name, int(list.size()), [&](int i) -> const QString & { return list.at(i); });
+}
+
+qint32 FindListItem(const QString &name, const QComboBox *list)
+{
+    return FindSorted(name, list->count(), [&](int i) { return list->itemText(i); });
+}
+
+// Where AddListItemSorted puts a name: before the first entry that is greater
+// by character codes. The leading entries that begin with "<" stay on top, or
+// a name beginning with a digit would slip above them and the rules that take
+// "< None >" from the top would take a name instead.
+template <typename ItemAt>
+int SortedPosition(const QString &name, int count, ItemAt itemAt)
+{
+    return Bound(name, LeadingEntries(count, itemAt), count, itemAt, true);
 }
 
 void AddListItemSorted(const QString &name, QStringList &list)
 {
-    list.insert(SortedPosition(name, int(list.size()), [&](int i) { return list.at(i); }), name);
+    list.insert(SortedPosition(name, int(list.size()), [&](int i) -> const QString & { return list.at(i); }), name);
 }
 
 // Editing a row's list by the program is no choice of the user: the list's
@@ -73,6 +107,27 @@ void AddListItemSorted(const QString &name, QComboBox *list)
 {
     const QSignalBlocker quiet(list);
     list->insertItem(SortedPosition(name, list->count(), [&](int i) { return list->itemText(i); }), name);
+}
+
+// A list over a plain list of texts: a roster of many thousands costs one
+// pointer per name and row instead of an item object each.
+void UseTextModel(QComboBox *list)
+{
+    list->setModel(new QStringListModel(list));
+    // Its width is set by the layout; measuring every name for a size hint
+    // that nothing uses would take longer than all the rest.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Every entry is one line of text: the open list need not measure each.
+    if (auto *view = qobject_cast<QListView *>(list->view()))
+        view->setUniformItemSizes(true);
+}
+
+void FillList(QComboBox *list, const QStringList &entries)
+{
+    const QSignalBlocker quiet(list);
+    static_cast<QStringListModel *>(list->model())->setStringList(entries);
+    // Filling an empty list selects its first entry; a row starts empty.
+    list->setCurrentIndex(-1);
 }
 
 void InsertTop(const QString &entry, QComboBox *list)
@@ -129,6 +184,7 @@ void frmPlayers::BuildWindow()
         row->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         row->setEditable(false);
         row->setToolTip(QStringLiteral("Select player #%1.").arg(i + 1));
+        UseTextModel(row);
         // For assistive technology. On Linux a list box is read by the entry it
         // shows, and by this name while it shows none.
         row->setAccessibleName(QStringLiteral("Player %1").arg(i + 1));
@@ -146,6 +202,7 @@ void frmPlayers::BuildWindow()
 
     cboAddRemove = new QComboBox(fraAddRemove);
     cboAddRemove->setObjectName(QStringLiteral("cboAddRemove"));
+    UseTextModel(cboAddRemove);
     cboAddRemove->setEditable(true);
     // The text is what the user typed or picked: Enter adds nothing to the
     // list and nothing is completed behind the user's back.
@@ -209,32 +266,25 @@ void frmPlayers::BuildWindow()
 void frmPlayers::Form_Load()
 {
     if (modDatabase::OpenDataFile(true)) {
-        modDatabase::Recordset roster(QStringLiteral("Player"), {QStringLiteral("PlayerName")});
-        // The shared statistics row is no one to choose; it is left out by
-        // its name, whatever order the file returns the rows in.
-        for (roster.MoveFirst(); !roster.Eof(); roster.MoveNext()) {
-            const QString name = roster.Field(QStringLiteral("PlayerName")).toString();
-            if (name != modDatabase::SharedPlayerName())
-                AddListItemSorted(name, lstPlayers);
-        }
+        bool ok = false;
+        QStringList names = modDatabase::AllPlayerNames(&ok);
         modDatabase::CloseDataFile();
+        // The shared statistics row is no one to choose, and neither is a
+        // name that looks like a placeholder or is blank, however it got
+        // into the file: it would pass for a seat's placeholder or "< None >".
+        names.removeIf([](const QString &name) { return modDatabase::IsPlaceholderLike(name); });
+        // Sorted once; stable, so that of names equal by their codes the one
+        // the file gave first comes first, as inserting one by one would do.
+        std::stable_sort(names.begin(), names.end(), Before);
+        lstPlayers = names;
     } else {
         fraAddRemove->hide();
         lblNote->show();
     }
 
-    for (int i = 0; i < Rows; ++i) {
-        const QSignalBlocker quiet(cboPlayer[i]);
-        cboPlayer[i]->addItem(modCommon::PlaceholderName(i + 1));
-        cboPlayer[i]->addItems(lstPlayers);
-        // Adding to an empty list selects its first entry; a row starts empty.
-        cboPlayer[i]->setCurrentIndex(-1);
-    }
-    {
-        const QSignalBlocker quiet(cboAddRemove);
-        cboAddRemove->addItems(lstPlayers);
-        cboAddRemove->setCurrentIndex(-1);
-    }
+    for (int i = 0; i < Rows; ++i)
+        FillList(cboPlayer[i], QStringList{modCommon::PlaceholderName(i + 1)} + lstPlayers);
+    FillList(cboAddRemove, lstPlayers);
 
     // Each selection runs the row rules, which open the next row and grow the
     // dialog as a user's choice would. A name the row does not offer (a
@@ -355,18 +405,17 @@ void frmPlayers::cmdAdd_Click()
                       QMessageBox::Critical);
         return;
     }
-    {
-        modDatabase::Recordset player(QStringLiteral("Player"),
-                                      {QStringLiteral("PlayerName"), QStringLiteral("LowScore")},
-                                      QStringLiteral("PlayerName"), name);
-        player.AddNew();
-        player.SetField(QStringLiteral("PlayerName"), name);
-        player.SetField(QStringLiteral("LowScore"), 9999);
-        // A name the file refuses (one it already holds) stays in the
-        // dialog's lists without a word.
-        player.Update();
-    }
+    // A name the file refuses (one it already holds under another letter
+    // case) stays in the dialog's lists without a word; a file that could
+    // not be written is said, as when it could not be opened.
+    const modDatabase::RosterChange added = modDatabase::AddRosterName(name);
     modDatabase::CloseDataFile();
+    if (added == modDatabase::RosterChange::Failed) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
+                                        QStringLiteral("The information will not be saved.")}),
+                      QMessageBox::Critical);
+    }
 }
 
 void frmPlayers::cmdRemove_Click()
@@ -395,10 +444,12 @@ void frmPlayers::cmdRemove_Click()
     if (answer != QMessageBox::Yes)
         return;
 
+    bool removed = false;
     if (modDatabase::OpenDataFile(false)) {
-        modDatabase::Execute(QStringLiteral("DELETE FROM Player WHERE PlayerName = ?"), {name});
+        removed = modDatabase::RemoveRosterName(name) == modDatabase::RosterChange::Done;
         modDatabase::CloseDataFile();
-    } else {
+    }
+    if (!removed) {
         Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
                       Seams::JoinLines({QStringLiteral("There is an error in the data file."),
                                         QStringLiteral("The removal will not be saved.")}),

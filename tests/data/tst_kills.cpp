@@ -4,6 +4,7 @@
 //   TARNO_KILLS  kills per kind of write (default 40; the full run is 300)
 
 #include "TestSupport.h"
+#include "data/modDatabase.h"
 #include "tools/killscore.h"
 
 #include <QCoreApplication>
@@ -178,7 +179,11 @@ void tst_kills::killDuringWrite()
         if (QFile::exists(data.Path() + QStringLiteral("-journal")) || QFile::exists(data.Path() + QStringLiteral("-wal")))
             ++killedWhileWriting;
 
-        // The game's own opening must accept the file afterwards.
+        // The game's own opening must accept the file afterwards (it rolls
+        // back what the killed writer left in its journal before checking
+        // the file's size against its pages).
+        QVERIFY2(modDatabase::OpenDataFile(false), qPrintable(QStringLiteral("kill %1: the game refuses the file").arg(n)));
+        modDatabase::CloseDataFile();
         Reader r(data.Path());
         QVERIFY(r.IsOpen());
         QCOMPARE(r.Integrity(), QStringLiteral("ok"));

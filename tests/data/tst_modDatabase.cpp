@@ -198,25 +198,32 @@ void tst_modDatabase::failedOpen_data()
     QTest::addColumn<Prepare>("prepare");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("sql");
+    QTest::addColumn<qint64>("cut"); // FreshTruncated: the length kept, or (negative) the bytes cut off
 
     QByteArray garbage(4096, '\0');
     QRandomGenerator rng(7);
     for (char &c : garbage)
         c = char(rng.bounded(256));
 
-    QTest::newRow("missing") << Prepare::Missing << QByteArray() << QString();
-    QTest::newRow("zero bytes") << Prepare::Bytes << QByteArray() << QString();
-    QTest::newRow("garbage") << Prepare::Bytes << garbage << QString();
-    QTest::newRow("text") << Prepare::Bytes << QByteArray("PlayerName;HighScore\r\nAnn;120\r\n") << QString();
+    QTest::newRow("missing") << Prepare::Missing << QByteArray() << QString() << qint64(0);
+    QTest::newRow("zero bytes") << Prepare::Bytes << QByteArray() << QString() << qint64(0);
+    QTest::newRow("garbage") << Prepare::Bytes << garbage << QString() << qint64(0);
+    QTest::newRow("text") << Prepare::Bytes << QByteArray("PlayerName;HighScore\r\nAnn;120\r\n") << QString() << qint64(0);
     QTest::newRow("header only") << Prepare::Bytes << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0')
-                                 << QString();
-    QTest::newRow("truncated") << Prepare::FreshTruncated << QByteArray() << QString();
-    QTest::newRow("page overwritten") << Prepare::FreshOverwritten << QByteArray() << QString();
-    QTest::newRow("a directory") << Prepare::Directory << QByteArray() << QString();
+                                 << QString() << qint64(0);
+    QTest::newRow("truncated") << Prepare::FreshTruncated << QByteArray() << QString() << qint64(4096 + 1904);
+    // Cut a few bytes short: the last page is partly gone. Cut by whole pages:
+    // shorter than the page count the header gives.
+    for (const qint64 cut : {1, 6, 100, 512, 4095, 4096, 4096 + 1, 3 * 4096}) {
+        QTest::addRow("cut %lld bytes short", static_cast<long long>(cut))
+            << Prepare::FreshTruncated << QByteArray() << QString() << -cut;
+    }
+    QTest::newRow("page overwritten") << Prepare::FreshOverwritten << QByteArray() << QString() << qint64(0);
+    QTest::newRow("a directory") << Prepare::Directory << QByteArray() << QString() << qint64(0);
 
     for (const char *table : {"Setup", "PlayersInUse", "Player", "HighScores"}) {
         QTest::addRow("no table %s", table) << Prepare::FreshThenSql << QByteArray()
-                                            << QStringLiteral("ALTER TABLE %1 RENAME TO Old%1").arg(QLatin1String(table));
+                                            << QStringLiteral("ALTER TABLE %1 RENAME TO Old%1").arg(QLatin1String(table)) << qint64(0);
     }
     const std::pair<const char *, const char *> columns[] = {
         {"Setup", "RememberPlayers"}, {"Setup", "UseKeyboard"}, {"Setup", "ShowScoringPreview"},
@@ -227,7 +234,8 @@ void tst_modDatabase::failedOpen_data()
     for (const auto &[table, column] : columns) {
         QTest::addRow("no column %s.%s", table, column)
             << Prepare::FreshThenSql << QByteArray()
-            << QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Old%2").arg(QLatin1String(table), QLatin1String(column));
+            << QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Old%2").arg(QLatin1String(table), QLatin1String(column))
+            << qint64(0);
     }
 }
 
@@ -236,6 +244,7 @@ void tst_modDatabase::failedOpen()
     QFETCH(Prepare, prepare);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, sql);
+    QFETCH(qint64, cut);
 
     TempDataFile file;
     switch (prepare) {
@@ -250,7 +259,9 @@ void tst_modDatabase::failedOpen()
         break;
     case Prepare::FreshTruncated: {
         QVERIFY(file.CreateFresh());
-        QVERIFY(QFile::resize(file.Path(), 4096 + 1904));
+        const qint64 size = QFileInfo(file.Path()).size();
+        QVERIFY(size > 4 * 4096);
+        QVERIFY(QFile::resize(file.Path(), cut > 0 ? cut : size + cut));
         break;
     }
     case Prepare::FreshOverwritten: {

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +77,10 @@ private slots:
     void todaysEntriesBold();
     void fewerRowsLeaveLinesBlank();
     void listWithoutDataFileFails();
+    void oddStoredScores_data();
+    void oddStoredScores();
+    void twoCopiesOfTheGame_data();
+    void twoCopiesOfTheGame();
 
 private:
     // Every case starts from the shared game data of a fresh run.
@@ -576,6 +581,129 @@ void TestHighScores::listWithoutDataFileFails()
     QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
     QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
     QVERIFY(!modDatabase::IsOpen());
+}
+
+void TestHighScores::oddStoredScores_data()
+{
+    QTest::addColumn<QString>("stored"); // Paul's score, an SQL literal
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("1e10") << "1e10" << true;
+    QTest::newRow("negative") << "-5" << true;
+    QTest::newRow("above every total") << "1271" << true;
+    QTest::newRow("99999") << "99999" << true;
+    QTest::newRow("a fraction") << "12.5" << true;
+    QTest::newRow("text") << "'many'" << true;
+    QTest::newRow("NULL") << "NULL" << true;
+    QTest::newRow("sound: 120") << "120" << false;
+    QTest::newRow("sound: the top total") << "1270" << false;
+}
+
+// A score the game cannot make is a damaged entry: its line stays blank and
+// it is the first to give way to a new entry.
+void TestHighScores::oddStoredScores()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, damaged);
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    TestSupport::FixedClock clock(Noon);
+    QLocale::setDefault(QLocale(QLocale::English));
+    bool ok = false;
+    Sql(file.Path(), QStringLiteral("UPDATE HighScores SET Score = %1 WHERE Player = 'Paul'").arg(stored), {}, &ok);
+    QVERIFY(ok);
+    QStringList others{QStringLiteral("210"), QStringLiteral("199"), QStringLiteral("188"), QStringLiteral("176"),
+                       QStringLiteral("165"), QStringLiteral("154"), QStringLiteral("143"), QStringLiteral("137"),
+                       QStringLiteral("128")};
+    {
+        QWidget owner;
+        frmHighScores list(MakeOwner(owner));
+        QVERIFY(!list.LoadFailed());
+        QStringList scores;
+        for (int i = 0; i < 10; ++i)
+            scores.append(Line(&list, i).score);
+        QStringList expected = others;
+        if (damaged)
+            expected.append(QString());
+        else
+            expected.insert(stored == QLatin1String("1270") ? 0 : 9, stored);
+        QCOMPARE(scores, expected);
+        QCOMPARE(Line(&list, 9).name, damaged ? QString() : (stored == QLatin1String("1270") ? QStringLiteral("Greta")
+                                                                                          : QStringLiteral("Paul")));
+    }
+
+    // A total of 100 beats only a damaged entry.
+    TestSupport::ScriptedMessages messages;
+    TestSupport::ScriptedModals modals;
+    SetTotal(2, 100);
+    QWidget owner;
+    CheckHighScore(2, &owner);
+    QVERIFY(messages.asked.isEmpty());
+    const QStringList entered{QStringLiteral("frmHighScoreNotify"), QStringLiteral("frmHighScores")};
+    QCOMPARE(modals.shown, damaged ? entered : QStringList());
+    QCOMPARE(Sql(file.Path(), QStringLiteral("SELECT count(*) FROM HighScores"))[0][0].toInt(), 10);
+    QCOMPARE(Sql(file.Path(), QStringLiteral("SELECT Player FROM HighScores WHERE Score = 100")),
+             damaged ? QList<QVariantList>{{QStringLiteral("Ann")}} : QList<QVariantList>{});
+    QCOMPARE(Sql(file.Path(), QStringLiteral("SELECT count(*) FROM HighScores WHERE Player = 'Paul'"))[0][0].toInt(),
+             damaged ? 0 : 1);
+}
+
+void TestHighScores::twoCopiesOfTheGame_data()
+{
+    QTest::addColumn<int>("mine");   // this copy's total, its name dialog open first
+    QTest::addColumn<int>("theirs"); // the other copy's, entered meanwhile
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<bool>("mineEntered");
+    // The fresh table's two lowest entries are Paul's 120 and Greta's 128.
+    QTest::newRow("both qualify: each takes a place") << 130 << 140 << QStringList{"Paul", "Greta"} << true;
+    QTest::newRow("mine equals the new lowest") << 128 << 140 << QStringList{"Paul"} << false;
+    QTest::newRow("mine no longer qualifies") << 125 << 140 << QStringList{"Paul"} << false;
+    // Theirs became the lowest entry: mine pushes it out in turn.
+    QTest::newRow("theirs is then the lowest") << 300 << 121 << QStringList{"Paul", "Bea"} << true;
+}
+
+// Two copies on one file, both in the name dialog at once: the second write
+// decides against the table as the first left it.
+void TestHighScores::twoCopiesOfTheGame()
+{
+    QFETCH(int, mine);
+    QFETCH(int, theirs);
+    QFETCH(QStringList, gone);
+    QFETCH(bool, mineEntered);
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    TestSupport::FixedClock clock(Noon);
+    TestSupport::ScriptedMessages messages;
+    TestSupport::ScriptedModals modals;
+    QStringList theirSteps;
+    modals.OnNext(QStringLiteral("frmHighScoreNotify"), [&](QDialog *) {
+        QProcess other;
+        other.start(QStringLiteral(TARNO_SECONDCOPY),
+                    {QStringLiteral("highscore"), file.Path(), QStringLiteral("Bea"), QString::number(theirs)});
+        QVERIFY(other.waitForFinished(20000));
+        theirSteps = QString::fromLocal8Bit(other.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    });
+    SetTotal(2, mine);
+    QWidget owner;
+    CheckHighScore(2, &owner);
+
+    QCOMPARE(theirSteps, (QStringList{QStringLiteral("shown frmHighScoreNotify"), QStringLiteral("shown frmHighScores"),
+                                      QStringLiteral("done")}));
+    QVERIFY(messages.asked.isEmpty());
+    QStringList shown{QStringLiteral("frmHighScoreNotify")};
+    if (mineEntered)
+        shown.append(QStringLiteral("frmHighScores"));
+    QCOMPARE(modals.shown, shown);
+    const auto table = Table(file.Path());
+    QCOMPARE(table.size(), 10);
+    QStringList names;
+    for (const QVariantList &row : table)
+        names.append(row[0].toString());
+    QCOMPARE(names.contains(QStringLiteral("Ann")), mineEntered);
+    for (const QString &name : {QStringLiteral("Paul"), QStringLiteral("Greta"), QStringLiteral("Bea")})
+        QVERIFY2(names.contains(name) != gone.contains(name), qPrintable(name + QLatin1String(": ") + names.join(QLatin1Char(','))));
+    if (mineEntered)
+        QCOMPARE(Sql(file.Path(), QStringLiteral("SELECT Score FROM HighScores WHERE Player = 'Ann'")),
+                 (QList<QVariantList>{{mine}}));
 }
 
 QTEST_MAIN(TestHighScores)

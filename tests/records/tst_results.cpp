@@ -12,6 +12,7 @@
 #include "records/frmPlayerResults.h"
 
 #include <memory>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -78,6 +79,9 @@ private slots:
     void sameScoreAgainGivesAnOverallLine();
     void nameWithoutRowHidesAllTime();
     void busyFileIsLeftAlone();
+    void oddStoredValues_data();
+    void oddStoredValues();
+    void statisticsReadAndWrittenInOneTransaction();
 
 private:
     // Every case starts from the shared game data of a fresh run.
@@ -476,9 +480,18 @@ void TestResults::busyFileIsLeftAlone()
     QSqlQuery lock(other);
     QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
 
+    TestSupport::ScriptedMessages messages;
+    modDatabase::SetBusyWaitMs(300);
     const Shown shown = Finish(2, 175);
+    modDatabase::SetBusyWaitMs(0);
     QVERIFY(shown.allTimeHidden);
     QCOMPARE(shown.comment, QStringLiteral("Congratulations, a new session high!"));
+    // The player is told what was lost.
+    QCOMPARE(messages.asked.size(), 1);
+    QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
+    QCOMPARE(messages.asked[0].text,
+             QStringLiteral("The data file could not be written.\r\nThe results of this game were not saved."));
+    QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
 
     QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
     lock.finish();
@@ -486,6 +499,127 @@ void TestResults::busyFileIsLeftAlone()
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann"))[0], (QVariantList{0, 9999, 0.0, 0}));
+}
+
+void TestResults::oddStoredValues_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored"); // an SQL literal
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QVariantList>("after"); // HighScore, LowScore, AverageScore, GamesPlayed
+    QTest::addColumn<QStringList>("shown");  // all-time high, low, average
+
+    // Ann's row is (200, 150, 175.0, 2) but for the one column; she scores 180.
+    const QString better = QStringLiteral("You bettered your overall average...");
+    const QString high = QStringLiteral("Congratulations, an all-time high!");
+    const QString low = QStringLiteral("An all-time low! Better luck next time!");
+    // A damaged count or mean: the mean starts again with this game.
+    const QVariantList restarted{200, 150, 180.0, 1};
+    const QStringList restartedShown{"200", "150", "180"};
+    QTest::newRow("games at the 64-bit maximum") << "GamesPlayed" << "9223372036854775807" << better << restarted << restartedShown;
+    QTest::newRow("games -1") << "GamesPlayed" << "-1" << better << restarted << restartedShown;
+    QTest::newRow("games with a fraction") << "GamesPlayed" << "2.5" << better << restarted << restartedShown;
+    QTest::newRow("games as text") << "GamesPlayed" << "'many'" << better << restarted << restartedShown;
+    QTest::newRow("games 1e300") << "GamesPlayed" << "1e300" << better << restarted << restartedShown;
+    QTest::newRow("games at the bound stay there")
+        << "GamesPlayed" << "1000000000" << better
+        << QVariantList{200, 150, (175.0 * 1e9 + 180) / (1e9 + 1), 1000000000} << QStringList{"200", "150", "175"};
+    QTest::newRow("average 1e308") << "AverageScore" << "1e308" << better << restarted << restartedShown;
+    QTest::newRow("average -5") << "AverageScore" << "-5" << better << restarted << restartedShown;
+    QTest::newRow("average as text") << "AverageScore" << "'x'" << better << restarted << restartedShown;
+    QTest::newRow("average above every score") << "AverageScore" << "1270.5" << better << restarted << restartedShown;
+    QTest::newRow("average at the top score")
+        << "AverageScore" << "1270" << "Brought your overall average down..."
+        << QVariantList{200, 150, (1270.0 * 2 + 180) / 3, 3} << QStringList{"200", "150", "907"};
+    QTest::newRow("high 99999") << "HighScore" << "99999" << high << QVariantList{180, 150, 530.0 / 3, 3}
+                                << QStringList{"180", "150", "177"};
+    QTest::newRow("high -1") << "HighScore" << "-1" << high << QVariantList{180, 150, 530.0 / 3, 3}
+                             << QStringList{"180", "150", "177"};
+    QTest::newRow("high as text") << "HighScore" << "'top'" << high << QVariantList{180, 150, 530.0 / 3, 3}
+                                  << QStringList{"180", "150", "177"};
+    QTest::newRow("high at the top score") << "HighScore" << "1270" << QStringLiteral("You bettered your overall average...")
+                                           << QVariantList{1270, 150, 530.0 / 3, 3} << QStringList{"1270", "150", "177"};
+    QTest::newRow("low -99999") << "LowScore" << "-99999" << low << QVariantList{200, 180, 530.0 / 3, 3}
+                                << QStringList{"200", "180", "177"};
+    QTest::newRow("low as text") << "LowScore" << "'low'" << low << QVariantList{200, 180, 530.0 / 3, 3}
+                                 << QStringList{"200", "180", "177"};
+    QTest::newRow("low 5000") << "LowScore" << "5000" << low << QVariantList{200, 180, 530.0 / 3, 3}
+                              << QStringList{"200", "180", "177"};
+    QTest::newRow("low 9999, no game yet") << "LowScore" << "9999" << low << QVariantList{200, 180, 530.0 / 3, 3}
+                                           << QStringList{"200", "180", "177"};
+    QTest::newRow("low 0") << "LowScore" << "0" << better << QVariantList{200, 0, 530.0 / 3, 3}
+                           << QStringList{"200", "0", "177"};
+}
+
+// Whatever the file holds, the window shows figures the game can produce and
+// the row is left sound (the sanitizer build also fails on any overflow).
+void TestResults::oddStoredValues()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    QFETCH(QString, comment);
+    QFETCH(QVariantList, after);
+    QFETCH(QStringList, shown);
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    SetRow(file.Path(), QStringLiteral("Ann"), {200, 150, 175.0, 2});
+    bool ok = false;
+    Sql(file.Path(), QStringLiteral("UPDATE Player SET %1 = %2 WHERE PlayerName = 'Ann'").arg(column, stored), {}, &ok);
+    QVERIFY(ok);
+    // No session record, so that the all-time part speaks.
+    SessionStats(2).SessionHigh = 300;
+    SessionStats(2).SessionLow = 100;
+    SessionStats(2).SessionAverage = 200;
+    SessionStats(2).SessionGames = 1;
+
+    TestSupport::ScriptedMessages messages;
+    const Shown s = Finish(2, 180);
+    QVERIFY(!s.allTimeHidden);
+    QCOMPARE(s.comment, comment);
+    QCOMPARE((QStringList{s.allHigh, s.allLow, s.allAvg}), shown);
+    const QList<QVariantList> row = RowOf(file.Path(), QStringLiteral("Ann"));
+    QCOMPARE(row.size(), 1);
+    QCOMPARE(row[0].size(), 4);
+    QCOMPARE(row[0][0].toLongLong(), after[0].toLongLong());
+    QCOMPARE(row[0][1].toLongLong(), after[1].toLongLong());
+    QCOMPARE(row[0][2].toDouble(), after[2].toDouble());
+    QCOMPARE(row[0][3].toLongLong(), after[3].toLongLong());
+    // Stored as numbers, not as text or infinity.
+    const auto types = Sql(file.Path(), QStringLiteral("SELECT typeof(HighScore), typeof(LowScore), typeof(AverageScore), "
+                                                       "typeof(GamesPlayed) FROM Player WHERE PlayerName = 'Ann'"));
+    QCOMPARE(types, (QList<QVariantList>{{QStringLiteral("integer"), QStringLiteral("integer"), QStringLiteral("real"),
+                                          QStringLiteral("integer")}}));
+    QVERIFY(messages.asked.isEmpty());
+}
+
+// The read of the row and its update are one transaction: another copy of
+// the game recording a game for the same player meanwhile is not undone.
+void TestResults::statisticsReadAndWrittenInOneTransaction()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
+    SetRow(file.Path(), QStringLiteral("Ann"), {200, 150, 175.0, 2});
+    // The other copy has read the row and holds its write of a game of 100.
+    QProcess other;
+    other.start(QStringLiteral(TARNO_SECONDCOPY), {QStringLiteral("record"), QStringLiteral("800"), file.Path(),
+                                                   QStringLiteral("Ann"), QStringLiteral("100")});
+    QVERIFY(other.waitForStarted(10000));
+    while (!other.canReadLine())
+        QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+
+    TestSupport::ScriptedMessages messages;
+    const Shown s = Finish(2, 180);
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitCode(), 0);
+    QVERIFY(messages.asked.isEmpty());
+    // Both games count: (175 * 2 + 100) / 3 = 150, then (150 * 3 + 180) / 4.
+    QCOMPARE(RowOf(file.Path(), QStringLiteral("Ann")), (QList<QVariantList>{{200, 100, 157.5, 4}}));
+    QCOMPARE(s.allLow, QStringLiteral("100"));
+    QCOMPARE(s.allAvg, QStringLiteral("158"));
+    QCOMPARE(s.comment, QStringLiteral("Congratulations, a new session high!"));
 }
 
 QTEST_MAIN(TestResults)

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 
 using namespace modGlobalVars;
 using namespace TestSupport;
@@ -237,6 +238,7 @@ private slots:
     void closeKeepsTheGame();
     void placedOverTheMainWindow();
     void rememberedPlayersSurviveARestart();
+    void bigRosterInCodeOrder();
 
 private:
     // Every case starts from the shared game data of a fresh run.
@@ -1070,6 +1072,65 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
     }
     QVERIFY(messages.asked.isEmpty());
     QCOMPARE(StoredRoster(), SortedByCodes(three));
+}
+
+// A roster of thousands in the file's own order: every list comes out in
+// ascending order of character codes, placeholders on top, and stays so as
+// rows choose and let go, and names are added and removed.
+void tst_frmPlayers::bigRosterInCodeOrder()
+{
+    QStringList roster;
+    const QStringList stems{QStringLiteral("ann"), QStringLiteral("Ann"), QStringLiteral("ANN"), QStringLiteral("Bo b"),
+                            QStringLiteral("1Ace"), QStringLiteral("9"), QStringLiteral("Zed"), QStringLiteral("zed"),
+                            QStringLiteral("\u00C9mile"), QStringLiteral("\u00e9mile"), QStringLiteral("A"),
+                            QStringLiteral("a b")};
+    // Unique without regard to letter case, as the file keeps them.
+    for (int i = 0; i < 3000; ++i)
+        roster.append(stems.at(i % stems.size()) + QString::number(i));
+    std::mt19937 rng(5);
+    std::shuffle(roster.begin(), roster.end(), rng);
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{}));
+    QVERIFY(modDatabase::OpenDataFile(false));
+    {
+        modDatabase::Transaction t;
+        for (const QString &name : roster)
+            QVERIFY(modDatabase::Execute(QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES (?, 9999)"), {name}));
+        QVERIFY(t.Commit());
+    }
+    modDatabase::CloseDataFile();
+    SetPlayerNames({P1});
+    frmPlayers d(nullptr);
+    QCOMPARE(d.lstPlayers, SortedByCodes(roster));
+    QString wrong = RowRuleViolation(d, roster);
+    QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
+
+    const QStringList steps{QStringLiteral("1:") + roster.at(17), QStringLiteral("2:") + roster.at(400),
+                            QStringLiteral("1:") + roster.at(2999), QStringLiteral("2:") + None};
+    for (const QString &step : steps) {
+        QVERIFY2(Choose(d, step.section(QLatin1Char(':'), 0, 0).toInt(), step.section(QLatin1Char(':'), 1)),
+                 qPrintable(step));
+        wrong = RowRuleViolation(d, roster);
+        QVERIFY2(wrong.isEmpty(), qPrintable("after " + step + ": " + wrong));
+    }
+
+    // Added names go where the codes put them, also among the digits.
+    for (const QString &name : {QStringLiteral("0NEW"), QStringLiteral("MNEW"), QStringLiteral("mzz"), QStringLiteral("ZZZ")}) {
+        d.cboAddRemove->setEditText(name);
+        d.cmdAdd->click();
+        roster.append(name);
+        wrong = RowRuleViolation(d, roster);
+        QVERIFY2(wrong.isEmpty(), qPrintable("after adding " + name + ": " + wrong));
+    }
+    for (const QString &name : {roster.at(0), QStringLiteral("MNEW")}) {
+        messages.Answer(QMessageBox::Yes);
+        d.cboAddRemove->setEditText(name);
+        d.cmdRemove->click();
+        roster.removeAll(name);
+        wrong = RowRuleViolation(d, roster);
+        QVERIFY2(wrong.isEmpty(), qPrintable("after removing " + name + ": " + wrong));
+    }
+    QCOMPARE(StoredRoster(), SortedByCodes(roster));
 }
 
 QTEST_MAIN(tst_frmPlayers)

@@ -100,6 +100,8 @@ private slots:
     void shutDownReplacesTheRowsByEveryPath_data();
     void shutDownReplacesTheRowsByEveryPath();
     void shutDownWithoutADataFileIsSilent();
+    void unreadAtStartUpKeepsWhatIsStored_data();
+    void unreadAtStartUpKeepsWhatIsStored();
     void newGameShortcutMidTurnAsksNothing();
     void previewToggleBetweenRollsChangesNothingVisible();
 
@@ -357,6 +359,55 @@ void tst_startup::shutDownReplacesTheRowsByEveryPath()
     // A second close changes nothing more.
     w->close();
     QCOMPARE(end->count, 1);
+}
+
+void tst_startup::unreadAtStartUpKeepsWhatIsStored_data()
+{
+    QTest::addColumn<bool>("toggleKeyboard");
+    QTest::addColumn<QStringList>("players"); // chosen in this run; empty: none chosen
+    QTest::addColumn<QList<QStringList>>("setup");
+    QTest::addColumn<QList<QStringList>>("seats");
+    const QList<QStringList> storedSetup{{"1", "0", "1", "0"}};
+    const QList<QStringList> storedSeats{{"1", "Ann"}, {"2", "Bob"}};
+    QTest::newRow("nothing changed") << false << QStringList() << storedSetup << storedSeats;
+    QTest::newRow("one option changed") << true << QStringList() << QList<QStringList>{{"1", "1", "1", "0"}} << storedSeats;
+    QTest::newRow("players chosen") << false << QStringList{"Cy", "Dee"} << storedSetup
+                                    << QList<QStringList>{{"1", "Cy"}, {"2", "Dee"}};
+    QTest::newRow("both") << true << QStringList{"Cy"} << QList<QStringList>{{"1", "1", "1", "0"}}
+                          << QList<QStringList>{{"1", "Cy"}};
+}
+
+// The file could not be read at start-up (here: it was away) but is there at
+// the exit: the defaults the run began with do not replace what it holds;
+// only what the player changed goes in.
+void tst_startup::unreadAtStartUpKeepsWhatIsStored()
+{
+    QFETCH(bool, toggleKeyboard);
+    QFETCH(QStringList, players);
+    QFETCH(QList<QStringList>, setup);
+    QFETCH(QList<QStringList>, seats);
+    {
+        Sql sql(data->Path());
+        sql.Run(QStringLiteral("INSERT INTO Setup VALUES (1, 0, 1, 0)"));
+        sql.Run(QStringLiteral("INSERT INTO PlayersInUse VALUES (1, 'Ann'), (2, 'Bob')"));
+    }
+    const QString away = data->Path() + QStringLiteral(".away");
+    QVERIFY(QFile::rename(data->Path(), away));
+    Start();
+    QVERIFY(!w->mnuRememberPlayers->isChecked());
+    QVERIFY(w->mnuAnimation->isChecked());
+    QCOMPARE(Names(), QStringList{QStringLiteral("< Player 1 >")});
+    QVERIFY(QFile::rename(away, data->Path()));
+    if (toggleKeyboard)
+        w->mnuUseKeyboard->trigger();
+    if (!players.isEmpty())
+        SetPlayers(players);
+    Exit();
+    QVERIFY(messages->asked.isEmpty());
+    Sql sql(data->Path());
+    QCOMPARE(sql.Rows(QStringLiteral("SELECT RememberPlayers, UseKeyboard, ShowScoringPreview, AnimateRolling FROM Setup")),
+             setup);
+    QCOMPARE(sql.Rows(QStringLiteral("SELECT PlayerNumber, PlayerName FROM PlayersInUse ORDER BY PlayerNumber")), seats);
 }
 
 void tst_startup::shutDownWithoutADataFileIsSilent()

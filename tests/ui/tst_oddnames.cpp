@@ -1,0 +1,163 @@
+// Names in the data file that no player could type: a placeholder, "< None >",
+// the shared row's name, a blank. However they got there, every window that
+// shows names goes on, treating such a name as the seat's placeholder or
+// leaving it out.
+
+#include "TestSupport.h"
+#include "tests/records/RecordsTestSupport.h"
+
+#include "ui/frmPlayers.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "records/CheckHighScore.h"
+#include "records/frmHighScores.h"
+#include "records/frmPlayerResults.h"
+#include "records/frmSummary.h"
+#include "ui/Controls.h"
+#include "ui/frmMain.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace modGlobalVars;
+using RecordsTest::Sql;
+
+namespace {
+
+QStringList Items(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->itemText(i));
+    return items;
+}
+
+QStringList Names()
+{
+    QStringList names;
+    for (int i = 1; i <= PlayerNames.UBound(); ++i)
+        names.append(PlayerNames(i));
+    return names;
+}
+
+} // namespace
+
+class tst_oddnames : public QObject, private GameDoubles
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { frmMain::ApplyApplicationFont(); }
+    void init();
+    void cleanup() { DropDoubles(); }
+    void oddNameInTheFile_data();
+    void oddNameInTheFile();
+};
+
+void tst_oddnames::init()
+{
+    PlayerNames.Redim(0);
+    ScoreSheet.Redim(0);
+    SessionStats.Redim(0);
+    MakeDoubles();
+    QVERIFY(data->CreateFresh());
+}
+
+void tst_oddnames::oddNameInTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("< None >") << "< None >";
+    QTest::newRow("another seat's placeholder") << "< Player 3 >";
+    QTest::newRow("its own seat's placeholder") << "< Player 1 >";
+    QTest::newRow("the shared row's name") << "< Player >";
+    QTest::newRow("a lone <") << "<";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+void tst_oddnames::oddNameInTheFile()
+{
+    QFETCH(QString, name);
+    const QString path = data->Path();
+    bool ok = false;
+    // In the seats of the last run (seat 1), in the roster and in the high
+    // scores; the roster row only where the file takes it (names are unique).
+    Sql(path, QStringLiteral("INSERT INTO Setup VALUES (1, 0, 0, 1)"), {}, &ok);
+    QVERIFY(ok);
+    Sql(path, QStringLiteral("INSERT INTO PlayersInUse VALUES (1, ?), (2, 'Ann')"), {name}, &ok);
+    QVERIFY(ok);
+    Sql(path, QStringLiteral("INSERT OR IGNORE INTO Player (PlayerName, LowScore) VALUES (?, 9999), ('Ann', 9999)"),
+        {name}, &ok);
+    QVERIFY(ok);
+    Sql(path, QStringLiteral("UPDATE HighScores SET Player = ? WHERE Score = 210"), {name}, &ok);
+    QVERIFY(ok);
+
+    // The main window: the seat plays under its placeholder.
+    auto w = std::make_unique<frmMain>();
+    w->show();
+    QCOMPARE(Names(), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
+    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player 1's turn. Please roll."));
+
+    // The players dialog neither lists the name nor lets a row choose it.
+    bool dialogChecked = false;
+    modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dialog) {
+        auto *d = static_cast<frmPlayers *>(dialog);
+        QCOMPARE(d->lstPlayers, QStringList{QStringLiteral("Ann")});
+        QCOMPARE(Items(d->cboAddRemove), QStringList{QStringLiteral("Ann")});
+        QCOMPARE(d->cboPlayer[0]->currentText(), modCommon::PlaceholderName(1));
+        QCOMPARE(d->cboPlayer[1]->currentText(), QStringLiteral("Ann"));
+        for (int i = 0; i < frmPlayers::Rows; ++i) {
+            for (const QString &item : Items(d->cboPlayer[i])) {
+                const bool allowed = item == modCommon::PlaceholderName(i + 1) || item == QLatin1String("< None >")
+                                     || item == QLatin1String("Ann");
+                QVERIFY2(allowed, qPrintable(QStringLiteral("row %1 offers \"%2\"").arg(i + 1).arg(item)));
+            }
+            QCOMPARE(Items(d->cboPlayer[i]).count(QStringLiteral("< None >")), i == 2 || i == 1 ? 1 : 0);
+        }
+        d->cmdPlay->click();
+        dialogChecked = true;
+    });
+    w->ShowPlayersDialog();
+    QVERIFY(dialogChecked);
+    QCOMPARE(Names(), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
+
+    // The results and the high score of the placeholder seat.
+    RecordsTest::SetTotal(1, 400);
+    RecordsTest::SetTotal(2, 100);
+    CurrentPlayer = 1;
+    {
+        frmPlayerResults results(w.get());
+        results.ShowValues();
+        QCOMPARE(RecordsTest::Lbl(&results, QStringLiteral("lblScored"))->Caption(), QStringLiteral("Player 1 Scored: 400"));
+        QVERIFY(!RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
+    }
+    QString listed;
+    modals->OnNext(QStringLiteral("frmHighScores"), [&](QDialog *dialog) {
+        QStringList names;
+        for (int i = 0; i < frmHighScores::Lines; ++i)
+            names.append(RecordsTest::Lbl(dialog, QStringLiteral("lblPlayerName(%1)").arg(i))->Caption());
+        listed = names.join(QLatin1Char('|'));
+    });
+    CheckHighScore(1, w.get());
+    // The odd name stays a plain text in the list, below the new entry.
+    QVERIFY2(listed.startsWith(QStringLiteral("Player 1|") + name + QLatin1Char('|')), qPrintable(listed));
+
+    {
+        frmSummary summary(w.get());
+        QCOMPARE(RecordsTest::Lbl(&summary, QStringLiteral("lblName(0)"))->Caption(), QStringLiteral("Player 1"));
+        QCOMPARE(RecordsTest::Lbl(&summary, QStringLiteral("lblName(1)"))->Caption(), QStringLiteral("Ann"));
+    }
+
+    // The exit writes the seats as played.
+    w->mnuExit_Click();
+    QVERIFY(w->HasUnloaded());
+    QCOMPARE(Sql(path, QStringLiteral("SELECT PlayerName FROM PlayersInUse ORDER BY PlayerNumber")),
+             (QList<QVariantList>{{modCommon::PlaceholderName(1)}, {QStringLiteral("Ann")}}));
+    QCOMPARE(messages->asked.size(), 0);
+}
+
+QTEST_MAIN(tst_oddnames)
+#include "tst_oddnames.moc"

@@ -1,0 +1,188 @@
+// Measures the players dialog with a big roster and prints the figures:
+//
+//   tarno_roster_benchmark [--sizes 1000,10000,30000,100000] [--repeats N]
+//
+// For each roster size a copy of the fresh data file gets that many Player
+// rows; then the dialog is opened (built, filled and painted once), a name is
+// added, removed again, and a roster name is chosen in a row and let go.
+// Each figure is the median of the repeats, in milliseconds. Runs on the
+// offscreen platform unless QT_QPA_PLATFORM names another one.
+//
+// Not a test: nothing here is registered with CTest.
+
+#include "ui/frmPlayers.h"
+#include "data/modDatabase.h"
+#include "game/Seams.h"
+#include "ui/DialogSeams.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+using namespace modGlobalVars;
+
+namespace {
+
+// Names as the dialog lets a player type them: capitals, digits and spaces,
+// in the file in no particular order.
+QStringList RosterOf(int size)
+{
+    std::mt19937 rng(size);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QStringList names;
+    names.reserve(size);
+    for (int i = 0; i < size; ++i) {
+        QString name;
+        const int length = 3 + int(rng() % 6);
+        for (int c = 0; c < length; ++c)
+            name += letters.at(int(rng() % letters.size()));
+        // Unique without regard to letter case, as the file demands.
+        names.append(name + QString::number(i));
+    }
+    std::shuffle(names.begin(), names.end(), rng);
+    return names;
+}
+
+bool FillRoster(const QString &path, const QStringList &names)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("BEGIN"));
+            ok = ok && q.prepare(QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES (?, 9999)"));
+            for (const QString &n : names) {
+                q.addBindValue(n);
+                ok = ok && q.exec();
+            }
+            ok = ok && q.exec(QStringLiteral("COMMIT"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return ok;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double Ms(QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+struct Figures
+{
+    std::vector<double> open, add, remove, choose, letGo, popup;
+};
+
+void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
+{
+    QElapsedTimer t;
+    t.start();
+    auto dlg = std::make_unique<frmPlayers>(&owner);
+    dlg->show();
+    dlg->repaint(); // the first frame the player sees
+    f.open.push_back(Ms(t));
+
+    dlg->cboAddRemove->setEditText(QStringLiteral("ZZ NEW NAME"));
+    t.restart();
+    dlg->cmdAdd->click();
+    f.add.push_back(Ms(t));
+
+    t.restart();
+    dlg->cmdRemove->click(); // the confirmation is answered Yes
+    f.remove.push_back(Ms(t));
+
+    // A roster name chosen in row 2 leaves every other row's list; "< None >"
+    // in row 2 puts it back.
+    QComboBox *row = dlg->cboPlayer[1];
+    const int at = row->findText(chosen);
+    t.restart();
+    row->setCurrentIndex(at);
+    f.choose.push_back(Ms(t));
+    t.restart();
+    row->setCurrentIndex(row->findText(QStringLiteral("< None >")));
+    f.letGo.push_back(Ms(t));
+
+    // A row's list opened, as a click on it opens it.
+    t.restart();
+    dlg->cboPlayer[0]->showPopup();
+    f.popup.push_back(Ms(t));
+    dlg->cboPlayer[0]->hidePopup();
+    dlg.reset();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> sizes{1000, 10000, 30000, 100000};
+    int repeats = 5;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--sizes") && i + 1 < args.size()) {
+            sizes.clear();
+            for (const QString &s : args[++i].split(QLatin1Char(',')))
+                sizes.append(s.toInt());
+        } else if (args[i] == QLatin1String("--repeats") && i + 1 < args.size()) {
+            repeats = qMax(1, args[++i].toInt());
+        } else {
+            std::fprintf(stderr, "usage: tarno_roster_benchmark [--sizes a,b,c] [--repeats N]\n");
+            return 2;
+        }
+    }
+
+    Seams::SetMessageBoxHandler([](QWidget *, const QString &, const QString &, QMessageBox::Icon,
+                                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    Seams::SetModalHandler([](QDialog *, QWidget *) { return 0; });
+    Seams::SetEndProgramHandler([] {});
+    frmMain::ApplyApplicationFont();
+
+    std::printf("Players dialog with a big roster (%s build, median of %d, ms)\n", TARNO_BUILD_TYPE, repeats);
+    std::printf("%10s %10s %10s %10s %10s %10s %10s\n", "roster", "open", "add", "remove", "choose", "let go",
+                "row list");
+    for (const int size : sizes) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Tarno.dat");
+        const QStringList roster = RosterOf(size);
+        if (!QFile::copy(QStringLiteral(TARNO_FRESH_DATA_FILE), path)
+            || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner) || !FillRoster(path, roster)) {
+            std::fprintf(stderr, "cannot make a data file with %d names\n", size);
+            return 1;
+        }
+        Seams::SetDataFilePath(path);
+        PlayerNames.Redim(1);
+        PlayerNames(1) = modCommon::PlaceholderName(1);
+        frmMain owner;
+        Figures f;
+        for (int r = 0; r < repeats; ++r)
+            MeasureOnce(owner, f, roster.at(size / 2));
+        std::printf("%10d %10.1f %10.2f %10.2f %10.2f %10.2f %10.1f\n", size, Median(f.open), Median(f.add),
+                    Median(f.remove), Median(f.choose), Median(f.letGo), Median(f.popup));
+        std::fflush(stdout);
+        owner.Unload();
+    }
+    std::printf("Goals: open under 500 ms with 100000 names; add and remove under 50 ms.\n");
+    return 0;
+}
