@@ -74,10 +74,26 @@ bool VbLabel::CaptionFits() const
     return need.width() <= width() && need.height() <= height();
 }
 
+void VbLabel::SetDrawnByFrame(bool drawn)
+{
+    m_drawnByFrame = drawn;
+    update();
+    if (parentWidget())
+        parentWidget()->update(geometry());
+}
+
 void VbLabel::paintEvent(QPaintEvent *)
 {
+    // Nothing to draw: a transparent label without border or caption (the
+    // click areas over the dice, an open category) needs no painter at all.
+    if (m_drawnByFrame || (!m_opaque && m_borderStyle != 1 && m_caption.isEmpty()))
+        return;
     QPainter p(this);
-    const QRect r = rect();
+    Draw(p, rect());
+}
+
+void VbLabel::Draw(QPainter &p, const QRect &r) const
+{
     if (m_opaque)
         p.fillRect(r, Palette::Color(m_backColor));
     if (m_borderStyle == 1) {
@@ -134,7 +150,7 @@ void VbFrame::SetCaption(const QString &caption)
     update();
 }
 
-void VbFrame::paintEvent(QPaintEvent *)
+void VbFrame::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QFontMetrics fm(font());
@@ -145,13 +161,26 @@ void VbFrame::paintEvent(QPaintEvent *)
     p.drawRect(box.adjusted(0, 0, -1, -1));
     p.setPen(Palette::Color(Palette::White));
     p.drawRect(box.adjusted(1, 1, 0, 0));
-    if (m_caption.isEmpty())
-        return;
-    const int textWidth = fm.horizontalAdvance(m_caption);
-    const QRect textBox(6, 0, textWidth + 4, fm.height());
-    p.fillRect(textBox, palette().color(QPalette::Window));
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(textBox, Qt::AlignCenter, m_caption);
+    if (!m_caption.isEmpty()) {
+        const int textWidth = fm.horizontalAdvance(m_caption);
+        const QRect textBox(6, 0, textWidth + 4, fm.height());
+        p.fillRect(textBox, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(textBox, Qt::AlignCenter, m_caption);
+    }
+    // The fixed captions of the labels inside, where this paint reaches them
+    // (a changed score repaints its own cell, not the captions around it).
+    const QRect dirty = event->rect();
+    for (QObject *child : children()) {
+        auto *label = qobject_cast<VbLabel *>(child);
+        if (!label || !label->DrawnByFrame() || label->isHidden() || !dirty.intersects(label->geometry()))
+            continue;
+        p.save();
+        p.translate(label->pos());
+        p.setClipRect(label->rect());
+        label->Draw(p, label->rect());
+        p.restore();
+    }
 }
 
 // ----------------------------------------------------------------- VbLine

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace Twips {
 
 constexpr int PerPixel = 15; // 1440 twips an inch at 96 logical dpi
@@ -68,6 +70,16 @@ public:
     // Width the caption needs on one line, or in wrapped lines the height.
     bool CaptionFits() const;
 
+    // A label whose caption never changes can leave its drawing to the frame
+    // it sits in, which draws all such captions in its own paint: one paint
+    // instead of one for each label. The label stays a control of its own
+    // (name, tooltip, accessible text).
+    void SetDrawnByFrame(bool drawn);
+    bool DrawnByFrame() const { return m_drawnByFrame; }
+    // Draws what the label shows into r, with the painter's origin at the
+    // label's top left corner.
+    void Draw(QPainter &p, const QRect &r) const;
+
 signals:
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -87,6 +99,7 @@ private:
     QColor m_foreRgb;
     bool m_wordWrap = false;
     bool m_pressed = false;
+    bool m_drawnByFrame = false;
 };
 
 // A frame: an etched rectangle with its caption set into the top rule.

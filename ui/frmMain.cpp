@@ -257,6 +257,7 @@ void frmMain::BuildScoreboard()
             nameLeft = 1305;
         const int nameWidth = left ? 615 : (k == 7 || k == 8 ? 1215 : 1335);
         Twips::Place(name, nameLeft, RowTop(row), nameWidth, 255);
+        name->SetDrawnByFrame(true);
         CategoryNameLabel[std::size_t(k)] = name;
 
         auto *cell = new VbLabel(fraScoreboard, QString(), Qt::AlignRight);
@@ -282,6 +283,7 @@ void frmMain::BuildScoreboard()
         *t.caption = new VbLabel(fraScoreboard, QLatin1String(t.text));
         (*t.caption)->setObjectName(QLatin1String(t.captionName));
         Twips::Place(*t.caption, 3120, t.top, 615, 255);
+        (*t.caption)->SetDrawnByFrame(true);
         *t.value = new VbLabel(fraScoreboard, QStringLiteral("0"), Qt::AlignRight);
         (*t.value)->setObjectName(QLatin1String(t.valueName));
         Twips::Place(*t.value, 3720, t.top, 375, 255);
