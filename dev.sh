@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-liberation2)
+PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite libsqlite3-dev fonts-liberation2)
 EXTRA=()
 case "${1:-play}" in
   screenshot) EXTRA=() ;;
