@@ -57,13 +57,71 @@ void VbLabel::SetCaption(const QString &caption)
     update();
 }
 
-void VbLabel::SetAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
-void VbLabel::SetBorderStyle(int style) { m_borderStyle = style; update(); }
-void VbLabel::SetOpaque(bool opaque) { m_opaque = opaque; update(); }
-void VbLabel::SetBackColor(int paletteIndex) { m_backColor = paletteIndex; update(); }
-void VbLabel::SetForeColor(int paletteIndex) { m_foreColor = paletteIndex; m_foreRgb = QColor(); update(); }
-void VbLabel::SetForeRgb(const QColor &colour) { m_foreRgb = colour; update(); }
-void VbLabel::SetWordWrap(bool wrap) { m_wordWrap = wrap; update(); }
+// The main window repaints its cells from the turn model after every change:
+// a setter that changes nothing asks for no painting.
+void VbLabel::SetAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
+void VbLabel::SetBorderStyle(int style)
+{
+    if (style == m_borderStyle)
+        return;
+    m_borderStyle = style;
+    update();
+}
+
+void VbLabel::SetOpaque(bool opaque)
+{
+    if (opaque == m_opaque)
+        return;
+    m_opaque = opaque;
+    update();
+}
+
+void VbLabel::SetBackColor(int paletteIndex)
+{
+    if (paletteIndex == m_backColor)
+        return;
+    m_backColor = paletteIndex;
+    update();
+}
+
+void VbLabel::SetForeColor(int paletteIndex)
+{
+    if (paletteIndex == m_foreColor && !m_foreRgb.isValid())
+        return;
+    m_foreColor = paletteIndex;
+    m_foreRgb = QColor();
+    update();
+}
+
+void VbLabel::SetForeRgb(const QColor &colour)
+{
+    if (colour == m_foreRgb)
+        return;
+    m_foreRgb = colour;
+    update();
+}
+
+void VbLabel::SetWordWrap(bool wrap)
+{
+    if (wrap == m_wordWrap)
+        return;
+    m_wordWrap = wrap;
+    update();
+}
+
+QSize VbLabel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int border = m_borderStyle == 1 ? 2 : 0;
+    return QSize(fm.horizontalAdvance(m_caption) + border, fm.height() + 1 + border);
+}
 
 bool VbLabel::CaptionFits() const
 {
@@ -146,8 +204,17 @@ VbFrame::VbFrame(QWidget *parent, const QString &caption)
 
 void VbFrame::SetCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     update();
+}
+
+QSize VbFrame::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    // The caption sits in the top rule a few pixels in from the left edge.
+    return QSize(fm.horizontalAdvance(m_caption) + 16, fm.height() + 8);
 }
 
 void VbFrame::paintEvent(QPaintEvent *event)
@@ -206,6 +273,11 @@ void VbLine::SetEnds(int x1, int y1, int x2, int y2)
     setGeometry(left, top, w, h);
 }
 
+QSize VbLine::sizeHint() const
+{
+    return QSize(Twips::ToPx(qAbs(m_x2 - m_x1)) + 1, Twips::ToPx(qAbs(m_y2 - m_y1)) + 1);
+}
+
 void VbLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -225,6 +297,11 @@ void DieImage::SetPicture(const QPixmap &picture, int face, bool inverted)
     m_face = face;
     m_inverted = inverted;
     update();
+}
+
+QSize DieImage::sizeHint() const
+{
+    return QSize(DieImageList::PicturePixels, DieImageList::PicturePixels);
 }
 
 void DieImage::paintEvent(QPaintEvent *)
