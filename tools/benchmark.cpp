@@ -480,7 +480,9 @@ bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures
     return true;
 }
 
-bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
+// Kept out of line so that callgrind --toggle-collect='*MeasureCategoryChoices*'
+// can count this loop alone.
+__attribute__((noinline)) bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
 {
     using modGlobalVars::ScoreSheet;
     w.mnuAnimation->setChecked(false);

@@ -100,11 +100,15 @@ signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Repaints the label, or has its frame draw it afresh.
+    void Changed();
+
     QString m_caption;
     Qt::Alignment m_alignment;
     int m_borderStyle = 0;
@@ -129,11 +133,19 @@ public:
     // Room for the caption in the top rule.
     QSize sizeHint() const override;
 
+    // Says that a fixed caption the frame draws has changed.
+    void CaptionsChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void PaintFixed(QPainter &p, const QRegion &region) const;
+
     QString m_caption;
+    QPixmap m_fixed; // the rules and fixed captions, for paints of a part
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips, horizontal or vertical.

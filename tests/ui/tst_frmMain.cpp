@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +50,7 @@ private slots:
     void threePlayerGameOrderOfWindows();
     void playersDialogClosedLeavesNoTurnOpen();
     void paintedControlsShowTheirStateAsProperties();
+    void repaintsOfAPartMatchAWholePaint();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -698,6 +700,47 @@ void tst_frmMain::paintedControlsShowTheirStateAsProperties()
     // The cursor starts on Ones: white on dark grey.
     QCOMPARE(property("lblLeft(1)", "foreColor").value<QColor>(), QColor(255, 255, 255));
     QCOMPARE(property("lblLeft(1)", "backColor").value<QColor>(), QColor(128, 128, 128));
+}
+
+// The scoreboard repaints a changed cell from a picture of the fixed
+// captions around it; what reaches the screen must be what a whole paint of
+// the window gives, also after the window's colours change.
+void tst_frmMain::repaintsOfAPartMatchAWholePaint()
+{
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const auto screen = [this] {
+        QCoreApplication::processEvents();
+        return w->screen()->grabWindow(w->winId()).toImage();
+    };
+    const auto whole = [this] {
+        w->repaint();
+        return w->screen()->grabWindow(w->winId()).toImage();
+    };
+    const auto compare = [&](const char *when) {
+        const QImage part = screen();
+        QVERIFY2(!part.isNull(), when);
+        QVERIFY2(part == whole(), when);
+    };
+
+    RollWith(*w, *dice, {1, 1, 3, 4, 6});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w); // accepted: the open categories rise
+    compare("categories raised");
+    ClickCategory(*w, 1);
+    compare("category chosen");
+
+    QPalette dark = w->palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    w->setPalette(dark);
+    compare("new colours");
+    RollWith(*w, *dice, {2, 2, 2, 5, 5});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    compare("raised in the new colours");
+    ClickCategory(*w, 9);
+    compare("chosen in the new colours");
 }
 
 QTEST_MAIN(tst_frmMain)
