@@ -1,8 +1,11 @@
 #include "ui/AppIcon.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 // The icons are compiled into the static library; naming the resource here
 // keeps the linker from dropping it. Outside any namespace, as the macro asks.
@@ -82,7 +85,32 @@ private:
     std::map<int, QPixmap> m_pictures;
 };
 
+class IconAfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: it runs once the paint pass this paint belongs to has
+            // been flushed to the screen.
+            QMetaObject::invokeMethod(
+                qGuiApp, [] { QGuiApplication::setWindowIcon(TarnoIcon()); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void SetApplicationIconAfterFirstPaint(QWidget *window)
+{
+    window->installEventFilter(new IconAfterFirstPaint(window));
+}
 
 QIcon TarnoIcon()
 {
