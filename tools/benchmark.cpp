@@ -460,6 +460,8 @@ bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures
     w.mnuAnimation->setChecked(false);
     w.StartNewGame();
     QuickRoll(w); // between rolls: a click moves a die between the rows
+    painted.Arm();
+    painted.Wait(); // the roll's own paint is not part of the first click
     for (int i = 0; i < clicks; ++i) {
         DieImage *die = w.imgDie[std::size_t(i % 5)];
         const int top = Twips::Top(die);
@@ -480,9 +482,22 @@ bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures
     return true;
 }
 
-// Kept out of line so that callgrind --toggle-collect='*MeasureCategoryChoices*'
-// can count this loop alone.
-__attribute__((noinline)) bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
+// The click on a score cell and the paint it causes, timed. Kept out of line
+// so that callgrind --toggle-collect='*TimedChoice*' counts just this.
+__attribute__((noinline)) bool TimedChoice(frmMain &w, PaintWaiter &painted, QPoint at, qint64 &handled, qint64 &all)
+{
+    painted.Arm();
+    const qint64 t0 = ThreadCpuNs();
+    ClickAt(&w, at);
+    const qint64 t1 = ThreadCpuNs();
+    const bool paintCame = painted.Wait();
+    const qint64 t2 = ThreadCpuNs();
+    handled = t1 - t0;
+    all = t2 - t0;
+    return paintCame;
+}
+
+bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
 {
     using modGlobalVars::ScoreSheet;
     w.mnuAnimation->setChecked(false);
@@ -493,6 +508,13 @@ __attribute__((noinline)) bool MeasureCategoryChoices(frmMain &w, PaintWaiter &p
         for (int k = 1; k <= 12; ++k) {
             QuickRoll(w);
             w.cmdRoll_Click(); // accept the first roll ("Are you satisfied" answers Yes)
+            // A player sees the raised cells before clicking one: their paint
+            // is not part of the choice.
+            painted.Arm();
+            if (!painted.Wait()) {
+                std::fprintf(stderr, "accepting the roll did not repaint\n");
+                return false;
+            }
             VbLabel *cell = w.ScoreCell(k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "category %d is not open for choosing\n", k);
@@ -503,18 +525,15 @@ __attribute__((noinline)) bool MeasureCategoryChoices(frmMain &w, PaintWaiter &p
                 std::fprintf(stderr, "the score cell of category %d is covered\n", k);
                 return false;
             }
-            painted.Arm();
-            const qint64 t0 = ThreadCpuNs();
-            ClickAt(&w, at);
-            const qint64 t1 = ThreadCpuNs();
-            const bool paintCame = painted.Wait();
-            const qint64 t2 = ThreadCpuNs();
+            qint64 handled = 0;
+            qint64 all = 0;
+            const bool paintCame = TimedChoice(w, painted, at, handled, all);
             if (ScoreSheet(1, k) < 0 || !paintCame) {
                 std::fprintf(stderr, "choosing category %d did not %s\n", k, paintCame ? "score it" : "repaint");
                 return false;
             }
-            f.handleUs.push_back(double(t1 - t0) / 1000.0);
-            f.withPaintUs.push_back(double(t2 - t0) / 1000.0);
+            f.handleUs.push_back(double(handled) / 1000.0);
+            f.withPaintUs.push_back(double(all) / 1000.0);
         }
     }
     return true;

@@ -137,6 +137,8 @@ void VbLabel::SetDrawnByFrame(bool drawn)
     if (drawn == m_drawnByFrame)
         return;
     m_drawnByFrame = drawn;
+    // Its frame paints it; Qt need not offer the label a paint of its own.
+    setUpdatesEnabled(!drawn);
     update();
     if (auto *frame = qobject_cast<VbFrame *>(parentWidget()))
         frame->CaptionsChanged();

@@ -234,6 +234,8 @@ void frmMain::BuildDiceArea()
         connect(area, &VbLabel::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
             lblDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
         });
+        // A click area shows nothing: Qt need not even offer it a paint.
+        area->setUpdatesEnabled(false);
         lblDie[std::size_t(i)] = area;
     }
 }
