@@ -319,6 +319,8 @@ void VbFrame::paintEvent(QPaintEvent *event)
         const QFontMetrics fm(font());
         const int textWidth = fm.horizontalAdvance(m_caption);
         const QRect textBox(6, 0, textWidth + 4, fm.height());
+        if (!event->region().intersects(textBox))
+            return;
         p.fillRect(textBox, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(textBox, Qt::AlignCenter, m_caption);

@@ -65,6 +65,23 @@ QString Indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// The dice tray: a sunken panel. Most of its repaints (a die moving, a
+// prompt shown) lie inside the border, and the style's drawing of the border
+// is the dearest part of them: it is drawn only when a paint reaches it.
+class DiceTray : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (event->region().subtracted(QRegion(contentsRect())).isEmpty())
+            return;
+        QFrame::paintEvent(event);
+    }
+};
+
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -156,7 +173,7 @@ void frmMain::BuildWindow()
 
 void frmMain::BuildDiceArea()
 {
-    auto *frame = new QFrame(centralWidget());
+    auto *frame = new DiceTray(centralWidget());
     picDisplayer = frame;
     frame->setObjectName(QStringLiteral("picDisplayer"));
     frame->setFrameShape(QFrame::Panel);
