@@ -4,13 +4,16 @@
 #   ./dev.sh test        build (warnings are errors) and run every test, then
 #                        again under the address and undefined-behaviour sanitizers
 #   ./dev.sh screenshot  build and save screenshots of the main window to shots/
+#   ./dev.sh benchmark   build and run the benchmark (arguments after it go to
+#                        the benchmark: ./dev.sh benchmark --help)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-liberation2)
+PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite libsqlite3-dev fonts-liberation2)
 EXTRA=()
 case "${1:-play}" in
   screenshot) EXTRA=() ;;
+  benchmark) EXTRA=(valgrind) ;;
 esac
 
 install_missing() {
@@ -61,8 +64,13 @@ case "${1:-play}" in
     ./build/tarno_screenshots shots
     echo "Screenshots in shots/"
     ;;
+  benchmark)
+    build build
+    shift
+    exec ./build/tarno_benchmark "$@"
+    ;;
   *)
-    echo "usage: $0 play|test|screenshot" >&2
+    echo "usage: $0 play|test|screenshot|benchmark" >&2
     exit 2
     ;;
 esac

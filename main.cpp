@@ -8,13 +8,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarno"));
-    QApplication::setWindowIcon(TarnoIcon());
     // Lets the desktop match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
     frmMain::ApplyApplicationFont();
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
     frmMain window;
+    SetApplicationIconAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }

@@ -1,36 +1,46 @@
 // Measures the game beside a bare window that has the same menu bar and
 // nothing else, and prints each figure with its ratio to the bare window:
 //
-//   tarno_benchmark [--launches N] [--idle-launches N] [--idle-seconds S]
-//                   [--clicks N] [--games N] [--rolls N] [--diagnose]
+//   tarno_benchmark [--launches N] [--callgrind N] [--idle-launches N]
+//                   [--idle-seconds S] [--data-file FILE] [--keep DIR]
+//                   [--clicks N] [--games N] [--rolls N] [--no-input]
 //
-// Start-up, peak memory and the idle window are measured in child processes
-// (this same program started again in a child mode), so each launch pays for
-// loading the libraries, making the application and, for the game, opening
-// its data file. Input handling and roll durations are measured in this
-// process on a real main window. Runs on the offscreen platform unless
-// QT_QPA_PLATFORM names another one.
+// Start-up is measured on the real program: the built tarno executable,
+// copied into a scratch folder with a copy of the data file beside it, started
+// as a player starts it (same main(), icon, desktop name, fonts, data file).
+// The yardstick is tarno_bare, a program that shows a bare window with the
+// same menu bar. The two are launched in turn, game and bare window, so that a
+// change in the machine's load falls on both alike, and each pair gives one
+// ratio.
+//
+// The first frame is seen from outside both programs, the same way for each:
+// tarno_frameprobe is preloaded into both (LD_PRELOAD) and notes the first
+// time a window's pixels are flushed to the platform, then ends the process.
+// Wall time runs from the spawn to that moment; the probe also reports the
+// process's CPU time and peak resident set (VmHWM) at that moment. Under
+// callgrind the same probe ends the process at the first frame, so the
+// instruction count is the count of everything up to the first frame:
+// loading the libraries, main(), the window and its first paint. Counts are
+// stable where times are not.
+//
+// Input handling and roll durations are measured in this process on a real
+// main window. Runs on the offscreen platform unless QT_QPA_PLATFORM names
+// another one (e.g. QT_QPA_PLATFORM=xcb DISPLAY=:1 for a real X server).
 //
 // Not a test: nothing here is registered with CTest.
 
-#include "data/modDatabase.h"
+#include "game/Seams.h"
 #include "ui/DialogSeams.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -43,9 +53,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
-#include <map>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -62,6 +71,9 @@ extern char **environ;
 
 #ifndef TARNO_FRESH_DATA_FILE
 #error "TARNO_FRESH_DATA_FILE must name the build's fresh data file"
+#endif
+#if !defined(TARNO_GAME_EXE) || !defined(TARNO_BARE_EXE) || !defined(TARNO_FRAMEPROBE)
+#error "TARNO_GAME_EXE, TARNO_BARE_EXE and TARNO_FRAMEPROBE must name the built programs"
 #endif
 #ifndef TARNO_BUILD_TYPE
 #define TARNO_BUILD_TYPE ""
@@ -85,43 +97,6 @@ qint64 ThreadCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-struct Usage
-{
-    qint64 cpuUs = 0; // user + system, every thread of the process
-    long voluntary = 0;
-    long involuntary = 0;
-};
-
-Usage ProcessUsage()
-{
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    Usage u;
-    u.cpuUs = (qint64(ru.ru_utime.tv_sec) + ru.ru_stime.tv_sec) * 1000000 + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec;
-    u.voluntary = ru.ru_nvcsw;
-    u.involuntary = ru.ru_nivcsw;
-    return u;
-}
-
-// A field of /proc/self/status in kB (VmHWM, VmRSS) or as a count (Threads).
-long StatusField(const char *name)
-{
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    const size_t len = std::strlen(name);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, name, len) == 0 && line[len] == ':') {
-            value = std::strtol(line + len + 1, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(f);
-    return value;
-}
-
 // ------------------------------------------------------------- statistics
 
 double Median(std::vector<double> v)
@@ -138,7 +113,7 @@ double Percentile(std::vector<double> v, double p)
     if (v.empty())
         return std::nan("");
     std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(std::ceil(p * double(v.size())) - 1));
+    const size_t i = std::min(v.size() - 1, size_t(std::max(0.0, std::ceil(p * double(v.size())) - 1)));
     return v[i];
 }
 
@@ -153,7 +128,219 @@ double Spread(const std::vector<double> &v)
     return *hi - *lo;
 }
 
-// ------------------------------------------------------ the first paint
+// ------------------------------------------------------ launching a program
+
+struct Launch
+{
+    bool ok = false;
+    double startupMs = 0;    // spawn to the first frame
+    double startupCpuMs = 0; // the process's CPU time up to then, every thread
+    double peakKb = 0;       // VmHWM at the first frame
+    bool idle = false;
+    double idleCpuMs = 0;    // main thread, over the idle window
+    double idleVoluntary = 0;
+    double idleInvoluntary = 0;
+    double idlePeakKb = 0;
+    double instructions = 0; // callgrind's count to the first frame
+};
+
+struct Program
+{
+    const char *mode;  // "game" or "bare"
+    std::string exe;   // the copy in the scratch folder
+};
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The environment of a child: this one, the probe preloaded, the platform.
+std::vector<std::string> ChildEnvironment(int idleMs)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("LD_PRELOAD=", 0) == 0 || v.rfind("FRAMEPROBE_", 0) == 0)
+            continue;
+        env.push_back(v);
+    }
+    env.push_back(std::string("LD_PRELOAD=") + TARNO_FRAMEPROBE);
+    env.push_back("FRAMEPROBE_FD=3");
+    env.push_back("FRAMEPROBE_IDLE_MS=" + std::to_string(idleMs));
+    return env;
+}
+
+// Starts one program (under callgrind when callgrindOut is given) and waits
+// for the probe's lines and the end of the process.
+Launch RunProgram(const Program &program, const std::string &folder, int idleMs, const std::string &callgrindOut)
+{
+    Launch result;
+    int probe[2];
+    if (pipe2(probe, O_CLOEXEC) != 0)
+        return result;
+    const std::string log = folder + "/" + program.mode + ".log";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, probe[1], 3);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+
+    std::vector<std::string> args;
+    std::string valgrindLog;
+    if (!callgrindOut.empty()) {
+        valgrindLog = callgrindOut + ".log";
+        args = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + callgrindOut, "--log-file=" + valgrindLog};
+    }
+    args.push_back(program.exe);
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = ChildEnvironment(idleMs);
+    std::vector<char *> envp;
+    for (std::string &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = 0;
+    const qint64 tSpawn = MonotonicNs();
+    const int rc = callgrindOut.empty() ? posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data())
+                                        : posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(probe[1]);
+    if (rc != 0) {
+        close(probe[0]);
+        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(rc));
+        return result;
+    }
+
+    std::string text;
+    const qint64 deadline = tSpawn + (qint64(idleMs) + (callgrindOut.empty() ? 30000 : 300000)) * 1000000;
+    for (;;) {
+        const qint64 left = (deadline - MonotonicNs()) / 1000000;
+        if (left <= 0) {
+            std::fprintf(stderr, "%s did not reach its first frame in time; stopping it\n", program.mode);
+            kill(pid, SIGKILL);
+            break;
+        }
+        pollfd p{probe[0], POLLIN, 0};
+        if (poll(&p, 1, int(std::min<qint64>(left, 1000))) < 0 && errno != EINTR)
+            break;
+        if (!(p.revents & (POLLIN | POLLHUP)))
+            continue;
+        char buf[512];
+        const ssize_t n = read(probe[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        text.append(buf, size_t(n));
+    }
+    close(probe[0]);
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+
+    bool frame = false;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        long long t = 0, cpu = 0, vol = 0, invol = 0, hwm = 0;
+        if (std::sscanf(line.c_str(), "frame %lld %lld %lld", &t, &cpu, &hwm) == 3) {
+            result.startupMs = double(t - tSpawn) / 1e6;
+            result.startupCpuMs = double(cpu) / 1000.0;
+            result.peakKb = double(hwm);
+            frame = true;
+        } else if (std::sscanf(line.c_str(), "idle %lld %lld %lld %lld", &cpu, &vol, &invol, &hwm) == 4) {
+            result.idle = true;
+            result.idleCpuMs = double(cpu) / 1e6;
+            result.idleVoluntary = double(vol);
+            result.idleInvoluntary = double(invol);
+            result.idlePeakKb = double(hwm);
+        }
+    }
+    if (!callgrindOut.empty()) {
+        const std::string vg = ReadFile(valgrindLog);
+        const size_t at = vg.find("Collected :");
+        if (at != std::string::npos)
+            result.instructions = std::atof(vg.c_str() + at + std::strlen("Collected :"));
+    }
+    result.ok = frame && WIFEXITED(status) && WEXITSTATUS(status) == 0 && (idleMs <= 0 || result.idle)
+        && (callgrindOut.empty() || result.instructions > 0);
+    if (!result.ok) {
+        std::fprintf(stderr, "%s: no complete figures (exit status %d); probe said:\n%s\nthe program said:\n%s\n",
+                     program.mode, status, text.c_str(), ReadFile(log).c_str());
+        if (!valgrindLog.empty())
+            std::fprintf(stderr, "valgrind said:\n%s\n", ReadFile(valgrindLog).c_str());
+    }
+    return result;
+}
+
+bool CopyFile(const std::string &from, const std::string &to, std::filesystem::perms perms)
+{
+    std::error_code ec;
+    std::filesystem::remove(to, ec);
+    if (!std::filesystem::copy_file(from, to, ec)) {
+        std::fprintf(stderr, "cannot copy %s to %s: %s\n", from.c_str(), to.c_str(), ec.message().c_str());
+        return false;
+    }
+    std::filesystem::permissions(to, perms, std::filesystem::perm_options::replace, ec);
+    return !ec;
+}
+
+struct Pairs
+{
+    std::vector<Launch> game;
+    std::vector<Launch> bare;
+
+    std::vector<double> Of(const std::vector<Launch> &v, double Launch::*field) const
+    {
+        std::vector<double> out;
+        for (const Launch &l : v)
+            out.push_back(l.*field);
+        return out;
+    }
+    std::vector<double> Ratios(double Launch::*field) const
+    {
+        std::vector<double> out;
+        for (size_t i = 0; i < game.size() && i < bare.size(); ++i)
+            out.push_back(game[i].*field / bare[i].*field);
+        return out;
+    }
+};
+
+// Launches the game and the bare window in turn, the game first in one pair
+// and second in the next, each game launch with a fresh copy of the data file.
+// Pairs after the first `warmup` are counted.
+bool RunPairs(const Program &game, const Program &bare, const std::string &folder, const std::string &dataSource,
+              int pairs, int warmup, int idleMs, const std::string &callgrindFolder, Pairs &out)
+{
+    const auto ownerRw = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    for (int round = -warmup; round < pairs; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const bool gameTurn = (k == 0) == (round % 2 == 0);
+            const Program &p = gameTurn ? game : bare;
+            if (gameTurn && !CopyFile(dataSource, folder + "/Tarno.dat", ownerRw))
+                return false;
+            std::string cg;
+            if (!callgrindFolder.empty())
+                cg = callgrindFolder + "/callgrind.out." + p.mode + "." + std::to_string(round + warmup);
+            const Launch l = RunProgram(p, folder, idleMs, cg);
+            if (!l.ok)
+                return false;
+            if (round >= 0)
+                (gameTurn ? out.game : out.bare).push_back(l);
+        }
+        if (isatty(STDERR_FILENO))
+            std::fprintf(stderr, "\r  pairs: %d of %d ", round + 1, pairs);
+    }
+    if (isatty(STDERR_FILENO))
+        std::fprintf(stderr, "\r%40s\r", "");
+    return true;
+}
 
 // Calls back once the window has had its first paint: the callback runs from
 // the event loop after the paint pass that delivered the first paint event,
@@ -187,399 +374,6 @@ private:
     bool m_armed = true;
 };
 
-// The menu bar of the game with the same captions and shortcuts, on an
-// otherwise empty main window of the same size.
-std::unique_ptr<QMainWindow> MakeBareWindow()
-{
-    auto w = std::make_unique<QMainWindow>();
-    w->setWindowTitle(QStringLiteral("Tarno"));
-    QMenu *file = w->menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New Game"))->setShortcut(QKeySequence(Qt::Key_F3));
-    file->addAction(QStringLiteral("Change &Players..."));
-    file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"));
-    QMenu *options = w->menuBar()->addMenu(QStringLiteral("&Options"));
-    auto option = [options](const QString &caption, bool ticked, const QKeySequence &key = {}) {
-        QAction *a = options->addAction(caption);
-        a->setCheckable(true);
-        a->setChecked(ticked);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-    };
-    option(QStringLiteral("&Remember Players"), false);
-    options->addSeparator();
-    option(QStringLiteral("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
-    option(QStringLiteral("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
-    option(QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
-    options->addSeparator();
-    options->addAction(QStringLiteral("Scoring Su&mmary..."));
-    options->addAction(QStringLiteral("&High Scores..."));
-    QMenu *help = w->menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Contents..."))->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addSeparator();
-    help->addAction(QStringLiteral("&About..."));
-    // The game's client area is 4575 x 4560 twips.
-    w->setFixedSize(Twips::ToPx(4575), Twips::ToPx(4560) + w->menuBar()->sizeHint().height());
-    return w;
-}
-
-// ------------------------------------------------------------- child side
-
-// Modes a child runs in: "game" is the program as main.cpp starts it, with a
-// fresh data file; "bare" the empty window. "game-nofile", "bare-styled" and
-// "steps" only take the difference apart when a goal is missed (or on
-// --diagnose).
-
-// "steps": the game's start-up taken apart, one step after another in a fresh
-// process. Each step pays for what it is first to use, so a step's figure is
-// what it adds on top of the steps before it.
-const char *const StepNames[] = {
-    "the bare window, built, shown and painted",
-    "the game's style and face",
-    "two more sizes of the face (bold, 9.75 pt)",
-    "loading the SQLite driver",
-    "opening and checking the data file",
-    "  the same once more, driver and file warm",
-    "painting the twelve die pictures",
-    "  the same once more",
-    "building the main window (all of it, warm)",
-    "showing it until the first paint is done",
-};
-constexpr int StepCount = int(sizeof StepNames / sizeof StepNames[0]);
-
-int StepsMain(const QString &dataFile)
-{
-    std::vector<qint64> ns;
-    std::vector<long> rss;
-    auto step = [&](const std::function<void()> &work) {
-        const qint64 t0 = MonotonicNs();
-        work();
-        ns.push_back(MonotonicNs() - t0);
-        rss.push_back(StatusField("VmRSS"));
-    };
-    rss.push_back(StatusField("VmRSS"));
-    int sink = 0;
-    // What the bare window costs comes first: the set-up of fonts, widgets,
-    // style and painting that any window pays for.
-    auto showAndPaint = [](QWidget *window) {
-        QEventLoop loop;
-        FirstPaintWatch watch(window, [&loop] { loop.quit(); });
-        window->show();
-        loop.exec();
-    };
-    step([&] {
-        std::unique_ptr<QMainWindow> bare = MakeBareWindow();
-        showAndPaint(bare.get());
-        sink += bare->isVisible() ? 1 : 0;
-    });
-    step([&] {
-        frmMain::ApplyApplicationFont();
-        sink += QFontMetrics(Fonts::Sans()).horizontalAdvance(QStringLiteral("Three of a Kind.."));
-    });
-    step([&] {
-        sink += QFontMetrics(Fonts::Sans(8.25, true)).horizontalAdvance(QStringLiteral("Total...."));
-        sink += QFontMetrics(Fonts::Sans(9.75)).horizontalAdvance(QStringLiteral("Please roll."));
-    });
-    step([] {
-        const QString name = QStringLiteral("tarno-benchmark-probe");
-        { QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name); }
-        QSqlDatabase::removeDatabase(name);
-    });
-    Seams::SetDataFilePath(dataFile);
-    for (int i = 0; i < 2; ++i) {
-        step([&] {
-            sink += modDatabase::OpenDataFile(false) ? 1 : 0;
-            modDatabase::CloseDataFile();
-        });
-    }
-    for (int i = 0; i < 2; ++i)
-        step([] { DieImageList plain(nullptr, false), inverted(nullptr, true); });
-    std::unique_ptr<frmMain> w;
-    step([&] { w = std::make_unique<frmMain>(); });
-    step([&] { showAndPaint(w.get()); });
-    if (sink < 7)
-        return 4; // a face without width or a file that did not open: the figures mean nothing
-    std::printf("steps");
-    for (qint64 n : ns)
-        std::printf(" %lld", (long long)n);
-    std::printf(" |");
-    for (long r : rss)
-        std::printf(" %ld", r);
-    std::printf("\n");
-    std::printf("memory %ld %ld\n", StatusField("VmHWM"), StatusField("VmRSS"));
-    std::fflush(stdout);
-    _exit(0);
-}
-
-int ChildMain(char *argv[])
-{
-    // argv: <program> --child <mode> <data file> <idle ms>
-    const qint64 tMain = MonotonicNs();
-    const std::string mode = argv[2];
-    const QString dataFile = QString::fromLocal8Bit(argv[3]);
-    const int idleMs = std::atoi(argv[4]);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarno"));
-    const qint64 tApp = MonotonicNs();
-
-    if (mode == "steps")
-        return StepsMain(dataFile);
-
-    std::unique_ptr<QMainWindow> window;
-    frmMain *game = nullptr;
-    if (mode == "game" || mode == "game-nofile") {
-        Seams::SetDataFilePath(mode == "game" ? dataFile : dataFile + QStringLiteral(".missing"));
-        frmMain::ApplyApplicationFont();
-        game = new frmMain;
-        window.reset(game);
-        if (game->HasUnloaded())
-            return 3;
-    } else {
-        if (mode == "bare-styled")
-            frmMain::ApplyApplicationFont();
-        window = MakeBareWindow();
-        if (mode == "bare-styled")
-            window->setFont(Fonts::Sans());
-    }
-    const qint64 tWindow = MonotonicNs();
-
-    qint64 tShown = 0;
-    Usage idleStart;
-    long awakes = 0;
-    QMetaObject::Connection awakeCounter;
-    auto finish = [&] {
-        const Usage idleEnd = ProcessUsage();
-        QObject::disconnect(awakeCounter);
-        if (idleMs > 0) {
-            std::printf("idle %lld %ld %ld %ld %d\n", (long long)(idleEnd.cpuUs - idleStart.cpuUs),
-                        idleEnd.voluntary - idleStart.voluntary, idleEnd.involuntary - idleStart.involuntary,
-                        awakes, game && game->tmrRoll->isActive() ? 1 : 0);
-        }
-        std::printf("memory %ld %ld\n", StatusField("VmHWM"), StatusField("VmRSS"));
-        std::printf("info %s|%s %g|%ld\n", qPrintable(QApplication::style()->name()),
-                    qPrintable(window->font().family()), window->font().pointSizeF(), StatusField("Threads"));
-        std::fflush(stdout);
-        // Straight out: quitting would close the window and run the game's
-        // shut-down, which writes the data file and is no part of these figures.
-        _exit(0);
-    };
-    FirstPaintWatch watch(window.get(), [&] {
-        const qint64 tPainted = MonotonicNs();
-        const Usage atPaint = ProcessUsage();
-        std::printf("phases %lld %lld %lld %lld %lld %lld\n", (long long)tMain, (long long)tApp, (long long)tWindow,
-                    (long long)tShown, (long long)tPainted, (long long)atPaint.cpuUs);
-        std::fflush(stdout);
-        if (idleMs <= 0) {
-            finish();
-            return;
-        }
-        // From here on nothing happens unless the program itself wakes up;
-        // the one timer that ends the window is the same in every mode.
-        idleStart = ProcessUsage();
-        awakeCounter = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                                        [&awakes] { ++awakes; });
-        QTimer::singleShot(idleMs, Qt::PreciseTimer, finish);
-    });
-    window->show();
-    tShown = MonotonicNs();
-    return app.exec();
-}
-
-// ------------------------------------------------------------ parent side
-
-struct Launch
-{
-    bool ok = false;
-    double startupMs = 0;       // spawn to first paint done
-    double startupCpuMs = 0;    // CPU time of the child up to then, every thread
-    double phaseMs[4] = {};     // spawn to main, QApplication, window built, shown
-    double peakKb = 0;          // VmHWM of the child
-    bool idle = false;
-    double idleCpuMs = 0;
-    double idleVoluntary = 0;
-    double idleInvoluntary = 0;
-    double idleAwakes = 0;
-    bool timerActive = false;
-    std::string info;
-    std::vector<double> stepMs;  // "steps" mode: each step's time
-    std::vector<double> stepKb;  // and the resident size after it
-};
-
-std::string SelfPath()
-{
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0)
-        return {};
-    buf[n] = 0;
-    return buf;
-}
-
-Launch RunChild(const std::string &self, const char *mode, const std::string &dataFile, int idleMs)
-{
-    Launch result;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // Qt's warnings go into the same pipe: shown only when a launch fails.
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    const std::string idle = std::to_string(idleMs);
-    char *args[] = {const_cast<char *>(self.c_str()), const_cast<char *>("--child"), const_cast<char *>(mode),
-                    const_cast<char *>(dataFile.c_str()), const_cast<char *>(idle.c_str()), nullptr};
-
-    pid_t pid = 0;
-    const qint64 tSpawn = MonotonicNs();
-    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        std::fprintf(stderr, "cannot start %s: %s\n", self.c_str(), std::strerror(rc));
-        return result;
-    }
-
-    std::string text;
-    const qint64 deadline = tSpawn + (qint64(idleMs) + 60000) * 1000000;
-    for (;;) {
-        const qint64 left = (deadline - MonotonicNs()) / 1000000;
-        if (left <= 0) {
-            std::fprintf(stderr, "%s child did not finish; stopping it\n", mode);
-            kill(pid, SIGKILL);
-            break;
-        }
-        pollfd p{out[0], POLLIN, 0};
-        if (poll(&p, 1, int(std::min<qint64>(left, 1000))) < 0 && errno != EINTR)
-            break;
-        if (!(p.revents & (POLLIN | POLLHUP)))
-            continue;
-        char buf[1024];
-        const ssize_t n = read(out[0], buf, sizeof buf);
-        if (n <= 0)
-            break;
-        text.append(buf, size_t(n));
-    }
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s child ended with status %d:\n%s\n", mode, status, text.c_str());
-        return result;
-    }
-
-    bool phases = false;
-    bool memory = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t end = text.find('\n', pos);
-        const std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        pos = end == std::string::npos ? text.size() : end + 1;
-        long long t[5];
-        long long cpu = 0;
-        long vol = 0, invol = 0, awk = 0, hwm = 0, rss = 0;
-        int active = 0;
-        if (std::sscanf(line.c_str(), "phases %lld %lld %lld %lld %lld %lld", &t[0], &t[1], &t[2], &t[3], &t[4],
-                        &cpu) == 6) {
-            result.startupMs = double(t[4] - tSpawn) / 1e6;
-            result.startupCpuMs = double(cpu) / 1000.0;
-            for (int i = 0; i < 4; ++i)
-                result.phaseMs[i] = double(t[i] - tSpawn) / 1e6;
-            phases = true;
-        } else if (std::sscanf(line.c_str(), "idle %lld %ld %ld %ld %d", &cpu, &vol, &invol, &awk, &active) == 5) {
-            result.idle = true;
-            result.idleCpuMs = double(cpu) / 1000.0;
-            result.idleVoluntary = double(vol);
-            result.idleInvoluntary = double(invol);
-            result.idleAwakes = double(awk);
-            result.timerActive = active != 0;
-        } else if (std::sscanf(line.c_str(), "memory %ld %ld", &hwm, &rss) == 2) {
-            result.peakKb = double(hwm);
-            memory = true;
-        } else if (line.rfind("info ", 0) == 0) {
-            result.info = line.substr(5);
-        } else if (line.rfind("steps ", 0) == 0) {
-            std::istringstream in(line.substr(6));
-            std::string word;
-            bool sizes = false;
-            while (in >> word) {
-                if (word == "|")
-                    sizes = true;
-                else if (sizes)
-                    result.stepKb.push_back(std::atof(word.c_str()));
-                else
-                    result.stepMs.push_back(std::atof(word.c_str()) / 1e6);
-            }
-            phases = int(result.stepMs.size()) == StepCount && int(result.stepKb.size()) == StepCount + 1;
-        }
-    }
-    result.ok = phases && memory && (idleMs <= 0 || result.idle);
-    if (!result.ok)
-        std::fprintf(stderr, "%s child gave incomplete figures:\n%s\n", mode, text.c_str());
-    return result;
-}
-
-struct ModeFigures
-{
-    std::vector<Launch> launches;
-
-    std::vector<double> Of(double Launch::*field, bool idleOnly = false) const
-    {
-        std::vector<double> v;
-        for (const Launch &l : launches)
-            if (!idleOnly || l.idle)
-                v.push_back(l.*field);
-        return v;
-    }
-    std::vector<double> Phase(int i) const
-    {
-        std::vector<double> v;
-        for (const Launch &l : launches)
-            v.push_back(l.phaseMs[i]);
-        return v;
-    }
-};
-
-// Copies the build's fresh data file for one launch of the game.
-bool FreshCopy(const std::string &to)
-{
-    std::error_code ec;
-    std::filesystem::remove(to, ec);
-    if (!std::filesystem::copy_file(TARNO_FRESH_DATA_FILE, to, ec))
-        return false;
-    std::filesystem::permissions(to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
-    return !ec;
-}
-
-// Launches the modes in turn, so that a change in the machine's load falls on
-// all of them alike. One warm-up launch of each is not counted.
-bool RunLaunches(const std::string &self, const std::string &folder, const std::vector<const char *> &modes,
-                 int launches, int idleLaunches, int idleMs, std::map<std::string, ModeFigures> &figures)
-{
-    const std::string dataFile = folder + "/Tarno.dat";
-    for (int round = -1; round < launches; ++round) {
-        const bool idle = round >= 0 && round < idleLaunches;
-        for (const char *mode : modes) {
-            if (!FreshCopy(dataFile)) {
-                std::fprintf(stderr, "cannot copy %s\n", TARNO_FRESH_DATA_FILE);
-                return false;
-            }
-            Launch l = RunChild(self, mode, dataFile, idle ? idleMs : 0);
-            if (!l.ok)
-                return false;
-            if (round >= 0)
-                figures[mode].launches.push_back(l);
-        }
-        if (isatty(STDERR_FILENO))
-            std::fprintf(stderr, "\rlaunches: %d of %d", round + 1, launches);
-    }
-    if (isatty(STDERR_FILENO))
-        std::fprintf(stderr, "\r%40s\r", "");
-    return true;
-}
 
 // ---------------------------------------------------- in-process figures
 
@@ -666,6 +460,8 @@ bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures
     w.mnuAnimation->setChecked(false);
     w.StartNewGame();
     QuickRoll(w); // between rolls: a click moves a die between the rows
+    painted.Arm();
+    painted.Wait(); // the roll's own paint is not part of the first click
     for (int i = 0; i < clicks; ++i) {
         DieImage *die = w.imgDie[std::size_t(i % 5)];
         const int top = Twips::Top(die);
@@ -686,6 +482,21 @@ bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures
     return true;
 }
 
+// The click on a score cell and the paint it causes, timed. Kept out of line
+// so that callgrind --toggle-collect='*TimedChoice*' counts just this.
+__attribute__((noinline)) bool TimedChoice(frmMain &w, PaintWaiter &painted, QPoint at, qint64 &handled, qint64 &all)
+{
+    painted.Arm();
+    const qint64 t0 = ThreadCpuNs();
+    ClickAt(&w, at);
+    const qint64 t1 = ThreadCpuNs();
+    const bool paintCame = painted.Wait();
+    const qint64 t2 = ThreadCpuNs();
+    handled = t1 - t0;
+    all = t2 - t0;
+    return paintCame;
+}
+
 bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
 {
     using modGlobalVars::ScoreSheet;
@@ -697,6 +508,13 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
         for (int k = 1; k <= 12; ++k) {
             QuickRoll(w);
             w.cmdRoll_Click(); // accept the first roll ("Are you satisfied" answers Yes)
+            // A player sees the raised cells before clicking one: their paint
+            // is not part of the choice.
+            painted.Arm();
+            if (!painted.Wait()) {
+                std::fprintf(stderr, "accepting the roll did not repaint\n");
+                return false;
+            }
             VbLabel *cell = w.ScoreCell(k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "category %d is not open for choosing\n", k);
@@ -707,18 +525,15 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
                 std::fprintf(stderr, "the score cell of category %d is covered\n", k);
                 return false;
             }
-            painted.Arm();
-            const qint64 t0 = ThreadCpuNs();
-            ClickAt(&w, at);
-            const qint64 t1 = ThreadCpuNs();
-            const bool paintCame = painted.Wait();
-            const qint64 t2 = ThreadCpuNs();
+            qint64 handled = 0;
+            qint64 all = 0;
+            const bool paintCame = TimedChoice(w, painted, at, handled, all);
             if (ScoreSheet(1, k) < 0 || !paintCame) {
                 std::fprintf(stderr, "choosing category %d did not %s\n", k, paintCame ? "score it" : "repaint");
                 return false;
             }
-            f.handleUs.push_back(double(t1 - t0) / 1000.0);
-            f.withPaintUs.push_back(double(t2 - t0) / 1000.0);
+            f.handleUs.push_back(double(handled) / 1000.0);
+            f.withPaintUs.push_back(double(all) / 1000.0);
         }
     }
     return true;
@@ -795,32 +610,49 @@ void Row(const char *what, double game, double bare, const char *unit, int decim
         std::snprintf(r, sizeof r, "%.3fx", game / bare);
     else
         std::snprintf(r, sizeof r, "%s", game > 0 ? "inf" : "-");
-    std::printf("  %-30s %13s %13s %7s   %-22s %s\n", what, g, b, r, goal, *goal == '(' ? "" : Verdict(met));
+    std::printf("  %-34s %13s %13s %7s   %-22s %s\n", what, g, b, r, goal, *goal == '(' || !*goal ? "" : Verdict(met));
 }
 
-int PrintUsage(const char *program)
+// A row of ratios taken pair by pair: the median, then the spread.
+void RatioRow(const char *what, const std::vector<double> &ratios, const char *goal, bool met)
 {
-    std::fprintf(stderr,
-                 "usage: %s [--launches N] [--idle-launches N] [--idle-seconds S] [--clicks N] [--games N]\n"
-                 "          [--rolls N] [--diagnose]\n",
+    std::printf("  %-34s %13s %13s %6.3fx   %-22s %s\n", what, "", "", Median(ratios), goal, *goal ? Verdict(met) : "");
+    std::printf("  %-34s %13s %13s   min %.3fx, middle half %.3fx to %.3fx, max %.3fx\n", "", "", "", Min(ratios),
+                Percentile(ratios, 0.25), Percentile(ratios, 0.75), Max(ratios));
+}
+
+int PrintUsage(const char *program, FILE *to)
+{
+    std::fprintf(to,
+                 "usage: %s [--launches N] [--callgrind N] [--idle-launches N] [--idle-seconds S]\n"
+                 "          [--data-file FILE] [--keep DIR] [--clicks N] [--games N] [--rolls N] [--no-input]\n"
+                 "  --launches N       pairs of launches for wall time and memory (default 31, at least 5)\n"
+                 "  --callgrind N      pairs of launches under callgrind for instruction counts\n"
+                 "                     (default 3; 0 leaves them out)\n"
+                 "  --idle-launches N  pairs of launches left idle after the first frame (default 3; 0: none)\n"
+                 "  --idle-seconds S   length of each idle window (default 3)\n"
+                 "  --data-file FILE   the data file the game starts with (default: the build's fresh one)\n"
+                 "  --keep DIR         keep the callgrind profiles in DIR (for callgrind_annotate)\n"
+                 "  --clicks, --games, --rolls   counts of the in-process input and roll figures\n"
+                 "  --no-input         leave the in-process figures out\n",
                  program);
-    return 2;
+    return to == stderr ? 2 : 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
-        return ChildMain(argv);
-
     int launches = 31;
-    int idleLaunches = 5;
-    int idleSeconds = 5;
+    int callgrindPairs = 3;
+    int idleLaunches = 3;
+    int idleSeconds = 3;
     int clicks = 1000;
     int games = 40;
     int rolls = 5;
-    bool diagnose = false;
+    bool input = true;
+    std::string dataSource = TARNO_FRESH_DATA_FILE;
+    std::string keep;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto number = [&](int &into, int least) {
@@ -829,42 +661,66 @@ int main(int argc, char *argv[])
             into = std::atoi(argv[++i]);
             return into >= least;
         };
+        auto text = [&](std::string &into) {
+            if (i + 1 >= argc)
+                return false;
+            into = argv[++i];
+            return !into.empty();
+        };
         bool ok = true;
         if (a == "--launches")
-            ok = number(launches, 15);
+            ok = number(launches, 5);
+        else if (a == "--callgrind")
+            ok = number(callgrindPairs, 0);
         else if (a == "--idle-launches")
-            ok = number(idleLaunches, 1);
+            ok = number(idleLaunches, 0);
         else if (a == "--idle-seconds")
             ok = number(idleSeconds, 1);
+        else if (a == "--data-file")
+            ok = text(dataSource);
+        else if (a == "--keep")
+            ok = text(keep);
         else if (a == "--clicks")
             ok = number(clicks, 10);
         else if (a == "--games")
             ok = number(games, 1);
         else if (a == "--rolls")
             ok = number(rolls, 1);
-        else if (a == "--diagnose")
-            diagnose = true;
-        else if (a == "--help") {
-            PrintUsage(argv[0]);
-            return 0;
-        }
+        else if (a == "--no-input")
+            input = false;
+        else if (a == "--help" || a == "-h")
+            return PrintUsage(argv[0], stdout);
         else
             ok = false;
         if (!ok)
-            return PrintUsage(argv[0]);
+            return PrintUsage(argv[0], stderr);
     }
-    idleLaunches = std::min(idleLaunches, launches);
 
     // The children inherit the platform: the user's choice, or offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::string self = SelfPath();
-    QTemporaryDir folder;
-    if (self.empty() || !folder.isValid()) {
-        std::fprintf(stderr, "cannot find this program or make a temporary folder\n");
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
         return 1;
     }
-    const std::string folderPath = folder.path().toStdString();
+    const std::string folder = scratch.path().toStdString();
+    // The program finds its data file beside itself, so it runs from a copy.
+    const auto exe = std::filesystem::perms::owner_all;
+    const Program game{"game", folder + "/tarno"};
+    const Program bare{"bare", folder + "/tarno_bare"};
+    if (!CopyFile(TARNO_GAME_EXE, game.exe, exe) || !CopyFile(TARNO_BARE_EXE, bare.exe, exe))
+        return 1;
+    std::string callgrindFolder;
+    if (callgrindPairs > 0) {
+        callgrindFolder = keep.empty() ? folder + "/callgrind" : keep;
+        std::error_code ec;
+        std::filesystem::create_directories(callgrindFolder, ec);
+        if (ec || system("valgrind --version >/dev/null 2>&1") != 0) {
+            std::fprintf(stderr, "callgrind needs valgrind (Debian package valgrind) and a folder for its output\n");
+            return 1;
+        }
+    }
 
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
@@ -873,180 +729,151 @@ int main(int argc, char *argv[])
                 sysconf(_SC_NPROCESSORS_ONLN), load[0], load[1], load[2]);
     if (std::strcmp(TARNO_BUILD_TYPE, "Debug") == 0 || !*TARNO_BUILD_TYPE)
         std::printf("  (unoptimised build: configure with -DCMAKE_BUILD_TYPE=RelWithDebInfo for the figures that count)\n");
-    std::printf("  %d launches of each window for start-up and memory (after one warm-up each), %d of them\n"
-                "  with a %d s idle window; the game gets a fresh copy of the data file at every launch\n\n",
-                launches, idleLaunches, idleSeconds);
+    std::printf("  the real program (%s) beside a bare window with the same menu bar (%s);\n"
+                "  first frame: the first flush of a window to the platform, seen by a probe preloaded into both\n"
+                "  %d pairs of launches, the two in turn, after one warm-up pair; %d pairs under callgrind;\n"
+                "  %d pairs idle for %d s; data file for each game launch: a fresh copy of %s\n\n",
+                TARNO_GAME_EXE, TARNO_BARE_EXE, launches, callgrindPairs, idleLaunches, idleSeconds,
+                dataSource.c_str());
     std::fflush(stdout);
 
-    std::map<std::string, ModeFigures> figures;
-    if (!RunLaunches(self, folderPath, {"game", "bare"}, launches, idleLaunches, idleSeconds * 1000, figures))
+    Pairs timed;
+    if (!RunPairs(game, bare, folder, dataSource, launches, 1, 0, std::string(), timed))
         return 1;
-    const ModeFigures &game = figures["game"];
-    const ModeFigures &bare = figures["bare"];
+    Pairs counted;
+    if (callgrindPairs > 0 && !RunPairs(game, bare, folder, dataSource, callgrindPairs, 0, 0, callgrindFolder, counted))
+        return 1;
+    Pairs idle;
+    if (idleLaunches > 0 && !RunPairs(game, bare, folder, dataSource, idleLaunches, 0, idleSeconds * 1000,
+                                      std::string(), idle))
+        return 1;
 
-    std::printf("  %-30s %13s %13s %7s   %-22s\n", "median of the launches", "game", "bare window", "ratio",
-                "goal");
-    const double startGame = Median(game.Of(&Launch::startupMs));
-    const double startBare = Median(bare.Of(&Launch::startupMs));
-    // The game and the bare window start back to back, so the ratio of each
-    // pair is freer of the machine's changing load than either median; the
-    // goal is held to the median of those ratios.
-    std::vector<double> paired;
-    for (size_t i = 0; i < game.launches.size() && i < bare.launches.size(); ++i)
-        paired.push_back(game.launches[i].startupMs / bare.launches[i].startupMs);
-    const double pairedRatio = Median(paired);
-    const bool startMet = pairedRatio <= 1.25;
-    Row("start-up to first paint", startGame, startBare, "ms", 1, "(ratio of the medians)", true);
-    std::printf("  %-30s %13s %13s %6.3fx   %-22s %s\n", "  launch by launch", "", "", pairedRatio, "at most 1.25x",
-                Verdict(startMet));
-    Row("  CPU time up to then", Median(game.Of(&Launch::startupCpuMs)), Median(bare.Of(&Launch::startupCpuMs)),
-        "ms", 1, "(for the record)", true);
+    std::printf("  %-34s %13s %13s %7s   %-22s\n", "median", "game", "bare window", "ratio", "goal");
+    const std::vector<double> wallRatios = timed.Ratios(&Launch::startupMs);
+    const bool wallMet = Median(wallRatios) <= 1.10;
+    Row("start-up to first frame (wall)", Median(timed.Of(timed.game, &Launch::startupMs)),
+        Median(timed.Of(timed.bare, &Launch::startupMs)), "ms", 1, "(ratio of the medians)", true);
+    RatioRow("  pair by pair", wallRatios, "at most 1.10x", wallMet);
+    Row("  CPU time up to then", Median(timed.Of(timed.game, &Launch::startupCpuMs)),
+        Median(timed.Of(timed.bare, &Launch::startupCpuMs)), "ms", 1, "(every thread)", true);
+    RatioRow("  pair by pair", timed.Ratios(&Launch::startupCpuMs), "", true);
+    std::printf("  %-34s %13s %13s   game %.1f to %.1f ms, bare %.1f to %.1f ms\n", "  fastest to slowest", "", "",
+                Min(timed.Of(timed.game, &Launch::startupMs)), Max(timed.Of(timed.game, &Launch::startupMs)),
+                Min(timed.Of(timed.bare, &Launch::startupMs)), Max(timed.Of(timed.bare, &Launch::startupMs)));
 
-    const double memGame = Median(game.Of(&Launch::peakKb)) / 1024.0;
-    const double memBare = Median(bare.Of(&Launch::peakKb)) / 1024.0;
-    const bool memMet = memGame <= 1.10 * memBare;
-    Row("peak resident memory (VmHWM)", memGame, memBare, "MiB", 2, "at most 1.10x", memMet);
+    bool instrMet = true;
+    if (callgrindPairs > 0) {
+        const std::vector<double> g = counted.Of(counted.game, &Launch::instructions);
+        const std::vector<double> b = counted.Of(counted.bare, &Launch::instructions);
+        const double gm = Median(g) / 1e6;
+        const double bm = Median(b) / 1e6;
+        instrMet = gm <= 1.10 * bm;
+        Row("instructions to first frame", gm, bm, "M", 2, "at most 1.10x", instrMet);
+        std::printf("  %-34s %13s %13s   game %.2f to %.2f M, bare %.2f to %.2f M (callgrind, %d each)\n", "  spread",
+                    "", "", Min(g) / 1e6, Max(g) / 1e6, Min(b) / 1e6, Max(b) / 1e6, callgrindPairs);
+    }
 
-    // "Within noise": no more above the bare window than the bare window's
-    // own launches differ among themselves, with a floor of a few stray
-    // wake-ups (each costs some tens of microseconds).
-    const auto idleRow = [&](const char *label, double Launch::*field, double floor, const char *unit,
-                             int decimals, const char *goalFormat) {
-        const std::vector<double> ofGame = game.Of(field, true);
-        const std::vector<double> ofBare = bare.Of(field, true);
-        const double noise = std::max(Spread(ofBare), floor);
-        char goal[64];
-        std::snprintf(goal, sizeof goal, goalFormat, noise);
-        const bool met = Median(ofGame) <= Median(ofBare) + noise;
-        Row(label, Median(ofGame), Median(ofBare), unit, decimals, goal, met);
-        return met;
-    };
-    const bool cpuMet = idleRow("idle CPU time over the window", &Launch::idleCpuMs, 0.5, "ms", 2, "bare + %.2f ms noise");
-    const bool wakeMet = idleRow("idle wake-ups (voluntary cs)", &Launch::idleVoluntary, 2.0, "", 0, "bare + %.0f noise");
-    const bool loopMet = idleRow("idle event-loop wake-ups", &Launch::idleAwakes, 2.0, "", 0, "bare + %.0f noise");
-    bool timerRan = false;
-    for (const Launch &l : game.launches)
-        timerRan = timerRan || (l.idle && l.timerActive);
+    const double memGame = Median(timed.Of(timed.game, &Launch::peakKb)) / 1024.0;
+    const double memBare = Median(timed.Of(timed.bare, &Launch::peakKb)) / 1024.0;
+    const bool memMet = memGame <= 1.05 * memBare;
+    Row("peak resident memory (VmHWM)", memGame, memBare, "MiB", 2, "at most 1.05x", memMet);
 
-    std::printf("\n  start-up in steps (median ms from the spawn): %8s %8s\n", "game", "bare");
-    const char *steps[] = {"main() entered (libraries loaded)", "QApplication made", "window built",
-                           "window shown"};
-    for (int i = 0; i < 4; ++i)
-        std::printf("    %-44s %8.1f %8.1f\n", steps[i], Median(game.Phase(i)), Median(bare.Phase(i)));
-    std::printf("    %-44s %8.1f %8.1f\n", "first paint done", startGame, startBare);
-    std::printf("  start-up ms, fastest to slowest: game %.1f to %.1f, bare %.1f to %.1f\n",
-                Min(game.Of(&Launch::startupMs)), Max(game.Of(&Launch::startupMs)), Min(bare.Of(&Launch::startupMs)),
-                Max(bare.Of(&Launch::startupMs)));
-    std::printf("  start-up ratio launch by launch: median %.2fx, middle half %.2fx to %.2fx\n", pairedRatio,
-                Percentile(paired, 0.25), Percentile(paired, 0.75));
-    std::printf("  idle window: involuntary switches %.0f (game) %.0f (bare); roll timer running at its end: %s\n",
-                Median(game.Of(&Launch::idleInvoluntary, true)), Median(bare.Of(&Launch::idleInvoluntary, true)),
-                timerRan ? "yes" : "no");
-    std::printf("  style|font|threads: game %s, bare %s\n", game.launches.front().info.c_str(),
-                bare.launches.front().info.c_str());
+    bool idleMet = true;
+    if (idleLaunches > 0) {
+        // "Within noise": no more above the bare window than the bare window's
+        // own launches differ among themselves, with a floor of a few stray
+        // wake-ups (each costs some tens of microseconds).
+        const auto idleRow = [&](const char *label, double Launch::*field, double floor, const char *unit,
+                                 int decimals, const char *goalFormat) {
+            const std::vector<double> ofGame = idle.Of(idle.game, field);
+            const std::vector<double> ofBare = idle.Of(idle.bare, field);
+            const double noise = std::max(Spread(ofBare), floor);
+            char goal[64];
+            std::snprintf(goal, sizeof goal, goalFormat, noise);
+            const bool met = Median(ofGame) <= Median(ofBare) + noise;
+            Row(label, Median(ofGame), Median(ofBare), unit, decimals, goal, met);
+            return met;
+        };
+        char what[64];
+        std::snprintf(what, sizeof what, "idle main thread CPU over %d s", idleSeconds);
+        idleMet = idleRow(what, &Launch::idleCpuMs, 0.5, "ms", 2, "bare + %.2f ms noise");
+        idleMet = idleRow("  its voluntary switches", &Launch::idleVoluntary, 2.0, "", 0, "bare + %.0f noise")
+            && idleMet;
+        Row("  peak memory by then", Median(idle.Of(idle.game, &Launch::idlePeakKb)) / 1024.0,
+            Median(idle.Of(idle.bare, &Launch::idlePeakKb)) / 1024.0, "MiB", 2, "(for the record)", true);
+    }
     std::fflush(stdout);
 
-    if (diagnose || !startMet || !memMet) {
-        // Which part of the game's start-up costs what: the game without its
-        // data file, and the bare window with the game's style and face.
-        std::printf("\n  splitting the difference (%d launches each):\n", launches);
-        std::fflush(stdout);
-        std::map<std::string, ModeFigures> parts;
-        if (!RunLaunches(self, folderPath, {"game", "game-nofile", "bare-styled", "bare"}, launches, 0, 0, parts))
+    bool dieMet = true;
+    bool catMet = true;
+    if (input) {
+        // ---- in this process: input handling and rolls on a real main window
+        int qtArgc = 1;
+        QApplication app(qtArgc, argv);
+        QApplication::setApplicationName(QStringLiteral("Tarno"));
+        frmMain::ApplyApplicationFont();
+        const std::string dataFile = folder + "/InProcess.dat";
+        if (!CopyFile(TARNO_FRESH_DATA_FILE, dataFile,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write))
             return 1;
-        const char *what[] = {"the game", "the game without a data file", "the bare window in the game's style and face",
-                              "the bare window"};
-        const char *modes[] = {"game", "game-nofile", "bare-styled", "bare"};
-        std::printf("    %-46s %12s %10s\n", "", "start-up ms", "peak MiB");
-        for (int i = 0; i < 4; ++i) {
-            std::printf("    %-46s %12.1f %10.2f\n", what[i], Median(parts[modes[i]].Of(&Launch::startupMs)),
-                        Median(parts[modes[i]].Of(&Launch::peakKb)) / 1024.0);
-        }
-        std::printf("\n  the game's start-up step by step (median of %d fresh processes):\n", launches);
-        std::fflush(stdout);
-        std::map<std::string, ModeFigures> stepRuns;
-        if (!RunLaunches(self, folderPath, {"steps"}, launches, 0, 0, stepRuns))
+        Seams::SetDataFilePath(QString::fromStdString(dataFile));
+        Seams::SetMessageBoxHandler(AnswerYes);
+        Seams::SetModalHandler([](QDialog *, QWidget *) { return 0; });
+        Seams::SetEndProgramHandler([] {});
+        std::mt19937 dice(20240501u);
+        Seams::SetRandomSource([&dice] { return std::uniform_real_distribution<float>(0.0f, 0.999999f)(dice); });
+
+        frmMain w;
+        if (w.HasUnloaded())
             return 1;
-        const ModeFigures &st = stepRuns["steps"];
-        std::printf("    %-52s %8s %12s\n", "", "ms", "RSS +MiB");
-        for (int i = 0; i < StepCount; ++i) {
-            std::vector<double> ms, kb;
-            for (const Launch &l : st.launches) {
-                ms.push_back(l.stepMs[std::size_t(i)]);
-                kb.push_back(l.stepKb[std::size_t(i) + 1] - l.stepKb[std::size_t(i)]);
-            }
-            std::printf("    %-52s %8.2f %12.2f\n", StepNames[i], Median(ms), Median(kb) / 1024.0);
+        PaintWaiter painted(&w);
+        painted.Arm();
+        w.show();
+        if (!painted.Wait()) {
+            std::fprintf(stderr, "the main window was not painted\n");
+            return 1;
         }
-        // The warm window build opens the file and paints the dice again.
-        std::vector<double> rest;
-        for (const Launch &l : st.launches)
-            rest.push_back(l.stepMs[8] - l.stepMs[5] - l.stepMs[7]);
-        std::printf("    %-52s %8.2f\n", "  of it widgets, menus and the first turn", Median(rest));
-        std::fflush(stdout);
+
+        InputFigures die;
+        InputFigures category;
+        RollFigures first;
+        RollFigures rerollAll;
+        RollFigures rerollOne;
+        if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category)
+            || !MeasureRolls(w, rolls, first, rerollAll, rerollOne))
+            return 1;
+
+        std::printf("\n  input, thread CPU time per event (%d die clicks, %d category choices):\n", clicks,
+                    games * 12);
+        std::printf("    %-30s %10s %10s %10s   %-10s\n", "", "median", "90th pct", "max", "goal");
+        dieMet = Median(die.withPaintUs) < 1000.0;
+        catMet = Median(category.withPaintUs) < 1000.0;
+        auto inputRow = [](const char *what, const std::vector<double> &v, bool goal, bool met) {
+            std::printf("    %-30s %7.1f us %7.1f us %7.1f us   %-10s %s\n", what, Median(v), Percentile(v, 0.9),
+                        Max(v), goal ? "under 1 ms" : "", goal ? Verdict(met) : "");
+        };
+        inputRow("click on a die", die.handleUs, false, false);
+        inputRow("  with the repaint it causes", die.withPaintUs, true, dieMet);
+        inputRow("category choice", category.handleUs, false, false);
+        inputRow("  with the repaint it causes", category.withPaintUs, true, catMet);
+
+        std::printf("\n  animated rolls with the real timer (%d ms a tick, median of %d):\n", frmMain::TickIntervalMs,
+                    rolls);
+        auto rollRow = [](const char *what, const RollFigures &f) {
+            const double ticks = Median(f.ticks);
+            std::printf("    %-30s %3.0f ticks %7.1f ms (ticks x interval %4.0f ms, %.2f ms a tick), CPU %.1f ms\n",
+                        what, ticks, Median(f.ms), ticks * frmMain::TickIntervalMs, Median(f.ms) / ticks,
+                        Median(f.cpuMs));
+        };
+        rollRow("first roll", first);
+        rollRow("re-roll of all five dice", rerollAll);
+        rollRow("re-roll of one die", rerollOne);
+        w.hide();
     }
 
-    // ---- in this process: input handling and rolls on a real main window
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarno"));
-    frmMain::ApplyApplicationFont();
-    const QString dataFile = folder.path() + QStringLiteral("/InProcess.dat");
-    if (!FreshCopy(dataFile.toStdString()))
-        return 1;
-    Seams::SetDataFilePath(dataFile);
-    Seams::SetMessageBoxHandler(AnswerYes);
-    Seams::SetModalHandler([](QDialog *, QWidget *) { return 0; });
-    Seams::SetEndProgramHandler([] {});
-    std::mt19937 dice(20240501u);
-    Seams::SetRandomSource([&dice] { return std::uniform_real_distribution<float>(0.0f, 0.999999f)(dice); });
-
-    frmMain w;
-    if (w.HasUnloaded())
-        return 1;
-    PaintWaiter painted(&w);
-    painted.Arm();
-    w.show();
-    if (!painted.Wait()) {
-        std::fprintf(stderr, "the main window was not painted\n");
-        return 1;
-    }
-
-    InputFigures die;
-    InputFigures category;
-    RollFigures first;
-    RollFigures rerollAll;
-    RollFigures rerollOne;
-    if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category)
-        || !MeasureRolls(w, rolls, first, rerollAll, rerollOne))
-        return 1;
-
-    std::printf("\n  input, thread CPU time per event (%d die clicks, %d category choices):\n", clicks, games * 12);
-    std::printf("    %-30s %10s %10s %10s   %-10s\n", "", "median", "90th pct", "max", "goal");
-    const bool dieMet = Median(die.handleUs) < 1000.0;
-    const bool catMet = Median(category.handleUs) < 1000.0;
-    auto inputRow = [](const char *what, const std::vector<double> &v, bool goal, bool met) {
-        std::printf("    %-30s %7.1f us %7.1f us %7.1f us   %-10s %s\n", what, Median(v), Percentile(v, 0.9),
-                    Max(v), goal ? "under 1 ms" : "", goal ? Verdict(met) : "");
-    };
-    inputRow("click on a die", die.handleUs, true, dieMet);
-    inputRow("  with the repaint it causes", die.withPaintUs, false, false);
-    inputRow("category choice", category.handleUs, true, catMet);
-    inputRow("  with the repaint it causes", category.withPaintUs, false, false);
-
-    std::printf("\n  animated rolls with the real timer (%d ms a tick, median of %d):\n",
-                frmMain::TickIntervalMs, rolls);
-    auto rollRow = [](const char *what, const RollFigures &f) {
-        const double ticks = Median(f.ticks);
-        std::printf("    %-30s %3.0f ticks %7.1f ms (ticks x interval %4.0f ms, %.2f ms a tick), CPU %.1f ms\n",
-                    what, ticks, Median(f.ms), ticks * frmMain::TickIntervalMs, Median(f.ms) / ticks,
-                    Median(f.cpuMs));
-    };
-    rollRow("first roll", first);
-    rollRow("re-roll of all five dice", rerollAll);
-    rollRow("re-roll of one die", rerollOne);
-
-    const bool all = startMet && memMet && cpuMet && wakeMet && loopMet && !timerRan && dieMet && catMet;
+    const bool all = wallMet && instrMet && memMet && idleMet && dieMet && catMet;
     std::printf("\n  goals: %s\n", all ? "all met" : "not all met (see MISS above)");
-    w.hide();
+    if (!keep.empty())
+        std::printf("  callgrind profiles kept in %s\n", keep.c_str());
     return 0;
 }

@@ -79,7 +79,7 @@ void VbLabel::SetCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    update();
+    Changed();
 }
 
 // The main window repaints its cells from the turn model after every change:
@@ -89,7 +89,7 @@ void VbLabel::SetAlignment(Qt::Alignment alignment)
     if (alignment == m_alignment)
         return;
     m_alignment = alignment;
-    update();
+    Changed();
 }
 
 void VbLabel::SetBorderStyle(int style)
@@ -97,7 +97,7 @@ void VbLabel::SetBorderStyle(int style)
     if (style == m_borderStyle)
         return;
     m_borderStyle = style;
-    update();
+    Changed();
 }
 
 void VbLabel::SetOpaque(bool opaque)
@@ -105,7 +105,7 @@ void VbLabel::SetOpaque(bool opaque)
     if (opaque == m_opaque)
         return;
     m_opaque = opaque;
-    update();
+    Changed();
 }
 
 void VbLabel::SetBackColor(int paletteIndex)
@@ -113,7 +113,7 @@ void VbLabel::SetBackColor(int paletteIndex)
     if (paletteIndex == m_backColor)
         return;
     m_backColor = paletteIndex;
-    update();
+    Changed();
 }
 
 void VbLabel::SetForeColor(int paletteIndex)
@@ -122,7 +122,7 @@ void VbLabel::SetForeColor(int paletteIndex)
         return;
     m_foreColor = paletteIndex;
     m_foreRgb = QColor();
-    update();
+    Changed();
 }
 
 void VbLabel::SetForeRgb(const QColor &colour)
@@ -130,7 +130,7 @@ void VbLabel::SetForeRgb(const QColor &colour)
     if (colour == m_foreRgb)
         return;
     m_foreRgb = colour;
-    update();
+    Changed();
 }
 
 void VbLabel::SetWordWrap(bool wrap)
@@ -138,7 +138,7 @@ void VbLabel::SetWordWrap(bool wrap)
     if (wrap == m_wordWrap)
         return;
     m_wordWrap = wrap;
-    update();
+    Changed();
 }
 
 QSize VbLabel::sizeHint() const
@@ -188,10 +188,61 @@ QColor VbLabel::PaintedForeColor() const
     return Palette::Readable(text, PaintedBackColor());
 }
 
+void VbLabel::SetDrawnByFrame(bool drawn)
+{
+    if (drawn == m_drawnByFrame)
+        return;
+    m_drawnByFrame = drawn;
+    // Its frame paints it; Qt need not offer the label a paint of its own.
+    setUpdatesEnabled(!drawn);
+    update();
+    if (auto *frame = qobject_cast<VbFrame *>(parentWidget()))
+        frame->CaptionsChanged();
+}
+
+void VbLabel::Changed()
+{
+    update();
+    if (!m_drawnByFrame)
+        return;
+    if (auto *frame = qobject_cast<VbFrame *>(parentWidget()))
+        frame->CaptionsChanged();
+}
+
+bool VbLabel::event(QEvent *event)
+{
+    // Whatever moves, hides or restyles a caption the frame draws changes the
+    // frame's picture of it.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+        if (m_drawnByFrame) {
+            if (auto *frame = qobject_cast<VbFrame *>(parentWidget()))
+                frame->CaptionsChanged();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void VbLabel::paintEvent(QPaintEvent *)
 {
+    // Nothing to draw: a transparent label without border or caption (the
+    // click areas over the dice, an open category) needs no painter at all.
+    if (m_drawnByFrame || (!m_opaque && !MarkShown() && m_borderStyle != 1 && m_caption.isEmpty()))
+        return;
     QPainter p(this);
-    const QRect r = rect();
+    Draw(p, rect());
+}
+
+void VbLabel::Draw(QPainter &p, const QRect &r) const
+{
     if (m_opaque || MarkShown())
         p.fillRect(r, Palette::Color(m_backColor));
     if (m_borderStyle == 1) {
@@ -257,9 +308,28 @@ QSize VbFrame::sizeHint() const
     return QSize(fm.horizontalAdvance(m_caption) + 16, fm.height() + 8);
 }
 
-void VbFrame::paintEvent(QPaintEvent *)
+void VbFrame::CaptionsChanged()
 {
-    QPainter p(this);
+    m_fixed = QPixmap();
+    update();
+}
+
+void VbFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange)
+        m_fixed = QPixmap();
+    QWidget::changeEvent(event);
+}
+
+void VbFrame::resizeEvent(QResizeEvent *event)
+{
+    m_fixed = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void VbFrame::PaintFixed(QPainter &p, const QRegion &region) const
+{
     const QFontMetrics fm(font());
     const int rule = fm.height() / 2;
     const QRect box = rect().adjusted(0, rule, -1, -1);
@@ -268,13 +338,49 @@ void VbFrame::paintEvent(QPaintEvent *)
     p.drawRect(box.adjusted(0, 0, -1, -1));
     p.setPen(Palette::Color(Palette::White));
     p.drawRect(box.adjusted(1, 1, 0, 0));
-    if (m_caption.isEmpty())
-        return;
-    const int textWidth = fm.horizontalAdvance(m_caption);
-    const QRect textBox(6, 0, textWidth + 4, fm.height());
-    p.fillRect(textBox, palette().color(QPalette::Window));
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(textBox, Qt::AlignCenter, m_caption);
+    // The fixed captions of the labels inside, where the paint reaches them.
+    for (QObject *child : children()) {
+        auto *label = qobject_cast<VbLabel *>(child);
+        if (!label || !label->DrawnByFrame() || label->isHidden() || !region.intersects(label->geometry()))
+            continue;
+        p.save();
+        p.translate(label->pos());
+        p.setClipRect(label->rect());
+        label->Draw(p, label->rect());
+        p.restore();
+    }
+}
+
+void VbFrame::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    if (QRegion(rect()).subtracted(event->region()).isEmpty()) {
+        PaintFixed(p, event->region());
+    } else {
+        // A part of the frame, as when a score cell changes: the rules and
+        // fixed captions come from a picture of them made at the first such
+        // paint, on the window's colour that lies behind the frame, rather
+        // than laying out the captions around the cell again.
+        const qreal dpr = devicePixelRatioF();
+        if (m_fixed.isNull() || m_fixed.devicePixelRatio() != dpr) {
+            m_fixed = QPixmap(size() * dpr);
+            m_fixed.setDevicePixelRatio(dpr);
+            m_fixed.fill(palette().color(QPalette::Window));
+            QPainter fixed(&m_fixed);
+            PaintFixed(fixed, QRegion(rect()));
+        }
+        p.drawPixmap(0, 0, m_fixed);
+    }
+    if (!m_caption.isEmpty()) {
+        const QFontMetrics fm(font());
+        const int textWidth = fm.horizontalAdvance(m_caption);
+        const QRect textBox(6, 0, textWidth + 4, fm.height());
+        if (!event->region().intersects(textBox))
+            return;
+        p.fillRect(textBox, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(textBox, Qt::AlignCenter, m_caption);
+    }
 }
 
 // ----------------------------------------------------------------- VbLine

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace Twips {
 
 constexpr int PerPixel = 15; // 1440 twips an inch at 96 logical dpi
@@ -95,18 +97,30 @@ public:
     // colours (an opaque cell, the cursor) it is black or white as reads.
     QColor PaintedForeColor() const;
     QColor PaintedBackColor() const;
+    // A label whose caption never changes can leave its drawing to the frame
+    // it sits in, which draws all such captions in its own paint: one paint
+    // instead of one for each label. The label stays a control of its own
+    // (name, tooltip, accessible text).
+    void SetDrawnByFrame(bool drawn);
+    bool DrawnByFrame() const { return m_drawnByFrame; }
+    // Draws what the label shows into r, with the painter's origin at the
+    // label's top left corner.
+    void Draw(QPainter &p, const QRect &r) const;
 
 signals:
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool MarkShown() const;
+    // Repaints the label, or has its frame draw it afresh.
+    void Changed();
 
     QString m_caption;
     Qt::Alignment m_alignment;
@@ -117,6 +131,7 @@ private:
     QColor m_foreRgb;
     bool m_wordWrap = false;
     bool m_pressed = false;
+    bool m_drawnByFrame = false;
 };
 
 // A frame: an etched rectangle with its caption set into the top rule.
@@ -131,11 +146,19 @@ public:
     // Room for the caption in the top rule.
     QSize sizeHint() const override;
 
+    // Says that a fixed caption the frame draws has changed.
+    void CaptionsChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void PaintFixed(QPainter &p, const QRegion &region) const;
+
     QString m_caption;
+    QPixmap m_fixed; // the rules and fixed captions, for paints of a part
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips, horizontal or vertical.

@@ -66,6 +66,23 @@ QString Indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// The dice tray: a sunken panel. Most of its repaints (a die moving, a
+// prompt shown) lie inside the border, and the style's drawing of the border
+// is the dearest part of them: it is drawn only when a paint reaches it.
+class DiceTray : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (event->region().subtracted(QRegion(contentsRect())).isEmpty())
+            return;
+        QFrame::paintEvent(event);
+    }
+};
+
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -162,7 +179,7 @@ void frmMain::BuildWindow()
 
 void frmMain::BuildDiceArea()
 {
-    auto *frame = new QFrame(centralWidget());
+    auto *frame = new DiceTray(centralWidget());
     picDisplayer = frame;
     frame->setObjectName(QStringLiteral("picDisplayer"));
     frame->setFrameShape(QFrame::Panel);
@@ -240,6 +257,8 @@ void frmMain::BuildDiceArea()
         connect(area, &VbLabel::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
             lblDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
         });
+        // A click area shows nothing: Qt need not even offer it a paint.
+        area->setUpdatesEnabled(false);
         lblDie[std::size_t(i)] = area;
     }
 }
@@ -263,6 +282,7 @@ void frmMain::BuildScoreboard()
             nameLeft = 1305;
         const int nameWidth = left ? 615 : (k == 7 || k == 8 ? 1215 : 1335);
         Twips::Place(name, nameLeft, RowTop(row), nameWidth, 255);
+        name->SetDrawnByFrame(true);
         CategoryNameLabel[std::size_t(k)] = name;
 
         auto *cell = new VbLabel(fraScoreboard, QString(), Qt::AlignRight);
@@ -288,6 +308,7 @@ void frmMain::BuildScoreboard()
         *t.caption = new VbLabel(fraScoreboard, QLatin1String(t.text));
         (*t.caption)->setObjectName(QLatin1String(t.captionName));
         Twips::Place(*t.caption, 3120, t.top, 615, 255);
+        (*t.caption)->SetDrawnByFrame(true);
         *t.value = new VbLabel(fraScoreboard, QStringLiteral("0"), Qt::AlignRight);
         (*t.value)->setObjectName(QLatin1String(t.valueName));
         Twips::Place(*t.value, 3720, t.top, 375, 255);

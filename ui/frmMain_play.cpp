@@ -80,9 +80,10 @@ void frmMain::ConnectTurn()
     connect(t, &TurnModel::changed, this, &frmMain::ShowTurn);
     connect(t, &TurnModel::diceGathered, this, [this] {
         // The centre die lies on top of the stack, the click areas above all.
-        imgDie[2]->raise();
-        for (VbLabel *area : lblDie)
-            area->raise();
+        // Placed under the lowest click area rather than raised with all of
+        // them after it: raising a click area repaints the whole column it
+        // covers, though nothing of it shows.
+        imgDie[2]->stackUnder(lblDie[0]);
     });
     connect(t, &TurnModel::turnStarted, this, [this] {
         TakeFocus();

@@ -98,6 +98,7 @@ private slots:
     void realModalShowingEndsWithTheGameBack();
     void pictureShowsWhiteDiceOnADarkGround();
     void iconComesInEveryDesktopSize();
+    void applicationIconArrivesAfterTheFirstPaint();
 
 private:
     // Every case starts from the shared game data of a fresh run.
@@ -359,6 +360,22 @@ void tst_frmAbout::iconComesInEveryDesktopSize()
         QCOMPARE(qAlpha(img.pixel(px / 2, px / 2)), 255);
         QVERIFY(qAlpha(img.pixel(0, 0)) < 128);
     }
+}
+
+void tst_frmAbout::applicationIconArrivesAfterTheFirstPaint()
+{
+    QGuiApplication::setWindowIcon(QIcon());
+    QWidget window;
+    window.resize(120, 80);
+    SetApplicationIconAfterFirstPaint(&window);
+    QCoreApplication::processEvents();
+    QVERIFY(QGuiApplication::windowIcon().isNull());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+    QCOMPARE(window.windowIcon().availableSizes(), QGuiApplication::windowIcon().availableSizes());
+    QGuiApplication::setWindowIcon(QIcon());
 }
 
 QTEST_MAIN(tst_frmAbout)

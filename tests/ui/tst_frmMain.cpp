@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,7 @@ private slots:
     void playersDialogClosedLeavesNoTurnOpen();
     void paintedControlsShowTheirStateAsProperties();
     void movesOnTheTurnModelShowOnTheWindow();
+    void repaintsOfAPartMatchAWholePaint();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -827,6 +829,47 @@ void tst_frmMain::movesOnTheTurnModelShowOnTheWindow()
     QVERIFY(!w->cmdRoll->isEnabled());
     QCOMPARE(w->ScoreCell(13)->Caption(), QStringLiteral("20 "));
     QVERIFY(!Shown(w->lblSelectCategory));
+}
+
+// The scoreboard repaints a changed cell from a picture of the fixed
+// captions around it; what reaches the screen must be what a whole paint of
+// the window gives, also after the window's colours change.
+void tst_frmMain::repaintsOfAPartMatchAWholePaint()
+{
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const auto screen = [this] {
+        QCoreApplication::processEvents();
+        return w->screen()->grabWindow(w->winId()).toImage();
+    };
+    const auto whole = [this] {
+        w->repaint();
+        return w->screen()->grabWindow(w->winId()).toImage();
+    };
+    const auto compare = [&](const char *when) {
+        const QImage part = screen();
+        QVERIFY2(!part.isNull(), when);
+        QVERIFY2(part == whole(), when);
+    };
+
+    RollWith(*w, *dice, {1, 1, 3, 4, 6});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w); // accepted: the open categories rise
+    compare("categories raised");
+    ClickCategory(*w, 1);
+    compare("category chosen");
+
+    QPalette dark = w->palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    w->setPalette(dark);
+    compare("new colours");
+    RollWith(*w, *dice, {2, 2, 2, 5, 5});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    compare("raised in the new colours");
+    ClickCategory(*w, 9);
+    compare("chosen in the new colours");
 }
 
 QTEST_MAIN(tst_frmMain)
