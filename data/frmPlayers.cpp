@@ -24,7 +24,12 @@ const QString None = QStringLiteral("< None >");
 // The roster row that carries the statistics of every placeholder seat.
 const QString SharedPlayerRow = QStringLiteral("< Player >");
 
-bool IsPlaceholder(const QString &entry) { return entry.startsWith(QLatin1String("< Player")); }
+// The row's placeholder and "< Computer >" are every row's own: choosing one
+// takes nothing from the other rows.
+bool IsPlaceholder(const QString &entry)
+{
+    return entry.startsWith(QLatin1String("< Player")) || entry == modCommon::ComputerName();
+}
 
 // ---- the list helpers, for the drop-down lists and the hidden lists alike
 
@@ -228,6 +233,7 @@ void frmPlayers::Form_Load()
     for (int i = 0; i < Rows; ++i) {
         const QSignalBlocker quiet(cboPlayer[i]);
         cboPlayer[i]->addItem(modCommon::PlaceholderName(i + 1));
+        cboPlayer[i]->addItem(modCommon::ComputerName());
         cboPlayer[i]->addItems(lstPlayers);
         // Adding to an empty list selects its first entry; a row starts empty.
         cboPlayer[i]->setCurrentIndex(-1);
