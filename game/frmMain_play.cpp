@@ -456,12 +456,15 @@ void frmMain::ChooseCategory(qint16 k)
         RefreshScoreboard();
         lblSelectCategory->hide();
         SetScoreCellTooltips(this, QString());
-        {
-            frmPlayerResults results(this);
-            results.ShowValues();
-            Seams::ShowModal(&results, this);
+        // The computer keeps no records: no results, statistics or high score.
+        if (!modCommon::IsComputer(CurrentPlayer)) {
+            {
+                frmPlayerResults results(this);
+                results.ShowValues();
+                Seams::ShowModal(&results, this);
+            }
+            CheckHighScore(CurrentPlayer, this);
         }
-        CheckHighScore(CurrentPlayer, this);
         if (CurrentPlayer == PlayerNames.UBound()) {
             if (PlayerNames.UBound() > 1) {
                 frmSummary summary(this);
