@@ -1,8 +1,8 @@
-#include "data/frmPlayers.h"
+#include "ui/frmPlayers.h"
 
 #include "data/modDatabase.h"
-#include "game/NameFilter.h"
-#include "game/Seams.h"
+#include "ui/NameFilter.h"
+#include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
