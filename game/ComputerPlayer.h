@@ -69,6 +69,19 @@ public:
     void Resume();
     bool Paused() const { return m_paused > 0; }
 
+    // Holds the computer for as long as it lives (a window of the menus open).
+    class Hold
+    {
+    public:
+        explicit Hold(ComputerPlayer *computer) : m_computer(computer) { m_computer->Pause(); }
+        ~Hold() { m_computer->Resume(); }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        ComputerPlayer *m_computer;
+    };
+
 signals:
     // A decision between rolls: the dice kept (bit i for die i), before the
     // first of them moves. All five bits: the roll is accepted.

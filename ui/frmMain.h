@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "game/ComputerPlayer.h"
 #include "game/TurnModel.h"
 
 class QAction;
@@ -35,6 +36,8 @@ public:
     // The turn in play: the dice, the roll, the cursor, the options and the
     // scoreboard's state. The window places and paints from it.
     TurnModel &Turn() const { return *m_turn; }
+    // Plays the computer's seats on the turn model.
+    ComputerPlayer &Computer() const { return *m_computer; }
 
     // ---- game data and new game
     void StartNewGame();
@@ -80,6 +83,10 @@ public:
     void mnuHighScores_Click();
     void mnuInstructions_Click();
     void mnuAbout_Click();
+    void mnuExpert_Click();
+    void mnuCasual_Click();
+    // Ticks the strength's item, remembers it and applies it from the next computer turn.
+    void SetComputerStrength(ComputerPlayer::Strength strength);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
 
@@ -123,6 +130,9 @@ public:
     QAction *mnuUseKeyboard = nullptr;
     QAction *mnuScoringPreview = nullptr;
     QAction *mnuAnimation = nullptr;
+    QMenu *mnuComputerStrength = nullptr;
+    QAction *mnuExpert = nullptr;
+    QAction *mnuCasual = nullptr;
     QAction *mnuScoringSummary = nullptr;
     QAction *mnuHighScores = nullptr;
     QMenu *mnuHelp = nullptr;
@@ -142,6 +152,10 @@ private:
     void TakeFocus();
     // The turn model's questions and end-of-game windows, answered by this window.
     void InstallTurnHooks();
+    // The strength remembered from an earlier run.
+    void LoadComputerStrength();
+    // While the computer plays, the board takes no clicks or keys.
+    bool BoardLocked() const { return m_computer->ComputerTurn(); }
     // Follows the turn model: its signals reach the view and the screen reader.
     void ConnectTurn();
     // Places and paints the dice area and the scoreboard from the turn model.
@@ -156,5 +170,6 @@ private:
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};
     TurnModel *m_turn = nullptr;
+    ComputerPlayer *m_computer = nullptr;
     bool m_unloaded = false;
 };

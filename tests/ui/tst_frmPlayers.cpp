@@ -34,7 +34,7 @@ const QString None = QStringLiteral("< None >");
 const QString P1 = QStringLiteral("< Player 1 >");
 const QString P2 = QStringLiteral("< Player 2 >");
 const QString P3 = QStringLiteral("< Player 3 >");
-const QString Computer = QStringLiteral("< Computer >");
+const QString ComputerSeat = QStringLiteral("< Computer >");
 
 void SetPlayerNames(const QStringList &names)
 {
@@ -104,7 +104,7 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
 
     QStringList chosen;
     for (int i = 0; i < filled; ++i) {
-        if (shown.at(i) != modCommon::PlaceholderName(i + 1) && shown.at(i) != Computer) {
+        if (shown.at(i) != modCommon::PlaceholderName(i + 1) && shown.at(i) != ComputerSeat) {
             if (!roster.contains(shown.at(i)))
                 return QStringLiteral("row %1 shows %2").arg(i + 1).arg(shown.at(i));
             if (chosen.contains(shown.at(i)))
@@ -130,7 +130,7 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
         if (i == filled || (i == filled - 1 && i >= 1))
             expected.append(None);
         expected.append(modCommon::PlaceholderName(i + 1));
-        expected.append(Computer);
+        expected.append(ComputerSeat);
         QStringList free = roster;
         for (int j = 0; j < filled; ++j) {
             if (j != i)
@@ -455,17 +455,17 @@ void tst_frmPlayers::rowRules_data()
     // "< Computer >" is every row's own, like the placeholder: several rows
     // may choose it and it is never taken from another row's list.
     QTest::newRow("computer seats in several rows")
-        << true << abc << QStringList{P1} << QStringList{"0:" + Computer, "1:" + Computer, "2:Amy", "3:" + Computer}
-        << QStringList{Computer, Computer, "Amy", Computer, None, "", "", ""};
+        << true << abc << QStringList{P1} << QStringList{"0:" + ComputerSeat, "1:" + ComputerSeat, "2:Amy", "3:" + ComputerSeat}
+        << QStringList{ComputerSeat, ComputerSeat, "Amy", ComputerSeat, None, "", "", ""};
     QTest::newRow("remembered computer seats")
-        << true << abc << QStringList{Computer, "Bob", Computer} << QStringList{}
-        << QStringList{Computer, "Bob", Computer, None, "", "", "", ""};
+        << true << abc << QStringList{ComputerSeat, "Bob", ComputerSeat} << QStringList{}
+        << QStringList{ComputerSeat, "Bob", ComputerSeat, None, "", "", "", ""};
     QTest::newRow("computer seat changed and taken away")
-        << true << abc << QStringList{"Amy", Computer} << QStringList{"1:Bob", "1:" + Computer, "1:" + None}
+        << true << abc << QStringList{"Amy", ComputerSeat} << QStringList{"1:Bob", "1:" + ComputerSeat, "1:" + None}
         << QStringList{"Amy", None, "", "", "", "", "", ""};
     QTest::newRow("no data file: the computer still plays")
-        << false << QStringList{} << QStringList{Computer, P2} << QStringList{"2:" + Computer}
-        << QStringList{Computer, P2, Computer, None, "", "", "", ""};
+        << false << QStringList{} << QStringList{ComputerSeat, P2} << QStringList{"2:" + ComputerSeat}
+        << QStringList{ComputerSeat, P2, ComputerSeat, None, "", "", "", ""};
     QTest::newRow("no data file: placeholders only")
         << false << QStringList{} << QStringList{"Amy", P2, "Bob"} << QStringList{"2:" + None}
         << QStringList{P1, P2, None, "", "", "", "", ""};
@@ -551,11 +551,11 @@ void tst_frmPlayers::rosterNameTakenAndPutBack()
         if (i != 1)
             QVERIFY2(!Items(d.cboPlayer[i]).contains("Cid"), qPrintable(QString::number(i)));
     }
-    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, Computer, "Amy", "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat, "Amy", "Bob", "Cid", "Dan"}));
     QVERIFY(Choose(d, 1, "Amy"));
-    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, Computer, "Bob", "Cid", "Dan"}));
-    QCOMPARE(Items(d.cboPlayer[7]), (QStringList{"< Player 8 >", Computer, "Bob", "Cid", "Dan"}));
-    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, Computer, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[7]), (QStringList{"< Player 8 >", ComputerSeat, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat, "Bob", "Cid", "Dan"}));
     // A placeholder is never offered in another row.
     for (int i = 0; i < 8; ++i) {
         for (int seat = 1; seat <= 8; ++seat)
@@ -575,7 +575,7 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
     QVERIFY(d.cboPlayer[2]->isVisible());
     QCOMPARE(Twips::Height(&d), 2685 + 360);
     QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
-    QCOMPARE(d.cboPlayer[1]->currentText(), Computer);
+    QCOMPARE(d.cboPlayer[1]->currentText(), ComputerSeat);
     QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
     QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Amy"));
     QVERIFY(!Items(d.cboPlayer[0]).contains("Amy"));
@@ -845,9 +845,9 @@ void tst_frmPlayers::withoutDataFile()
     QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
     QVERIFY(d.lblNote->isVisibleTo(&d));
     QVERIFY(d.lstPlayers.isEmpty());
-    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, Computer}));
-    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, Computer}));
-    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, Computer}));
+    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat}));
+    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat}));
+    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat}));
     QCOMPARE(Shown(d).mid(0, 3), (QStringList{P1, P2, None}));
     QVERIFY(Choose(d, 2, P3));
     QCOMPARE(Twips::Top(d.lblNote), 1410 + 720);
@@ -875,12 +875,12 @@ void tst_frmPlayers::play_data()
         << QStringList{P1} << QStringList{"1:Bob", "2:" + P3, "3:< Player 4 >", "4:Amy", "5:< Player 6 >",
                                           "6:< Player 7 >", "7:< Player 8 >"}
         << QStringList{P1, "Bob", P3, "< Player 4 >", "Amy", "< Player 6 >", "< Player 7 >", "< Player 8 >"} << true;
-    QTest::newRow("a person against the computer") << QStringList{P1} << QStringList{"0:Amy", "1:" + Computer}
-                                                   << QStringList{"Amy", Computer} << true;
+    QTest::newRow("a person against the computer") << QStringList{P1} << QStringList{"0:Amy", "1:" + ComputerSeat}
+                                                   << QStringList{"Amy", ComputerSeat} << true;
     QTest::newRow("eight computer seats")
-        << QStringList{P1} << QStringList{"0:" + Computer, "1:" + Computer, "2:" + Computer, "3:" + Computer,
-                                          "4:" + Computer, "5:" + Computer, "6:" + Computer, "7:" + Computer}
-        << QStringList(8, Computer) << true;
+        << QStringList{P1} << QStringList{"0:" + ComputerSeat, "1:" + ComputerSeat, "2:" + ComputerSeat, "3:" + ComputerSeat,
+                                          "4:" + ComputerSeat, "5:" + ComputerSeat, "6:" + ComputerSeat, "7:" + ComputerSeat}
+        << QStringList(8, ComputerSeat) << true;
 }
 
 void tst_frmPlayers::play()
