@@ -70,12 +70,6 @@ void Send(QObject *object, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
-// The names of the categories without the scoreboard's dot leaders.
-const char *const CategoryNames[14] = {
-    nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
-};
-
 QString FaceWord(int face)
 {
     static const char *const words[7] = {"no face", "one", "two", "three", "four", "five", "six"};
@@ -525,7 +519,8 @@ void Install()
 
 QString CategoryName(int k)
 {
-    return k >= 1 && k <= 13 ? QLatin1String(CategoryNames[k]) : QString();
+    // The names without the scoreboard's dot leaders.
+    return Scoring::CategoryName(k);
 }
 
 void SetEventObserver(EventObserver observer) { Observer() = std::move(observer); }

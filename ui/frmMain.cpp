@@ -41,25 +41,25 @@ const QColor FeltText(236, 240, 226);
 struct CategoryRow
 {
     const char *name;
-    const char *caption;
+    int leaders; // the dots after the category's name
     const char *tooltip;
 };
 
 const CategoryRow Categories[14] = {
-    {nullptr, nullptr, nullptr},
-    {"lblOnes", "Ones....", "Score total of ones showing."},
-    {"lblTwos", "Twos....", "Score total of twos showing."},
-    {"lblThrees", "Threes..", "Score total of threes showing."},
-    {"lblFours", "Fours....", "Score total of fours showing."},
-    {"lblFives", "Fives....", "Score total of fives showing."},
-    {"lblSixes", "Sixes....", "Score total of sixes showing."},
-    {"lbl3OfAKindLbl", "Three of a Kind..", "Three of one die type. (Score total of die showing.)"},
-    {"lbl4ofAKindLbl", "Four of a Kind....", "Four of one die type. (Score total of die showing.)"},
-    {"lblFullHouseLbl", "Full House.........", "Two of a kind + three of a kind. (Score 25.)"},
-    {"lblSmallStraightLbl", "Small Straight....", "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"},
-    {"lblLargeStraightLbl", "Large Straight...", "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"},
-    {"lblTarnoLbl", "Tarno................", "Five of one die type. (Score 50.)"},
-    {"lblChanceLbl", "Chance.............", "Score total of die showing."},
+    {nullptr, 0, nullptr},
+    {"lblOnes", 4, "Score total of ones showing."},
+    {"lblTwos", 4, "Score total of twos showing."},
+    {"lblThrees", 2, "Score total of threes showing."},
+    {"lblFours", 4, "Score total of fours showing."},
+    {"lblFives", 4, "Score total of fives showing."},
+    {"lblSixes", 4, "Score total of sixes showing."},
+    {"lbl3OfAKindLbl", 2, "Three of one die type. (Score total of die showing.)"},
+    {"lbl4ofAKindLbl", 4, "Four of one die type. (Score total of die showing.)"},
+    {"lblFullHouseLbl", 9, "Two of a kind + three of a kind. (Score 25.)"},
+    {"lblSmallStraightLbl", 4, "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"},
+    {"lblLargeStraightLbl", 3, "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"},
+    {"lblTarnoLbl", 16, "Five of one die type. (Score 50.)"},
+    {"lblChanceLbl", 13, "Score total of die showing."},
 };
 
 QString Indexed(const char *name, int index)
@@ -200,7 +200,8 @@ void frmMain::BuildDiceArea()
         keep->SetForeRgb(FeltText);
         keep->setFont(markFont);
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Twips::Place(keep, 240 + 840 * i, 960, 375, 255);
+        // In the lower slot, under a die of the keep row.
+        Twips::Place(keep, 240 + 840 * i, TurnModel::RollRow, 375, 255);
         lblKeep[std::size_t(i)] = keep;
         roll->hide();
         keep->hide();
@@ -225,7 +226,7 @@ void frmMain::BuildDiceArea()
     for (int i = 0; i < 5; ++i) {
         auto *die = new DieImage(frame);
         die->setObjectName(Indexed("imgDie", i));
-        Twips::Place(die, 120 + 840 * i, 120, 615, 615);
+        Twips::Place(die, TurnModel::ColumnLeft(i), TurnModel::KeepRow, 615, 615);
         die->SetPicture(ilsDie->ListImages(i + 1), i + 1, false);
         connect(die, &DieImage::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
             imgDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
@@ -254,7 +255,7 @@ void frmMain::BuildScoreboard()
     for (int k = 1; k <= 13; ++k) {
         const bool left = k <= 6;
         const int row = left ? k : k - 6;
-        auto *name = new VbLabel(fraScoreboard, QLatin1String(Categories[k].caption));
+        auto *name = new VbLabel(fraScoreboard, Scoring::CategoryName(k) + QString(Categories[k].leaders, QLatin1Char('.')));
         name->setObjectName(QLatin1String(Categories[k].name));
         name->setToolTip(QLatin1String(Categories[k].tooltip));
         int nameLeft = left ? 120 : 1320;

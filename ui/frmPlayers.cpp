@@ -21,8 +21,6 @@ using namespace modGlobalVars;
 namespace {
 
 const QString None = QStringLiteral("< None >");
-// The roster row that carries the statistics of every placeholder seat.
-const QString SharedPlayerRow = QStringLiteral("< Player >");
 
 // The row's placeholder and "< Computer >" are every row's own: choosing one
 // takes nothing from the other rows.
@@ -221,7 +219,7 @@ void frmPlayers::Form_Load()
         // its name, whatever order the file returns the rows in.
         for (roster.MoveFirst(); !roster.Eof(); roster.MoveNext()) {
             const QString name = roster.Field(QStringLiteral("PlayerName")).toString();
-            if (name != SharedPlayerRow)
+            if (name != modDatabase::SharedPlayerName())
                 AddListItemSorted(name, lstPlayers);
         }
         modDatabase::CloseDataFile();

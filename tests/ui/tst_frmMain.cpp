@@ -48,6 +48,7 @@ private slots:
     void onePlayerGameToTheEnd();
     void threePlayerGameOrderOfWindows();
     void playersDialogClosedLeavesNoTurnOpen();
+    void paintedControlsShowTheirStateAsProperties();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -652,6 +653,51 @@ void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
     w->mnuNewGame_Click();
     QVERIFY(Shown(w->lblPleaseRoll));
     QVERIFY(w->cmdRoll->isEnabled());
+}
+
+void tst_frmMain::paintedControlsShowTheirStateAsProperties()
+{
+    // Read as Qt's own tools read a widget: by object name and property.
+    MakeWindow(2);
+    const auto property = [this](const char *name, const char *prop) {
+        QWidget *control = Child(w.get(), QLatin1String(name));
+        return control->property(prop);
+    };
+    QCOMPARE(property("lblPleaseRoll", "text").toString(), QStringLiteral("Player 1's turn. Please roll."));
+    QCOMPARE(property("lblSelectCategory", "text").toString(), QStringLiteral("Please select a scoring category."));
+    QCOMPARE(property("fraScoreboard", "text").toString(), QStringLiteral("Player 1's Scoreboard"));
+    QCOMPARE(property("lbl3OfAKindLbl", "text").toString(), QStringLiteral("Three of a Kind.."));
+    QCOMPARE(property("lblTarnoLbl", "text").toString(), QStringLiteral("Tarno................"));
+    QCOMPARE(property("lblKeep(3)", "text").toString(), QStringLiteral("Keep"));
+    QCOMPARE(property("lblTotal", "text").toString(), QStringLiteral("0"));
+    QCOMPARE(property("lblPleaseRoll", "alignment").value<Qt::Alignment>(), Qt::Alignment(Qt::AlignHCenter));
+    QCOMPARE(property("lblLeft(4)", "alignment").value<Qt::Alignment>(), Qt::Alignment(Qt::AlignRight));
+    QCOMPARE(property("imgDie(2)", "face").toInt(), 6);
+    QCOMPARE(property("Line7", "y1").toInt(), 840);
+
+    // Every painted control answers with what it shows.
+    for (VbLabel *label : w->findChildren<VbLabel *>())
+        QCOMPARE(label->property("text").toString(), label->Caption());
+    for (DieImage *die : w->findChildren<DieImage *>())
+        QCOMPARE(die->property("face").toInt(), die->PictureFace());
+
+    // The state of a turn shows in them too: the die under the cursor, a raised cell.
+    w->mnuUseKeyboard->setChecked(true);
+    w->mnuScoringPreview->setChecked(true);
+    RollWith(*w, *dice, {3, 3, 3, 5, 5});
+    QVERIFY(property("imgDie(2)", "inverted").toBool());
+    QCOMPARE(property("imgDie(2)", "face").toInt(), 3);
+    QVERIFY(!property("imgDie(1)", "inverted").toBool());
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    QCOMPARE(property("lblRight(3)", "text").toString(), QStringLiteral("25 "));
+    QCOMPARE(property("lblRight(3)", "borderStyle").toInt(), 1);
+    QVERIFY(property("lblRight(3)", "opaque").toBool());
+    QCOMPARE(property("lblRight(3)", "backColor").value<QColor>(), QColor(255, 255, 255));
+    QCOMPARE(property("lblRight(4)", "backColor").value<QColor>(), QColor(192, 192, 192));
+    // The cursor starts on Ones: white on dark grey.
+    QCOMPARE(property("lblLeft(1)", "foreColor").value<QColor>(), QColor(255, 255, 255));
+    QCOMPARE(property("lblLeft(1)", "backColor").value<QColor>(), QColor(128, 128, 128));
 }
 
 QTEST_MAIN(tst_frmMain)
