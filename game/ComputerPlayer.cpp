@@ -3,6 +3,7 @@
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
+#include "game/modGlobalVars.h"
 
 #include <QTimer>
 
@@ -92,6 +93,16 @@ void ComputerPlayer::OnTurnStarted()
     // a new game, begins here.
     Stop();
     m_strength = m_nextStrength;
+    // An Expert at the table starts the solver early, so that its first
+    // decision finds it ready.
+    if (m_strength == Strength::Expert && m_expert.ready) {
+        for (qint16 p = 1; p <= modGlobalVars::PlayerNames.UBound(); ++p) {
+            if (modCommon::IsComputer(p)) {
+                m_expert.ready();
+                break;
+            }
+        }
+    }
     if (ComputerTurn() && !Paused())
         Schedule(CurrentPace().decision);
 }
@@ -132,7 +143,7 @@ void ComputerPlayer::Step()
     if (!m_model->RollEnabled())
         return;
     if (m_model->WaitingForFirstRoll()) {
-        m_model->RollOrAccept();
+        Roll();
         return;
     }
     if (!m_model->DiceMovable())
@@ -144,8 +155,12 @@ void ComputerPlayer::Step()
         m_plan = int(d.kind == Computer::Decision::Kind::Keep ? d.keepMask & AllDice : AllDice);
         m_planRoll = m_model->RollCount();
         emit keepDecided(seat, m_model->DieValues(), unsigned(m_plan));
-        Schedule(unsigned(m_plan) == AllDice ? pace.decision : pace.move);
-        return;
+        // Accepting follows the decision at once; dice to roll again go
+        // down one by one, a move apart.
+        if (unsigned(m_plan) != AllDice) {
+            Schedule(pace.move);
+            return;
+        }
     }
     // One die at a time, then the roll (or the acceptance).
     for (int i = 0; i < 5; ++i) {
@@ -156,5 +171,13 @@ void ComputerPlayer::Step()
             return;
         }
     }
+    Roll();
+}
+
+void ComputerPlayer::Roll()
+{
+    // Accepting finishes at once by itself; a roll runs on the model's timer.
     m_model->RollOrAccept();
+    if (m_instantRolls && m_model->RollPhase() != 0)
+        m_model->FinishRoll();
 }

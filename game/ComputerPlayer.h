@@ -58,6 +58,9 @@ public:
     // soon as the event loop lets it).
     void SetPaceScale(double scale) { m_paceScale = scale; }
     Pace CurrentPace() const;
+    // Simulation seam: each roll ends as soon as it starts, with nobody to
+    // watch it (whole games on the model alone, the benchmark).
+    void SetInstantRolls(bool instant) { m_instantRolls = instant; }
 
     // True while the current seat is the computer's.
     bool ComputerTurn() const;
@@ -94,6 +97,7 @@ private:
     void OnRollFinished();
     void Schedule(int ms);
     void Step();
+    void Roll();
     Player &Active();
 
     TurnModel *m_model;
@@ -103,6 +107,7 @@ private:
     Strength m_strength = Strength::Expert;
     Strength m_nextStrength = Strength::Expert;
     double m_paceScale = 1.0;
+    bool m_instantRolls = false;
     int m_paused = 0;
     // The keep decided after the current roll; -1 while undecided.
     int m_plan = -1;
