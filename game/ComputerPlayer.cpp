@@ -23,6 +23,8 @@ ComputerPlayer::ComputerPlayer(TurnModel *model, QObject *parent)
     setObjectName(QStringLiteral("computerPlayer"));
     m_timer->setObjectName(QStringLiteral("tmrComputer"));
     m_timer->setSingleShot(true);
+    // Pauses a person can feel; a coarse timer may end one 5% early.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &ComputerPlayer::Step);
     connect(m_model, &TurnModel::turnStarted, this, &ComputerPlayer::OnTurnStarted);
     connect(m_model, &TurnModel::rollFinished, this, &ComputerPlayer::OnRollFinished);

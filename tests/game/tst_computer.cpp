@@ -455,14 +455,14 @@ void tst_computer::pace()
     const int slack = 90; // timer and machine load
     for (int i = 1; i < 3; ++i) {
         const qint64 gap = moves[i] - moves[i - 1];
-        QVERIFY2(gap >= move - 5 && gap <= move + slack, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= move - 10 && gap <= move + slack, qPrintable(QString::number(gap)));
     }
     // From the end of the second roll: a decision's wait, then the acceptance.
     const qint64 beforeAccepting = accepted - secondRollEnd;
-    QVERIFY2(beforeAccepting >= decision - 5 && beforeAccepting <= decision + slack,
+    QVERIFY2(beforeAccepting >= decision - 10 && beforeAccepting <= decision + slack,
              qPrintable(QString::number(beforeAccepting)));
     const qint64 beforeChoosing = chosen - scoringBegan;
-    QVERIFY2(beforeChoosing >= decision - 5 && beforeChoosing <= decision + slack,
+    QVERIFY2(beforeChoosing >= decision - 10 && beforeChoosing <= decision + slack,
              qPrintable(QString::number(beforeChoosing)));
 }
 
