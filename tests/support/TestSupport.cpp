@@ -156,6 +156,7 @@ RecordedEnd::~RecordedEnd() { Seams::SetEndProgramHandler({}); }
 
 void GameDoubles::MakeDoubles()
 {
+    shared = std::make_unique<SharedGameData>();
     data = std::make_unique<TempDataFile>();
     messages = std::make_unique<ScriptedMessages>();
     modals = std::make_unique<ScriptedModals>();
@@ -170,6 +171,7 @@ void GameDoubles::DropDoubles()
     modals.reset();
     messages.reset();
     data.reset();
+    shared.reset();
 }
 
 QWidget *Child(QWidget *parent, const QString &objectName)

@@ -49,6 +49,7 @@ private slots:
     void threePlayerGameOrderOfWindows();
     void playersDialogClosedLeavesNoTurnOpen();
     void paintedControlsShowTheirStateAsProperties();
+    void movesOnTheTurnModelShowOnTheWindow();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -580,7 +581,6 @@ void tst_frmMain::onePlayerGameToTheEnd_data()
 void tst_frmMain::onePlayerGameToTheEnd()
 {
     QFETCH(int, answer);
-    NewGameAnswer = 0;
     MakeWindow();
     SessionStats(1).SessionGames = 7;
     modals->OnNext(QStringLiteral("frmNewGame"), [answer](QDialog *d) {
@@ -638,7 +638,6 @@ void tst_frmMain::threePlayerGameOrderOfWindows()
 
 void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
 {
-    NewGameAnswer = 0;
     MakeWindow();
     for (int k = 1; k <= 13; ++k)
         PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, k);
@@ -698,6 +697,47 @@ void tst_frmMain::paintedControlsShowTheirStateAsProperties()
     // The cursor starts on Ones: white on dark grey.
     QCOMPARE(property("lblLeft(1)", "foreColor").value<QColor>(), QColor(255, 255, 255));
     QCOMPARE(property("lblLeft(1)", "backColor").value<QColor>(), QColor(128, 128, 128));
+}
+
+void tst_frmMain::movesOnTheTurnModelShowOnTheWindow()
+{
+    // A player that is not a window (the coach, a computer player) moves on
+    // the model; the window follows, also for moves made from a signal.
+    MakeWindow();
+    TurnModel &t = w->Turn();
+    dice->Push({2, 3, 4, 5, 6});
+    t.RollOrAccept();
+    QVERIFY(!w->cmdRoll->isEnabled());
+    QVERIFY(!Shown(w->lblPleaseRoll));
+    t.FinishRoll();
+    QCOMPARE(w->imgDie[3]->PictureFace(), 5);
+    QCOMPARE(DieTop(*w, 3), 120);
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+    t.ToggleDie(3);
+    QCOMPARE(DieTop(*w, 3), 960);
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
+    QVERIFY(Shown(w->lblKeep[3]));
+
+    // The next turn starts and a listener rolls at once.
+    bool shownAtOnce = false;
+    const auto roller = connect(&t, &TurnModel::turnStarted, &t, [&] {
+        t.RollOrAccept();
+        shownAtOnce = !w->cmdRoll->isEnabled() && !Shown(w->lblPleaseRoll);
+    });
+    dice->Push({1, 1, 1, 1, 1});
+    t.PutDie(3, true);
+    messages->Answer(QMessageBox::Yes);
+    t.RollOrAccept(); // accepts
+    QVERIFY(Shown(w->lblSelectCategory));
+    t.ClickCategory(13);
+    disconnect(roller);
+    QVERIFY(shownAtOnce);
+    QCOMPARE(int(ScoreSheet(1, 13)), 20);
+    QCOMPARE(t.RollPhase(), 2);
+    QVERIFY(!Shown(w->lblPleaseRoll));
+    QVERIFY(!w->cmdRoll->isEnabled());
+    QCOMPARE(w->ScoreCell(13)->Caption(), QStringLiteral("20 "));
+    QVERIFY(!Shown(w->lblSelectCategory));
 }
 
 QTEST_MAIN(tst_frmMain)
