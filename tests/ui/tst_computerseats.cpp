@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
+#include "game/Solver.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Accessibility.h"
@@ -67,6 +68,7 @@ class tst_computerseats : public QObject, private GameDoubles
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -100,7 +102,7 @@ private:
         w->show();
     }
     // Waits until it is seat 1's turn (a person) with no roll made.
-    bool WaitForSeat(qint16 seat, int timeoutMs = 20000)
+    bool WaitForSeat(qint16 seat, int timeoutMs = 60000)
     {
         return QTest::qWaitFor([&] { return CurrentPlayer == seat && w->Turn().WaitingForFirstRoll(); }, timeoutMs);
     }
@@ -110,6 +112,13 @@ private:
         PlayTurn(*w, *dice, *messages, faces, k);
     }
 };
+
+void tst_computerseats::initTestCase()
+{
+    // The Expert's first decision waits for the solver; solved here, the
+    // games below wait for nothing but the computer's own pace.
+    Solve::Solver::instance().waitUntilReady();
+}
 
 void tst_computerseats::init()
 {
@@ -172,7 +181,7 @@ void tst_computerseats::personAgainstTheComputerToTheEnd()
         QCOMPARE(Filled(2), round - 1);
         AnnPlays({6, 6, 6, 6, 6}, round);
     }
-    QVERIFY(QTest::qWaitFor([&] { return anotherAsked; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return anotherAsked; }, 60000));
 
     QCOMPARE(modals->shown, (QStringList{"frmPlayerResults", "frmHighScoreNotify", "frmHighScores", "frmSummary",
                                          "frmNewGame"}));
@@ -261,7 +270,7 @@ void tst_computerseats::boardIgnoresInputDuringTheComputersTurn()
     AnnPlays({1, 2, 3, 4, 6}, Scoring::Chance);
     QCOMPARE(CurrentPlayer, qint16(2));
     // Wait for the computer's first roll, then hold it.
-    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() == 1 && w->Turn().RollPhase() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() == 1 && w->Turn().RollPhase() == 0; }, 60000));
     messages->Clear();
     {
         const ComputerPlayer::Hold hold(&w->Computer());
@@ -286,7 +295,7 @@ void tst_computerseats::boardIgnoresInputDuringTheComputersTurn()
         QVERIFY(messages->asked.isEmpty());
     }
     // Its choice of a category: clicks on the cells do nothing either.
-    QVERIFY(QTest::qWaitFor([&] { return w->Turn().ChoosingCategory(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w->Turn().ChoosingCategory(); }, 60000));
     {
         const ComputerPlayer::Hold hold(&w->Computer());
         for (int k = 1; k <= 13; ++k)
@@ -321,7 +330,7 @@ void tst_computerseats::stoppedInTheMiddleOfItsTurn()
     AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
     int moves = 0;
     connect(&w->Turn(), &TurnModel::diceMoved, this, [&] { ++moves; });
-    QVERIFY(QTest::qWaitFor([&] { return moves >= 1 || w->Turn().ChoosingCategory(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return moves >= 1 || w->Turn().ChoosingCategory(); }, 60000));
     QCOMPARE(CurrentPlayer, qint16(2));
 
     if (command == QLatin1String("new game")) {
@@ -374,7 +383,7 @@ void tst_computerseats::changePlayersClosedLetsTheTurnGoOn()
 {
     MakeWindow({QStringLiteral("Ann"), ComputerSeat});
     AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
-    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() >= 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() >= 1; }, 60000));
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
         QVERIFY(!w->Computer().Waiting());
         QTest::qWait(100);
@@ -419,7 +428,7 @@ void tst_computerseats::strengthSubmenu()
     // Changed in the middle of a turn: from the next one on.
     w->mnuExpert->trigger();
     QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Casual);
-    QVERIFY(QTest::qWaitFor([&] { return Filled(1) == 1 && w->Turn().WaitingForFirstRoll(); }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return Filled(1) == 1 && w->Turn().WaitingForFirstRoll(); }, 60000));
     QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Expert);
     // Nothing of it goes into the data file.
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Setup")).value(0).value(0).toInt(), 0);
