@@ -1,5 +1,9 @@
 #include "game/Solver.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -10,6 +14,24 @@ namespace Solve {
 namespace {
 
 constexpr double kNone = -std::numeric_limits<double>::infinity();
+
+// Two doubles in one register: the solve runs eight states side by side
+// through the keeps, which are the same for every state.
+typedef double Pair __attribute__((vector_size(16), may_alias));
+struct Lanes
+{
+    Pair p[4];
+};
+static_assert(sizeof(Lanes) == 8 * sizeof(double));
+
+inline Pair Max(Pair a, Pair b)
+{
+#if defined(__SSE2__)
+    return _mm_max_pd(a, b);
+#else
+    return a > b ? a : b;
+#endif
+}
 constexpr std::uint16_t kAll = 0x1FFF;
 constexpr std::uint16_t Bit(int k) { return std::uint16_t(1u << (k - 1)); }
 
@@ -103,6 +125,22 @@ void BestSubsets(const double *keep, double *best, std::int16_t *which)
     }
 }
 
+Lanes LoadLanes(const double *from)
+{
+    Lanes l;
+    for (int j = 0; j < 4; ++j)
+        l.p[j] = Pair{from[2 * j], from[2 * j + 1]};
+    return l;
+}
+
+void StoreLanes(const Lanes &l, double *to)
+{
+    for (int j = 0; j < 4; ++j) {
+        to[2 * j] = l.p[j][0];
+        to[2 * j + 1] = l.p[j][1];
+    }
+}
+
 } // namespace
 
 int DiceSets::code(const std::array<int, 7> &counts)
@@ -131,6 +169,12 @@ const DiceSets &Sets()
 
 struct Solver::Work
 {
+    // kLanes states at once: the keeps are the same for every state, so their
+    // loops run over the lanes (a vector of doubles) instead of one value.
+    Lanes laneKeep[DiceSets::kCount];
+    Lanes laneBest[DiceSets::kCount + 1];
+    std::array<double, DiceSets::kRolls * kLanes> lane; // roll r, state i at r * kLanes + i
+
     double e3[DiceSets::kRolls];
     double e2[DiceSets::kRolls];
     double e1[DiceSets::kRolls];
@@ -153,9 +197,11 @@ Solver::Solver(RuleSet rules)
         const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
         if (rule.left && (m_rules.inPlay & Bit(k)))
             m_leftCategory[rule.face] = k;
-        for (int r = 0; r < DiceSets::kRolls; ++r)
+        for (int r = 0; r < DiceSets::kRolls; ++r) {
             m_base[std::size_t(k - 1)][std::size_t(r)] =
                 std::uint8_t(m_rules.baseScore(k, sets.counts[std::size_t(DiceSets::kFirstRoll + r)]));
+            m_baseValue[std::size_t(k - 1)][std::size_t(r)] = m_base[std::size_t(k - 1)][std::size_t(r)];
+        }
         for (int y = 1; y <= 6; ++y) {
             // The points of the category as if its pattern held.
             RuleSet always = m_rules;
@@ -163,6 +209,14 @@ Solver::Solver(RuleSet rules)
             std::array<int, 7> five{};
             five[std::size_t(y)] = 5;
             m_jokerFull[std::size_t(k - 1)][std::size_t(y - 1)] = std::uint8_t(always.baseScore(k, five));
+        }
+    }
+    for (int r = 0; r < DiceSets::kRolls; ++r) {
+        const auto &c = sets.counts[std::size_t(DiceSets::kFirstRoll + r)];
+        for (int f = 1; f <= 6; ++f) {
+            m_faceCount[std::size_t(f)][std::size_t(r)] = std::uint8_t(c[std::size_t(f)]);
+            if (c[std::size_t(f)] == 5)
+                m_fiveRoll[f] = r;
         }
     }
     // Which Left sums the filled Left boxes can add up to (capped at the target).
@@ -304,19 +358,23 @@ CategoryOutcome Solver::outcome(int k, int rollId, const State &s) const
 
 void Solver::finalRolls(const State &s, double *value, int *bestCategory) const
 {
-    const DiceSets &sets = Sets();
+    constexpr int kPairs = DiceSets::kRolls / 2;
     const int target = std::min(m_rules.leftTarget, 63);
-    std::fill(value, value + DiceSets::kRolls, kNone);
     const auto V = [&](std::uint16_t filled, int left, bool holds) {
         return double(m_table[index(State{filled, left, holds})]);
     };
+    Pair acc[kPairs];
+    for (Pair &a : acc)
+        a = Pair{} + kNone;
+    if (bestCategory)
+        std::fill(value, value + DiceSets::kRolls, kNone);
     for (int k = 1; k <= kCategories; ++k) {
         if (s.filled & Bit(k))
             continue;
         const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
         const std::uint16_t next = std::uint16_t(s.filled | Bit(k));
-        const auto &base = m_base[std::size_t(k - 1)];
-        double v[DiceSets::kRolls];
+        const Pair *base = reinterpret_cast<const Pair *>(m_baseValue[std::size_t(k - 1)].data());
+        Pair v[kPairs];
         if (rule.left) {
             // Only the number of dice showing the face matters: the box
             // scores n times its face (the Left section's only rule).
@@ -326,28 +384,35 @@ void Solver::finalRolls(const State &s, double *value, int *bestCategory) const
                 const int bonus = s.left < target && s.left + score >= target ? m_rules.leftBonus : 0;
                 byCount[n] = score + bonus + V(next, std::min(target, s.left + score), s.boxHoldsPoints);
             }
-            for (int r = 0; r < DiceSets::kRolls; ++r)
-                v[r] = byCount[sets.counts[std::size_t(DiceSets::kFirstRoll + r)][rule.face]];
+            const std::uint8_t *n = m_faceCount[rule.face].data();
+            for (int j = 0; j < kPairs; ++j)
+                v[j] = Pair{byCount[n[2 * j]], byCount[n[2 * j + 1]]};
         } else if (k == m_rules.fiveOfAKindBox) {
             const double zero = V(next, s.left, false);
             const double held = V(next, s.left, true);
-            for (int r = 0; r < DiceSets::kRolls; ++r)
-                v[r] = base[std::size_t(r)] + (base[std::size_t(r)] >= 1 ? held : zero);
+            for (int j = 0; j < kPairs; ++j)
+                v[j] = base[j] + Pair{base[j][0] >= 1 ? held : zero, base[j][1] >= 1 ? held : zero};
         } else {
-            const double after = V(next, s.left, s.boxHoldsPoints);
-            for (int r = 0; r < DiceSets::kRolls; ++r)
-                v[r] = base[std::size_t(r)] + after;
+            const Pair after = Pair{} + V(next, s.left, s.boxHoldsPoints);
+            for (int j = 0; j < kPairs; ++j)
+                v[j] = base[j] + after;
         }
         if (bestCategory) {
             for (int r = 0; r < DiceSets::kRolls; ++r) {
-                if (v[r] > value[r]) {
-                    value[r] = v[r];
+                if (v[r / 2][r % 2] > value[r]) {
+                    value[r] = v[r / 2][r % 2];
                     bestCategory[r] = k;
                 }
             }
         } else {
-            for (int r = 0; r < DiceSets::kRolls; ++r)
-                value[r] = std::max(value[r], v[r]);
+            for (int j = 0; j < kPairs; ++j)
+                acc[j] = Max(acc[j], v[j]);
+        }
+    }
+    if (!bestCategory) {
+        for (int j = 0; j < kPairs; ++j) {
+            value[2 * j] = acc[j][0];
+            value[2 * j + 1] = acc[j][1];
         }
     }
 
@@ -358,9 +423,7 @@ void Solver::finalRolls(const State &s, double *value, int *bestCategory) const
     if (!jokerMatters)
         return;
     for (int y = 1; y <= 6; ++y) {
-        std::array<int, 7> five{};
-        five[std::size_t(y)] = 5;
-        const int r = sets.idOf(five) - DiceSets::kFirstRoll;
+        const int r = m_fiveRoll[y];
         value[r] = kNone;
         for (int k = 1; k <= kCategories; ++k) {
             const CategoryOutcome o = outcome(k, r, s);
@@ -379,19 +442,55 @@ void Solver::finalRolls(const State &s, double *value, int *bestCategory) const
     }
 }
 
-double Solver::solveState(const State &s, Work &w) const
+void Solver::solveBatch(const State *states, int n, Work &w)
 {
-    finalRolls(s, w.e3, nullptr);
-    KeepAverages(w.e3, w.keep);
-    BestSubsets(w.keep, w.best);
-    std::copy(w.best + DiceSets::kFirstRoll, w.best + DiceSets::kCount, w.e2);
-    KeepAverages(w.e2, w.keep);
-    BestSubsets(w.keep, w.best);
-    double sum = 0;
-    const auto &chance = Sets().rollChance;
+    const DiceSets &sets = Sets();
+    Lanes *keep = w.laneKeep;
+    Lanes *best = w.laneBest;
+    for (int i = 0; i < kLanes; ++i) {
+        if (i < n)
+            finalRolls(states[i], w.e3, nullptr);
+        for (int r = 0; r < DiceSets::kRolls; ++r)
+            w.lane[std::size_t(r * kLanes + i)] = i < n ? w.e3[r] : 0.0;
+    }
     for (int r = 0; r < DiceSets::kRolls; ++r)
-        sum += chance[std::size_t(r)] * w.best[DiceSets::kFirstRoll + r];
-    return sum;
+        keep[DiceSets::kFirstRoll + r] = LoadLanes(&w.lane[std::size_t(r * kLanes)]);
+    const Pair sixth = Pair{} + 1.0 / 6.0;
+    const Pair none = Pair{} + kNone;
+    best[DiceSets::kCount] = Lanes{{none, none, none, none}};
+    for (int roll = 0; roll < 2; ++roll) {
+        for (int id = DiceSets::kFirstRoll - 1; id >= 0; --id) {
+            const auto &ch = sets.child[std::size_t(id)];
+            const Lanes &c0 = keep[ch[0]], &c1 = keep[ch[1]], &c2 = keep[ch[2]], &c3 = keep[ch[3]],
+                        &c4 = keep[ch[4]], &c5 = keep[ch[5]];
+            Lanes &k = keep[id];
+            k.p[0] = (c0.p[0] + c1.p[0] + c2.p[0] + c3.p[0] + c4.p[0] + c5.p[0]) * sixth;
+            k.p[1] = (c0.p[1] + c1.p[1] + c2.p[1] + c3.p[1] + c4.p[1] + c5.p[1]) * sixth;
+            k.p[2] = (c0.p[2] + c1.p[2] + c2.p[2] + c3.p[2] + c4.p[2] + c5.p[2]) * sixth;
+            k.p[3] = (c0.p[3] + c1.p[3] + c2.p[3] + c3.p[3] + c4.p[3] + c5.p[3]) * sixth;
+        }
+        for (int id = 0; id < DiceSets::kCount; ++id) {
+            const auto &p = sets.parent[std::size_t(id)];
+            const Lanes &p0 = best[p[0]], &p1 = best[p[1]], &p2 = best[p[2]], &p3 = best[p[3]], &p4 = best[p[4]],
+                        &p5 = best[p[5]];
+            const Lanes &k = keep[id];
+            Lanes &m = best[id];
+            m.p[0] = Max(Max(Max(k.p[0], p0.p[0]), Max(p1.p[0], p2.p[0])), Max(Max(p3.p[0], p4.p[0]), p5.p[0]));
+            m.p[1] = Max(Max(Max(k.p[1], p0.p[1]), Max(p1.p[1], p2.p[1])), Max(Max(p3.p[1], p4.p[1]), p5.p[1]));
+            m.p[2] = Max(Max(Max(k.p[2], p0.p[2]), Max(p1.p[2], p2.p[2])), Max(Max(p3.p[2], p4.p[2]), p5.p[2]));
+            m.p[3] = Max(Max(Max(k.p[3], p0.p[3]), Max(p1.p[3], p2.p[3])), Max(Max(p3.p[3], p4.p[3]), p5.p[3]));
+        }
+        // The best keep of each roll is the value of that roll one roll earlier.
+        std::copy(best + DiceSets::kFirstRoll, best + DiceSets::kCount, keep + DiceSets::kFirstRoll);
+    }
+    for (int r = 0; r < DiceSets::kRolls; ++r)
+        StoreLanes(keep[DiceSets::kFirstRoll + r], &w.lane[std::size_t(r * kLanes)]);
+    for (int i = 0; i < n; ++i) {
+        double sum = 0;
+        for (int r = 0; r < DiceSets::kRolls; ++r)
+            sum += sets.rollChance[std::size_t(r)] * w.lane[std::size_t(r * kLanes + i)];
+        m_table[index(states[i])] = float(sum);
+    }
 }
 
 double Solver::solveSquare(const State &s, Work &w) const
@@ -428,7 +527,7 @@ double Solver::solveSquare(const State &s, Work &w) const
 }
 
 template<class F>
-void Solver::forEachLevel(int threads, const std::function<void(int)> &progress, F &&perState)
+void Solver::forEachLevel(int threads, const std::function<void(int)> &progress, F &&perBatch)
 {
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -456,7 +555,9 @@ void Solver::forEachLevel(int threads, const std::function<void(int)> &progress,
         const auto &items = levels[std::size_t(level)];
         std::atomic<std::size_t> nextItem{0};
         const auto run = [&] {
-            Work w;
+            const auto w = std::make_unique<Work>();
+            State batch[kLanes];
+            int inBatch = 0;
             constexpr std::size_t chunk = 64;
             for (;;) {
                 const std::size_t from = nextItem.fetch_add(chunk);
@@ -466,9 +567,22 @@ void Solver::forEachLevel(int threads, const std::function<void(int)> &progress,
                 for (std::size_t i = from; i < to; ++i) {
                     const std::uint16_t filled = std::uint16_t(items[i] >> 7);
                     const int u = int(items[i] & 127u);
-                    perState(State{filled, u, false}, w);
-                    if (boxInPlay && (filled & Bit(box)))
-                        perState(State{filled, u, true}, w);
+                    batch[inBatch++] = State{filled, u, false};
+                    if (inBatch == kLanes) {
+                        perBatch(batch, inBatch, *w);
+                        inBatch = 0;
+                    }
+                    if (boxInPlay && (filled & Bit(box))) {
+                        batch[inBatch++] = State{filled, u, true};
+                        if (inBatch == kLanes) {
+                            perBatch(batch, inBatch, *w);
+                            inBatch = 0;
+                        }
+                    }
+                }
+                if (inBatch > 0) {
+                    perBatch(batch, inBatch, *w);
+                    inBatch = 0;
                 }
                 const std::size_t now = done.fetch_add(to - from) + (to - from);
                 if (progress) {
@@ -494,8 +608,8 @@ void Solver::forEachLevel(int threads, const std::function<void(int)> &progress,
 
 void Solver::solve(int threads, const std::function<void(int)> &progress)
 {
-    forEachLevel(threads, progress, [this](const State &s, Work &w) {
-        m_table[index(s)] = float(solveState(s, w));
+    forEachLevel(threads, progress, [this](const State *states, int n, Work &w) {
+        solveBatch(states, n, w);
     });
     m_progress = 100;
 }
@@ -503,8 +617,9 @@ void Solver::solve(int threads, const std::function<void(int)> &progress)
 void Solver::solveSecondMoment(int threads)
 {
     m_square.assign(m_table.size(), 0.0f);
-    forEachLevel(threads, {}, [this](const State &s, Work &w) {
-        m_square[index(s)] = float(solveSquare(s, w));
+    forEachLevel(threads, {}, [this](const State *states, int n, Work &w) {
+        for (int i = 0; i < n; ++i)
+            m_square[index(states[i])] = float(solveSquare(states[i], w));
     });
 }
 

@@ -146,11 +146,12 @@ private:
     {
         return (std::size_t(s.filled) << 7) | (std::size_t(s.left) << 1) | (s.boxHoldsPoints ? 1u : 0u);
     }
+    static constexpr int kLanes = 8;
     struct Work;
+    void solveBatch(const State *states, int n, Work &w);
     // Best value of each final roll (third roll or accepted) and, if asked,
     // each roll's best category.
     void finalRolls(const State &s, double *value, int *bestCategory) const;
-    double solveState(const State &s, Work &w) const;
     double solveSquare(const State &s, Work &w) const;
     template<class F>
     void forEachLevel(int threads, const std::function<void(int)> &progress, F &&perState);
@@ -159,7 +160,10 @@ private:
     std::uint16_t m_outOfPlay = 0;
     int m_leftCategory[7]{};        // face -> category number, 0 if none in play
     std::array<std::array<std::uint8_t, DiceSets::kRolls>, kCategories> m_base{};
+    alignas(16) std::array<std::array<double, DiceSets::kRolls>, kCategories> m_baseValue{};
     std::array<std::array<std::uint8_t, 6>, kCategories> m_jokerFull{}; // full points of a five of a kind
+    std::array<std::array<std::uint8_t, DiceSets::kRolls>, 7> m_faceCount{}; // face -> its count in each roll
+    int m_fiveRoll[7]{};                                                       // face -> the roll of five of it
     std::array<std::uint64_t, 64> m_reachLeft{}; // Left boxes filled (bits) -> reachable sums
     std::vector<float> m_table;
     std::vector<float> m_square;

@@ -111,9 +111,9 @@ private slots:
     void ruleTableScoresAsTheGame();
     void solverScoresAsItsRuleTable_data();
     void solverScoresAsItsRuleTable();
+    void sharedSolverWorksOnAWorkerThread();
     void adviceAgreesWithTheTable_data();
     void adviceAgreesWithTheTable();
-    void sharedSolverWorksOnAWorkerThread();
 };
 
 void tst_solver::checks_data()
@@ -285,7 +285,8 @@ void tst_solver::adviceAgreesWithTheTable()
 // The game asks for the solve on its worker thread and hears when it is done.
 void tst_solver::sharedSolverWorksOnAWorkerThread()
 {
-    Solver solver(RuleSet::Tarno());
+    Solver &solver = Solver::instance();
+    QVERIFY(!solver.ready());
     // Received here, queued from the worker thread.
     QList<int> progress;
     int ready = 0;
@@ -302,8 +303,10 @@ void tst_solver::sharedSolverWorksOnAWorkerThread()
     for (qsizetype i = 1; i < progress.size(); ++i)
         QVERIFY(progress[i] > progress[i - 1]);
     QCOMPARE(progress.last(), 100);
-    Solver::instance().waitUntilReady();
-    QCOMPARE(solver.startValue(), Solver::instance().startValue());
+    solver.solveAsync(); // solved: nothing more
+    QTest::qWait(20);
+    QCOMPARE(ready, 1);
+    solver.notifier()->disconnect(this);
 }
 
 QTEST_GUILESS_MAIN(tst_solver)
