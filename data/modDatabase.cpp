@@ -798,8 +798,12 @@ bool ReadSetupRows(StoredSetup &stored)
         for (inUse.MoveFirst(); !inUse.Eof(); inUse.MoveNext(), ++seat) {
             const QVariant v = inUse.Field(QStringLiteral("PlayerName"));
             const QString name = v.isNull() ? QString() : v.toString();
-            // However such a name got there, it is a seat without a roster name.
-            stored.players.append(IsPlaceholderLike(name) ? modCommon::PlaceholderName(seat) : name);
+            // A computer seat is kept as one; any other such name, however it
+            // got there, is a seat without a roster name.
+            if (name == modCommon::ComputerName())
+                stored.players.append(name);
+            else
+                stored.players.append(IsPlaceholderLike(name) ? modCommon::PlaceholderName(seat) : name);
         }
     }
     return true;

@@ -279,7 +279,9 @@ void TurnModel::RollOrAccept()
         return;
     }
 
-    if (m_hooks.confirmAccept && !Outside(m_hooks.confirmAccept))
+    // The computer knows what it does: it is asked nothing.
+    const bool person = !modCommon::IsComputer(CurrentPlayer());
+    if (person && m_hooks.confirmAccept && !Outside(m_hooks.confirmAccept))
         return;
     m_rollEnabled = false;
     m_diceEnabled = false;
@@ -609,7 +611,8 @@ void TurnModel::ChooseCategory(qint16 k)
     qint16 score = 0;
     qint16 bonus = 0;
     ScoreCategory(k, score, bonus);
-    if (score + bonus == 0 && AnyOpenCategoryScores()) {
+    const bool person = !modCommon::IsComputer(CurrentPlayer());
+    if (person && score + bonus == 0 && AnyOpenCategoryScores()) {
         if (m_hooks.confirmZero && !Outside(m_hooks.confirmZero))
             return;
     }
@@ -627,9 +630,10 @@ void TurnModel::ChooseCategory(qint16 k)
         m_selectCategoryShown = false;
         m_cellTip.clear();
         Changed();
-        if (m_hooks.showResults)
+        // The computer keeps no records: no results, statistics or high score.
+        if (person && m_hooks.showResults)
             Outside([&] { m_hooks.showResults(seat); });
-        if (m_hooks.checkHighScore)
+        if (person && m_hooks.checkHighScore)
             Outside([&] { m_hooks.checkHighScore(seat); });
         if (seat == PlayerNames.UBound()) {
             if (PlayerNames.UBound() > 1 && m_hooks.showSummary)

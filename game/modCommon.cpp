@@ -24,6 +24,9 @@ QString DisplayNameOf(const QString &entry)
 
 QString PlayerDisplayName(qint16 player)
 {
+    // Several seats may be the computer's; the seat number tells them apart.
+    if (IsComputer(player))
+        return QStringLiteral("Computer %1").arg(player);
     return DisplayNameOf(PlayerNames(player));
 }
 
@@ -48,6 +51,13 @@ qint16 TotalScore(qint16 player)
 QString PlaceholderName(int seat)
 {
     return QStringLiteral("< Player %1 >").arg(seat);
+}
+
+QString ComputerName() { return QStringLiteral("< Computer >"); }
+
+bool IsComputer(qint16 player)
+{
+    return player >= 1 && player <= PlayerNames.UBound() && PlayerNames(player) == ComputerName();
 }
 
 } // namespace modCommon

@@ -7,13 +7,28 @@
 #include "records/frmHighScoreNotify.h"
 #include "records/frmHighScores.h"
 
+namespace {
+// The seats are checked in turn from the first person's; computer seats are
+// never checked.
+bool FirstPersonSeat(qint16 player)
+{
+    for (qint16 p = 1; p < player; ++p) {
+        if (!modCommon::IsComputer(p))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void CheckHighScore(qint16 player, QWidget *owner)
 {
+    if (modCommon::IsComputer(player))
+        return;
     // The file stays open across both windows; the high scores window opens
     // and closes it again on its own inside this opening.
     if (!modDatabase::OpenDataFile(false)) {
-        // The seats are checked in turn from the first, so this is said once a game.
-        if (player == 1) {
+        // Said once a game: for the first seat a person plays.
+        if (FirstPersonSeat(player)) {
             Seams::MsgBox(owner, QStringLiteral("Tarno - Data File Error"),
                           Seams::JoinLines({QStringLiteral("There was an error opening the data file."),
                                             QStringLiteral("High scores will not be saved.")}),

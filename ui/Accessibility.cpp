@@ -632,6 +632,10 @@ void DiceMoved(frmMain *w)
         if (Refresh(*st, w->imgDie[std::size_t(i)]))
             moved.append(DieLine(w, i));
     }
+    // The computer said what it keeps before its dice began to move; each
+    // die's own line would only talk over that.
+    if (modCommon::IsComputer(CurrentPlayer))
+        return;
     // A die pushed towards the row it is already in: say where it is.
     if (moved.isEmpty() && CursorOnDie(w))
         moved.append(DieLine(w, w->Turn().KeyCursor()));
@@ -682,6 +686,31 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     }
     // Said together with the next player's turn, which follows at once.
     st->pendingFill = text;
+}
+
+QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
+{
+    static const char *const counts[6] = {"no", "one", "two", "three", "four", "five"};
+    const QString name = modCommon::PlayerDisplayName(seat);
+    QStringList kept;
+    for (int i = 0; i < 5; ++i) {
+        if ((keepMask >> i) & 1u)
+            kept.append(FaceWord(dice[std::size_t(i)]));
+    }
+    const int rolled = 5 - int(kept.size());
+    if (rolled == 0)
+        return name + QStringLiteral(" keeps all five dice.");
+    if (kept.isEmpty())
+        return name + QStringLiteral(" rolls all five dice again.");
+    return QStringLiteral("%1 keeps %2 and rolls %3 %4.")
+        .arg(name, kept.join(QLatin1String(", ")), QLatin1String(counts[rolled]),
+             rolled == 1 ? QLatin1String("die") : QLatin1String("dice"));
+}
+
+void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
+{
+    if (MainState *st = StateOf(w))
+        Announce(*st, w, ComputerKeepText(seat, dice, keepMask));
 }
 
 QString LastAnnouncement(const frmMain *w)

@@ -13,6 +13,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 
 class QAccessibleEvent;
@@ -51,6 +52,12 @@ void CategoryCursorChanged(frmMain *w);
 void ScoreboardChanged(frmMain *w);
 // ChooseCategory, once the score is written into the score sheet.
 void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
+
+// A computer seat's decision between rolls, before its dice move: "Computer 2
+// keeps four, four, four and rolls two dice." (bit i of keepMask: die i kept).
+void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
+// The sentence itself.
+QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
 
 // The latest announcement of the window (the game board's description).
 QString LastAnnouncement(const frmMain *w);

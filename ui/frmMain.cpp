@@ -15,6 +15,8 @@
 #include "ui/frmPlayers.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QSettings>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -160,8 +162,14 @@ void frmMain::BuildWindow()
     connect(cmdRoll, &QPushButton::clicked, this, [this] { cmdRoll_Click(); });
 
     tmrRoll = m_turn->Timer();
+    m_computer = new ComputerPlayer(m_turn, this);
+    connect(m_computer, &ComputerPlayer::keepDecided, this,
+            [this](qint16 seat, const Scoring::Dice &dice, unsigned keep) {
+                Accessibility::ComputerKept(this, seat, dice, keep);
+            });
 
     BuildMenus();
+    LoadComputerStrength();
     InstallTurnHooks();
     ConnectTurn();
     // A window of fixed size, menu bar included, whatever height the
@@ -362,6 +370,17 @@ void frmMain::BuildMenus()
     mnuUseKeyboard = option(mnuOptions, "mnuUseKeyboard", QStringLiteral("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
     mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", QStringLiteral("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuAnimation = option(mnuOptions, "mnuAnimation", QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
+    // How well the computer's seats play: one of two, like radio buttons.
+    mnuComputerStrength = mnuOptions->addMenu(QStringLiteral("Computer &Strength"));
+    mnuComputerStrength->setObjectName(QStringLiteral("mnuComputerStrength"));
+    mnuComputerStrength->menuAction()->setObjectName(QStringLiteral("mnuComputerStrength"));
+    mnuComputerStrength->setAccessibleName(QStringLiteral("Computer Strength"));
+    auto *strengths = new QActionGroup(mnuComputerStrength);
+    strengths->setExclusive(true);
+    mnuExpert = option(mnuComputerStrength, "mnuExpert", QStringLiteral("&Expert"), true);
+    mnuCasual = option(mnuComputerStrength, "mnuCasual", QStringLiteral("&Casual"), false);
+    strengths->addAction(mnuExpert);
+    strengths->addAction(mnuCasual);
     separator(mnuOptions, "mnuDiv3");
     mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", QStringLiteral("Scoring Su&mmary..."));
     mnuHighScores = action(mnuOptions, "mnuHighScores", QStringLiteral("&High Scores..."));
@@ -393,6 +412,9 @@ void frmMain::BuildMenus()
     bind(mnuHighScores, &frmMain::mnuHighScores_Click);
     bind(mnuInstructions, &frmMain::mnuInstructions_Click);
     bind(mnuAbout, &frmMain::mnuAbout_Click);
+    // The group has ticked the item already; the handlers keep it ticked.
+    connect(mnuExpert, &QAction::triggered, this, [this] { mnuExpert_Click(); });
+    connect(mnuCasual, &QAction::triggered, this, [this] { mnuCasual_Click(); });
 }
 
 void frmMain::CentreOnScreen()
@@ -494,6 +516,9 @@ void frmMain::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // Held for good: nothing of the computer's turn runs after this.
+    m_computer->Pause();
+    m_computer->Stop();
     m_turn->StopRoll();
     Form_Unload();
     hide();
@@ -514,6 +539,9 @@ void frmMain::mnuNewPlayers_Click() { ShowPlayersDialog(); }
 
 void frmMain::ShowPlayersDialog()
 {
+    // The computer's turn stops while the players are chosen; Play starts a
+    // new game, Close lets the turn go on from where it stands.
+    const ComputerPlayer::Hold hold(m_computer);
     frmPlayers players(this);
     players.move(x() + (width() - players.width()) / 2, y());
     Seams::ShowModal(&players, this);
@@ -551,12 +579,15 @@ void frmMain::mnuAnimation_Click() { mnuAnimation->setChecked(!mnuAnimation->isC
 
 void frmMain::mnuScoringSummary_Click()
 {
+    // The game waits for the window, the computer too.
+    const ComputerPlayer::Hold hold(m_computer);
     frmSummary summary(this);
     Seams::ShowModal(&summary, this);
 }
 
 void frmMain::mnuHighScores_Click()
 {
+    const ComputerPlayer::Hold hold(m_computer);
     frmHighScores scores(this);
     if (!scores.LoadFailed())
         Seams::ShowModal(&scores, this);
@@ -566,6 +597,34 @@ void frmMain::mnuInstructions_Click() { HelpViewer::ShowContents(this, HelpFile)
 
 void frmMain::mnuAbout_Click()
 {
+    const ComputerPlayer::Hold hold(m_computer);
     frmAbout about(this);
     Seams::ShowModal(&about, this);
+}
+
+void frmMain::mnuExpert_Click() { SetComputerStrength(ComputerPlayer::Strength::Expert); }
+
+void frmMain::mnuCasual_Click() { SetComputerStrength(ComputerPlayer::Strength::Casual); }
+
+namespace {
+const QString StrengthKey = QStringLiteral("Computer/Strength");
+QSettings Preferences() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")); }
+} // namespace
+
+void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
+{
+    const bool expert = strength == ComputerPlayer::Strength::Expert;
+    mnuExpert->setChecked(expert);
+    mnuCasual->setChecked(!expert);
+    m_computer->SetStrength(strength);
+    Preferences().setValue(StrengthKey, expert ? QStringLiteral("Expert") : QStringLiteral("Casual"));
+}
+
+void frmMain::LoadComputerStrength()
+{
+    // Anything but "Casual" (nothing stored yet, or a value of no meaning) is the Expert.
+    const bool casual = Preferences().value(StrengthKey).toString() == QLatin1String("Casual");
+    mnuExpert->setChecked(!casual);
+    mnuCasual->setChecked(casual);
+    m_computer->SetStrength(casual ? ComputerPlayer::Strength::Casual : ComputerPlayer::Strength::Expert);
 }

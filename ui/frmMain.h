@@ -8,6 +8,7 @@
 #include <array>
 
 #include "data/modDatabase.h"
+#include "game/ComputerPlayer.h"
 #include "game/TurnModel.h"
 
 class QAction;
@@ -36,6 +37,8 @@ public:
     // The turn in play: the dice, the roll, the cursor, the options and the
     // scoreboard's state. The window places and paints from it.
     TurnModel &Turn() const { return *m_turn; }
+    // Plays the computer's seats on the turn model.
+    ComputerPlayer &Computer() const { return *m_computer; }
 
     // ---- game data and new game
     void StartNewGame();
@@ -81,6 +84,10 @@ public:
     void mnuHighScores_Click();
     void mnuInstructions_Click();
     void mnuAbout_Click();
+    void mnuExpert_Click();
+    void mnuCasual_Click();
+    // Ticks the strength's item, remembers it and applies it from the next computer turn.
+    void SetComputerStrength(ComputerPlayer::Strength strength);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
 
@@ -124,6 +131,9 @@ public:
     QAction *mnuUseKeyboard = nullptr;
     QAction *mnuScoringPreview = nullptr;
     QAction *mnuAnimation = nullptr;
+    QMenu *mnuComputerStrength = nullptr;
+    QAction *mnuExpert = nullptr;
+    QAction *mnuCasual = nullptr;
     QAction *mnuScoringSummary = nullptr;
     QAction *mnuHighScores = nullptr;
     QMenu *mnuHelp = nullptr;
@@ -143,6 +153,10 @@ private:
     void TakeFocus();
     // The turn model's questions and end-of-game windows, answered by this window.
     void InstallTurnHooks();
+    // The strength remembered from an earlier run.
+    void LoadComputerStrength();
+    // While the computer plays, the board takes no clicks or keys.
+    bool BoardLocked() const { return m_computer->ComputerTurn(); }
     // Follows the turn model: its signals reach the view and the screen reader.
     void ConnectTurn();
     // Places and paints the dice area and the scoreboard from the turn model.
@@ -159,6 +173,7 @@ private:
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};
     TurnModel *m_turn = nullptr;
+    ComputerPlayer *m_computer = nullptr;
     bool m_unloaded = false;
     // What start-up found in the data file and what the run began with, so
     // that the shut-down writes only what the player changed when the file

@@ -16,6 +16,9 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
                        || keyCode == Qt::Key_Down;
     if (!enter && !arrow)
         return false;
+    // The computer's turn: the game's keys do nothing (and reach no control).
+    if (BoardLocked())
+        return true;
 
     TurnModel &t = *m_turn;
     if (enter && (t.DiceMovable() || t.WaitingForFirstRoll())) {

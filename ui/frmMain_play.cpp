@@ -188,11 +188,16 @@ void frmMain::StartNewGame() { m_turn->StartNewGame(); }
 
 // -------------------------------------------------------------- the dice
 
-void frmMain::cmdRoll_Click() { m_turn->RollOrAccept(); }
+void frmMain::cmdRoll_Click()
+{
+    if (!BoardLocked())
+        m_turn->RollOrAccept();
+}
 
 void frmMain::imgDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
 {
-    m_turn->ClickDie(index, button == Qt::RightButton);
+    if (!BoardLocked())
+        m_turn->ClickDie(index, button == Qt::RightButton);
 }
 
 void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
@@ -202,9 +207,17 @@ void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModi
 
 // ------------------------------------------------------- the score cells
 
-void frmMain::lblLeft_Click(int index) { m_turn->ClickCategory(qint16(index)); }
+void frmMain::lblLeft_Click(int index)
+{
+    if (!BoardLocked())
+        m_turn->ClickCategory(qint16(index));
+}
 
-void frmMain::lblRight_Click(int index) { m_turn->ClickCategory(qint16(index + 6)); }
+void frmMain::lblRight_Click(int index)
+{
+    if (!BoardLocked())
+        m_turn->ClickCategory(qint16(index + 6));
+}
 
 void frmMain::RefreshScoreboard() { m_turn->RefreshScoreboard(); }
 

@@ -26,7 +26,12 @@ namespace {
 
 const QString None = QStringLiteral("< None >");
 
-bool IsPlaceholder(const QString &entry) { return entry.startsWith(QLatin1String("< Player")); }
+// The row's placeholder and "< Computer >" are every row's own: choosing one
+// takes nothing from the other rows.
+bool IsPlaceholder(const QString &entry)
+{
+    return entry.startsWith(QLatin1String("< Player")) || entry == modCommon::ComputerName();
+}
 
 // ---- the list helpers, for the drop-down lists and the hidden lists alike
 
@@ -283,7 +288,7 @@ void frmPlayers::Form_Load()
     }
 
     for (int i = 0; i < Rows; ++i)
-        FillList(cboPlayer[i], QStringList{modCommon::PlaceholderName(i + 1)} + lstPlayers);
+        FillList(cboPlayer[i], QStringList{modCommon::PlaceholderName(i + 1), modCommon::ComputerName()} + lstPlayers);
     FillList(cboAddRemove, lstPlayers);
 
     // Each selection runs the row rules, which open the next row and grow the

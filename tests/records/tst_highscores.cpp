@@ -60,6 +60,7 @@ private slots:
     void typedNameGoesOutUnchanged();
     void closedOtherwiseKeepsProposedName();
 
+    void withoutDataFileOnlyFirstPlayerIsTold_data();
     void withoutDataFileOnlyFirstPlayerIsTold();
     void datesAreEnglishInEveryLocale_data();
     void datesAreEnglishInEveryLocale();
@@ -68,6 +69,7 @@ private slots:
     void qualificationIsStrict_data();
     void qualificationIsStrict();
     void enterAtOnceStoresDisplayName();
+    void computerSeatNeverEntered();
     void closedDialogStoresProposedName();
     void twoPlayersOfOneGame_data();
     void twoPlayersOfOneGame();
@@ -190,25 +192,40 @@ void TestHighScores::closedOtherwiseKeepsProposedName()
     QCOMPARE(modGlobalVars::HighScoreName, QStringLiteral("Ann"));
 }
 
+void TestHighScores::withoutDataFileOnlyFirstPlayerIsTold_data()
+{
+    QTest::addColumn<QStringList>("seats");
+    QTest::addColumn<int>("told"); // the seat that hears of the missing file
+    const QString computer = modCommon::ComputerName();
+    QTest::newRow("the first seat") << QStringList{"< Player 1 >", "Ann", "Bob"} << 1;
+    // The computer keeps no high scores: the first person's seat is told.
+    QTest::newRow("after a computer seat") << QStringList{computer, "Ann", "Bob"} << 2;
+    QTest::newRow("after two computer seats") << QStringList{computer, computer, "Bob"} << 3;
+    QTest::newRow("computer seats only") << QStringList{computer, computer, computer} << 0;
+}
+
 void TestHighScores::withoutDataFileOnlyFirstPlayerIsTold()
 {
+    QFETCH(QStringList, seats);
+    QFETCH(int, told);
+    NewGame(seats);
     TestSupport::TempDataFile none;
     TestSupport::ScriptedMessages messages;
     TestSupport::ScriptedModals modals;
-    SetTotal(1, 400);
-    SetTotal(2, 400);
     QWidget owner;
 
-    CheckHighScore(1, &owner);
-    QCOMPARE(messages.asked.size(), 1);
-    const TestSupport::AskedMessage m = messages.asked.first();
-    QCOMPARE(m.title, QStringLiteral("Tarno - Data File Error"));
-    QCOMPARE(m.text, QStringLiteral("There was an error opening the data file.\r\nHigh scores will not be saved."));
-    QCOMPARE(m.icon, QMessageBox::Critical);
-    QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-
-    CheckHighScore(2, &owner);
-    QCOMPARE(messages.asked.size(), 1);
+    for (int p = 1; p <= int(seats.size()); ++p) {
+        SetTotal(p, 400);
+        CheckHighScore(qint16(p), &owner);
+        QCOMPARE(messages.asked.size(), p >= told && told > 0 ? 1 : 0);
+    }
+    if (told > 0) {
+        const TestSupport::AskedMessage m = messages.asked.first();
+        QCOMPARE(m.title, QStringLiteral("Tarno - Data File Error"));
+        QCOMPARE(m.text, QStringLiteral("There was an error opening the data file.\r\nHigh scores will not be saved."));
+        QCOMPARE(m.icon, QMessageBox::Critical);
+        QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
     QVERIFY(modals.shown.isEmpty());
 }
 
@@ -382,6 +399,29 @@ void TestHighScores::enterAtOnceStoresDisplayName()
     CheckHighScore(2, &owner);
     QCOMPARE(Table(file.Path()).last()[0].toString(), QStringLiteral("Player 2"));
     QCOMPARE(Table(file.Path()).last()[1].toInt(), 300);
+}
+
+// A computer seat's total, however high, never enters the table.
+void TestHighScores::computerSeatNeverEntered()
+{
+    TestSupport::TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    TestSupport::ScriptedMessages messages;
+    TestSupport::ScriptedModals modals;
+    NewGame({modCommon::ComputerName(), QStringLiteral("Ann")});
+    const auto before = Table(file.Path());
+    SetTotal(1, 700);
+    QWidget owner;
+    CheckHighScore(1, &owner);
+    QVERIFY(modals.shown.isEmpty());
+    QVERIFY(messages.asked.isEmpty());
+    QVERIFY(!modDatabase::IsOpen());
+    QCOMPARE(Table(file.Path()), before);
+    // The person after it is checked as ever.
+    SetTotal(2, 700);
+    CheckHighScore(2, &owner);
+    QCOMPARE(modals.shown, (QStringList{QStringLiteral("frmHighScoreNotify"), QStringLiteral("frmHighScores")}));
+    QCOMPARE(Table(file.Path()).last()[0].toString(), QStringLiteral("Ann"));
 }
 
 void TestHighScores::closedDialogStoresProposedName()

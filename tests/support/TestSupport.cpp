@@ -2,9 +2,24 @@
 
 #include "ui/DialogSeams.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+namespace {
+// The program's preferences (QSettings) go to a fresh folder for each test
+// program, never to the settings of whoever runs the tests.
+void IsolateSettings()
+{
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)
 
 namespace TestSupport {
 

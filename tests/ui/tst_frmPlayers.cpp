@@ -39,6 +39,7 @@ const QString None = QStringLiteral("< None >");
 const QString P1 = QStringLiteral("< Player 1 >");
 const QString P2 = QStringLiteral("< Player 2 >");
 const QString P3 = QStringLiteral("< Player 3 >");
+const QString ComputerSeat = QStringLiteral("< Computer >");
 
 void SetPlayerNames(const QStringList &names)
 {
@@ -108,7 +109,7 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
 
     QStringList chosen;
     for (int i = 0; i < filled; ++i) {
-        if (shown.at(i) != modCommon::PlaceholderName(i + 1)) {
+        if (shown.at(i) != modCommon::PlaceholderName(i + 1) && shown.at(i) != ComputerSeat) {
             if (!roster.contains(shown.at(i)))
                 return QStringLiteral("row %1 shows %2").arg(i + 1).arg(shown.at(i));
             if (chosen.contains(shown.at(i)))
@@ -134,6 +135,7 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
         if (i == filled || (i == filled - 1 && i >= 1))
             expected.append(None);
         expected.append(modCommon::PlaceholderName(i + 1));
+        expected.append(ComputerSeat);
         QStringList free = roster;
         for (int j = 0; j < filled; ++j) {
             if (j != i)
@@ -472,6 +474,20 @@ void tst_frmPlayers::rowRules_data()
         << QStringList{"Amy", P2, "Bob", None, "", "", "", ""};
     QTest::newRow("another seat's placeholder")
         << true << abc << QStringList{P2, P1} << QStringList{} << QStringList{P1, P2, None, "", "", "", "", ""};
+    // "< Computer >" is every row's own, like the placeholder: several rows
+    // may choose it and it is never taken from another row's list.
+    QTest::newRow("computer seats in several rows")
+        << true << abc << QStringList{P1} << QStringList{"0:" + ComputerSeat, "1:" + ComputerSeat, "2:Amy", "3:" + ComputerSeat}
+        << QStringList{ComputerSeat, ComputerSeat, "Amy", ComputerSeat, None, "", "", ""};
+    QTest::newRow("remembered computer seats")
+        << true << abc << QStringList{ComputerSeat, "Bob", ComputerSeat} << QStringList{}
+        << QStringList{ComputerSeat, "Bob", ComputerSeat, None, "", "", "", ""};
+    QTest::newRow("computer seat changed and taken away")
+        << true << abc << QStringList{"Amy", ComputerSeat} << QStringList{"1:Bob", "1:" + ComputerSeat, "1:" + None}
+        << QStringList{"Amy", None, "", "", "", "", "", ""};
+    QTest::newRow("no data file: the computer still plays")
+        << false << QStringList{} << QStringList{ComputerSeat, P2} << QStringList{"2:" + ComputerSeat}
+        << QStringList{ComputerSeat, P2, ComputerSeat, None, "", "", "", ""};
     QTest::newRow("no data file: placeholders only")
         << false << QStringList{} << QStringList{"Amy", P2, "Bob"} << QStringList{"2:" + None}
         << QStringList{P1, P2, None, "", "", "", "", ""};
@@ -557,11 +573,11 @@ void tst_frmPlayers::rosterNameTakenAndPutBack()
         if (i != 1)
             QVERIFY2(!Items(d.cboPlayer[i]).contains("Cid"), qPrintable(QString::number(i)));
     }
-    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, "Amy", "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat, "Amy", "Bob", "Cid", "Dan"}));
     QVERIFY(Choose(d, 1, "Amy"));
-    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, "Bob", "Cid", "Dan"}));
-    QCOMPARE(Items(d.cboPlayer[7]), (QStringList{"< Player 8 >", "Bob", "Cid", "Dan"}));
-    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[7]), (QStringList{"< Player 8 >", ComputerSeat, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat, "Bob", "Cid", "Dan"}));
     // A placeholder is never offered in another row.
     for (int i = 0; i < 8; ++i) {
         for (int seat = 1; seat <= 8; ++seat)
@@ -580,6 +596,8 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
     QCOMPARE(d.cboPlayer[1]->currentText(), P2);
     QVERIFY(d.cboPlayer[2]->isVisible());
     QCOMPARE(Twips::Height(&d), 2685 + 360);
+    QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
+    QCOMPARE(d.cboPlayer[1]->currentText(), ComputerSeat);
     QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
     QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Amy"));
     QVERIFY(!Items(d.cboPlayer[0]).contains("Amy"));
@@ -876,9 +894,9 @@ void tst_frmPlayers::withoutDataFile()
     QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
     QVERIFY(d.lblNote->isVisibleTo(&d));
     QVERIFY(d.lstPlayers.isEmpty());
-    QCOMPARE(Items(d.cboPlayer[0]), QStringList{P1});
-    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2}));
-    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3}));
+    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat}));
+    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat}));
+    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat}));
     QCOMPARE(Shown(d).mid(0, 3), (QStringList{P1, P2, None}));
     QVERIFY(Choose(d, 2, P3));
     QCOMPARE(Twips::Top(d.lblNote), 1410 + 720);
@@ -906,6 +924,12 @@ void tst_frmPlayers::play_data()
         << QStringList{P1} << QStringList{"1:Bob", "2:" + P3, "3:< Player 4 >", "4:Amy", "5:< Player 6 >",
                                           "6:< Player 7 >", "7:< Player 8 >"}
         << QStringList{P1, "Bob", P3, "< Player 4 >", "Amy", "< Player 6 >", "< Player 7 >", "< Player 8 >"} << true;
+    QTest::newRow("a person against the computer") << QStringList{P1} << QStringList{"0:Amy", "1:" + ComputerSeat}
+                                                   << QStringList{"Amy", ComputerSeat} << true;
+    QTest::newRow("eight computer seats")
+        << QStringList{P1} << QStringList{"0:" + ComputerSeat, "1:" + ComputerSeat, "2:" + ComputerSeat, "3:" + ComputerSeat,
+                                          "4:" + ComputerSeat, "5:" + ComputerSeat, "6:" + ComputerSeat, "7:" + ComputerSeat}
+        << QStringList(8, ComputerSeat) << true;
 }
 
 void tst_frmPlayers::play()

@@ -112,7 +112,7 @@ void tst_oddnames::oddNameInTheFile()
         for (int i = 0; i < frmPlayers::Rows; ++i) {
             for (const QString &item : Items(d->cboPlayer[i])) {
                 const bool allowed = item == modCommon::PlaceholderName(i + 1) || item == QLatin1String("< None >")
-                                     || item == QLatin1String("Ann");
+                                     || item == modCommon::ComputerName() || item == QLatin1String("Ann");
                 QVERIFY2(allowed, qPrintable(QStringLiteral("row %1 offers \"%2\"").arg(i + 1).arg(item)));
             }
             QCOMPARE(Items(d->cboPlayer[i]).count(QStringLiteral("< None >")), i == 2 || i == 1 ? 1 : 0);

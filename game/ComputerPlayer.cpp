@@ -1,0 +1,185 @@
+#include "game/ComputerPlayer.h"
+
+#include "game/Solver.h"
+#include "game/TurnModel.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+constexpr unsigned AllDice = 0x1F;
+// How often a computer whose policy is not ready yet looks again.
+constexpr int ReadyPollMs = 50;
+} // namespace
+
+ComputerPlayer::ComputerPlayer(TurnModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("computerPlayer"));
+    m_timer->setObjectName(QStringLiteral("tmrComputer"));
+    m_timer->setSingleShot(true);
+    // Pauses a person can feel; a coarse timer may end one 5% early.
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &ComputerPlayer::Step);
+    connect(m_model, &TurnModel::turnStarted, this, &ComputerPlayer::OnTurnStarted);
+    connect(m_model, &TurnModel::rollFinished, this, &ComputerPlayer::OnRollFinished);
+
+    m_expert.policy = std::make_shared<Computer::ExpertPolicy>();
+    // The solve starts when an Expert first has to decide and takes about a
+    // second on its own thread; the computer waits for it meanwhile.
+    m_expert.ready = [] {
+        Solve::Solver &solver = Solve::Solver::instance();
+        if (!solver.ready())
+            solver.solveAsync();
+        return solver.ready();
+    };
+    m_casual.policy = std::make_shared<Computer::CasualPolicy>();
+}
+
+ComputerPlayer::~ComputerPlayer() = default;
+
+void ComputerPlayer::SetPolicy(Strength strength, Player player)
+{
+    (strength == Strength::Expert ? m_expert : m_casual) = std::move(player);
+}
+
+ComputerPlayer::Player &ComputerPlayer::Active()
+{
+    return m_strength == Strength::Expert ? m_expert : m_casual;
+}
+
+ComputerPlayer::Pace ComputerPlayer::CurrentPace() const
+{
+    return m_model->OptionOn(TurnModel::Animation) ? AnimatedPace : QuickPace;
+}
+
+bool ComputerPlayer::ComputerTurn() const { return modCommon::IsComputer(m_model->CurrentPlayer()); }
+
+bool ComputerPlayer::Waiting() const { return m_timer->isActive(); }
+
+void ComputerPlayer::Schedule(int ms)
+{
+    m_timer->start(int(std::lround(ms * m_paceScale)));
+}
+
+void ComputerPlayer::Stop()
+{
+    m_timer->stop();
+    m_plan = -1;
+}
+
+void ComputerPlayer::Pause()
+{
+    ++m_paused;
+    m_timer->stop();
+}
+
+void ComputerPlayer::Resume()
+{
+    if (m_paused == 0 || --m_paused > 0)
+        return;
+    // The turn may have moved on meanwhile (a roll finished); the next step
+    // reads where it stands.
+    if (ComputerTurn())
+        Schedule(CurrentPace().decision);
+}
+
+void ComputerPlayer::OnTurnStarted()
+{
+    // Whatever the last turn left undone is dropped: a new turn, perhaps of
+    // a new game, begins here.
+    Stop();
+    m_strength = m_nextStrength;
+    // An Expert at the table starts the solver early, so that its first
+    // decision finds it ready.
+    if (m_strength == Strength::Expert && m_expert.ready) {
+        for (qint16 p = 1; p <= modGlobalVars::PlayerNames.UBound(); ++p) {
+            if (modCommon::IsComputer(p)) {
+                m_expert.ready();
+                break;
+            }
+        }
+    }
+    if (ComputerTurn() && !Paused())
+        Schedule(CurrentPace().decision);
+}
+
+void ComputerPlayer::OnRollFinished()
+{
+    if (ComputerTurn() && !Paused())
+        Schedule(CurrentPace().decision);
+}
+
+void ComputerPlayer::Step()
+{
+    if (Paused() || !ComputerTurn() || m_model->RollPhase() != 0)
+        return;
+    Player &player = Active();
+    if (player.ready && !player.ready()) {
+        Schedule(ReadyPollMs);
+        return;
+    }
+    const qint16 seat = m_model->CurrentPlayer();
+    const Pace pace = CurrentPace();
+
+    if (m_model->ChoosingCategory()) {
+        const Computer::Decision d = player.policy->decide(m_model->DieValues(), 3, Scoring::RowOf(seat));
+        qint16 k = qint16(d.category);
+        if (d.kind != Computer::Decision::Kind::Choose || k < 1 || k > 13 || !m_model->CategorySelectable(k)) {
+            // A policy never names a filled category; should one do so, the
+            // first open one keeps the game going rather than stalling it.
+            qWarning("Computer policy chose category %d, which is not open", int(k));
+            k = 1;
+            while (k < 13 && !m_model->CategorySelectable(k))
+                ++k;
+        }
+        emit categoryDecided(seat, k);
+        m_model->ClickCategory(k);
+        return;
+    }
+    if (!m_model->RollEnabled())
+        return;
+    if (m_model->WaitingForFirstRoll()) {
+        Roll();
+        return;
+    }
+    if (!m_model->DiceMovable())
+        return;
+
+    if (m_plan < 0 || m_planRoll != m_model->RollCount()) {
+        const Computer::Decision d =
+            player.policy->decide(m_model->DieValues(), m_model->RollCount(), Scoring::RowOf(seat));
+        m_plan = int(d.kind == Computer::Decision::Kind::Keep ? d.keepMask & AllDice : AllDice);
+        m_planRoll = m_model->RollCount();
+        emit keepDecided(seat, m_model->DieValues(), unsigned(m_plan));
+        // Accepting follows the decision at once; dice to roll again go
+        // down one by one, a move apart.
+        if (unsigned(m_plan) != AllDice) {
+            Schedule(pace.move);
+            return;
+        }
+    }
+    // One die at a time, then the roll (or the acceptance).
+    for (int i = 0; i < 5; ++i) {
+        const bool keep = (unsigned(m_plan) >> i) & 1u;
+        if (m_model->DieKept(i) != keep) {
+            m_model->PutDie(i, keep);
+            Schedule(pace.move);
+            return;
+        }
+    }
+    Roll();
+}
+
+void ComputerPlayer::Roll()
+{
+    // Accepting finishes at once by itself; a roll runs on the model's timer.
+    m_model->RollOrAccept();
+    if (m_instantRolls && m_model->RollPhase() != 0)
+        m_model->FinishRoll();
+}

@@ -1,0 +1,178 @@
+#include "game/RuleSet.h"
+
+namespace Solve {
+
+namespace {
+
+using Counts = std::array<int, 7>;
+
+bool SomeFaceExactly(const Counts &count, int n)
+{
+    for (int f = 1; f <= 6; ++f) {
+        if (count[std::size_t(f)] == n)
+            return true;
+    }
+    return false;
+}
+
+bool Run(const Counts &count, int from, int to, bool exactlyOnce)
+{
+    for (int f = from; f <= to; ++f) {
+        const int c = count[std::size_t(f)];
+        if (exactlyOnce ? c != 1 : c < 1)
+            return false;
+    }
+    return true;
+}
+
+bool Meets(Pattern pattern, const Counts &count)
+{
+    switch (pattern) {
+    case Pattern::Always:
+        return true;
+    case Pattern::ThreeOfAKind:
+        return SomeFaceExactly(count, 3) || SomeFaceExactly(count, 4) || SomeFaceExactly(count, 5);
+    case Pattern::FourOfAKind:
+        return SomeFaceExactly(count, 4) || SomeFaceExactly(count, 5);
+    case Pattern::FullHouse:
+        return SomeFaceExactly(count, 3) && SomeFaceExactly(count, 2);
+    case Pattern::SmallStraight:
+        return Run(count, 1, 4, false) || Run(count, 2, 5, false) || Run(count, 3, 6, false);
+    case Pattern::LargeStraight:
+        return Run(count, 1, 5, true) || Run(count, 2, 6, true);
+    case Pattern::FiveOfAKind:
+        return SomeFaceExactly(count, 5);
+    }
+    return false;
+}
+
+int PointsOf(const CategoryRule &rule, const Counts &count)
+{
+    switch (rule.points) {
+    case Points::FaceTotal:
+        return count[rule.face] * rule.face;
+    case Points::DiceTotal: {
+        int sum = 0;
+        for (int f = 1; f <= 6; ++f)
+            sum += count[std::size_t(f)] * f;
+        return sum;
+    }
+    case Points::Fixed:
+        return rule.fixed;
+    }
+    return 0;
+}
+
+constexpr std::uint16_t Bit(int k) { return std::uint16_t(1u << (k - 1)); }
+
+} // namespace
+
+RuleSet RuleSet::Tarno()
+{
+    RuleSet r;
+    r.name = "Tarno";
+    r.categories = {{
+        {"Ones", true, 1, Pattern::Always, Points::FaceTotal, 0, false},
+        {"Twos", true, 2, Pattern::Always, Points::FaceTotal, 0, false},
+        {"Threes", true, 3, Pattern::Always, Points::FaceTotal, 0, false},
+        {"Fours", true, 4, Pattern::Always, Points::FaceTotal, 0, false},
+        {"Fives", true, 5, Pattern::Always, Points::FaceTotal, 0, false},
+        {"Sixes", true, 6, Pattern::Always, Points::FaceTotal, 0, false},
+        {"Three of a Kind", false, 0, Pattern::ThreeOfAKind, Points::DiceTotal, 0, false},
+        {"Four of a Kind", false, 0, Pattern::FourOfAKind, Points::DiceTotal, 0, false},
+        {"Full House", false, 0, Pattern::FullHouse, Points::Fixed, 25, false},
+        {"Small Straight", false, 0, Pattern::SmallStraight, Points::Fixed, 30, false},
+        {"Large Straight", false, 0, Pattern::LargeStraight, Points::Fixed, 35, false},
+        {"Tarno", false, 0, Pattern::FiveOfAKind, Points::Fixed, 50, false},
+        {"Chance", false, 0, Pattern::Always, Points::DiceTotal, 0, false},
+    }};
+    // A five of a kind after a 50 earns 100 wherever it scores, and may go anywhere.
+    r.joker = JokerTerms{true, 100, true, false, true};
+    return r;
+}
+
+RuleSet RuleSet::Standard()
+{
+    RuleSet r = Tarno();
+    r.name = "Standard";
+    r.categories[10].fixed = 40;
+    for (int k : {9, 10, 11})
+        r.categories[std::size_t(k - 1)].fullUnderJoker = true;
+    r.joker = JokerTerms{true, 100, false, true, true};
+    return r;
+}
+
+RuleSet RuleSet::StandardAnyBoxAfterOwnLeft()
+{
+    RuleSet r = Standard();
+    r.name = "Standard, joker in any box after its own";
+    r.joker.rightBeforeLeft = false;
+    return r;
+}
+
+RuleSet RuleSet::StandardWithoutJoker()
+{
+    RuleSet r = Standard();
+    r.name = "Standard without joker";
+    r.joker.enabled = false;
+    return r;
+}
+
+RuleSet RuleSet::only(std::uint16_t categoriesInPlay) const
+{
+    RuleSet r = *this;
+    r.inPlay = categoriesInPlay;
+    return r;
+}
+
+int RuleSet::baseScore(int k, const std::array<int, 7> &count) const
+{
+    const CategoryRule &rule = categories[std::size_t(k - 1)];
+    return Meets(rule.pattern, count) ? PointsOf(rule, count) : 0;
+}
+
+CategoryOutcome Outcome(const RuleSet &rules, int k, const std::array<int, 7> &count, const SheetFacts &facts)
+{
+    CategoryOutcome out;
+    if (k < 1 || k > kCategories || (facts.filled & Bit(k)) || !(rules.inPlay & Bit(k)))
+        return out;
+    const CategoryRule &rule = rules.categories[std::size_t(k - 1)];
+
+    int fiveFace = 0;
+    for (int f = 1; f <= 6; ++f) {
+        if (count[std::size_t(f)] == 5)
+            fiveFace = f;
+    }
+    const bool boxFilled = facts.filled & Bit(rules.fiveOfAKindBox);
+    const bool jokerTerms = rules.joker.enabled && fiveFace != 0 && boxFilled && rules.joker.forcedPlacement;
+
+    out.allowed = true;
+    if (jokerTerms) {
+        int ownLeft = 0;
+        bool rightOpen = false;
+        for (int c = 1; c <= kCategories; ++c) {
+            const CategoryRule &other = rules.categories[std::size_t(c - 1)];
+            const bool open = !(facts.filled & Bit(c)) && (rules.inPlay & Bit(c));
+            if (other.left && other.face == fiveFace && open)
+                ownLeft = c;
+            if (!other.left && open)
+                rightOpen = true;
+        }
+        if (ownLeft != 0)
+            out.allowed = k == ownLeft;
+        else if (rightOpen && rules.joker.rightBeforeLeft)
+            out.allowed = !rule.left;
+        else if (!rightOpen)
+            out.allowed = rule.left;
+    }
+
+    out.score = Meets(rule.pattern, count) || (jokerTerms && rule.fullUnderJoker) ? PointsOf(rule, count) : 0;
+    if (rules.joker.enabled && fiveFace != 0 && facts.boxHoldsPoints && k != rules.fiveOfAKindBox
+        && (!rules.joker.bonusOnlyWhereItScores || out.score >= 1))
+        out.bonus += rules.joker.bonus;
+    if (rule.left && !facts.leftBonusGiven && facts.leftSum + out.score >= rules.leftTarget)
+        out.bonus += rules.leftBonus;
+    return out;
+}
+
+} // namespace Solve

@@ -1,0 +1,179 @@
+#pragma once
+// Exact best play for one player alone: the expected final score of every
+// position at the start of a turn, and from it the worth of every keep and
+// every category in the middle of a turn.
+//
+// A start-of-turn state is which categories are filled, the Left section's
+// sum capped at its target (63) and whether the five-of-a-kind box holds its
+// 50. The table holds, for each, the expected points still to come (scores,
+// Left bonus, joker bonuses) under best play, as a float: 2^13 * 64 * 2
+// entries, 4 MB. Levels (number of filled categories) are solved from the
+// full sheet down; the states of one level are independent, so a level is
+// shared among threads.
+
+#include "game/RuleSet.h"
+#include "game/Scoring.h"
+
+#include <QObject>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Solve {
+
+// The 462 distinct multisets of zero to five dice, ordered by size, so the
+// 252 distinct rolls of five dice are the last 252 (ids 210..461).
+struct DiceSets
+{
+    static constexpr int kCount = 462;
+    static constexpr int kRolls = 252;
+    static constexpr int kFirstRoll = 210;
+
+    std::array<std::array<int, 7>, kCount> counts{}; // counts[id][1..6]
+    std::array<int, kCount> size{};
+    std::array<std::array<std::int16_t, 6>, kCount> child{};  // one more die of face f+1; -1 at size 5
+    std::array<std::array<std::int16_t, 6>, kCount> parent{}; // one die of face f+1 fewer; kCount if none
+    std::array<double, kRolls> rollChance{};                  // chance of each roll of five fresh dice
+    std::vector<std::int16_t> idOfCode;                       // base-6 code of the counts -> id
+
+    static int code(const std::array<int, 7> &counts);
+    int idOf(const std::array<int, 7> &counts) const { return idOfCode[std::size_t(code(counts))]; }
+    int idOf(const Scoring::Dice &dice, unsigned mask = 0x1F) const;
+};
+const DiceSets &Sets();
+
+struct State
+{
+    std::uint16_t filled = 0; // bit k-1: category k filled
+    int left = 0;             // Left section's sum, capped at 63
+    bool boxHoldsPoints = false;
+};
+
+struct KeepOption
+{
+    unsigned mask = 0;        // dice positions kept (one choice among equal faces); 0x1F = accept
+    std::array<int, 7> kept{}; // the kept faces' counts
+    double expectedFinal = 0; // current total + expected points still to come
+};
+
+struct CategoryOption
+{
+    int category = 0;         // 1..13
+    int score = 0;            // what goes into the box now
+    int bonus = 0;            // Left bonus and joker bonus now
+    double expectedFinal = 0; // current total + score + bonus + expected points after it
+};
+
+struct Advice
+{
+    int total = 0;                        // the sheet's total before this decision
+    std::vector<KeepOption> keeps;        // between rolls: each distinct keep, best first
+    std::vector<CategoryOption> categories; // when choosing: each open category, best first
+};
+
+class Solver;
+
+// Signals of the game's shared solver (Solver::instance()); emitted on the
+// worker thread, so receivers in the GUI thread get them queued.
+class SolverSignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void progressChanged(int percent);
+    void ready();
+};
+
+class Solver
+{
+public:
+    explicit Solver(RuleSet rules = RuleSet::Tarno());
+    ~Solver();
+    Solver(const Solver &) = delete;
+    Solver &operator=(const Solver &) = delete;
+
+    // The game's own solver (Tarno's rules). Solved on a worker thread by
+    // solveAsync(); never blocks the caller.
+    static Solver &instance();
+    void solveAsync();
+    bool ready() const { return m_ready.load(std::memory_order_acquire); }
+    int progressPercent() const { return m_progress.load(std::memory_order_relaxed); }
+    SolverSignals *notifier() { return &m_signals; }
+    // Starts the solve if needed and waits for it (tools, tests, simulations;
+    // never the GUI thread).
+    void waitUntilReady();
+
+    // Solves every reachable state on this thread and threads - 1 helpers
+    // (0: one per core). progress(percent) is called from the solving threads.
+    void solve(int threads = 0, const std::function<void(int)> &progress = {});
+
+    const RuleSet &rules() const { return m_rules; }
+    std::size_t tableBytes() const { return m_table.size() * sizeof(float); }
+
+    // Expected points still to come from the start of a turn in state s.
+    double future(const State &s) const { return m_table[index(s)]; }
+    // The state the game starts in (categories out of play count as filled).
+    State startState() const;
+    // Expected final score of a whole game under best play.
+    double startValue() const { return future(startState()); }
+
+    static State StateOf(const Scoring::SheetRow &row);
+    static int TotalOf(const Scoring::SheetRow &row);
+    // Expected final score of a sheet at the start of its next turn.
+    double expectedFinal(const Scoring::SheetRow &row) const;
+
+    // Every option of a decision. rollsDone 1 or 2: the keeps (keeping all
+    // five means accepting); 3 (or after accepting): the categories.
+    Advice advise(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const;
+
+    // Scoring of category k with the roll (id within DiceSets) in state s,
+    // as the solver uses it (allowed false: filled, out of play, or refused
+    // by the joker's placement).
+    CategoryOutcome outcome(int k, int rollId, const State &s) const;
+
+    // Second moment of the points still to come under best play (by expected
+    // value), for the standard deviation of the final score. Solved on demand.
+    void solveSecondMoment(int threads = 0);
+    double futureSquare(const State &s) const { return m_square[index(s)]; }
+
+private:
+    static std::size_t index(const State &s)
+    {
+        return (std::size_t(s.filled) << 7) | (std::size_t(s.left) << 1) | (s.boxHoldsPoints ? 1u : 0u);
+    }
+    static constexpr int kLanes = 8;
+    struct Work;
+    void solveBatch(const State *states, int n, Work &w);
+    // Best value of each final roll (third roll or accepted) and, if asked,
+    // each roll's best category.
+    void finalRolls(const State &s, double *value, int *bestCategory) const;
+    double solveSquare(const State &s, Work &w) const;
+    template<class F>
+    void forEachLevel(int threads, const std::function<void(int)> &progress, F &&perState);
+
+    RuleSet m_rules;
+    std::uint16_t m_outOfPlay = 0;
+    int m_leftCategory[7]{};        // face -> category number, 0 if none in play
+    std::array<std::array<std::uint8_t, DiceSets::kRolls>, kCategories> m_base{};
+    alignas(16) std::array<std::array<double, DiceSets::kRolls>, kCategories> m_baseValue{};
+    std::array<std::array<std::uint8_t, 6>, kCategories> m_jokerFull{}; // full points of a five of a kind
+    std::array<std::array<std::uint8_t, DiceSets::kRolls>, 7> m_faceCount{}; // face -> its count in each roll
+    int m_fiveRoll[7]{};                                                       // face -> the roll of five of it
+    std::array<std::uint64_t, 64> m_reachLeft{}; // Left boxes filled (bits) -> reachable sums
+    std::vector<float> m_table;
+    std::vector<float> m_square;
+
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_cancel{false};
+    std::atomic<int> m_progress{0};
+    std::mutex m_startMutex;
+    std::thread m_worker;
+    SolverSignals m_signals;
+};
+
+} // namespace Solve

@@ -1,0 +1,470 @@
+// The computer's seats played on the turn model alone, without a window:
+// whole seeded games for both strengths with every decision checked against
+// the policy and carried out as decided, the game flow's questions and
+// records left out for the computer, stopping and holding it, and its pace.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include "SharedGameData.h"
+#include "game/ComputerPlayer.h"
+#include "game/Policy.h"
+#include "game/Scoring.h"
+#include "game/Seams.h"
+#include "game/Solver.h"
+#include "game/TurnModel.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+
+#include <memory>
+#include <optional>
+#include <random>
+
+using namespace modGlobalVars;
+using Strength = ComputerPlayer::Strength;
+
+Q_DECLARE_METATYPE(ComputerPlayer::Strength)
+
+namespace {
+
+void SetSeats(const QStringList &seats)
+{
+    PlayerNames.Redim(int(seats.size()));
+    for (int p = 1; p <= PlayerNames.UBound(); ++p)
+        PlayerNames(p) = seats.at(p - 1);
+    modCommon::InitSessionStats();
+}
+
+int FilledCount(qint16 seat)
+{
+    int filled = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        filled += ScoreSheet(seat, slot) >= 0 ? 1 : 0;
+    return filled;
+}
+
+// Whatever the flow asks of a window, and the totals at each game's end.
+struct Flow
+{
+    QStringList asked;
+    int questions = 0;
+    int gamesWanted = 1;
+    QList<QList<int>> totals; // per game, per seat
+    bool ended = false;
+};
+
+void InstallHooks(TurnModel &t, Flow &flow)
+{
+    TurnModel::Hooks hooks;
+    hooks.confirmAccept = [&flow] { ++flow.questions; return true; };
+    hooks.confirmZero = [&flow] { ++flow.questions; return true; };
+    hooks.showResults = [&flow](qint16 seat) { flow.asked << QStringLiteral("results %1").arg(seat); };
+    hooks.checkHighScore = [&flow](qint16 seat) { flow.asked << QStringLiteral("high score %1").arg(seat); };
+    hooks.showSummary = [&flow] { flow.asked << QStringLiteral("summary"); };
+    hooks.askAnotherGame = [&flow] {
+        QList<int> totals;
+        for (qint16 p = 1; p <= PlayerNames.UBound(); ++p)
+            totals << modCommon::TotalScore(p);
+        flow.totals << totals;
+        NewGameAnswer = flow.totals.size() < flow.gamesWanted ? 1 : 2;
+    };
+    hooks.endRun = [&flow] { flow.ended = true; };
+    t.SetHooks(hooks);
+}
+
+// Runs the event loop until the flow has ended the run, or the time is up.
+bool RunUntilEnded(Flow &flow, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!flow.ended && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return flow.ended;
+}
+
+} // namespace
+
+class tst_computer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyDecisionFollowsThePolicy_data();
+    void everyDecisionFollowsThePolicy();
+    void computerSeatsAreAskedNothingAndKeepNoRecords();
+    void aPersonsTurnIsLeftAlone();
+    void newGameStopsTheTurnAtOnce();
+    void holdKeepsItStillAndResumeGoesOn();
+    void strengthAppliesFromTheNextTurn();
+    void pace_data();
+    void pace();
+
+private:
+    std::optional<TestSupport::SharedGameData> m_shared;
+    std::mt19937 m_random;
+};
+
+void tst_computer::initTestCase()
+{
+    // The Expert needs the solved table; solving here keeps each test short.
+    Solve::Solver::instance().waitUntilReady();
+}
+
+void tst_computer::init()
+{
+    m_shared.emplace();
+    m_random.seed(20261218);
+    Seams::SetRandomSource([this] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(m_random); });
+}
+
+void tst_computer::cleanup()
+{
+    Seams::SetRandomSource({});
+    m_shared.reset();
+}
+
+void tst_computer::everyDecisionFollowsThePolicy_data()
+{
+    QTest::addColumn<Strength>("strength");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<int>("low");  // a loose band for the average of so few games
+    QTest::addColumn<int>("high");
+    QTest::newRow("Expert") << Strength::Expert << 200 << 235 << 265;
+    QTest::newRow("Casual") << Strength::Casual << 300 << 190 << 235;
+}
+
+// A few hundred seeded games of one computer seat, one after another as
+// "Play another game?" answered Yes would start them. At each decision the
+// policy is asked again on its own for the same dice, roll and sheet, and
+// the model must then show the decision carried out: the kept dice kept,
+// the chosen category scored as the rules score it.
+void tst_computer::everyDecisionFollowsThePolicy()
+{
+    QFETCH(Strength, strength);
+    QFETCH(int, games);
+    QFETCH(int, low);
+    QFETCH(int, high);
+
+    SetSeats({modCommon::ComputerName()});
+    TurnModel t;
+    t.SetOption(TurnModel::Animation, false);
+    Flow flow;
+    flow.gamesWanted = games;
+    InstallHooks(t, flow);
+    ComputerPlayer computer(&t);
+    computer.SetPaceScale(0);
+    computer.SetInstantRolls(true);
+    computer.SetStrength(strength);
+
+    std::unique_ptr<Computer::Policy> policy;
+    if (strength == Strength::Expert)
+        policy = std::make_unique<Computer::ExpertPolicy>();
+    else
+        policy = std::make_unique<Computer::CasualPolicy>();
+
+    int keeps = 0, choices = 0, wrong = 0;
+    QString firstWrong;
+    const auto fault = [&](const QString &what) {
+        if (wrong++ == 0)
+            firstWrong = what;
+    };
+    std::optional<std::pair<Scoring::Dice, unsigned>> pendingKeep;
+    connect(&computer, &ComputerPlayer::keepDecided, this,
+            [&](qint16 seat, const Scoring::Dice &dice, unsigned mask) {
+                ++keeps;
+                if (dice != t.DieValues() || t.RollCount() < 1 || t.RollCount() > 2)
+                    fault(QStringLiteral("a keep decided on other dice than the model's"));
+                const Computer::Decision d = policy->decide(dice, t.RollCount(), Scoring::RowOf(seat));
+                if (d.kind != Computer::Decision::Kind::Keep || d.keepMask != mask)
+                    fault(QStringLiteral("kept %1 where the policy keeps %2").arg(mask).arg(d.keepMask));
+                pendingKeep = std::make_pair(dice, mask);
+            });
+    connect(&t, &TurnModel::rollFinished, this, [&] {
+        if (!pendingKeep)
+            return;
+        const auto [before, mask] = *pendingKeep;
+        pendingKeep.reset();
+        for (int i = 0; i < 5; ++i) {
+            if (((mask >> i) & 1u) && t.DieValues()[std::size_t(i)] != before[std::size_t(i)])
+                fault(QStringLiteral("die %1 was kept but changed").arg(i));
+        }
+    });
+    qint16 decided = 0, expectedScore = 0, expectedBonus = 0;
+    connect(&computer, &ComputerPlayer::categoryDecided, this, [&](qint16 seat, qint16 k) {
+        ++choices;
+        const Computer::Decision d = policy->decide(t.DieValues(), 3, Scoring::RowOf(seat));
+        if (d.kind != Computer::Decision::Kind::Choose || d.category != k)
+            fault(QStringLiteral("chose %1 where the policy chooses %2").arg(k).arg(d.category));
+        if (ScoreSheet(seat, k) != -1)
+            fault(QStringLiteral("chose the filled category %1").arg(k));
+        decided = k;
+        Scoring::ScoreCategory(t.DieValues(), Scoring::RowOf(seat), k, expectedScore, expectedBonus);
+    });
+    connect(&t, &TurnModel::categoryChosen, this, [&](qint16 k, qint16 score, qint16 bonus) {
+        if (k != decided || score != expectedScore || bonus != expectedBonus)
+            fault(QStringLiteral("entered %1 (%2 + %3) after deciding %4").arg(k).arg(score).arg(bonus).arg(decided));
+        decided = 0;
+    });
+
+    t.StartNewGame();
+    QVERIFY2(RunUntilEnded(flow, 120000), qPrintable(QStringLiteral("%1 games done").arg(flow.totals.size())));
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 faults, the first: %2").arg(wrong).arg(firstWrong)));
+    QCOMPARE(int(flow.totals.size()), games);
+    QCOMPARE(choices, 13 * games);
+    QVERIFY(keeps >= choices); // at least one decision between rolls per turn
+    double sum = 0;
+    for (const QList<int> &game : flow.totals)
+        sum += game.at(0);
+    const double average = sum / games;
+    qInfo("%s: average %.1f over %d games", strength == Strength::Expert ? "Expert" : "Casual", average, games);
+    QVERIFY2(average >= low && average <= high, qPrintable(QString::number(average)));
+    QCOMPARE(flow.questions, 0);
+    QVERIFY(flow.asked.isEmpty()); // a lone computer: no results, no high score, no summary
+    QVERIFY(!computer.Waiting());
+    QVERIFY(!t.Timer()->isActive());
+}
+
+void tst_computer::computerSeatsAreAskedNothingAndKeepNoRecords()
+{
+    SetSeats({modCommon::ComputerName(), modCommon::ComputerName(), modCommon::ComputerName()});
+    TurnModel t;
+    t.SetOption(TurnModel::Animation, false);
+    Flow flow;
+    InstallHooks(t, flow);
+    ComputerPlayer computer(&t);
+    computer.SetPaceScale(0);
+    computer.SetInstantRolls(true);
+    computer.SetStrength(Strength::Casual);
+    t.StartNewGame();
+    QVERIFY(RunUntilEnded(flow, 60000));
+    QCOMPARE(flow.asked, (QStringList{QStringLiteral("summary")}));
+    QCOMPARE(flow.questions, 0);
+    QCOMPARE(int(flow.totals.size()), 1);
+    for (qint16 p = 1; p <= 3; ++p) {
+        for (int slot = 1; slot <= 13; ++slot)
+            QVERIFY(ScoreSheet(p, slot) >= 0);
+        QCOMPARE(SessionStats(p).SessionGames, 0);
+        QCOMPARE(modCommon::PlayerDisplayName(p), QStringLiteral("Computer %1").arg(p));
+    }
+}
+
+// A person's seat beside the computer's: the computer never moves for it,
+// and the person's records are kept as ever.
+void tst_computer::aPersonsTurnIsLeftAlone()
+{
+    SetSeats({modCommon::ComputerName(), QStringLiteral("Ann")});
+    TurnModel t;
+    t.SetOption(TurnModel::Animation, false);
+    Flow flow;
+    InstallHooks(t, flow);
+    ComputerPlayer computer(&t);
+    computer.SetPaceScale(0);
+    computer.SetInstantRolls(true);
+    computer.SetStrength(Strength::Casual);
+    QObject::connect(&t, &TurnModel::turnStarted, this, [&] {
+        if (t.CurrentPlayer() != 2)
+            return;
+        // Ann's turn: nothing happens by itself.
+        QTest::qWait(30);
+        QVERIFY(t.WaitingForFirstRoll());
+        QCOMPARE(t.CurrentPlayer(), qint16(2));
+        QVERIFY(!computer.Waiting());
+        t.RollOrAccept();
+        t.FinishRoll();
+        t.RollOrAccept(); // Accept, answered Yes
+        for (qint16 k = 13; k >= 1; --k) {
+            if (t.CategorySelectable(k)) {
+                t.ClickCategory(k);
+                break;
+            }
+        }
+    }, Qt::QueuedConnection);
+    t.StartNewGame();
+    QVERIFY(RunUntilEnded(flow, 60000));
+    QCOMPARE(flow.asked, (QStringList{QStringLiteral("results 2"), QStringLiteral("high score 2"),
+                                      QStringLiteral("summary")}));
+    QVERIFY(flow.questions >= 13); // Ann's acceptances at least
+}
+
+void tst_computer::newGameStopsTheTurnAtOnce()
+{
+    SetSeats({QStringLiteral("Ann"), modCommon::ComputerName()});
+    TurnModel t;
+    Flow flow;
+    InstallHooks(t, flow);
+    ComputerPlayer computer(&t);
+    computer.SetPaceScale(0.05);
+    t.StartNewGame();
+    // Ann enters a Chance; the computer's turn begins.
+    t.RollOrAccept();
+    t.FinishRoll();
+    t.RollOrAccept();
+    t.ClickCategory(Scoring::Chance);
+    QCOMPARE(t.CurrentPlayer(), qint16(2));
+    QVERIFY(computer.Waiting());
+    // Let it roll and move a die or two.
+    int moved = 0;
+    connect(&t, &TurnModel::diceMoved, this, [&] { ++moved; });
+    QTRY_VERIFY_WITH_TIMEOUT(moved >= 1 || t.ChoosingCategory(), 10000);
+
+    t.StartNewGame();
+    QCOMPARE(t.CurrentPlayer(), qint16(1));
+    QVERIFY(!computer.Waiting());
+    QVERIFY(!t.Timer()->isActive());
+    QVERIFY(t.WaitingForFirstRoll());
+    QCOMPARE(t.RollCount(), qint16(0));
+    for (qint16 p = 1; p <= 2; ++p) {
+        for (int slot = 1; slot <= 13; ++slot)
+            QCOMPARE(ScoreSheet(p, slot), qint16(-1));
+        QCOMPARE(ScoreSheet(p, 14), qint16(0));
+    }
+    // Nothing of the stopped turn comes back later.
+    const int movesThen = moved;
+    QTest::qWait(200);
+    QCOMPARE(moved, movesThen);
+    QCOMPARE(t.CurrentPlayer(), qint16(1));
+    QVERIFY(t.WaitingForFirstRoll());
+}
+
+void tst_computer::holdKeepsItStillAndResumeGoesOn()
+{
+    SetSeats({modCommon::ComputerName()});
+    TurnModel t;
+    t.SetOption(TurnModel::Animation, false);
+    Flow flow;
+    InstallHooks(t, flow);
+    ComputerPlayer computer(&t);
+    computer.SetPaceScale(0.05);
+    computer.SetStrength(Strength::Casual);
+    t.StartNewGame();
+    QTRY_VERIFY_WITH_TIMEOUT(t.RollCount() == 1, 5000);
+    {
+        const ComputerPlayer::Hold outer(&computer);
+        {
+            const ComputerPlayer::Hold inner(&computer);
+            QVERIFY(!computer.Waiting());
+        }
+        // Still held by the outer one.
+        const Scoring::Dice dice = t.DieValues();
+        const qint16 rolls = t.RollCount();
+        QTest::qWait(300);
+        QVERIFY(!computer.Waiting());
+        QCOMPARE(t.RollCount(), rolls);
+        QCOMPARE(t.DieValues(), dice);
+    }
+    QVERIFY(computer.Waiting());
+    // It goes on to the end of its turn.
+    QTRY_VERIFY_WITH_TIMEOUT(FilledCount(1) == 1, 10000);
+}
+
+void tst_computer::strengthAppliesFromTheNextTurn()
+{
+    SetSeats({modCommon::ComputerName()});
+    TurnModel t;
+    Flow flow;
+    InstallHooks(t, flow);
+    ComputerPlayer computer(&t);
+    computer.SetPaceScale(0);
+    // A policy that says who decided.
+    struct Marked : Computer::Policy
+    {
+        int category;
+        Computer::Decision decide(const Scoring::Dice &, int rollsDone, const Scoring::SheetRow &) const override
+        {
+            return rollsDone < 3 ? Computer::Decision::Keep(0x1F) : Computer::Decision::Choose(category);
+        }
+    };
+    auto expert = std::make_shared<Marked>();
+    expert->category = Scoring::Chance;
+    auto casual = std::make_shared<Marked>();
+    casual->category = Scoring::Ones;
+    computer.SetPolicy(Strength::Expert, {expert, {}});
+    computer.SetPolicy(Strength::Casual, {casual, {}});
+    computer.SetStrength(Strength::Expert);
+    t.StartNewGame();
+    QCOMPARE(computer.CurrentStrength(), Strength::Expert);
+    computer.SetStrength(Strength::Casual); // in the middle of the turn
+    QTRY_VERIFY_WITH_TIMEOUT(ScoreSheet(1, Scoring::Chance) >= 0, 5000);
+    QCOMPARE(ScoreSheet(1, Scoring::Ones), qint16(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(ScoreSheet(1, Scoring::Ones) >= 0, 5000);
+    QCOMPARE(computer.CurrentStrength(), Strength::Casual);
+}
+
+void tst_computer::pace_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<int>("move");
+    QTest::addColumn<int>("decision");
+    QTest::newRow("Animate Rolling on") << true << 250 << 600;
+    QTest::newRow("Animate Rolling off") << false << 100 << 100;
+}
+
+// The real pace, measured: the dice it rolls again move one at a time, a
+// move apart; it waits a decision's time before accepting and choosing.
+void tst_computer::pace()
+{
+    QFETCH(bool, animated);
+    QFETCH(int, move);
+    QFETCH(int, decision);
+    SetSeats({modCommon::ComputerName()});
+    TurnModel t;
+    t.SetOption(TurnModel::Animation, animated);
+    Flow flow;
+    InstallHooks(t, flow);
+    ComputerPlayer computer(&t);
+    // First roll: keep dice 0 and 1, roll three. Second: accept. Then Chance.
+    struct Scripted : Computer::Policy
+    {
+        Computer::Decision decide(const Scoring::Dice &, int rollsDone, const Scoring::SheetRow &) const override
+        {
+            if (rollsDone == 1)
+                return Computer::Decision::Keep(0x03);
+            if (rollsDone == 2)
+                return Computer::Decision::Keep(0x1F);
+            return Computer::Decision::Choose(Scoring::Chance);
+        }
+    };
+    computer.SetPolicy(Strength::Expert, {std::make_shared<Scripted>(), {}});
+    QCOMPARE(computer.CurrentPace().move, move);
+    QCOMPARE(computer.CurrentPace().decision, decision);
+
+    QElapsedTimer clock;
+    QList<qint64> moves;
+    qint64 secondRollEnd = -1, accepted = -1, scoringBegan = -1, chosen = -1;
+    connect(&t, &TurnModel::diceMoved, this, [&] { moves << clock.elapsed(); });
+    connect(&t, &TurnModel::rollFinished, this, [&] {
+        if (t.RollCount() == 2)
+            secondRollEnd = clock.elapsed();
+        if (t.RollCount() == 3)
+            scoringBegan = clock.elapsed();
+    });
+    connect(&t, &TurnModel::diceAccepted, this, [&] { accepted = clock.elapsed(); });
+    connect(&t, &TurnModel::categoryChosen, this, [&] { chosen = clock.elapsed(); });
+    clock.start();
+    t.StartNewGame();
+    QTRY_VERIFY_WITH_TIMEOUT(chosen >= 0, 15000);
+
+    // Three dice moved down, one at a time.
+    QCOMPARE(int(moves.size()), 3);
+    const int slack = 90; // timer and machine load
+    for (int i = 1; i < 3; ++i) {
+        const qint64 gap = moves[i] - moves[i - 1];
+        QVERIFY2(gap >= move - 10 && gap <= move + slack, qPrintable(QString::number(gap)));
+    }
+    // From the end of the second roll: a decision's wait, then the acceptance.
+    const qint64 beforeAccepting = accepted - secondRollEnd;
+    QVERIFY2(beforeAccepting >= decision - 10 && beforeAccepting <= decision + slack,
+             qPrintable(QString::number(beforeAccepting)));
+    const qint64 beforeChoosing = chosen - scoringBegan;
+    QVERIFY2(beforeChoosing >= decision - 10 && beforeChoosing <= decision + slack,
+             qPrintable(QString::number(beforeChoosing)));
+}
+
+QTEST_GUILESS_MAIN(tst_computer)
+#include "tst_computer.moc"

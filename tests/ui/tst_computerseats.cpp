@@ -1,0 +1,540 @@
+// Computer seats at the real main window: a person against the computer
+// played to the end with the person's clicks only, eight computer seats with
+// no input at all, the board locked during the computer's turn, New Game,
+// Change Players and Exit in the middle of it, the strength submenu, the
+// remembered seats and what a screen reader is told.
+
+#include "GameDriver.h"
+#include "SharedGameData.h"
+#include "TestSupport.h"
+#include "tests/records/RecordsTestSupport.h"
+
+#include "game/Solver.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/Accessibility.h"
+#include "ui/Controls.h"
+#include "ui/frmMain.h"
+#include "ui/frmPlayers.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+using namespace TestSupport;
+using namespace modGlobalVars;
+
+namespace {
+
+const QString ComputerSeat = QStringLiteral("< Computer >");
+
+// The pause between the computer's moves in these tests: a fiftieth of the
+// real one, so that a game takes seconds; the real pace is measured on the
+// turn model (tst_computer).
+constexpr double TestPace = 0.02;
+
+bool SheetEmpty()
+{
+    for (int p = 1; p <= ScoreSheet.UBound(); ++p) {
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (ScoreSheet(p, slot) != -1)
+                return false;
+        }
+        if (ScoreSheet(p, 14) != 0)
+            return false;
+    }
+    return true;
+}
+
+int Filled(qint16 seat)
+{
+    int filled = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+        filled += ScoreSheet(seat, slot) >= 0 ? 1 : 0;
+    return filled;
+}
+
+} // namespace
+
+class tst_computerseats : public QObject, private GameDoubles
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void personAgainstTheComputerToTheEnd();
+    void eightComputerSeatsPlayThemselves();
+    void boardIgnoresInputDuringTheComputersTurn();
+    void stoppedInTheMiddleOfItsTurn_data();
+    void stoppedInTheMiddleOfItsTurn();
+    void changePlayersClosedLetsTheTurnGoOn();
+    void strengthSubmenu();
+    void computerSeatsAreRemembered();
+    void screenReaderHearsEachDecision_data();
+    void screenReaderHearsEachDecision();
+    void spokenDecisionsDuringPlay();
+
+private:
+    std::optional<SharedGameData> m_shared;
+    std::unique_ptr<frmMain> w;
+
+    void MakeWindow(const QStringList &seats)
+    {
+        w.reset(new frmMain);
+        w->mnuAnimation->setChecked(false);
+        w->Computer().SetPaceScale(TestPace);
+        PlayerNames.Redim(int(seats.size()));
+        for (int p = 1; p <= PlayerNames.UBound(); ++p)
+            PlayerNames(p) = seats.at(p - 1);
+        w->mnuScoringSummary->setEnabled(seats.size() > 1);
+        modCommon::InitSessionStats();
+        w->StartNewGame();
+        w->show();
+    }
+    // Waits until it is seat 1's turn (a person) with no roll made.
+    bool WaitForSeat(qint16 seat, int timeoutMs = 60000)
+    {
+        return QTest::qWaitFor([&] { return CurrentPlayer == seat && w->Turn().WaitingForFirstRoll(); }, timeoutMs);
+    }
+    // Ann plays one turn by mouse: a roll, accepted, and category k.
+    void AnnPlays(std::initializer_list<int> faces, int k)
+    {
+        PlayTurn(*w, *dice, *messages, faces, k);
+    }
+};
+
+void tst_computerseats::initTestCase()
+{
+    // The Expert's first decision waits for the solver; solved here, the
+    // games below wait for nothing but the computer's own pace.
+    Solve::Solver::instance().waitUntilReady();
+}
+
+void tst_computerseats::init()
+{
+    m_shared.emplace();
+    MakeDoubles();
+    QVERIFY(data->CreateFresh());
+    bool added = false;
+    RecordsTest::Sql(data->Path(), QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES ('Ann', 9999)"),
+                     {}, &added);
+    QVERIFY(added);
+    QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).clear();
+}
+
+void tst_computerseats::cleanup()
+{
+    w.reset();
+    DropDoubles();
+    m_shared.reset();
+}
+
+// Ann against the computer: she clicks her own thirteen turns and nothing
+// else; the computer plays its thirteen in between. She gets her results
+// and her high score; the computer only its place on the board and in the
+// summary.
+void tst_computerseats::personAgainstTheComputerToTheEnd()
+{
+    const auto sharedRowBefore = RecordsTest::Sql(data->Path(), QStringLiteral("SELECT * FROM Player WHERE PlayerName = '< Player >'"));
+    MakeWindow({QStringLiteral("Ann"), ComputerSeat});
+
+    QStringList scored;
+    modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *dlg) {
+        scored << RecordsTest::Lbl(dlg, QStringLiteral("lblScored"))->Caption();
+        RecordsTest::Find<QPushButton>(dlg, QStringLiteral("cmdOK"))->click();
+    });
+    modals->OnEvery(QStringLiteral("frmHighScoreNotify"), [](QDialog *dlg) {
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
+    });
+    QStringList summaryNames, summaryTotals;
+    modals->OnNext(QStringLiteral("frmSummary"), [&](QDialog *dlg) {
+        for (int i = 0; i < 2; ++i) {
+            summaryNames << RecordsTest::Lbl(dlg, QStringLiteral("lblName(%1)").arg(i))->Caption();
+            summaryTotals << RecordsTest::Lbl(dlg, QStringLiteral("lblTotal(%1)").arg(i))->Caption().trimmed();
+        }
+    });
+    bool anotherAsked = false;
+    QList<int> finalTotals;
+    modals->OnNext(QStringLiteral("frmNewGame"), [&](QDialog *dlg) {
+        anotherAsked = true;
+        finalTotals = {modCommon::TotalScore(1), modCommon::TotalScore(2)};
+        RecordsTest::Find<QPushButton>(dlg, QStringLiteral("cmdYes"))->click();
+    });
+    QStringList computerPrompts;
+    connect(&w->Turn(), &TurnModel::turnStarted, this, [&] {
+        if (CurrentPlayer == 2)
+            computerPrompts << w->lblPleaseRoll->Caption() + QLatin1Char('|') + w->fraScoreboard->Caption();
+    });
+
+    for (int round = 1; round <= 13; ++round) {
+        QVERIFY2(WaitForSeat(1), qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(Filled(2), round - 1);
+        AnnPlays({6, 6, 6, 6, 6}, round);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return anotherAsked; }, 60000));
+
+    QCOMPARE(modals->shown, (QStringList{"frmPlayerResults", "frmHighScoreNotify", "frmHighScores", "frmSummary",
+                                         "frmNewGame"}));
+    QCOMPARE(scored, (QStringList{QStringLiteral("Ann Scored: %1").arg(finalTotals[0])}));
+    QCOMPARE(summaryNames, (QStringList{"Ann", "Computer 2"}));
+    QCOMPARE(summaryTotals, (QStringList{QString::number(finalTotals[0]), QString::number(finalTotals[1])}));
+    QVERIFY(finalTotals[1] > 0);
+    QCOMPARE(computerPrompts.size(), 13);
+    QCOMPARE(computerPrompts.first(), QStringLiteral("Computer 2's turn. Please roll.|Computer 2's Scoreboard"));
+    // The computer was asked nothing: the questions were Ann's, her thirteen
+    // acceptances and her zeros.
+    int acceptances = 0;
+    for (const AskedMessage &m : messages->asked) {
+        if (m.text == QLatin1String("No dice selected.\r\nAre you satisfied with the roll?"))
+            ++acceptances;
+        else
+            QCOMPARE(m.text, QStringLiteral("Take a zero?"));
+    }
+    QCOMPARE(acceptances, 13);
+    // Five sixes score nothing in Ones to Fives, Full House and the straights.
+    QCOMPARE(int(messages->asked.size()) - acceptances, 8);
+
+    // Records: Ann's row, Ann's high score; nothing of the computer.
+    const auto ann = RecordsTest::Sql(data->Path(), QStringLiteral("SELECT GamesPlayed FROM Player WHERE PlayerName = 'Ann'"));
+    QCOMPARE(ann.value(0).value(0).toInt(), 1);
+    QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT * FROM Player WHERE PlayerName = '< Player >'")),
+             sharedRowBefore);
+    QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Player WHERE PlayerName LIKE '%Computer%'"))
+                 .value(0).value(0).toInt(), 0);
+    QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM HighScores WHERE Player LIKE '%Computer%'"))
+                 .value(0).value(0).toInt(), 0);
+    QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM HighScores WHERE Player = 'Ann'"))
+                 .value(0).value(0).toInt(), 1);
+    QCOMPARE(SessionStats(1).SessionGames, 1);
+    QCOMPARE(SessionStats(2).SessionGames, 0);
+    QCOMPARE(SessionStats(2).SessionLow, qint16(9999));
+
+    // Yes: a new game, Ann first.
+    QVERIFY(SheetEmpty());
+    QCOMPARE(CurrentPlayer, qint16(1));
+    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Ann's turn. Please roll."));
+}
+
+void tst_computerseats::eightComputerSeatsPlayThemselves()
+{
+    MakeWindow(QStringList(8, ComputerSeat));
+    QStringList names;
+    modals->OnNext(QStringLiteral("frmSummary"), [&](QDialog *dlg) {
+        for (int i = 0; i < 8; ++i)
+            names << RecordsTest::Lbl(dlg, QStringLiteral("lblName(%1)").arg(i))->Caption();
+    });
+    QList<int> totals;
+    modals->OnNext(QStringLiteral("frmNewGame"), [&](QDialog *dlg) {
+        for (qint16 p = 1; p <= 8; ++p)
+            totals << modCommon::TotalScore(p);
+        RecordsTest::Find<QPushButton>(dlg, QStringLiteral("cmdNo"))->click();
+    });
+    QVERIFY(QTest::qWaitFor([&] { return end->count > 0; }, 120000));
+
+    QCOMPARE(modals->shown, (QStringList{"frmSummary", "frmNewGame"}));
+    QStringList expected;
+    for (int p = 1; p <= 8; ++p)
+        expected << QStringLiteral("Computer %1").arg(p);
+    QCOMPARE(names, expected);
+    QCOMPARE(int(totals.size()), 8);
+    for (qint16 p = 1; p <= 8; ++p) {
+        QCOMPARE(Filled(p), 13);
+        QVERIFY(totals[p - 1] > 0);
+    }
+    QVERIFY(messages->asked.isEmpty());
+    // No answered No: the run ended, and nothing runs on.
+    QVERIFY(!w->Computer().Waiting());
+    QVERIFY(!w->Turn().Timer()->isActive());
+    QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT PlayerName FROM PlayersInUse ORDER BY PlayerNumber")).size(), 8);
+}
+
+// While the computer plays, clicks on the dice, the button and the cells and
+// the game's keys do nothing; the computer is held still meanwhile, so that
+// any change could only have come from the input.
+void tst_computerseats::boardIgnoresInputDuringTheComputersTurn()
+{
+    MakeWindow({QStringLiteral("Ann"), ComputerSeat});
+    if (!w->mnuUseKeyboard->isChecked())
+        w->mnuUseKeyboard->trigger();
+    messages->Answer(QMessageBox::Yes); // the enable-keyboard question, if asked
+    AnnPlays({1, 2, 3, 4, 6}, Scoring::Chance);
+    QCOMPARE(CurrentPlayer, qint16(2));
+    // Wait for the computer's first roll, then hold it.
+    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() == 1 && w->Turn().RollPhase() == 0; }, 60000));
+    messages->Clear();
+    {
+        const ComputerPlayer::Hold hold(&w->Computer());
+        const Scoring::Dice dice = w->Turn().DieValues();
+        QList<int> tops;
+        for (int i = 0; i < 5; ++i)
+            tops << DieTop(*w, i);
+        const qint16 rolls = w->Turn().RollCount();
+
+        for (int i = 0; i < 5; ++i)
+            ClickDie(*w, i);
+        ClickDie(*w, 2, Qt::RightButton);
+        ClickRoll(*w);
+        for (int key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Return})
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key(key));
+        QTest::qWait(50);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(DieTop(*w, i), tops[i]);
+        QCOMPARE(w->Turn().DieValues(), dice);
+        QCOMPARE(w->Turn().RollCount(), rolls);
+        QCOMPARE(w->Turn().RollPhase(), 0);
+        QVERIFY(messages->asked.isEmpty());
+    }
+    // Its choice of a category: clicks on the cells do nothing either.
+    QVERIFY(QTest::qWaitFor([&] { return w->Turn().ChoosingCategory(); }, 60000));
+    {
+        const ComputerPlayer::Hold hold(&w->Computer());
+        for (int k = 1; k <= 13; ++k)
+            ClickCategory(*w, k);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Return);
+        QCOMPARE(Filled(2), 0);
+        QCOMPARE(CurrentPlayer, qint16(2));
+    }
+    // Released, it enters its own choice and the board is Ann's again.
+    QVERIFY(WaitForSeat(1));
+    QCOMPARE(Filled(2), 1);
+    AnnPlays({2, 2, 2, 5, 5}, Scoring::FullHouse);
+    QCOMPARE(ScoreSheet(1, Scoring::FullHouse), qint16(25));
+}
+
+void tst_computerseats::stoppedInTheMiddleOfItsTurn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New Game") << "new game";
+    QTest::newRow("Change Players, Play") << "players";
+    QTest::newRow("Exit") << "exit";
+}
+
+// The computer has rolled and begun to move its dice when the command comes:
+// it stops at once, no timer is left running, and nothing of its half turn
+// is entered, now or later.
+void tst_computerseats::stoppedInTheMiddleOfItsTurn()
+{
+    QFETCH(QString, command);
+    MakeWindow({QStringLiteral("Ann"), ComputerSeat});
+    w->mnuAnimation->setChecked(true); // a roll under way when it comes, at times
+    AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
+    int moves = 0;
+    connect(&w->Turn(), &TurnModel::diceMoved, this, [&] { ++moves; });
+    QVERIFY(QTest::qWaitFor([&] { return moves >= 1 || w->Turn().ChoosingCategory(); }, 60000));
+    QCOMPARE(CurrentPlayer, qint16(2));
+
+    if (command == QLatin1String("new game")) {
+        w->mnuNewGame->trigger();
+    } else if (command == QLatin1String("players")) {
+        modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
+            // Held while the dialog is open.
+            QVERIFY(!w->Computer().Waiting());
+            qobject_cast<frmPlayers *>(dlg)->cmdPlay->click();
+        });
+        w->mnuNewPlayers->trigger();
+        QCOMPARE(modals->Count(QStringLiteral("frmPlayers")), 1);
+    } else {
+        w->mnuExit->trigger();
+        QCOMPARE(end->count, 1);
+    }
+
+    QVERIFY(!w->Computer().Waiting());
+    QVERIFY(!w->Turn().Timer()->isActive());
+    const int movesThen = moves;
+    if (command == QLatin1String("exit")) {
+        QTest::qWait(300);
+        QCOMPARE(moves, movesThen);
+        QCOMPARE(Filled(2), 0);
+        const auto inUse = RecordsTest::Sql(data->Path(), QStringLiteral("SELECT PlayerName FROM PlayersInUse ORDER BY PlayerNumber"));
+        QCOMPARE(inUse, (QList<QVariantList>{{QStringLiteral("Ann")}, {ComputerSeat}}));
+        return;
+    }
+    // A clean new game: Ann first, every box open, the dice gathered.
+    QVERIFY(SheetEmpty());
+    QCOMPARE(CurrentPlayer, qint16(1));
+    QVERIFY(w->Turn().WaitingForFirstRoll());
+    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Ann's turn. Please roll."));
+    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Ann's Scoreboard"));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(DieTop(*w, i), 960);
+    QTest::qWait(300);
+    QCOMPARE(moves, movesThen);
+    QVERIFY(SheetEmpty());
+    QVERIFY(w->Turn().WaitingForFirstRoll());
+    // And the new game plays on: Ann, then the computer.
+    w->mnuAnimation->setChecked(false);
+    AnnPlays({3, 3, 3, 2, 2}, Scoring::FullHouse);
+    QVERIFY(WaitForSeat(1));
+    QCOMPARE(Filled(1), 1);
+    QCOMPARE(Filled(2), 1);
+}
+
+void tst_computerseats::changePlayersClosedLetsTheTurnGoOn()
+{
+    MakeWindow({QStringLiteral("Ann"), ComputerSeat});
+    AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
+    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() >= 1; }, 60000));
+    modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
+        QVERIFY(!w->Computer().Waiting());
+        QTest::qWait(100);
+        QCOMPARE(CurrentPlayer, qint16(2));
+        qobject_cast<frmPlayers *>(dlg)->cmdCancel->click();
+    });
+    w->mnuNewPlayers->trigger();
+    QVERIFY(w->Computer().Waiting() || w->Turn().RollPhase() != 0);
+    QVERIFY(WaitForSeat(1));
+    QCOMPARE(Filled(1), 1);
+    QCOMPARE(Filled(2), 1);
+}
+
+void tst_computerseats::strengthSubmenu()
+{
+    MakeWindow({QStringLiteral("Ann")});
+    QMenu *menu = w->mnuComputerStrength;
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("Computer &Strength"));
+    QCOMPARE(menu->objectName(), QStringLiteral("mnuComputerStrength"));
+    QCOMPARE(w->mnuExpert->text(), QStringLiteral("&Expert"));
+    QCOMPARE(w->mnuCasual->text(), QStringLiteral("&Casual"));
+    QVERIFY(w->mnuExpert->actionGroup() && w->mnuExpert->actionGroup() == w->mnuCasual->actionGroup());
+    QVERIFY(w->mnuExpert->actionGroup()->isExclusive());
+    // Expert at first.
+    QVERIFY(w->mnuExpert->isChecked());
+    QVERIFY(!w->mnuCasual->isChecked());
+
+    w->mnuCasual->trigger();
+    QVERIFY(w->mnuCasual->isChecked());
+    QVERIFY(!w->mnuExpert->isChecked());
+    w->mnuCasual->trigger(); // choosing it again keeps it chosen
+    QVERIFY(w->mnuCasual->isChecked());
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
+             QStringLiteral("Casual"));
+    // Remembered: the next run starts with it, and plays it.
+    w.reset();
+    MakeWindow({ComputerSeat});
+    QVERIFY(w->mnuCasual->isChecked());
+    QVERIFY(!w->mnuExpert->isChecked());
+    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Casual);
+    // Changed in the middle of a turn: from the next one on.
+    w->mnuExpert->trigger();
+    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Casual);
+    QVERIFY(QTest::qWaitFor([&] { return Filled(1) == 1 && w->Turn().WaitingForFirstRoll(); }, 60000));
+    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Expert);
+    // Nothing of it goes into the data file.
+    QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Setup")).value(0).value(0).toInt(), 0);
+}
+
+// The players dialog's "< Computer >" is played, written to PlayersInUse at
+// the exit and brought back by the next start.
+void tst_computerseats::computerSeatsAreRemembered()
+{
+    w.reset(new frmMain);
+    w->Computer().SetPaceScale(TestPace);
+    w->mnuAnimation->setChecked(false);
+    w->mnuRememberPlayers->trigger();
+    QVERIFY(w->mnuRememberPlayers->isChecked());
+    modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
+        auto *d = qobject_cast<frmPlayers *>(dlg);
+        QComboBox *row = d->cboPlayer[1];
+        const int at = row->findText(ComputerSeat);
+        // Just below the row's own placeholder, under "< None >".
+        QCOMPARE(at, 2);
+        QCOMPARE(row->itemText(0), QStringLiteral("< None >"));
+        QCOMPARE(row->itemText(1), modCommon::PlaceholderName(2));
+        row->setCurrentIndex(at);
+        d->cmdPlay->click();
+    });
+    w->mnuNewPlayers->trigger();
+    QCOMPARE(PlayerNames.UBound(), 2);
+    QCOMPARE(PlayerNames(2), ComputerSeat);
+    QVERIFY(w->mnuScoringSummary->isEnabled());
+    w->mnuExit->trigger();
+    QCOMPARE(end->count, 1);
+    w.reset();
+
+    PlayerNames.Redim(1);
+    PlayerNames(1) = modCommon::PlaceholderName(1);
+    w.reset(new frmMain);
+    QCOMPARE(PlayerNames.UBound(), 2);
+    QCOMPARE(PlayerNames(2), ComputerSeat);
+    QCOMPARE(modCommon::PlayerDisplayName(2), QStringLiteral("Computer 2"));
+    w->Computer().SetPaceScale(TestPace);
+    w->show();
+    AnnPlays({1, 1, 1, 1, 2}, Scoring::Ones);
+    QVERIFY(WaitForSeat(1));
+    QCOMPARE(Filled(2), 1);
+}
+
+void tst_computerseats::screenReaderHearsEachDecision_data()
+{
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QString>("text");
+    const QList<int> dice{4, 2, 4, 1, 4};
+    QTest::newRow("three kept") << 2 << dice << 0b10101 << "Computer 2 keeps four, four, four and rolls two dice.";
+    QTest::newRow("one rolled") << 3 << dice << 0b11101 << "Computer 3 keeps four, four, one, four and rolls one die.";
+    QTest::newRow("none kept") << 1 << dice << 0 << "Computer 1 rolls all five dice again.";
+    QTest::newRow("all kept") << 2 << dice << 0b11111 << "Computer 2 keeps all five dice.";
+}
+
+void tst_computerseats::screenReaderHearsEachDecision()
+{
+    QFETCH(int, seat);
+    QFETCH(QList<int>, faces);
+    QFETCH(int, mask);
+    QFETCH(QString, text);
+    PlayerNames.Redim(3);
+    for (int p = 1; p <= 3; ++p)
+        PlayerNames(p) = ComputerSeat;
+    Scoring::Dice dice{};
+    for (int i = 0; i < 5; ++i)
+        dice[std::size_t(i)] = qint16(faces[i]);
+    QCOMPARE(Accessibility::ComputerKeepText(qint16(seat), dice, unsigned(mask)), text);
+}
+
+// During play: each keep is said before the dice move and is not talked
+// over by the moves; each choice is said with the next turn's prompt.
+void tst_computerseats::spokenDecisionsDuringPlay()
+{
+    MakeWindow({QStringLiteral("Ann"), ComputerSeat});
+    QStringList keeps, afterMoves;
+    connect(&w->Computer(), &ComputerPlayer::keepDecided, this,
+            [&](qint16 seat, const Scoring::Dice &dice, unsigned mask) {
+                QCOMPARE(Accessibility::LastAnnouncement(w.get()), Accessibility::ComputerKeepText(seat, dice, mask));
+                keeps << Accessibility::LastAnnouncement(w.get());
+            });
+    connect(&w->Turn(), &TurnModel::diceMoved, this, [&] {
+        if (CurrentPlayer == 2)
+            afterMoves << Accessibility::LastAnnouncement(w.get());
+    }, Qt::QueuedConnection);
+    AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
+    QVERIFY(WaitForSeat(1));
+    QVERIFY(!keeps.isEmpty());
+    for (const QString &k : keeps)
+        QVERIFY2(k.startsWith(QLatin1String("Computer 2 ")), qPrintable(k));
+    for (const QString &said : afterMoves)
+        QVERIFY2(!said.startsWith(QLatin1String("Die ")), qPrintable(said));
+    // "Computer 2 scored 24 in Three of a Kind, total 24." with Ann's prompt.
+    int k = 1;
+    while (ScoreSheet(2, k) < 0)
+        ++k;
+    const QString said = Accessibility::LastAnnouncement(w.get());
+    const QString expected = QStringLiteral("Computer 2 scored %1 in %2").arg(ScoreSheet(2, k)).arg(Accessibility::CategoryName(k));
+    QVERIFY2(said.startsWith(expected), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("total %1.").arg(modCommon::TotalScore(2))), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("Ann's turn. Please roll.")), qPrintable(said));
+}
+
+QTEST_MAIN(tst_computerseats)
+#include "tst_computerseats.moc"
