@@ -263,7 +263,11 @@ void Solver::solveAsync()
         });
         if (m_cancel)
             return;
-        m_ready.store(true, std::memory_order_release);
+        {
+            std::lock_guard doneLock(m_doneMutex);
+            m_ready.store(true, std::memory_order_release);
+        }
+        m_doneCondition.notify_all();
         emit m_signals.ready();
     });
 }
@@ -273,9 +277,8 @@ void Solver::waitUntilReady()
     if (ready())
         return;
     solveAsync();
-    std::lock_guard lock(m_startMutex);
-    if (m_worker.joinable())
-        m_worker.join();
+    std::unique_lock lock(m_doneMutex);
+    m_doneCondition.wait(lock, [this] { return ready(); });
 }
 
 State Solver::startState() const

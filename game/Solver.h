@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -128,7 +129,9 @@ public:
     double expectedFinal(const Scoring::SheetRow &row) const;
 
     // Every option of a decision. rollsDone 1 or 2: the keeps (keeping all
-    // five means accepting); 3 (or after accepting): the categories.
+    // five means accepting); 3 (or after accepting): the categories. Only
+    // once solved (ready(), or after solve()); a sheet is read as a game
+    // leaves it: the Left bonus is taken as given once the Left sum is 63.
     Advice advise(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const;
 
     // Scoring of category k with the roll (id within DiceSets) in state s,
@@ -173,6 +176,8 @@ private:
     std::atomic<int> m_progress{0};
     std::mutex m_startMutex;
     std::thread m_worker;
+    std::mutex m_doneMutex;
+    std::condition_variable m_doneCondition;
     SolverSignals m_signals;
 };
 

@@ -121,14 +121,15 @@ int main(int argc, char **argv)
     std::printf("  expected score of best play     %11.4f\n", mean);
     std::printf("  standard deviation              %11.4f (exact, second moment solved in %.3f s)\n", sd, momentTime);
 
-    for (const RuleSet &rules : {RuleSet::Standard(), RuleSet::StandardWithoutJoker()}) {
+    for (const RuleSet &rules :
+         {RuleSet::Standard(), RuleSet::StandardWithoutJoker(), RuleSet::StandardAnyBoxAfterOwnLeft()}) {
         Solver check(rules);
         t = Clock::now();
         check.solve(cores);
         const double s = Seconds(t);
         check.solveSecondMoment(cores);
         const double m = check.startValue();
-        std::printf("  check: %-24s %9.4f, sd %.2f (%.3f s)\n", rules.name.c_str(), m,
+        std::printf("  check: %-40s %9.4f, sd %.2f (%.3f s)\n", rules.name.c_str(), m,
                     std::sqrt(check.futureSquare(check.startState()) - m * m), s);
     }
 
@@ -147,5 +148,9 @@ int main(int argc, char **argv)
         std::printf("    Casual  average %8.3f  sd %6.2f  range %d..%d  (%.2f s)\n", c.mean, c.sd, c.low, c.high,
                     c.seconds);
     }
+    // The standard deviation once more, from a million games of Expert.
+    const RunFigures million = Run(expert, 1000000, cores, 77);
+    std::printf("  Expert, 1,000,000 games: average %.3f, sd %.3f (%.1f s on %d threads)\n", million.mean, million.sd,
+                million.seconds, cores);
     return 0;
 }

@@ -118,7 +118,7 @@ private slots:
 
 void tst_solver::checks_data()
 {
-    QTest::addColumn<int>("rules"); // 0 Tarno, 1 standard, 2 standard without the joker, 3 free joker
+    QTest::addColumn<int>("rules"); // 0 Tarno, 1 standard, 2 standard without the joker
     QTest::addColumn<int>("inPlay");
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("within");
@@ -128,8 +128,8 @@ void tst_solver::checks_data()
     QTest::newRow("Tarno only") << 0 << int(Only(Scoring::Tarno)) << 50.0 * 2783176.0 / 60466176.0 << 50 * 0.0000005;
     QTest::newRow("standard variant") << 1 << 0x1FFF << 254.5877 << 0.0005;
     QTest::newRow("standard without joker") << 2 << 0x1FFF << 245.87 << 0.005;
-    // The same with a five of a kind whose Left box is filled free to go in any open box.
-    QTest::newRow("standard, free joker") << 3 << 0x1FFF << 254.5891 << 0.0005;
+    // (The same with a five of a kind whose Left box is filled free to go in
+    // any open box, 254.5891, is in the benchmark: one more whole solve.)
 }
 
 void tst_solver::checks()
@@ -138,10 +138,7 @@ void tst_solver::checks()
     QFETCH(int, inPlay);
     QFETCH(double, expected);
     QFETCH(double, within);
-    const RuleSet base = rules == 0   ? RuleSet::Tarno()
-                         : rules == 1 ? RuleSet::Standard()
-                         : rules == 2 ? RuleSet::StandardWithoutJoker()
-                                      : RuleSet::StandardAnyBoxAfterOwnLeft();
+    const RuleSet base = rules == 0 ? RuleSet::Tarno() : rules == 1 ? RuleSet::Standard() : RuleSet::StandardWithoutJoker();
     Solver solver(base.only(std::uint16_t(inPlay)));
     solver.solve();
     const double value = solver.startValue();
