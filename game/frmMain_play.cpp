@@ -100,7 +100,6 @@ void frmMain::RaiseOpenCategories()
             cell->SetCaption(QString::number(value) + QLatin1Char(' '));
         RaiseCategoryLabel(cell, value != 0);
     }
-    Accessibility::ScoreboardChanged(this);
 }
 
 // -------------------------------------------------------- dice and rolling

@@ -385,7 +385,11 @@ void frmMain::TakeFocus()
     if (!isVisible() || QApplication::activeModalWidget())
         return;
     activateWindow();
-    centralWidget()->setFocus(Qt::OtherFocusReason);
+    // The keyboard cursor is the focus, so that a screen reader follows it.
+    if (QWidget *cursor = Accessibility::KeyCursorControl(this))
+        cursor->setFocus(Qt::OtherFocusReason);
+    else
+        centralWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------- scoreboard view
@@ -412,7 +416,6 @@ void frmMain::RefreshScoreboard()
     lblRightTotal->SetCaption(QString::number(lower));
     lblBonusTotal->SetCaption(QString::number(bonus));
     lblTotal->SetCaption(QString::number(qint16(upper + lower + bonus)));
-    Accessibility::ScoreboardChanged(this);
 }
 
 void frmMain::RaiseCategoryLabel(VbLabel *cell, bool scores)
@@ -598,6 +601,7 @@ void frmMain::mnuRememberPlayers_Click() { mnuRememberPlayers->setChecked(!mnuRe
 void frmMain::mnuUseKeyboard_Click()
 {
     mnuUseKeyboard->setChecked(!mnuUseKeyboard->isChecked());
+    Accessibility::OptionSwitched(this, mnuUseKeyboard);
     if (mnuUseKeyboard->isChecked()) {
         if (Shown(lblKeep[0]))
             HighlightDie();
@@ -614,11 +618,16 @@ void frmMain::mnuUseKeyboard_Click()
 void frmMain::mnuScoringPreview_Click()
 {
     mnuScoringPreview->setChecked(!mnuScoringPreview->isChecked());
+    Accessibility::OptionSwitched(this, mnuScoringPreview);
     if (Shown(lblSelectCategory))
         RaiseOpenCategories();
 }
 
-void frmMain::mnuAnimation_Click() { mnuAnimation->setChecked(!mnuAnimation->isChecked()); }
+void frmMain::mnuAnimation_Click()
+{
+    mnuAnimation->setChecked(!mnuAnimation->isChecked());
+    Accessibility::OptionSwitched(this, mnuAnimation);
+}
 
 void frmMain::mnuScoringSummary_Click()
 {

@@ -20,6 +20,8 @@ def measure(s, p):
     show("roll", ["Return"], 2)
     show("right", ["Right"])
     show("down", ["Down"])
+    show("right", ["Right"])
+    show("left back", ["Left"])
     show("up", ["Up"])
     show("ctrl+p", ["ctrl+p"])
     show("roll", ["Down", "Return"], 2)

@@ -18,6 +18,7 @@ reports the test as skipped; ./dev.sh a11y installs the pieces).
 
 import argparse
 import os
+import pty
 import re
 import shutil
 import signal
@@ -25,7 +26,9 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 
 SKIP = 77
 
@@ -130,27 +133,53 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\}| voice=\S+.*)?\s*$")
 
 
 class SpeechLog:
+    """Orca's debug log, as Orca writes it, and what it said.
+
+    Orca writes the log through a buffered file; written to a file it would
+    reach us in blocks, seconds late. Its log goes to a pseudo-terminal
+    instead, which Python writes line by line, and is copied from there to
+    the log file here."""
+
     def __init__(self, path):
         self.path = path
         self.lines = []  # what Orca said, in order
-        self.pos = 0
-        self._partial = ""
+        self._lock = threading.Lock()
+        self._master, self._slave = pty.openpty()
+        tty.setraw(self._slave)
+        self.device = os.ttyname(self._slave)
+        self._thread = threading.Thread(target=self._copy, daemon=True)
+        self._thread.start()
+
+    def _copy(self):
+        partial = b""
+        with open(self.path, "wb") as out:
+            while True:
+                try:
+                    data = os.read(self._master, 65536)
+                except OSError:
+                    break
+                if not data:
+                    break
+                out.write(data)
+                out.flush()
+                data = partial + data
+                parts = data.split(b"\n")
+                partial = parts.pop()
+                for raw in parts:
+                    m = SPEECH.search(raw.decode("utf-8", "replace"))
+                    if m:
+                        with self._lock:
+                            self.lines.append(m.group(1).rstrip())
 
     def poll(self):
-        try:
-            with open(self.path, errors="replace") as f:
-                f.seek(self.pos)
-                data = f.read()
-                self.pos = f.tell()
-        except FileNotFoundError:
-            return
-        data = self._partial + data
-        parts = data.split("\n")
-        self._partial = parts.pop()
-        for line in parts:
-            m = SPEECH.search(line)
-            if m:
-                self.lines.append(m.group(1).rstrip())
+        pass  # the copying thread keeps self.lines up to date
+
+    def close(self):
+        for fd in (self._slave, self._master):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
 
 
 # ------------------------------------------------------------ the session
@@ -222,7 +251,7 @@ class Session:
         self.wait_until(lambda: os.path.exists(sd_sock), 10, "speech-dispatcher did not start")
 
         self.procs.start("orca", ["orca", "-u", os.path.join(t, "orca-prefs"),
-                                  "--debug-file=" + self.speech.path], env)
+                                  "--debug-file=" + self.speech.device], env)
         self.wait_for_speech(r"^Screen reader on\.$", 30, "Orca did not start")
 
         self.start_game()
@@ -321,6 +350,7 @@ class Session:
 
     def stop(self):
         self.procs.stop_all()
+        self.speech.close()
 
 
 # ------------------------------------------------------------ checking
