@@ -1,6 +1,7 @@
 #include "ui/Accessibility.h"
 
 #include "game/modCommon.h"
+#include "game/TurnModel.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
@@ -59,7 +60,6 @@ namespace {
 
 using detail::MainState;
 
-constexpr int KeepRow = 120;
 const char *const NamePrefixProperty = "tarnoAccessibleNamePrefix";
 const char *const NewsName = "news";
 
@@ -76,12 +76,6 @@ void Send(QObject *object, QAccessible::Event type)
         Observer()(&event);
     QAccessible::updateAccessibility(&event);
 }
-
-// The names of the categories without the scoreboard's dot leaders.
-const char *const CategoryNames[14] = {
-    nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
-};
 
 QString FaceWord(int face)
 {
@@ -150,26 +144,27 @@ QString CurrentName()
     return modCommon::PlayerDisplayName(CurrentPlayer);
 }
 
-bool Choosing(const frmMain *m) { return !m->lblSelectCategory->isHidden(); }
+bool Choosing(const frmMain *m) { return m->Turn().ChoosingCategory(); }
 
 QString Faces(const frmMain *m)
 {
     QStringList faces;
-    for (qint16 face : m->DieValues)
+    for (qint16 face : m->Turn().DieValues())
         faces.append(FaceWord(face));
     return faces.join(QLatin1String(", "));
 }
 
-bool Kept(const frmMain *m, int i) { return Twips::Top(m->imgDie[std::size_t(i)]) == KeepRow; }
+bool Kept(const frmMain *m, int i) { return m->Turn().DieKept(i); }
 
 QString DieState(const frmMain *m, int i)
 {
     // Before the first roll the dice lie stacked; their faces are last turn's.
-    if (!m->lblPleaseRoll->isHidden())
+    const TurnModel &t = m->Turn();
+    if (t.WaitingForFirstRoll())
         return QStringLiteral("not rolled yet");
-    if (m->RollPhase != 0 && !Kept(m, i))
+    if (t.RollPhase() != 0 && !Kept(m, i))
         return QStringLiteral("rolling");
-    return FaceWord(m->DieValues[std::size_t(i)]) + (Kept(m, i) ? QLatin1String(", kept") : QLatin1String(", to be rolled"));
+    return FaceWord(t.DieValues()[std::size_t(i)]) + (Kept(m, i) ? QLatin1String(", kept") : QLatin1String(", to be rolled"));
 }
 
 // What choosing the category would enter: the player hears it whether or
@@ -178,16 +173,16 @@ qint16 WouldScore(const frmMain *m, int k)
 {
     qint16 score = 0;
     qint16 bonus = 0;
-    m->ScoreCategory(qint16(k), score, bonus);
+    m->Turn().ScoreCategory(qint16(k), score, bonus);
     return qint16(score + bonus);
 }
 
 QString CellState(const frmMain *m, int k)
 {
-    const VbLabel *cell = m->ScoreCell(k);
-    if (cell->BorderStyle() == 1)
+    const TurnModel &t = m->Turn();
+    if (t.CategorySelectable(k))
         return QStringLiteral("would score %1").arg(WouldScore(m, k));
-    const QString shown = cell->Caption().trimmed();
+    const QString shown = t.CategoryCaption(k).trimmed();
     if (shown.isEmpty())
         return QStringLiteral("open");
     return shown + QLatin1String(", filled");
@@ -202,8 +197,9 @@ QString MainName(const frmMain *m, const MainControl &c)
         // Two words: a screen reader reads longer labels aloud with the
         // board whenever the board takes the focus.
         static const char *const names[4] = {"Left", "Right", "Bonus", "Total"};
-        const VbLabel *values[4] = {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal};
-        return QLatin1String(names[c.index]) + QLatin1String(": ") + values[c.index]->Caption();
+        const TurnModel &t = m->Turn();
+        const qint16 values[4] = {t.LeftTotal(), t.RightTotal(), t.BonusTotal(), t.GrandTotal()};
+        return QLatin1String(names[c.index]) + QLatin1String(": ") + QString::number(values[c.index]);
     }
     case MainControl::News: {
         const MainState *st = StateOf(m);
@@ -455,12 +451,14 @@ QString Join(const QString &first, const QString &second)
 
 bool CursorOnDie(const frmMain *m)
 {
-    return m->KeyCursor >= 0 && m->KeyCursor <= 4 && m->imgDie[std::size_t(m->KeyCursor)]->PictureInverted();
+    const TurnModel &t = m->Turn();
+    return t.KeyCursor() >= 0 && t.KeyCursor() <= 4 && t.PictureInverted(t.KeyCursor());
 }
 
 bool CursorOnCell(const frmMain *m)
 {
-    return m->KeyCursor >= 1 && m->KeyCursor <= 13 && m->ScoreCell(m->KeyCursor)->ForeColor() == Palette::White;
+    const TurnModel &t = m->Turn();
+    return t.KeyCursor() >= 1 && t.KeyCursor() <= 13 && t.CategoryHighlighted(t.KeyCursor());
 }
 
 // The keyboard cursor is the keyboard focus, so that a screen reader speaks
@@ -517,7 +515,7 @@ void Install()
 
 QString CategoryName(int k)
 {
-    return k >= 1 && k <= 13 ? QLatin1String(CategoryNames[k]) : QString();
+    return Scoring::CategoryName(k);
 }
 
 void SetEventObserver(EventObserver observer) { Observer() = std::move(observer); }
@@ -531,10 +529,10 @@ void NameByCaption(QWidget *label, const QString &prefix)
 
 QWidget *KeyCursorControl(const frmMain *w)
 {
-    if (CursorOnDie(w) && !w->lblKeep[0]->isHidden())
-        return w->imgDie[std::size_t(w->KeyCursor)];
+    if (CursorOnDie(w) && w->Turn().DiceMovable())
+        return w->imgDie[std::size_t(w->Turn().KeyCursor())];
     if (CursorOnCell(w) && Choosing(w))
-        return w->ScoreCell(w->KeyCursor);
+        return w->ScoreCell(w->Turn().KeyCursor());
     return nullptr;
 }
 
@@ -568,12 +566,12 @@ void TurnStarted(frmMain *w)
         return;
     st->rolls = 0;
     st->accepted = false;
-    st->announcedRollCount = w->RollCount;
+    st->announcedRollCount = w->Turn().RollCount();
     RememberRows(*st, w);
     QString text = std::exchange(st->pendingFill, QString());
     if (NewGame())
         text = Join(text, QStringLiteral("New game."));
-    Announce(*st, Join(text, w->lblPleaseRoll->Caption()));
+    Announce(*st, Join(text, w->Turn().PleaseRollText()));
 }
 
 void DiceAccepted(frmMain *w)
@@ -595,9 +593,9 @@ void RollFinished(frmMain *w)
         ++st->rolls;
         text = QStringLiteral("Roll %1 of 3: %2.").arg(st->rolls).arg(Faces(w));
     }
-    st->announcedRollCount = w->RollCount;
-    if (w->RollCount >= 3)
-        text = Join(text, w->lblSelectCategory->Caption());
+    st->announcedRollCount = w->Turn().RollCount();
+    if (w->Turn().RollCount() >= 3)
+        text = Join(text, TurnModel::SelectCategoryText);
     RememberRows(*st, w);
     // The faces first; the window's focus, on the cursor, follows.
     Announce(*st, text);
@@ -619,7 +617,7 @@ void DiceMoved(frmMain *w)
     RememberRows(*st, w);
     // A die pushed towards the row it is already in: say where it is.
     if (moved.isEmpty() && CursorOnDie(w))
-        moved.append(line(w->KeyCursor));
+        moved.append(line(w->Turn().KeyCursor()));
     if (!moved.isEmpty())
         Announce(*st, moved.join(QLatin1Char(' ')));
 }
@@ -631,7 +629,7 @@ void DieCursorChanged(frmMain *w)
         return;
     // While a roll finishes, its faces are told first and the window then
     // takes the focus onto the cursor.
-    if (w->RollCount == st->announcedRollCount)
+    if (w->Turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);
 }
 
@@ -640,7 +638,7 @@ void CategoryCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    if (w->RollCount == st->announcedRollCount)
+    if (w->Turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);
 }
 
@@ -654,7 +652,7 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     if (bonus > 0)
         text += QStringLiteral(" and a bonus of %1").arg(bonus);
     text += QStringLiteral(", total %1.").arg(modCommon::TotalScore(CurrentPlayer));
-    if (w->PlayerSheetFull()) {
+    if (w->Turn().PlayerSheetFull()) {
         // The results window opens next: say it now.
         Announce(*st, text + QStringLiteral(" %1's scoreboard is full.").arg(name));
         return;
