@@ -591,7 +591,8 @@ void RollFinished(frmMain *w)
         text = QStringLiteral("Dice accepted: %1.").arg(Faces(w));
     } else {
         ++st->rolls;
-        text = QStringLiteral("Roll %1 of 3: %2.").arg(st->rolls).arg(Faces(w));
+        // Every die lies in the keep row after a roll.
+        text = QStringLiteral("Roll %1 of 3: %2. All kept.").arg(st->rolls).arg(Faces(w));
     }
     st->announcedRollCount = w->Turn().RollCount();
     if (w->Turn().RollCount() >= 3)

@@ -371,13 +371,13 @@ class Player:
         self.checked = []  # (step label, pattern, spoken line)
         self.errors = []
 
-    def step(self, label, keys, expect, forbid=(), timeout=15, react=None):
+    def step(self, label, keys, expect, forbid=(), timeout=15, since=None):
         """Presses keys, waits until every expected line has been said, then
         until Orca falls quiet, and checks that each was said exactly once
         in order and nothing forbidden was said."""
         s = self.s
         s.settle(0.3)
-        start = len(s.speech.lines)
+        start = len(s.speech.lines) if since is None else since
         if isinstance(keys, str):
             keys = [keys]
         if keys:
@@ -425,8 +425,7 @@ def main():
     ap.add_argument("--keep", action="store_true", help="keep the temporary directory")
     ap.add_argument("--log", help="copy Orca's speech, event by event, to this file")
     ap.add_argument("--turns", type=int, default=13, help="turns each player plays (13: a whole game)")
-    ap.add_argument("--measure", action="store_true",
-                    help="press a few keys and print what Orca says, check nothing")
+    ap.add_argument("--stop-on-failure", action="store_true", help="stop at the first turn that fails")
     args = ap.parse_args()
 
     missing = missing_pieces()
