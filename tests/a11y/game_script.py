@@ -12,7 +12,7 @@ it: the score a category would give, the score entered, the bonus, the total.
 import re
 import time
 
-from orca_game import CATEGORIES, FACES, WORDS, Failure
+from orca_game import CATEGORIES, FACE, FACES, WORDS, Failure
 
 PLAYERS = ["Ada", "Ben"]
 
@@ -75,10 +75,15 @@ class Game:
                 return m
         raise Failure("no line matches %s in %s" % (pattern, said))
 
-    def roll(self, label, keys, n, cursor_die):
-        """A roll: Orca tells the five faces, then the die under the cursor."""
-        said = self.step(label, keys, [r"^notification Roll %d of 3: %s\. All kept\.( Please select a scoring category\.)?$"
-                                       % (n, FACES)])
+    def roll(self, label, keys, n, cursor_die, then=()):
+        """A roll: Orca tells the five faces; after the first roll the focus
+        comes from the board onto the cursor's die, which Orca reads. (After
+        a re-roll the focus is back on the same die, which Orca does not
+        repeat.) `then`: what else must follow."""
+        expect = [r"^notification Roll %d of 3: %s\. All kept\.( Please select a scoring category\.)?$" % (n, FACES)]
+        if n == 1:
+            expect.append(r"^Die %d: %s, kept push button\.$" % (cursor_die + 1, FACE))
+        said = self.step(label, keys, list(expect) + list(then))
         old = self.dice
         self.dice = faces_of(self.grab(said, r"Roll %d of 3: %s\." % (n, FACES)).group(1))
         if old and n > 1:
@@ -88,10 +93,7 @@ class Game:
                     self.p.fail(label, "die %d changed from %d to %d although kept" % (i + 1, old[i], self.dice[i]),
                                 said)
         if n == 1:
-            # The focus comes from the board onto the cursor's die. (After a
-            # re-roll it is back on the same die, which Orca does not repeat.)
-            self.check_once(label, said, r"^Die %d: %s, kept push button\.$"
-                            % (cursor_die + 1, self.word(cursor_die)))
+            self.check_once(label, said, r"^Die %d: %s, kept push button\.$" % (cursor_die + 1, self.word(cursor_die)))
         return said
 
     def word(self, i):
@@ -129,15 +131,18 @@ class Game:
         self.roll(tag + ": second roll", "Return", 2, 3)
         if t % 4 == 3:
             # Accept the second roll.
-            self.step(tag + ": accept", "Return",
-                      [r"^alert Tarno - Confirm\.$", r"^No dice selected\.", r"^No push button\.$"])
+            # (Orca 43 leaves out the question's two lines here: it reads no
+            # label with a line break in an alert.)
+            self.step(tag + ": accept", "Return", [r"^alert Tarno - Confirm\.$", r"^No push button\.$"])
             said = self.step(tag + ": yes, accepted", "y",
-                             [r"^notification Dice accepted: %s\. Please select a scoring category\.$" % FACES])
+                             [r"^notification Dice accepted: %s\. Please select a scoring category\.$" % FACES,
+                              r"^[A-Z][A-Za-z ]+: (would score \d+|\d+, filled) push button\.$"])
             self.dice = faces_of(self.grab(said, r"Dice accepted: %s\." % FACES).group(1))
             self.check_once(tag + ": yes, accepted", said, self.cell_pattern(player, 1))
         else:
             self.step(tag + ": die 4 down again", "Down", [r"^notification Die 4 to be rolled\.$"])
-            said = self.roll(tag + ": third roll", "Return", 3, 3)
+            said = self.roll(tag + ": third roll", "Return", 3, 3,
+                             then=[r"^[A-Z][A-Za-z ]+: (would score \d+|\d+, filled) push button\.$"])
             self.check_once(tag + ": third roll", said, r"Please select a scoring category\.$")
             self.check_once(tag + ": third roll", said, self.cell_pattern(player, 1))
 
