@@ -131,9 +131,9 @@ class Game:
         self.roll(tag + ": second roll", "Return", 2, 3)
         if t % 4 == 3:
             # Accept the second roll.
-            # (Orca 43 leaves out the question's two lines here: it reads no
-            # label with a line break in an alert.)
-            self.step(tag + ": accept", "Return", [r"^alert Tarno - Confirm\.$", r"^No push button\.$"])
+            self.step(tag + ": accept", "Return", [r"^alert Tarno - Confirm\.$",
+                                                   r"^No dice selected\. Are you satisfied with the roll\?$",
+                                                   r"^No push button\.$"])
             said = self.step(tag + ": yes, accepted", "y",
                              [r"^notification Dice accepted: %s\. Please select a scoring category\.$" % FACES,
                               r"^[A-Z][A-Za-z ]+: (would score \d+|\d+, filled) push button\.$"])
@@ -178,9 +178,9 @@ class Game:
             self.step(tag + ": entered, sheet full", keys,
                       [r"^notification %s %s's scoreboard is full\.$" % (entered, player),
                        r"^Tarno - Results"])
-            self.end_of_sheet(player, total)
+            self.end_of_sheet(player, other, total)
 
-    def end_of_sheet(self, player, total):
+    def end_of_sheet(self, player, other, total):
         s = self.s
         tag = player + " results"
         last = player == PLAYERS[-1]
@@ -192,17 +192,17 @@ class Game:
         elif last:
             expect = [r"Tarno - Scoring Summary"]
         else:
-            expect = [r"^notification %s's turn\. Please roll\.$" % PLAYERS[0]]
+            expect = [r"^notification %s's turn\. Please roll\.$" % other]
         self.step(tag + ": OK", "Return", expect)
         if total > 120:
             # The name box holds the last name entered; OK keeps it.
             self.step(player + " high score: OK", "Return", [r"Tarno - High Scores"])
             expect = [r"Tarno - Scoring Summary"] if last else \
-                [r"^notification %s's turn\. Please roll\.$" % PLAYERS[0]]
+                [r"^notification %s's turn\. Please roll\.$" % other]
             self.step(player + " high scores: OK", "Return", expect)
         if last:
             self.step("summary: OK", "Return", [r"Play another game\?"])
-            self.step("another game: no", "n", [])
+            self.step("another game: no", "alt+n", [])
 
 
 def run(s, p, args):

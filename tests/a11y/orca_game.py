@@ -129,7 +129,7 @@ class Processes:
 
 # ------------------------------------------------------------ speech log
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\}| voice=\S+.*)?\s*$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\}| voice=\S+.*)?\s*$", re.S)
 
 
 class SpeechLog:
@@ -144,6 +144,7 @@ class SpeechLog:
         self.path = path
         self.lines = []  # what Orca said, in order
         self._lock = threading.Lock()
+        self._pending = None
         self._master, self._slave = pty.openpty()
         tty.setraw(self._slave)
         self.device = os.ttyname(self._slave)
@@ -166,10 +167,25 @@ class SpeechLog:
                 parts = data.split(b"\n")
                 partial = parts.pop()
                 for raw in parts:
-                    m = SPEECH.search(raw.decode("utf-8", "replace"))
-                    if m:
-                        with self._lock:
-                            self.lines.append(m.group(1).rstrip())
+                    self._line(raw.decode("utf-8", "replace"))
+
+    def _line(self, line):
+        # An utterance with line breaks goes on over lines indented by the
+        # width of the time stamp.
+        if self._pending is not None:
+            if line.startswith(" " * 18):
+                self._pending += "\n" + line.strip()
+            else:
+                self._pending = None
+        elif "SPEECH OUTPUT: '" in line:
+            self._pending = line
+        if self._pending is None:
+            return
+        m = SPEECH.search(self._pending)
+        if m:
+            self._pending = None
+            with self._lock:
+                self.lines.append(" ".join(m.group(1).split()))
 
     def poll(self):
         pass  # the copying thread keeps self.lines up to date
