@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>

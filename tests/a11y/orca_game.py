@@ -98,9 +98,6 @@ class Processes:
         self.started.append((name, p))
         return p
 
-    def alive(self, p):
-        return p.poll() is None
-
     def stop_all(self):
         for name, p in reversed(self.started):
             # What it started itself (the AT-SPI bus daemon and registry,
@@ -307,6 +304,10 @@ class Session:
         self.data_file = data
         env = dict(self.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb")
+        # A sanitizer build reports as the test run asks it to.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
+            if name in os.environ:
+                env[name] = os.environ[name]
         self.game = self.procs.start("tarno", [os.path.join(gdir, "tarno")], env, cwd=gdir)
         self.wait_until(lambda: self.active_title() == "Tarno", 20, "the game window did not come up")
 
@@ -334,9 +335,6 @@ class Session:
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), env=self.env, check=True)
-
-    def type_text(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.env, check=True)
 
     def wait_for_speech(self, pattern, timeout, what, start=0):
         rx = re.compile(pattern)
@@ -371,14 +369,11 @@ class Session:
 
 # ------------------------------------------------------------ checking
 
-class Step:
-    """One event: keys pressed, and the lines Orca must say for it, each once."""
-
-    def __init__(self, label, keys, expect, forbid=()):
-        self.label = label
-        self.keys = keys
-        self.expect = [re.compile(e) for e in expect]
-        self.forbid = [re.compile(f) for f in forbid]
+# What must never be spoken: the board's decorative labels (the keep and
+# roll marks, the categories' name labels, the totals' captions) and the
+# prompts read again beside the news.
+NOISE = [r"\bmark \d", r" label\b", r"^[A-Z][a-z]+'s turn\. Please roll\.$",
+         r"^Please select a scoring category\.$"]
 
 
 class Player:
@@ -387,7 +382,7 @@ class Player:
         self.checked = []  # (step label, pattern, spoken line)
         self.errors = []
 
-    def step(self, label, keys, expect, forbid=(), timeout=15, since=None):
+    def step(self, label, keys, expect, timeout=15, since=None):
         """Presses keys, waits until every expected line has been said, then
         until Orca falls quiet, and checks that each was said exactly once
         in order and nothing forbidden was said."""
@@ -423,7 +418,7 @@ class Player:
                 self.fail(label, "out of order: %s" % r.pattern, said)
             pos = hits[0]
             self.checked.append((label, r.pattern, said[hits[0]]))
-        for f in forbid:
+        for f in NOISE:
             for l in said:
                 if re.search(f, l):
                     self.fail(label, "said what it must not: %r" % l, said)
@@ -463,6 +458,15 @@ def main():
         status = 1
     finally:
         s.stop()
+        # Whatever the game wrote on its way: a sanitizer's report fails the run.
+        try:
+            with open(os.path.join(s.tmp, "tarno.out"), errors="replace") as f:
+                report = [l for l in f if "ERROR: AddressSanitizer" in l or "runtime error:" in l]
+        except FileNotFoundError:
+            report = []
+        if report:
+            print("FAIL: the game reported: %s" % "".join(report[:5]), file=sys.stderr)
+            status = 1
         if args.log:
             with open(args.log, "w") as f:
                 for label, lines in s.transcript:
