@@ -6,14 +6,21 @@
 #   ./dev.sh screenshot  build and save screenshots of the main window to shots/
 #   ./dev.sh benchmark   build and run the benchmark (arguments after it go to
 #                        the benchmark: ./dev.sh benchmark --help)
+#   ./dev.sh a11y        build and play a whole two-player game under the Orca
+#                        screen reader on a virtual display (Xvfb :83), checking
+#                        what Orca says; its speech goes to build/orca-speech.log
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite libsqlite3-dev fonts-liberation2)
 EXTRA=()
+# What the screen reader test needs: a virtual display, a window manager,
+# the accessibility bus, Orca, speech-dispatcher and key presses.
+A11Y=(xvfb openbox at-spi2-core dbus dbus-x11 orca speech-dispatcher python3 xdotool)
 case "${1:-play}" in
   screenshot) EXTRA=() ;;
   benchmark) EXTRA=(valgrind) ;;
+  test|a11y) EXTRA=("${A11Y[@]}") ;;
 esac
 
 install_missing() {
@@ -69,8 +76,12 @@ case "${1:-play}" in
     shift
     exec ./build/tarno_benchmark "$@"
     ;;
+  a11y)
+    build build
+    python3 tests/a11y/orca_game.py build --log build/orca-speech.log
+    ;;
   *)
-    echo "usage: $0 play|test|screenshot|benchmark" >&2
+    echo "usage: $0 play|test|screenshot|benchmark|a11y" >&2
     exit 2
     ;;
 esac

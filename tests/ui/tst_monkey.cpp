@@ -186,8 +186,16 @@ void tst_monkey::randomPlay()
         return dialog->result();
     });
 
-    auto w = std::make_unique<frmMain>();
-    w->show();
+    // Computer seats the players dialog may set up play at once, and the
+    // Casual player needs no solve.
+    const auto start = [] {
+        auto window = std::make_unique<frmMain>();
+        window->Computer().SetPaceScale(0);
+        window->Computer().SetStrength(ComputerPlayer::Strength::Casual);
+        window->show();
+        return window;
+    };
+    auto w = start();
     int restarts = 0;
     int turns = 0;
     qint16 lastRollCount = 0;
@@ -196,14 +204,16 @@ void tst_monkey::randomPlay()
     for (int n = 1; n <= events; ++n) {
         if (w->HasUnloaded()) {
             // "No" ended the program: start it again, as a player would.
-            w = std::make_unique<frmMain>();
-            w->show();
+            w = start();
             ++restarts;
         }
         const int kind = Pick(100);
         if (kind < 35) {
             what = QStringLiteral("tick");
             w->Turn().tmrRoll_Timer();
+            // A computer seat's moves wait for the event loop.
+            if (w->Computer().ComputerTurn())
+                QCoreApplication::processEvents();
         } else if (kind < 50) {
             const int i = Pick(5);
             const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::MiddleButton, Qt::RightButton};
