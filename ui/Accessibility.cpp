@@ -40,6 +40,7 @@ public:
     // (which names the cursor too) is still to come.
     qint16 announcedRollCount = 0;
     QString pendingFill;
+    QString pendingRemark;
     QString announcement;
     QHash<const QWidget *, std::pair<QString, QString>> sent;
 };
@@ -460,8 +461,11 @@ void RefreshAll(MainState &st, const QList<QWidget *> &controls)
         Refresh(st, w);
 }
 
-void Announce(MainState &st, frmMain *m, const QString &text)
+QString Join(const QString &first, const QString &second);
+
+void Announce(MainState &st, frmMain *m, const QString &said)
 {
+    const QString text = Join(said, std::exchange(st.pendingRemark, QString()));
     st.announcement = text;
     st.sent[m->centralWidget()].second = text;
     // Sent even when the text is the same as before: the player pressed a
@@ -677,6 +681,17 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     }
     // Said together with the next player's turn, which follows at once.
     st->pendingFill = text;
+}
+
+void CoachRemark(frmMain *w, const QString &text, bool now)
+{
+    MainState *st = StateOf(w);
+    if (!st)
+        return;
+    if (now)
+        Announce(*st, w, text);
+    else
+        st->pendingRemark = Join(st->pendingRemark, text);
 }
 
 QString LastAnnouncement(const frmMain *w)

@@ -52,6 +52,11 @@ void ScoreboardChanged(frmMain *w);
 // ChooseCategory, once the score is written into the score sheet.
 void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
 
+// The coach's words for the player: said now (on request), or with the
+// window's next announcement (after a decision, so that one description
+// change carries both).
+void CoachRemark(frmMain *w, const QString &text, bool now);
+
 // The latest announcement of the window (the game board's description).
 QString LastAnnouncement(const frmMain *w);
 // The spoken name of category k (1..13): "Full House".
