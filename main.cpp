@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ui/AppIcon.h"
+#include "ui/DialogSeams.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char *argv[])
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
     frmMain::ApplyApplicationFont();
+    // Data file failures show their message box; the end closes every window.
+    Seams::InstallWindowSide();
     frmMain window;
     window.show();
     return app.exec();

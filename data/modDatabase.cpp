@@ -2,7 +2,6 @@
 
 #include "game/Seams.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -86,13 +85,20 @@ bool RunSimple(const QString &statement)
     return q.exec(statement);
 }
 
+FailureReporter &Reporter()
+{
+    static FailureReporter reporter;
+    return reporter;
+}
+
 void ShowFailureMessage()
 {
-    Seams::MsgBox(QApplication::activeWindow(), QStringLiteral("Tarno - Data File Error"),
-                  Seams::JoinLines({QStringLiteral("There was an error opening the"),
-                                    QStringLiteral("data file. Please make sure the file"),
-                                    QStringLiteral("'Tarno.dat' ") + QStringLiteral("exists in this directory.")}),
-                  QMessageBox::Critical, QMessageBox::Ok);
+    if (!Reporter())
+        return;
+    Reporter()(QStringLiteral("Tarno - Data File Error"),
+               Seams::JoinLines({QStringLiteral("There was an error opening the"),
+                                 QStringLiteral("data file. Please make sure the file"),
+                                 QStringLiteral("'Tarno.dat' ") + QStringLiteral("exists in this directory.")}));
 }
 
 void DropConnection()
@@ -189,6 +195,8 @@ bool TryOpen()
 }
 
 } // namespace
+
+void SetFailureReporter(FailureReporter reporter) { Reporter() = std::move(reporter); }
 
 bool OpenDataFile(bool showMessage)
 {

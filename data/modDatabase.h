@@ -13,12 +13,19 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace modDatabase {
+
+// How a failure that the player must know of reaches the player: the windows
+// set one at start-up (a critical message box); unset, nothing is shown.
+using FailureReporter = std::function<void(const QString &title, const QString &text)>;
+void SetFailureReporter(FailureReporter reporter);
 
 // Opens the data file (Seams::DataFilePath()). A missing file, a file that is
 // not an SQLite database or one that is damaged, lacks a table or column of
 // the game, or cannot be written counts as a failure; with showMessage the
-// failure message is shown. On failure nothing is left open.
+// failure is reported. On failure nothing is left open.
 // An opening while an earlier one is still open succeeds and shares it.
 bool OpenDataFile(bool showMessage);
 // Closes the latest opening; never fails, also when nothing is open. The

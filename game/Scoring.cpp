@@ -127,6 +127,15 @@ void ScoreCategory(const Dice &dice, const SheetRow &row, qint16 k, qint16 &scor
     }
 }
 
+QString CategoryName(int k)
+{
+    static const char *const names[14] = {
+        nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
+        "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
+    };
+    return k >= 1 && k <= 13 ? QLatin1String(names[k]) : QString();
+}
+
 SheetRow RowOf(qint16 player)
 {
     SheetRow row{};

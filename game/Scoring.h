@@ -1,6 +1,7 @@
 #pragma once
 // What five dice are worth in each of the thirteen categories.
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 
@@ -17,6 +18,9 @@ enum Category : qint16 {
     ThreeOfAKind, FourOfAKind, FullHouse, SmallStraight, LargeStraight, Tarno, Chance,
     BonusSlot
 };
+
+// The name of category k (1..13) as players say it: "Full House"; empty otherwise.
+QString CategoryName(int k);
 
 void CountFaces(const Dice &dice, FaceCounts &count);
 qint16 UpperScore(const FaceCounts &count, qint16 face);

@@ -1,51 +1,21 @@
 #include "game/Seams.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
-#include <QPushButton>
 
 #include <random>
 
 namespace Seams {
 
 namespace {
-MessageBoxHandler g_messageBox;
-ModalHandler g_modal;
 RandomSource g_random;
 Clock g_clock;
 QString g_dataFilePath;
 EndHandler g_end;
+EndHandler g_ending;
 std::mt19937 g_generator{5489u};
 } // namespace
 
-QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &title, const QString &text,
-                                   QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                                   QMessageBox::StandardButton defaultButton)
-{
-    if (g_messageBox)
-        return g_messageBox(owner, title, text, icon, buttons, defaultButton);
-    QMessageBox box(icon, title, text, buttons, owner);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
-}
-
-void SetMessageBoxHandler(MessageBoxHandler handler) { g_messageBox = std::move(handler); }
-
 QString JoinLines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
-
-int ShowModal(QDialog *dialog, QWidget *owner)
-{
-    if (g_modal)
-        return g_modal(dialog, owner);
-    if (owner && dialog->parentWidget() != owner)
-        dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    return dialog->exec();
-}
-
-void SetModalHandler(ModalHandler handler) { g_modal = std::move(handler); }
 
 float Rnd()
 {
@@ -89,10 +59,15 @@ void EndProgram()
         g_end();
         return;
     }
-    QApplication::closeAllWindows();
+    if (g_ending) {
+        g_ending();
+        return;
+    }
     QCoreApplication::exit(0);
 }
 
 void SetEndProgramHandler(EndHandler handler) { g_end = std::move(handler); }
+
+void SetProgramEnding(EndHandler ending) { g_ending = std::move(ending); }
 
 } // namespace Seams

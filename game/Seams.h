@@ -1,38 +1,18 @@
 #pragma once
-// The few points where the game meets the outside world. The program uses the
-// real ones; tests replace them to drive the windows without a person.
+// The few points where the game meets the outside world without a window.
+// The program uses the real ones; tests replace them. The message box and
+// modal seams live with the windows, in ui/DialogSeams.h.
 
 #include <QDateTime>
-#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
-class QDialog;
-class QWidget;
-
 namespace Seams {
-
-// Modal message box. Returns the button pressed.
-QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &title, const QString &text,
-                                   QMessageBox::Icon icon,
-                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-
-using MessageBoxHandler = std::function<QMessageBox::StandardButton(
-    QWidget *owner, const QString &title, const QString &text, QMessageBox::Icon icon,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)>;
-void SetMessageBoxHandler(MessageBoxHandler handler); // empty: the real message box
 
 // Lines of one message are joined by carriage return and line feed.
 QString JoinLines(const QStringList &lines);
-
-// Shows a window modally over its owner and returns when it has closed.
-// Returns the dialog's result code.
-int ShowModal(QDialog *dialog, QWidget *owner);
-
-using ModalHandler = std::function<int(QDialog *dialog, QWidget *owner)>;
-void SetModalHandler(ModalHandler handler); // empty: QDialog::exec
 
 // Uniform pseudo-random value in [0, 1).
 float Rnd();
@@ -53,6 +33,9 @@ void SetDataFilePath(const QString &path); // empty: beside the program
 // Ends the program at once after the main window's shut-down has run.
 void EndProgram();
 using EndHandler = std::function<void()>;
-void SetEndProgramHandler(EndHandler handler); // empty: quit the application
+// Empty: the program's own ending (SetProgramEnding), else leaving the event loop.
+void SetEndProgramHandler(EndHandler handler);
+// How this program ends when no test says otherwise; the windows set it.
+void SetProgramEnding(EndHandler ending);
 
 } // namespace Seams

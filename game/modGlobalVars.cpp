@@ -21,4 +21,15 @@ qint16 NewGameAnswer = 0;
 bool KeyboardOffered = false;
 QString HighScoreName;
 
+void ResetAll()
+{
+    PlayerNames = {};
+    ScoreSheet = {};
+    SessionStats = {};
+    CurrentPlayer = 1;
+    NewGameAnswer = 0;
+    KeyboardOffered = false;
+    HighScoreName.clear();
+}
+
 } // namespace modGlobalVars

@@ -30,4 +30,8 @@ extern bool KeyboardOffered;
 // Carries the proposed name into the high score dialog and the typed one out.
 extern QString HighScoreName;
 
+// Puts every piece above back to its value at the start of a run (no
+// players, no sheet, seat 1, no answers). Tests start each case from it.
+void ResetAll();
+
 } // namespace modGlobalVars

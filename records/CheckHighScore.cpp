@@ -1,7 +1,7 @@
 #include "records/CheckHighScore.h"
 
 #include "data/modDatabase.h"
-#include "game/Seams.h"
+#include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "records/frmHighScoreNotify.h"

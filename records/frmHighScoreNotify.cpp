@@ -1,6 +1,6 @@
 #include "records/frmHighScoreNotify.h"
 
-#include "game/NameFilter.h"
+#include "ui/NameFilter.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
 

@@ -133,7 +133,7 @@ bool frmPlayerResults::UpdateAllTime(qint16 score, QString &comment)
     // Unnamed seats share one row.
     QString lookup = PlayerNames(CurrentPlayer);
     if (lookup.startsWith(QLatin1Char('<')))
-        lookup = QStringLiteral("< Player >");
+        lookup = modDatabase::SharedPlayerName();
 
     bool stored = false;
     bool newLow = false, newHigh = false;

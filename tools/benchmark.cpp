@@ -14,7 +14,7 @@
 // Not a test: nothing here is registered with CTest.
 
 #include "data/modDatabase.h"
-#include "game/Seams.h"
+#include "ui/DialogSeams.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
@@ -657,8 +657,8 @@ struct RollFigures
 void QuickRoll(frmMain &w)
 {
     w.cmdRoll_Click();
-    while (w.RollPhase != 0)
-        w.tmrRoll_Timer();
+    while (w.Turn().RollPhase() != 0)
+        w.Turn().tmrRoll_Timer();
 }
 
 bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures &f)
@@ -733,7 +733,7 @@ bool TimedRoll(frmMain &w, RollFigures &f)
     // Connected after the game's own handler, so it sees the phase that tick left.
     const auto counter = QObject::connect(w.tmrRoll, &QTimer::timeout, &loop, [&] {
         ++ticks;
-        if (w.RollPhase == 0)
+        if (w.Turn().RollPhase() == 0)
             loop.quit();
     });
     QTimer guard;
@@ -748,7 +748,7 @@ bool TimedRoll(frmMain &w, RollFigures &f)
     const qint64 ns = elapsed.nsecsElapsed();
     const qint64 c1 = ThreadCpuNs();
     QObject::disconnect(counter);
-    if (w.RollPhase != 0) {
+    if (w.Turn().RollPhase() != 0) {
         std::fprintf(stderr, "an animated roll did not finish\n");
         return false;
     }

@@ -8,7 +8,7 @@
 #include "tools/killscore.h"
 
 #include "data/modDatabase.h"
-#include "game/Seams.h"
+#include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "records/CheckHighScore.h"

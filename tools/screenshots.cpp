@@ -2,13 +2,13 @@
 //   tarno_screenshots <folder>
 // Runs on the offscreen platform; no display is needed.
 
-#include "data/frmPlayers.h"
+#include "ui/frmPlayers.h"
 #include "game/modCommon.h"
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
-#include "game/Seams.h"
-#include "game/frmNewGame.h"
+#include "ui/DialogSeams.h"
+#include "ui/frmNewGame.h"
 #include "game/modGlobalVars.h"
 #include "ui/frmMain.h"
 
@@ -51,8 +51,8 @@ int main(int argc, char *argv[])
 
     w.mnuUseKeyboard->setChecked(true);
     w.cmdRoll_Click();
-    while (w.RollPhase != 0)
-        w.tmrRoll_Timer();
+    while (w.Turn().RollPhase() != 0)
+        w.Turn().tmrRoll_Timer();
     w.imgDie_MouseUp(1, Qt::LeftButton, Qt::NoModifier, 0, 0);
     w.imgDie_MouseUp(3, Qt::LeftButton, Qt::NoModifier, 0, 0);
     save(&w, "2-between-rolls");
@@ -60,10 +60,10 @@ int main(int argc, char *argv[])
     w.mnuAnimation->setChecked(true);
     w.cmdRoll_Click();
     for (int t = 0; t < 10; ++t)
-        w.tmrRoll_Timer();
+        w.Turn().tmrRoll_Timer();
     save(&w, "3-rolling");
-    while (w.RollPhase != 0)
-        w.tmrRoll_Timer();
+    while (w.Turn().RollPhase() != 0)
+        w.Turn().tmrRoll_Timer();
 
     w.mnuScoringPreview->setChecked(true);
     Seams::SetMessageBoxHandler([](QWidget *, const QString &, const QString &, QMessageBox::Icon,

@@ -51,7 +51,6 @@ namespace {
 
 using detail::MainState;
 
-constexpr int KeepRow = 120;
 const char *const NamePrefixProperty = "tarnoAccessibleNamePrefix";
 
 EventObserver &Observer()
@@ -71,12 +70,6 @@ void Send(QObject *object, QAccessible::Event type)
         Observer()(&event);
     QAccessible::updateAccessibility(&event);
 }
-
-// The names of the categories without the scoreboard's dot leaders.
-const char *const CategoryNames[14] = {
-    nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
-};
 
 QString FaceWord(int face)
 {
@@ -120,9 +113,10 @@ MainControl Identify(const frmMain *m, const QWidget *w)
         if (w == m->ScoreCell(k))
             return {MainControl::Cell, k};
     }
-    for (const VbLabel *total : {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal}) {
-        if (w == total)
-            return {MainControl::Total};
+    const VbLabel *const totals[] = {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal};
+    for (int i = 0; i < 4; ++i) {
+        if (w == totals[i])
+            return {MainControl::Total, i};
     }
     return {};
 }
@@ -134,38 +128,38 @@ QString CurrentName()
     return modCommon::PlayerDisplayName(CurrentPlayer);
 }
 
-bool Choosing(const frmMain *m) { return !m->lblSelectCategory->isHidden(); }
+bool Choosing(const frmMain *m) { return m->Turn().ChoosingCategory(); }
 
 QString Faces(const frmMain *m)
 {
     QStringList faces;
-    for (qint16 face : m->DieValues)
+    for (qint16 face : m->Turn().DieValues())
         faces.append(FaceWord(face));
     return faces.join(QLatin1String(", "));
 }
 
 QString DieDescription(const frmMain *m, int i)
 {
-    const DieImage *die = m->imgDie[std::size_t(i)];
+    const TurnModel &t = m->Turn();
     // Before the first roll the dice lie stacked; their faces are last turn's.
-    if (!m->lblPleaseRoll->isHidden())
+    if (t.WaitingForFirstRoll())
         return QStringLiteral("not rolled yet");
-    if (m->RollPhase != 0 && Twips::Top(die) != KeepRow)
+    if (t.RollPhase() != 0 && !t.DieKept(i))
         return QStringLiteral("rolling");
-    QString s = FaceWord(m->DieValues[std::size_t(i)]);
-    s += Twips::Top(die) == KeepRow ? QLatin1String(", kept") : QLatin1String(", to be rolled");
-    // The keyboard cursor shows as the inverted picture.
-    if (die->PictureInverted())
+    QString s = FaceWord(t.DieValues()[std::size_t(i)]);
+    s += t.DieKept(i) ? QLatin1String(", kept") : QLatin1String(", to be rolled");
+    // The keyboard cursor: the die drawn inverted.
+    if (t.PictureInverted(i))
         s += QLatin1String(", selected");
     return s;
 }
 
 QString CellDescription(const frmMain *m, int k)
 {
-    const VbLabel *cell = m->ScoreCell(k);
-    const QString shown = cell->Caption().trimmed();
+    const TurnModel &t = m->Turn();
+    const QString shown = t.CategoryCaption(k).trimmed();
     QString s;
-    if (cell->BorderStyle() == 1) {
+    if (t.CategorySelectable(k)) {
         s = QStringLiteral("open, selectable");
         if (!shown.isEmpty()) {
             s += QLatin1String(", would score ") + shown; // the scoring preview
@@ -173,7 +167,7 @@ QString CellDescription(const frmMain *m, int k)
             // Without the preview a cell that scores nothing is grey, not white.
             qint16 score = 0;
             qint16 bonus = 0;
-            m->ScoreCategory(qint16(k), score, bonus);
+            t.ScoreCategory(qint16(k), score, bonus);
             if (score + bonus == 0)
                 s += QLatin1String(", would score 0");
         }
@@ -182,8 +176,8 @@ QString CellDescription(const frmMain *m, int k)
         if (Choosing(m))
             s += QLatin1String(", not selectable");
     }
-    // The keyboard cursor shows as white text.
-    if (cell->ForeColor() == Palette::White)
+    // The keyboard cursor: the cell drawn white on dark grey.
+    if (t.CategoryHighlighted(k))
         s += QLatin1String(", selected");
     return s;
 }
@@ -201,18 +195,25 @@ QString Status(const MainState &st)
 
 QString DiceAreaDescription(const frmMain *m, const MainState &st)
 {
-    if (m->RollPhase != 0)
+    if (m->Turn().RollPhase() != 0)
         return CurrentName() + QLatin1String(", rolling");
     if (st.rolls == 0)
         return Status(st);
     return Status(st) + QLatin1String(": ") + Faces(m);
 }
 
+// The totals as the scoreboard last showed them, index 0..3: left, right, bonus, total.
+QString TotalText(const frmMain *m, int i)
+{
+    const TurnModel &t = m->Turn();
+    const qint16 totals[] = {t.LeftTotal(), t.RightTotal(), t.BonusTotal(), t.GrandTotal()};
+    return QString::number(totals[i >= 0 && i < 4 ? i : 3]);
+}
+
 QString ScoreboardDescription(const frmMain *m)
 {
     return QStringLiteral("Left total %1, right total %2, bonus total %3, total %4")
-        .arg(m->lblLeftTotal->Caption(), m->lblRightTotal->Caption(), m->lblBonusTotal->Caption(),
-             m->lblTotal->Caption());
+        .arg(TotalText(m, 0), TotalText(m, 1), TotalText(m, 2), TotalText(m, 3));
 }
 
 std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible::Text t)
@@ -223,7 +224,7 @@ std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible:
     const MainControl c = Identify(m, w);
     if (t == QAccessible::Name) {
         if (c.kind == MainControl::Prompt) {
-            const QString caption = static_cast<const VbLabel *>(w)->Caption();
+            const QString caption = w == m->lblPleaseRoll ? m->Turn().PleaseRollText() : TurnModel::SelectCategoryText;
             if (caption.isEmpty())
                 return w == m->lblPleaseRoll ? QStringLiteral("Turn prompt") : QStringLiteral("Category prompt");
             return caption;
@@ -238,7 +239,7 @@ std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible:
     case MainControl::Die: return DieDescription(m, c.index);
     case MainControl::Prompt: return Status(*st);
     case MainControl::Cell: return CellDescription(m, c.index);
-    case MainControl::Total: return static_cast<const VbLabel *>(w)->Caption();
+    case MainControl::Total: return TotalText(m, c.index);
     case MainControl::Scoreboard: return ScoreboardDescription(m);
     case MainControl::ClickArea:
     case MainControl::Other: break;
@@ -339,9 +340,9 @@ public:
         }
         if (const frmMain *m = MainOf(w)) {
             const MainControl c = Identify(m, w);
-            if (c.kind == MainControl::Die && m->imgDie[std::size_t(c.index)]->PictureInverted())
+            if (c.kind == MainControl::Die && m->Turn().PictureInverted(c.index))
                 s.selected = true;
-            if (c.kind == MainControl::Cell && m->ScoreCell(c.index)->ForeColor() == Palette::White)
+            if (c.kind == MainControl::Cell && m->Turn().CategoryHighlighted(c.index))
                 s.selected = true;
         }
         return s;
@@ -486,12 +487,14 @@ QString CellLine(const frmMain *m, int k) { return CategoryName(k) + QLatin1Stri
 
 bool CursorOnDie(const frmMain *m)
 {
-    return m->KeyCursor >= 0 && m->KeyCursor <= 4 && m->imgDie[std::size_t(m->KeyCursor)]->PictureInverted();
+    const TurnModel &t = m->Turn();
+    return t.KeyCursor() >= 0 && t.KeyCursor() <= 4 && t.PictureInverted(t.KeyCursor());
 }
 
 bool CursorOnCell(const frmMain *m)
 {
-    return m->KeyCursor >= 1 && m->KeyCursor <= 13 && m->ScoreCell(m->KeyCursor)->ForeColor() == Palette::White;
+    const TurnModel &t = m->Turn();
+    return t.KeyCursor() >= 1 && t.KeyCursor() <= 13 && t.CategoryHighlighted(t.KeyCursor());
 }
 
 bool NewGame()
@@ -520,7 +523,8 @@ void Install()
 
 QString CategoryName(int k)
 {
-    return k >= 1 && k <= 13 ? QLatin1String(CategoryNames[k]) : QString();
+    // The names without the scoreboard's dot leaders.
+    return Scoring::CategoryName(k);
 }
 
 void SetEventObserver(EventObserver observer) { Observer() = std::move(observer); }
@@ -582,12 +586,12 @@ void TurnStarted(frmMain *w)
         return;
     st->rolls = 0;
     st->accepted = false;
-    st->announcedRollCount = w->RollCount;
+    st->announcedRollCount = w->Turn().RollCount();
     RefreshAll(*st, AllControls(w));
     QString text = std::exchange(st->pendingFill, QString());
     if (NewGame())
         text = Join(text, QStringLiteral("New game."));
-    Announce(*st, w, Join(text, w->lblPleaseRoll->Caption()));
+    Announce(*st, w, Join(text, w->Turn().PleaseRollText()));
 }
 
 void DiceAccepted(frmMain *w)
@@ -608,15 +612,16 @@ void RollFinished(frmMain *w)
         ++st->rolls;
         text = QStringLiteral("Roll %1 of 3: %2.").arg(st->rolls).arg(Faces(w));
     }
-    st->announcedRollCount = w->RollCount;
+    const TurnModel &t = w->Turn();
+    st->announcedRollCount = t.RollCount();
     RefreshAll(*st, AllControls(w));
-    if (w->RollCount < 3) {
+    if (t.RollCount() < 3) {
         if (CursorOnDie(w))
-            text = Join(text, DieLine(w, w->KeyCursor));
+            text = Join(text, DieLine(w, t.KeyCursor()));
     } else {
-        text = Join(text, w->lblSelectCategory->Caption());
+        text = Join(text, TurnModel::SelectCategoryText);
         if (CursorOnCell(w))
-            text = Join(text, CellLine(w, w->KeyCursor));
+            text = Join(text, CellLine(w, t.KeyCursor()));
     }
     Announce(*st, w, text);
 }
@@ -633,7 +638,7 @@ void DiceMoved(frmMain *w)
     }
     // A die pushed towards the row it is already in: say where it is.
     if (moved.isEmpty() && CursorOnDie(w))
-        moved.append(DieLine(w, w->KeyCursor));
+        moved.append(DieLine(w, w->Turn().KeyCursor()));
     if (!moved.isEmpty())
         Announce(*st, w, moved.join(QLatin1Char(' ')));
 }
@@ -644,8 +649,8 @@ void DieCursorChanged(frmMain *w)
     if (!st)
         return;
     RefreshAll(*st, Dice(w));
-    if (CursorOnDie(w) && w->RollCount == st->announcedRollCount)
-        Announce(*st, w, DieLine(w, w->KeyCursor));
+    if (CursorOnDie(w) && w->Turn().RollCount() == st->announcedRollCount)
+        Announce(*st, w, DieLine(w, w->Turn().KeyCursor()));
 }
 
 void CategoryCursorChanged(frmMain *w)
@@ -654,8 +659,8 @@ void CategoryCursorChanged(frmMain *w)
     if (!st)
         return;
     RefreshAll(*st, ScoreboardControls(w));
-    if (CursorOnCell(w) && Choosing(w) && w->RollCount == st->announcedRollCount)
-        Announce(*st, w, CellLine(w, w->KeyCursor));
+    if (CursorOnCell(w) && Choosing(w) && w->Turn().RollCount() == st->announcedRollCount)
+        Announce(*st, w, CellLine(w, w->Turn().KeyCursor()));
 }
 
 void ScoreboardChanged(frmMain *w)
@@ -674,7 +679,7 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     if (bonus > 0)
         text += QStringLiteral(" and a bonus of %1").arg(bonus);
     text += QStringLiteral(", total %1.").arg(modCommon::TotalScore(CurrentPlayer));
-    if (w->PlayerSheetFull()) {
+    if (w->Turn().PlayerSheetFull()) {
         // The results window opens next: say it now.
         Announce(*st, w, text + QStringLiteral(" %1's scoreboard is full.").arg(name));
         return;

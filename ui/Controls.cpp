@@ -57,13 +57,64 @@ void VbLabel::SetCaption(const QString &caption)
     update();
 }
 
-void VbLabel::SetAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
-void VbLabel::SetBorderStyle(int style) { m_borderStyle = style; update(); }
-void VbLabel::SetOpaque(bool opaque) { m_opaque = opaque; update(); }
-void VbLabel::SetBackColor(int paletteIndex) { m_backColor = paletteIndex; update(); }
-void VbLabel::SetForeColor(int paletteIndex) { m_foreColor = paletteIndex; m_foreRgb = QColor(); update(); }
-void VbLabel::SetForeRgb(const QColor &colour) { m_foreRgb = colour; update(); }
-void VbLabel::SetWordWrap(bool wrap) { m_wordWrap = wrap; update(); }
+// The main window repaints its cells from the turn model after every change:
+// a setter that changes nothing asks for no painting.
+void VbLabel::SetAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
+void VbLabel::SetBorderStyle(int style)
+{
+    if (style == m_borderStyle)
+        return;
+    m_borderStyle = style;
+    update();
+}
+
+void VbLabel::SetOpaque(bool opaque)
+{
+    if (opaque == m_opaque)
+        return;
+    m_opaque = opaque;
+    update();
+}
+
+void VbLabel::SetBackColor(int paletteIndex)
+{
+    if (paletteIndex == m_backColor)
+        return;
+    m_backColor = paletteIndex;
+    update();
+}
+
+void VbLabel::SetForeColor(int paletteIndex)
+{
+    if (paletteIndex == m_foreColor && !m_foreRgb.isValid())
+        return;
+    m_foreColor = paletteIndex;
+    m_foreRgb = QColor();
+    update();
+}
+
+void VbLabel::SetForeRgb(const QColor &colour)
+{
+    if (colour == m_foreRgb)
+        return;
+    m_foreRgb = colour;
+    update();
+}
+
+void VbLabel::SetWordWrap(bool wrap)
+{
+    if (wrap == m_wordWrap)
+        return;
+    m_wordWrap = wrap;
+    update();
+}
 
 bool VbLabel::CaptionFits() const
 {
@@ -130,6 +181,8 @@ VbFrame::VbFrame(QWidget *parent, const QString &caption)
 
 void VbFrame::SetCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     update();
 }

@@ -2,17 +2,17 @@
 
 #include "ui/frmMain.h"
 
-#include "data/frmPlayers.h"
 #include "data/modDatabase.h"
-#include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
 #include "records/frmSummary.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
+#include "ui/DialogSeams.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
+#include "ui/frmPlayers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,25 +39,25 @@ const QColor FeltText(236, 240, 226);
 struct CategoryRow
 {
     const char *name;
-    const char *caption;
+    int leaders; // the dots after the category's name
     const char *tooltip;
 };
 
 const CategoryRow Categories[14] = {
-    {nullptr, nullptr, nullptr},
-    {"lblOnes", "Ones....", "Score total of ones showing."},
-    {"lblTwos", "Twos....", "Score total of twos showing."},
-    {"lblThrees", "Threes..", "Score total of threes showing."},
-    {"lblFours", "Fours....", "Score total of fours showing."},
-    {"lblFives", "Fives....", "Score total of fives showing."},
-    {"lblSixes", "Sixes....", "Score total of sixes showing."},
-    {"lbl3OfAKindLbl", "Three of a Kind..", "Three of one die type. (Score total of die showing.)"},
-    {"lbl4ofAKindLbl", "Four of a Kind....", "Four of one die type. (Score total of die showing.)"},
-    {"lblFullHouseLbl", "Full House.........", "Two of a kind + three of a kind. (Score 25.)"},
-    {"lblSmallStraightLbl", "Small Straight....", "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"},
-    {"lblLargeStraightLbl", "Large Straight...", "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"},
-    {"lblTarnoLbl", "Tarno................", "Five of one die type. (Score 50.)"},
-    {"lblChanceLbl", "Chance.............", "Score total of die showing."},
+    {nullptr, 0, nullptr},
+    {"lblOnes", 4, "Score total of ones showing."},
+    {"lblTwos", 4, "Score total of twos showing."},
+    {"lblThrees", 2, "Score total of threes showing."},
+    {"lblFours", 4, "Score total of fours showing."},
+    {"lblFives", 4, "Score total of fives showing."},
+    {"lblSixes", 4, "Score total of sixes showing."},
+    {"lbl3OfAKindLbl", 2, "Three of one die type. (Score total of die showing.)"},
+    {"lbl4ofAKindLbl", 4, "Four of one die type. (Score total of die showing.)"},
+    {"lblFullHouseLbl", 9, "Two of a kind + three of a kind. (Score 25.)"},
+    {"lblSmallStraightLbl", 4, "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"},
+    {"lblLargeStraightLbl", 3, "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"},
+    {"lblTarnoLbl", 16, "Five of one die type. (Score 50.)"},
+    {"lblChanceLbl", 13, "Score total of die showing."},
 };
 
 QString Indexed(const char *name, int index)
@@ -65,12 +65,11 @@ QString Indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-int RowTop(int row) { return 270 + 240 * (row - 1); }
-
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
+    , m_turn(new TurnModel(this))
 {
     BuildWindow();
     Form_Load();
@@ -110,6 +109,8 @@ VbLabel *frmMain::ScoreCell(int k) const
 
 void frmMain::BuildWindow()
 {
+    // A failure of the data file shows its message box from here on.
+    Seams::InstallWindowSide();
     // Before any control exists, so that each gets its accessible interface.
     Accessibility::Install();
     setObjectName(QStringLiteral("frmMain"));
@@ -133,20 +134,18 @@ void frmMain::BuildWindow()
     BuildDiceArea();
     BuildScoreboard();
 
-    cmdRoll = new QPushButton(QStringLiteral("Roll"), client);
+    cmdRoll = new QPushButton(TurnModel::RollText, client);
     cmdRoll->setObjectName(QStringLiteral("cmdRoll"));
     cmdRoll->setToolTip(QStringLiteral("Roll or accept roll."));
     cmdRoll->setDefault(true);
     Twips::Place(cmdRoll, 3120, 4080, 1335, 375);
     connect(cmdRoll, &QPushButton::clicked, this, [this] { cmdRoll_Click(); });
 
-    tmrRoll = new QTimer(this);
-    tmrRoll->setObjectName(QStringLiteral("tmrRoll"));
-    tmrRoll->setInterval(TickIntervalMs);
-    tmrRoll->setTimerType(Qt::PreciseTimer);
-    connect(tmrRoll, &QTimer::timeout, this, [this] { tmrRoll_Timer(); });
+    tmrRoll = m_turn->Timer();
 
     BuildMenus();
+    InstallTurnHooks();
+    ConnectTurn();
     setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
 
     // Key preview: the window sees the game's keys before any focused control.
@@ -193,7 +192,8 @@ void frmMain::BuildDiceArea()
         keep->SetForeRgb(FeltText);
         keep->setFont(markFont);
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Twips::Place(keep, 240 + 840 * i, 960, 375, 255);
+        // In the lower slot, under a die of the keep row.
+        Twips::Place(keep, 240 + 840 * i, TurnModel::RollRow, 375, 255);
         lblKeep[std::size_t(i)] = keep;
         roll->hide();
         keep->hide();
@@ -206,7 +206,7 @@ void frmMain::BuildDiceArea()
     lblPleaseRoll->setAttribute(Qt::WA_TransparentForMouseEvents);
     Twips::Place(lblPleaseRoll, 240, 360, 3735, 255);
 
-    lblSelectCategory = new VbLabel(frame, QStringLiteral("Please select a scoring category."), Qt::AlignHCenter);
+    lblSelectCategory = new VbLabel(frame, TurnModel::SelectCategoryText, Qt::AlignHCenter);
     lblSelectCategory->setObjectName(QStringLiteral("lblSelectCategory"));
     lblSelectCategory->setFont(promptFont);
     lblSelectCategory->SetForeRgb(FeltText);
@@ -218,7 +218,7 @@ void frmMain::BuildDiceArea()
     for (int i = 0; i < 5; ++i) {
         auto *die = new DieImage(frame);
         die->setObjectName(Indexed("imgDie", i));
-        Twips::Place(die, 120 + 840 * i, 120, 615, 615);
+        Twips::Place(die, TurnModel::ColumnLeft(i), TurnModel::KeepRow, 615, 615);
         die->SetPicture(ilsDie->ListImages(i + 1), i + 1, false);
         connect(die, &DieImage::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
             imgDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
@@ -247,7 +247,7 @@ void frmMain::BuildScoreboard()
     for (int k = 1; k <= 13; ++k) {
         const bool left = k <= 6;
         const int row = left ? k : k - 6;
-        auto *name = new VbLabel(fraScoreboard, QLatin1String(Categories[k].caption));
+        auto *name = new VbLabel(fraScoreboard, Scoring::CategoryName(k) + QString(Categories[k].leaders, QLatin1Char('.')));
         name->setObjectName(QLatin1String(Categories[k].name));
         name->setToolTip(QLatin1String(Categories[k].tooltip));
         int nameLeft = left ? 120 : 1320;
@@ -388,69 +388,6 @@ void frmMain::TakeFocus()
     centralWidget()->setFocus(Qt::OtherFocusReason);
 }
 
-// ------------------------------------------------------- scoreboard view
-
-bool frmMain::IsRaised(const VbLabel *cell) const { return cell->BorderStyle() == 1; }
-
-void frmMain::RefreshScoreboard()
-{
-    LowerAllCategoryLabels();
-    fraScoreboard->SetCaption(modCommon::PlayerDisplayName(CurrentPlayer) + QStringLiteral("'s Scoreboard"));
-    int upper = 0;
-    int lower = 0;
-    for (int c = 1; c <= 13; ++c) {
-        const qint16 s = ScoreSheet(CurrentPlayer, c);
-        if (s < 0) {
-            ScoreCell(c)->SetCaption(QString());
-            continue;
-        }
-        ScoreCell(c)->SetCaption(QString::number(s) + QLatin1Char(' '));
-        (c <= 6 ? upper : lower) += s;
-    }
-    const int bonus = ScoreSheet(CurrentPlayer, 14);
-    lblLeftTotal->SetCaption(QString::number(upper));
-    lblRightTotal->SetCaption(QString::number(lower));
-    lblBonusTotal->SetCaption(QString::number(bonus));
-    lblTotal->SetCaption(QString::number(qint16(upper + lower + bonus)));
-    Accessibility::ScoreboardChanged(this);
-}
-
-void frmMain::RaiseCategoryLabel(VbLabel *cell, bool scores)
-{
-    if (cell->BorderStyle() != 0)
-        return;
-    cell->SetOpaque(true);
-    cell->SetBorderStyle(1);
-    cell->SetBackColor(scores ? Palette::White : Palette::LightGrey);
-    Twips::SetTop(cell, Twips::Top(cell) - 30);
-}
-
-void frmMain::LowerCategoryLabel(VbLabel *cell)
-{
-    if (cell->BorderStyle() != 1)
-        return;
-    cell->SetOpaque(false);
-    cell->SetBorderStyle(0);
-    cell->SetBackColor(Palette::LightGrey);
-    Twips::SetTop(cell, Twips::Top(cell) + 30);
-    cell->SetCaption(QString());
-}
-
-void frmMain::LowerAllCategoryLabels()
-{
-    for (int i = 1; i <= 6; ++i) {
-        LowerCategoryLabel(lblLeft(i));
-        LowerCategoryLabel(lblRight(i));
-    }
-    LowerCategoryLabel(lblRight(7));
-}
-
-void frmMain::ClearCategoryCaptions()
-{
-    for (int k = 1; k <= 13; ++k)
-        ScoreCell(k)->SetCaption(QString());
-}
-
 // --------------------------------------------------------- key preview
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -474,7 +411,7 @@ void frmMain::Form_Load()
     HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
     CentreOnScreen();
     KeyboardOffered = false;
-    KeyCursor = 2;
+    m_turn->SetKeyCursor(2);
     PlayerNames.Redim(1);
     PlayerNames(1) = modCommon::PlaceholderName(1);
 
@@ -566,7 +503,7 @@ void frmMain::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    SetRollPhase(0);
+    m_turn->StopRoll();
     Form_Unload();
     hide();
     Seams::EndProgram();
@@ -598,24 +535,25 @@ void frmMain::mnuRememberPlayers_Click() { mnuRememberPlayers->setChecked(!mnuRe
 void frmMain::mnuUseKeyboard_Click()
 {
     mnuUseKeyboard->setChecked(!mnuUseKeyboard->isChecked());
+    TurnModel &t = *m_turn;
     if (mnuUseKeyboard->isChecked()) {
-        if (Shown(lblKeep[0]))
-            HighlightDie();
-        else if (Shown(lblSelectCategory))
-            HighlightCategory();
+        if (t.DiceMovable())
+            t.HighlightDie();
+        else if (t.ChoosingCategory())
+            t.HighlightCategory();
     } else {
-        if (Shown(lblKeep[0]))
-            UnhighlightDie();
-        else if (Shown(lblSelectCategory))
-            UnhighlightCategory();
+        if (t.DiceMovable())
+            t.UnhighlightDie();
+        else if (t.ChoosingCategory())
+            t.UnhighlightCategory();
     }
 }
 
 void frmMain::mnuScoringPreview_Click()
 {
     mnuScoringPreview->setChecked(!mnuScoringPreview->isChecked());
-    if (Shown(lblSelectCategory))
-        RaiseOpenCategories();
+    if (m_turn->ChoosingCategory())
+        m_turn->RaiseOpenCategories();
 }
 
 void frmMain::mnuAnimation_Click() { mnuAnimation->setChecked(!mnuAnimation->isChecked()); }

@@ -1,12 +1,13 @@
 #pragma once
 // The main window: dice area, scoreboard of the current player, Roll/Accept
-// button and the menu bar. Its member functions are defined by subsystem:
-// dice and turn flow in game/, the view, keyboard and menus in ui/.
+// button and the menu bar. The turn itself is the TurnModel; the window
+// places and paints from it (frmMain_play.cpp), and its keys (frmMain_keyboard.cpp),
+// clicks and menus (frmMain.cpp) act on it.
 
 #include <QMainWindow>
 #include <array>
 
-#include "game/Scoring.h"
+#include "game/TurnModel.h"
 
 class QAction;
 class QMenu;
@@ -28,48 +29,26 @@ public:
     // The face and size every window uses by default.
     static void ApplyApplicationFont();
 
-    // Milliseconds between two animation ticks: an animated first roll lasts
-    // 20 + 7 + 18 ticks, about two thirds of a second.
-    static constexpr int TickIntervalMs = 15;
+    // Milliseconds between two animation ticks (the turn model's timer).
+    static constexpr int TickIntervalMs = TurnModel::TickIntervalMs;
+
+    // The turn in play: the dice, the roll, the cursor, the options and the
+    // scoreboard's state. The window places and paints from it.
+    TurnModel &Turn() const { return *m_turn; }
 
     // ---- game data and new game
     void StartNewGame();
 
-    // ---- scoring rules, on the current dice and player
-    void CountFaces(Scoring::FaceCounts &count) const;
-    qint16 UpperScore(qint16 face) const;
-    bool HasExactly(qint16 n) const;
-    bool IsLargeStraight() const;
-    bool IsSmallStraight() const;
-    qint16 SumOfDice() const;
-    void ScoreCategory(qint16 k, qint16 &score, qint16 &bonus) const;
-    void RaiseOpenCategories();
-
-    // ---- dice and rolling
+    // ---- dice: the handlers forward to the turn model
     void cmdRoll_Click();
     void imgDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void RollOrAccept();
-    void UpdateRollButton();
-    void RollDice();
-    void tmrRoll_Timer();
-    void RollFinished();
-    void GatherDice();
-    void ShowKeepRollLabels();
-    void HideKeepRollLabels();
-    void HighlightDie();
-    void UnhighlightDie();
 
     // ---- turn flow
-    void StartTurn();
-    void StartScoring();
     void lblLeft_Click(int index);
     void lblRight_Click(int index);
-    void ChooseCategory(qint16 k);
-    bool AnyOpenCategoryScores() const;
-    bool PlayerSheetFull() const;
 
-    // ---- scoreboard view
+    // ---- scoreboard view: the state goes to the turn model, the cells follow it
     void RefreshScoreboard();
     void RaiseCategoryLabel(VbLabel *cell, bool scores);
     void LowerCategoryLabel(VbLabel *cell);
@@ -104,15 +83,7 @@ public:
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
 
-    // ---- state of the dice and the turn
-    std::array<qint16, 5> DieValues{};
-    qint32 RollPhase = 0;
-    qint16 AnimationTick = 0;
-    qint16 RollCount = 0;
-    qint16 KeyCursor = 2;
     QString HelpFile;
-
-    void SetRollPhase(qint32 phase);
 
     // ---- controls
     QWidget *picDisplayer = nullptr;
@@ -169,11 +140,21 @@ private:
     void BuildMenus();
     void CentreOnScreen();
     void TakeFocus();
-    bool IsRaised(const VbLabel *cell) const;
-    // A control's own shown/hidden state, whether or not the window is on screen.
-    static bool Shown(const QWidget *w) { return !w->isHidden(); }
+    // The turn model's questions and end-of-game windows, answered by this window.
+    void InstallTurnHooks();
+    // Follows the turn model: its signals reach the view and the screen reader.
+    void ConnectTurn();
+    // Places and paints the dice area and the scoreboard from the turn model.
+    void ShowTurn();
+    void ShowDice();
+    void ShowScoreboard();
+    // The Top of a scoreboard row (1..7) at rest, in twips.
+    static int RowTop(int row) { return 270 + 240 * (row - 1); }
+    // The category whose score cell this is, or 0.
+    int CategoryOf(const VbLabel *cell) const;
 
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};
+    TurnModel *m_turn = nullptr;
     bool m_unloaded = false;
 };

@@ -2,39 +2,12 @@
 
 #include "ui/frmMain.h"
 
-#include "game/Seams.h"
 #include "game/modGlobalVars.h"
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
+#include "ui/DialogSeams.h"
 
 #include <QAction>
 
 using namespace modGlobalVars;
-
-namespace {
-
-// Where the category cursor goes: each column wraps on itself, left and right
-// jump to the same row of the other column, Chance has no partner.
-qint16 MoveCategoryCursor(qint16 cursor, int key)
-{
-    const bool leftColumn = cursor <= 6;
-    switch (key) {
-    case Qt::Key_Up:
-        if (leftColumn)
-            return cursor == 1 ? 6 : qint16(cursor - 1);
-        return cursor == 7 ? 13 : qint16(cursor - 1);
-    case Qt::Key_Down:
-        if (leftColumn)
-            return cursor == 6 ? 1 : qint16(cursor + 1);
-        return cursor == 13 ? 7 : qint16(cursor + 1);
-    default: // left or right arrow
-        if (leftColumn)
-            return qint16(cursor + 6);
-        return cursor == 13 ? 13 : qint16(cursor - 6);
-    }
-}
-
-} // namespace
 
 bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
 {
@@ -44,43 +17,37 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
     if (!enter && !arrow)
         return false;
 
-    if (enter && (Shown(lblKeep[0]) || Shown(lblPleaseRoll))) {
-        RollOrAccept();
+    TurnModel &t = *m_turn;
+    if (enter && (t.DiceMovable() || t.WaitingForFirstRoll())) {
+        t.RollOrAccept();
         return true;
     }
 
     if (mnuUseKeyboard->isChecked()) {
-        if (Shown(lblKeep[0])) {
-            if (KeyCursor < 0 || KeyCursor > 4)
+        const qint16 cursor = t.KeyCursor();
+        if (t.DiceMovable()) {
+            if (cursor < 0 || cursor > 4)
                 return true;
-            DieImage *die = imgDie[std::size_t(KeyCursor)];
             switch (keyCode) {
-            case Qt::Key_Right:
-            case Qt::Key_Left:
-                UnhighlightDie();
-                KeyCursor = qint16((KeyCursor + (keyCode == Qt::Key_Right ? 1 : 4)) % 5);
-                HighlightDie();
-                break;
-            case Qt::Key_Up:
-                Twips::SetTop(die, 120);
-                UpdateRollButton();
-                break;
-            case Qt::Key_Down:
-                Twips::SetTop(die, 960);
-                UpdateRollButton();
-                break;
-            default:
-                break;
+            case Qt::Key_Right: t.MoveDieCursor(1); break;
+            case Qt::Key_Left: t.MoveDieCursor(-1); break;
+            case Qt::Key_Up: t.PutDie(cursor, true); break;
+            case Qt::Key_Down: t.PutDie(cursor, false); break;
+            default: break;
             }
-        } else if (Shown(lblSelectCategory) && KeyCursor >= 1 && KeyCursor <= 13) {
-            if (arrow) {
-                UnhighlightCategory();
-                KeyCursor = MoveCategoryCursor(KeyCursor, keyCode);
-                HighlightCategory();
-            } else if (KeyCursor <= 6) {
-                lblLeft_Click(KeyCursor);
-            } else {
-                lblRight_Click(KeyCursor - 6);
+        } else if (t.ChoosingCategory() && cursor >= 1 && cursor <= 13) {
+            using Direction = TurnModel::Direction;
+            switch (keyCode) {
+            case Qt::Key_Up: t.MoveCategoryCursor(Direction::Up); break;
+            case Qt::Key_Down: t.MoveCategoryCursor(Direction::Down); break;
+            case Qt::Key_Left: t.MoveCategoryCursor(Direction::Left); break;
+            case Qt::Key_Right: t.MoveCategoryCursor(Direction::Right); break;
+            default:
+                if (cursor <= 6)
+                    lblLeft_Click(cursor);
+                else
+                    lblRight_Click(cursor - 6);
+                break;
             }
         }
         return true;
@@ -97,25 +64,6 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
     return true;
 }
 
-void frmMain::HighlightCategory()
-{
-    if (KeyCursor < 1 || KeyCursor > 13)
-        return;
-    VbLabel *cell = ScoreCell(KeyCursor);
-    cell->SetBackColor(Palette::DarkGrey);
-    cell->SetForeColor(Palette::White);
-    Accessibility::CategoryCursorChanged(this);
-}
+void frmMain::HighlightCategory() { m_turn->HighlightCategory(); }
 
-void frmMain::UnhighlightCategory()
-{
-    if (KeyCursor < 1 || KeyCursor > 13)
-        return;
-    VbLabel *cell = ScoreCell(KeyCursor);
-    qint16 score = 0;
-    qint16 bonus = 0;
-    ScoreCategory(KeyCursor, score, bonus);
-    cell->SetBackColor(IsRaised(cell) && score + bonus != 0 ? Palette::White : Palette::LightGrey);
-    cell->SetForeColor(Palette::Black);
-    Accessibility::CategoryCursorChanged(this);
-}
+void frmMain::UnhighlightCategory() { m_turn->UnhighlightCategory(); }

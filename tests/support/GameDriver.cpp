@@ -12,8 +12,8 @@ namespace TestSupport {
 int FinishRoll(frmMain &w, int limit)
 {
     int ticks = 0;
-    while (w.RollPhase != 0 && ticks < limit) {
-        w.tmrRoll_Timer();
+    while (w.Turn().RollPhase() != 0 && ticks < limit) {
+        w.Turn().tmrRoll_Timer();
         ++ticks;
     }
     return ticks;
@@ -45,7 +45,7 @@ void RollWith(frmMain &w, ScriptedDice &dice, std::initializer_list<int> faces)
 void PlayTurn(frmMain &w, ScriptedDice &dice, ScriptedMessages &messages, std::initializer_list<int> faces, int k)
 {
     RollWith(w, dice, faces);
-    if (w.RollCount < 3) {
+    if (w.Turn().RollCount() < 3) {
         messages.Answer(QMessageBox::Yes); // "Are you satisfied with the roll?"
         ClickRoll(w);
     }

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "game/Seams.h"
+#include "ui/DialogSeams.h"
 
 #include <QFile>
 #include <QTest>
@@ -10,6 +10,9 @@ namespace TestSupport {
 
 ScriptedMessages::ScriptedMessages()
 {
+    // Every message box of the program comes here, the data file's reports
+    // too, by the route the program sets at start-up.
+    Seams::InstallWindowSide();
     Seams::SetMessageBoxHandler([this](QWidget *, const QString &title, const QString &text,
                                        QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                        QMessageBox::StandardButton defaultButton) {

@@ -4,8 +4,8 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
-#include "data/frmPlayers.h"
-#include "game/frmNewGame.h"
+#include "ui/frmPlayers.h"
+#include "ui/frmNewGame.h"
 #include "records/frmHighScoreNotify.h"
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
@@ -339,7 +339,7 @@ void tst_accessibility::rolesAndActionsOfTheGameControls()
     QVERIFY(die->actionNames().contains(QAccessibleActionInterface::pressAction()));
     dice->Push({5, 2, 2, 6, 1});
     die->doAction(QAccessibleActionInterface::pressAction()); // before the first roll: rolls
-    QCOMPARE(w->RollPhase, 2);
+    QCOMPARE(w->Turn().RollPhase(), 2);
     FinishRoll(*w);
     die->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(DieTop(*w, 1), 960);
@@ -607,11 +607,11 @@ void tst_accessibility::oneAnnouncementPerFinishedRoll()
     log->Clear();
     ClickRoll(*w);
     int ticks = 0;
-    while (w->RollPhase != 0 && ticks < 1000) {
+    while (w->Turn().RollPhase() != 0 && ticks < 1000) {
         log->tick = ++ticks;
-        w->tmrRoll_Timer();
+        w->Turn().tmrRoll_Timer();
     }
-    QCOMPARE(w->RollCount, qint16(roll));
+    QCOMPARE(w->Turn().RollCount(), qint16(roll));
     QVERIFY(animated ? ticks > 20 : ticks == 1);
 
     const QList<Captured> said = log->Of(w->centralWidget(), QAccessible::DescriptionChanged);

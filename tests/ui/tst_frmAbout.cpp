@@ -55,12 +55,12 @@ QStringList TurnState(const frmMain &w)
     for (int i = 0; i < 5; ++i)
         s << QStringLiteral("die %1: face %2 picture %3 at %4,%5")
                  .arg(i)
-                 .arg(w.DieValues[std::size_t(i)])
+                 .arg(w.Turn().DieValues()[std::size_t(i)])
                  .arg(w.imgDie[std::size_t(i)]->PictureFace())
                  .arg(DieLeft(w, i))
                  .arg(DieTop(w, i));
     s << QStringLiteral("button %1 %2").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled());
-    s << QStringLiteral("rolls %1 phase %2 cursor %3").arg(w.RollCount).arg(w.RollPhase).arg(w.KeyCursor);
+    s << QStringLiteral("rolls %1 phase %2 cursor %3").arg(w.Turn().RollCount()).arg(w.Turn().RollPhase()).arg(w.Turn().KeyCursor());
     s << QStringLiteral("prompts %1 %2 %3")
              .arg(Shown(w.lblPleaseRoll))
              .arg(Shown(w.lblSelectCategory))

@@ -138,40 +138,40 @@ void tst_frmMain::animatedFirstRollTickByTick()
         dice->Push({6, 6, 6, 6, 6});
     dice->Push({1, 2, 3, 4, 5});
     ClickRoll(*w);
-    QCOMPARE(w->RollPhase, 2);
+    QCOMPARE(w->Turn().RollPhase(), 2);
     QVERIFY(!w->cmdRoll->isEnabled());
     QVERIFY(!Shown(w->lblPleaseRoll));
     QVERIFY(w->tmrRoll->isActive());
 
     // Shake: 20 ticks, new faces on the even ones.
     for (int t = 1; t <= 20; ++t) {
-        w->tmrRoll_Timer();
+        w->Turn().tmrRoll_Timer();
         QCOMPARE(dice->draws, 5 * (t / 2));
-        QCOMPARE(w->RollPhase, t < 20 ? 2 : 3);
+        QCOMPARE(w->Turn().RollPhase(), t < 20 ? 2 : 3);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieLeft(*w, i), 1800);
     }
     QCOMPARE(dice->draws, 50);
     // Spread: 7 ticks, 120 twips per tick per column of distance.
     for (int t = 1; t <= 7; ++t) {
-        w->tmrRoll_Timer();
+        w->Turn().tmrRoll_Timer();
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieLeft(*w, i), 1800 + t * (i - 2) * 120);
     }
-    QCOMPARE(w->RollPhase, 4);
+    QCOMPARE(w->Turn().RollPhase(), 4);
     // Lift: every third tick the leftmost die of the roll row rises.
     for (int t = 1; t <= 17; ++t) {
-        w->tmrRoll_Timer();
+        w->Turn().tmrRoll_Timer();
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieTop(*w, i), i < t / 3 ? 120 : 960);
-        QCOMPARE(w->RollCount, qint16(0));
+        QCOMPARE(w->Turn().RollCount(), qint16(0));
     }
-    w->tmrRoll_Timer(); // three ticks after the last die rose
-    QCOMPARE(w->RollPhase, 0);
-    QCOMPARE(w->RollCount, qint16(1));
+    w->Turn().tmrRoll_Timer(); // three ticks after the last die rose
+    QCOMPARE(w->Turn().RollPhase(), 0);
+    QCOMPARE(w->Turn().RollCount(), qint16(1));
     QVERIFY(!w->tmrRoll->isActive());
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(int(w->DieValues[std::size_t(i)]), i + 1);
+        QCOMPARE(int(w->Turn().DieValues()[std::size_t(i)]), i + 1);
         QCOMPARE(w->imgDie[std::size_t(i)]->PictureFace(), i + 1);
         QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
     }
@@ -188,28 +188,28 @@ void tst_frmMain::animatedReRollGathersOnlyTheRollRow()
     ClickDie(*w, 4);
     QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
     ClickRoll(*w);
-    QCOMPARE(w->RollPhase, 1);
+    QCOMPARE(w->Turn().RollPhase(), 1);
     // The keep/roll labels stay until the first tick hides them.
     QVERIFY(Shown(w->lblKeep[0]));
     for (int t = 1; t <= 7; ++t) {
-        w->tmrRoll_Timer();
+        w->Turn().tmrRoll_Timer();
         QVERIFY(!Shown(w->lblKeep[0]));
         QCOMPARE(DieLeft(*w, 0), 120 + t * 240);
         QCOMPARE(DieLeft(*w, 4), 3480 - t * 240);
         QCOMPARE(DieLeft(*w, 1), 960); // upper row stays
     }
-    QCOMPARE(w->RollPhase, 2);
+    QCOMPARE(w->Turn().RollPhase(), 2);
     for (int draw = 0; draw < 10; ++draw)
         dice->Push({6, 6});
     const int ticks = FinishRoll(*w);
     QCOMPARE(ticks, 20 + 7 + 9); // two dice rise on ticks 3 and 6, done on 9
-    QCOMPARE(int(w->DieValues[0]), 6);
-    QCOMPARE(int(w->DieValues[4]), 6);
-    QCOMPARE(int(w->DieValues[1]), 2); // upper-row faces unchanged
-    QCOMPARE(int(w->DieValues[3]), 4);
+    QCOMPARE(int(w->Turn().DieValues()[0]), 6);
+    QCOMPARE(int(w->Turn().DieValues()[4]), 6);
+    QCOMPARE(int(w->Turn().DieValues()[1]), 2); // upper-row faces unchanged
+    QCOMPARE(int(w->Turn().DieValues()[3]), 4);
     QCOMPARE(DieLeft(*w, 0), 120);
     QCOMPARE(DieLeft(*w, 4), 3480);
-    QCOMPARE(w->RollCount, qint16(2));
+    QCOMPARE(w->Turn().RollCount(), qint16(2));
 }
 
 void tst_frmMain::reRollOfTheCentreDieMovesNothingSideways()
@@ -219,8 +219,8 @@ void tst_frmMain::reRollOfTheCentreDieMovesNothingSideways()
     ClickDie(*w, 2);
     ClickRoll(*w);
     int ticks = 0;
-    while (w->RollPhase != 0) {
-        w->tmrRoll_Timer();
+    while (w->Turn().RollPhase() != 0) {
+        w->Turn().tmrRoll_Timer();
         ++ticks;
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
@@ -239,7 +239,7 @@ void tst_frmMain::unanimatedRollsDrawOnce()
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(DieTop(*w, i), 120);
         QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
-        QCOMPARE(int(w->DieValues[std::size_t(i)]), 6 - i);
+        QCOMPARE(int(w->Turn().DieValues()[std::size_t(i)]), 6 - i);
     }
     ClickDie(*w, 1);
     ClickDie(*w, 3);
@@ -247,9 +247,9 @@ void tst_frmMain::unanimatedRollsDrawOnce()
     ClickRoll(*w);
     QCOMPARE(FinishRoll(*w), 1);
     QCOMPARE(dice->draws, 7);
-    QCOMPARE(int(w->DieValues[1]), 1);
-    QCOMPARE(int(w->DieValues[3]), 1);
-    QCOMPARE(int(w->DieValues[0]), 6);
+    QCOMPARE(int(w->Turn().DieValues()[1]), 1);
+    QCOMPARE(int(w->Turn().DieValues()[3]), 1);
+    QCOMPARE(int(w->Turn().DieValues()[0]), 6);
     QCOMPARE(DieLeft(*w, 3), 120 + 840 * 3);
 }
 
@@ -274,16 +274,16 @@ void tst_frmMain::switchingAnimationOffMidRoll()
     }
     ClickRoll(*w);
     for (int t = 0; t < ticksBeforeSwitch; ++t)
-        w->tmrRoll_Timer();
+        w->Turn().tmrRoll_Timer();
     w->mnuAnimation_Click();
     QVERIFY(!w->mnuAnimation->isChecked());
-    w->tmrRoll_Timer();
-    QCOMPARE(w->RollPhase, 0);
+    w->Turn().tmrRoll_Timer();
+    QCOMPARE(w->Turn().RollPhase(), 0);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(DieTop(*w, i), 120);
         QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
     }
-    QCOMPARE(w->RollCount, qint16(reRoll ? 2 : 1));
+    QCOMPARE(w->Turn().RollCount(), qint16(reRoll ? 2 : 1));
 }
 
 void tst_frmMain::dieClicks_data()
@@ -320,7 +320,7 @@ void tst_frmMain::dieClicks()
         QTest::mouseClick(w->lblDie[3], Qt::MouseButton(button));
     else
         ClickDie(*w, 3, Qt::MouseButton(button));
-    QCOMPARE(w->RollPhase, expectedPhase);
+    QCOMPARE(w->Turn().RollPhase(), expectedPhase);
     QCOMPARE(DieTop(*w, 3), expectedTop);
     QCOMPARE(int(messages->asked.size()), questions);
     if (afterRoll && expectedTop == 960) {
@@ -337,13 +337,13 @@ void tst_frmMain::clicksDuringARollAndAfterAcceptanceChangeNothing()
     RollWith(*w, *dice, {1, 2, 3, 4, 5});
     ClickDie(*w, 1);
     ClickRoll(*w);
-    w->tmrRoll_Timer();
+    w->Turn().tmrRoll_Timer();
     const int left0 = DieLeft(*w, 0);
     for (int i = 0; i < 5; ++i) {
         ClickDie(*w, i);
         ClickDie(*w, i, Qt::RightButton);
     }
-    QCOMPARE(w->RollPhase, 1);
+    QCOMPARE(w->Turn().RollPhase(), 1);
     QCOMPARE(DieTop(*w, 0), 120);
     QCOMPARE(DieLeft(*w, 0), left0);
     QVERIFY(messages->asked.isEmpty());
@@ -352,13 +352,13 @@ void tst_frmMain::clicksDuringARollAndAfterAcceptanceChangeNothing()
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w); // Accept
     QVERIFY(Shown(w->lblSelectCategory));
-    const qint16 count = w->RollCount;
+    const qint16 count = w->Turn().RollCount();
     for (int i = 0; i < 5; ++i) {
         ClickDie(*w, i);
         ClickDie(*w, i, Qt::RightButton);
         QCOMPARE(DieTop(*w, i), 120);
     }
-    QCOMPARE(w->RollCount, count);
+    QCOMPARE(w->Turn().RollCount(), count);
     QCOMPARE(int(messages->asked.size()), 1);
 }
 
@@ -375,14 +375,14 @@ void tst_frmMain::acceptAnsweredNoChangesNothing()
     QCOMPARE(m.icon, QMessageBox::Question);
     QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(m.defaultButton, QMessageBox::No);
-    QCOMPARE(w->RollCount, qint16(1));
+    QCOMPARE(w->Turn().RollCount(), qint16(1));
     QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
     QVERIFY(w->cmdRoll->isEnabled());
     QVERIFY(!Shown(w->lblSelectCategory));
 
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
-    QCOMPARE(w->RollCount, qint16(3));
+    QCOMPARE(w->Turn().RollCount(), qint16(3));
     QVERIFY(Shown(w->lblSelectCategory));
     QVERIFY(!w->cmdRoll->isEnabled());
     QVERIFY(!w->picDisplayer->isEnabled());
@@ -402,10 +402,10 @@ void tst_frmMain::thirdRollStartsScoringWithoutAQuestion()
     ClickDie(*w, 0);
     RollWith(*w, *dice, {3});
     QVERIFY(messages->asked.isEmpty());
-    QCOMPARE(w->RollCount, qint16(3));
+    QCOMPARE(w->Turn().RollCount(), qint16(3));
     QVERIFY(Shown(w->lblSelectCategory));
     QVERIFY(!Shown(w->lblKeep[0]));
-    QCOMPARE(int(w->DieValues[0]), 3);
+    QCOMPARE(int(w->Turn().DieValues()[0]), 3);
 }
 
 void tst_frmMain::takeAZeroOnlyWhenAnotherCategoryScores()
@@ -536,10 +536,10 @@ void tst_frmMain::newGameStopsARunningRoll()
     QCOMPARE(int(CurrentPlayer), 2);
     ClickRoll(*w);
     for (int t = 0; t < 25; ++t)
-        w->tmrRoll_Timer();
-    QCOMPARE(w->RollPhase, 3);
+        w->Turn().tmrRoll_Timer();
+    QCOMPARE(w->Turn().RollPhase(), 3);
     w->mnuNewGame_Click();
-    QCOMPARE(w->RollPhase, 0);
+    QCOMPARE(w->Turn().RollPhase(), 0);
     QVERIFY(!w->tmrRoll->isActive());
     QCOMPARE(int(CurrentPlayer), 1);
     QCOMPARE(int(ScoreSheet(1, 11)), -1);
@@ -551,7 +551,7 @@ void tst_frmMain::newGameStopsARunningRoll()
     }
     QVERIFY(Shown(w->lblPleaseRoll));
     QVERIFY(w->cmdRoll->isEnabled());
-    QCOMPARE(w->RollCount, qint16(0));
+    QCOMPARE(w->Turn().RollCount(), qint16(0));
     QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player 1's Scoreboard"));
 }
 
@@ -563,9 +563,9 @@ void tst_frmMain::timerRunsOnlyDuringARoll()
     ClickRoll(*w);
     QVERIFY(w->tmrRoll->isActive());
     // The real timer finishes the roll on its own, within about a second.
-    QTRY_COMPARE_WITH_TIMEOUT(w->RollPhase, 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Turn().RollPhase(), 0, 3000);
     QVERIFY(!w->tmrRoll->isActive());
-    QCOMPARE(w->RollCount, qint16(1));
+    QCOMPARE(w->Turn().RollCount(), qint16(1));
 }
 
 void tst_frmMain::onePlayerGameToTheEnd_data()

@@ -310,10 +310,10 @@ QStringList TurnState(const frmMain &w)
     for (int i = 0; i < 5; ++i)
         s << QStringLiteral("die %1 face %2 at %3,%4")
                  .arg(i)
-                 .arg(w.DieValues[std::size_t(i)])
+                 .arg(w.Turn().DieValues()[std::size_t(i)])
                  .arg(DieLeft(w, i))
                  .arg(DieTop(w, i));
-    s << QStringLiteral("button %1 %2 rolls %3").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled()).arg(w.RollCount);
+    s << QStringLiteral("button %1 %2 rolls %3").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled()).arg(w.Turn().RollCount());
     s << QStringLiteral("prompts %1 %2 %3")
              .arg(Shown(w.lblPleaseRoll))
              .arg(Shown(w.lblSelectCategory))

@@ -82,7 +82,7 @@ void tst_keyboard::enterRollsAndAcceptsWithTheOptionOff()
 {
     QVERIFY(!w->mnuUseKeyboard->isChecked());
     RollByKey({1, 2, 3, 4, 6});
-    QCOMPARE(w->RollCount, qint16(1));
+    QCOMPARE(w->Turn().RollCount(), qint16(1));
     messages->Answer(QMessageBox::Yes);
     Key(Qt::Key_Enter); // the keypad's Enter does the same
     QCOMPARE(int(messages->asked.size()), 1);
@@ -104,10 +104,10 @@ void tst_keyboard::enterActsOnceWhenTheButtonHasTheFocus()
     QCOMPARE(int(messages->asked.size()), 1); // not also through the default button
     ClickDie(*w, 0);
     QTest::keyClick(w->cmdRoll, Qt::Key_Return);
-    QCOMPARE(w->RollPhase, 1);
+    QCOMPARE(w->Turn().RollPhase(), 1);
     dice->Push({4});
     QCOMPARE(FinishRoll(*w), 1);
-    QCOMPARE(w->RollCount, qint16(2));
+    QCOMPARE(w->Turn().RollCount(), qint16(2));
     QCOMPARE(int(dice->draws), 6);
 }
 
@@ -175,12 +175,12 @@ void tst_keyboard::dieCursor()
     QFETCH(QString, caption);
     w->mnuUseKeyboard->setChecked(true);
     RollByKey({1, 2, 3, 4, 5});
-    QCOMPARE(int(w->KeyCursor), 2);
+    QCOMPARE(int(w->Turn().KeyCursor()), 2);
     QVERIFY(w->imgDie[2]->PictureInverted());
-    while (w->KeyCursor != start)
+    while (w->Turn().KeyCursor() != start)
         Key(Qt::Key_Right);
     Key(key, Qt::ShiftModifier); // modifiers are ignored
-    QCOMPARE(int(w->KeyCursor), cursor);
+    QCOMPARE(int(w->Turn().KeyCursor()), cursor);
     QCOMPARE(DieTop(*w, cursor), top);
     QCOMPARE(w->cmdRoll->text(), caption);
     for (int i = 0; i < 5; ++i) {
@@ -224,12 +224,12 @@ void tst_keyboard::categoryCursor()
     QFETCH(int, expected);
     w->mnuUseKeyboard->setChecked(true);
     ToCategoryChoice({1, 2, 3, 4, 6});
-    QCOMPARE(int(w->KeyCursor), 1);
+    QCOMPARE(int(w->Turn().KeyCursor()), 1);
     w->UnhighlightCategory();
-    w->KeyCursor = qint16(start);
+    w->Turn().SetKeyCursor(qint16(start));
     w->HighlightCategory();
     Key(key);
-    QCOMPARE(int(w->KeyCursor), expected);
+    QCOMPARE(int(w->Turn().KeyCursor()), expected);
     for (int k = 1; k <= 13; ++k) {
         const bool marked = k == expected;
         QCOMPARE(w->ScoreCell(k)->BackColor() == int(Palette::DarkGrey), marked);
@@ -243,7 +243,7 @@ void tst_keyboard::enterChoosesOnlyARaisedCategory()
     ScoreSheet(1, 1) = 2; // Ones is filled
     w->RefreshScoreboard();
     ToCategoryChoice({1, 1, 3, 4, 6});
-    QCOMPARE(int(w->KeyCursor), 1);
+    QCOMPARE(int(w->Turn().KeyCursor()), 1);
     Key(Qt::Key_Return);
     QCOMPARE(int(ScoreSheet(1, 1)), 2);
     QVERIFY(Shown(w->lblSelectCategory));
@@ -253,11 +253,11 @@ void tst_keyboard::enterChoosesOnlyARaisedCategory()
     Key(Qt::Key_Return);
     QCOMPARE(messages->asked.last().text, QStringLiteral("Take a zero?"));
     QCOMPARE(int(ScoreSheet(1, 2)), -1);
-    QCOMPARE(int(w->KeyCursor), 2);
+    QCOMPARE(int(w->Turn().KeyCursor()), 2);
     Key(Qt::Key_Down); // Threes scores 3
     Key(Qt::Key_Return);
     QCOMPARE(int(ScoreSheet(1, 3)), 3);
-    QCOMPARE(int(w->KeyCursor), 2);
+    QCOMPARE(int(w->Turn().KeyCursor()), 2);
     QVERIFY(Shown(w->lblPleaseRoll));
 }
 
@@ -281,7 +281,7 @@ void tst_keyboard::highlightColours()
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
-    QCOMPARE(int(w->KeyCursor), 9);
+    QCOMPARE(int(w->Turn().KeyCursor()), 9);
     VbLabel *fullHouse = w->ScoreCell(9);
     QVERIFY(!fullHouse->Opaque()); // only the white text shows
     QCOMPARE(fullHouse->ForeColor(), int(Palette::White));
@@ -327,10 +327,10 @@ void tst_keyboard::newGameFromTheCategoryCursorLeavesNoHighlight()
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);
-    QCOMPARE(int(w->KeyCursor), 9);
+    QCOMPARE(int(w->Turn().KeyCursor()), 9);
     QCOMPARE(w->ScoreCell(9)->ForeColor(), int(Palette::White));
     QTest::keyClick(w.get(), Qt::Key_F3);
-    QCOMPARE(int(w->KeyCursor), 2);
+    QCOMPARE(int(w->Turn().KeyCursor()), 2);
     for (int k = 1; k <= 13; ++k) {
         QCOMPARE(w->ScoreCell(k)->ForeColor(), int(Palette::Black));
         QVERIFY(!Raised(*w, k));
@@ -346,12 +346,12 @@ void tst_keyboard::otherKeysAreLeftAlone()
     Key(Qt::Key_Space, Qt::NoModifier); // space on the focused window: nothing of ours
     Key(Qt::Key_A);
     Key(Qt::Key_Escape);
-    QCOMPARE(int(w->KeyCursor), 2);
-    QCOMPARE(w->RollCount, qint16(1));
+    QCOMPARE(int(w->Turn().KeyCursor()), 2);
+    QCOMPARE(w->Turn().RollCount(), qint16(1));
     QVERIFY(messages->asked.isEmpty());
     // F3, a menu shortcut, still works beside the game's keys.
     QTest::keyClick(w.get(), Qt::Key_F3);
-    QCOMPARE(w->RollCount, qint16(0));
+    QCOMPARE(w->Turn().RollCount(), qint16(0));
 }
 
 void tst_keyboard::wholeGameWithTheKeyboardOnly()
@@ -365,7 +365,7 @@ void tst_keyboard::wholeGameWithTheKeyboardOnly()
         messages->Answer(QMessageBox::Yes);
         Key(Qt::Key_Return); // accept
         QVERIFY(Shown(w->lblSelectCategory));
-        QCOMPARE(int(w->KeyCursor), 1);
+        QCOMPARE(int(w->Turn().KeyCursor()), 1);
         if (turn <= 6) {
             for (int k = 1; k < turn; ++k)
                 Key(Qt::Key_Down);
@@ -374,9 +374,9 @@ void tst_keyboard::wholeGameWithTheKeyboardOnly()
             for (int k = 7; k < turn; ++k)
                 Key(Qt::Key_Down);
         }
-        QCOMPARE(int(w->KeyCursor), turn);
+        QCOMPARE(int(w->Turn().KeyCursor()), turn);
         Key(Qt::Key_Return); // zeros are confirmed with the default answer, Yes
-        QCOMPARE(int(w->KeyCursor), 2);
+        QCOMPARE(int(w->Turn().KeyCursor()), 2);
     }
     QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
     // Fives 25, Three and Four of a Kind 25 each, Tarno 50, Chance 25 plus

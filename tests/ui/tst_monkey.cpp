@@ -10,7 +10,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
-#include "game/Seams.h"
+#include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
@@ -60,15 +60,15 @@ static QString StateOf(const frmMain &w)
         if (DieTop(w, i) == 960)
             anyDown = true;
     }
-    if (w.RollPhase > 0)
+    if (w.Turn().RollPhase() > 0)
         return !enabled ? QStringLiteral("rolling") : QString();
-    if (prompt && !marks && !choosing && enabled && caption == QLatin1String("Roll") && w.RollCount == 0
+    if (prompt && !marks && !choosing && enabled && caption == QLatin1String("Roll") && w.Turn().RollCount() == 0
         && allRollRowCentre)
         return QStringLiteral("waiting for the first roll");
-    if (!prompt && marks && !choosing && enabled && (w.RollCount == 1 || w.RollCount == 2)
+    if (!prompt && marks && !choosing && enabled && (w.Turn().RollCount() == 1 || w.Turn().RollCount() == 2)
         && caption == (anyDown ? QLatin1String("Roll") : QLatin1String("Accept")))
         return QStringLiteral("choosing dice");
-    if (!prompt && !marks && choosing && !enabled && !w.picDisplayer->isEnabled() && w.RollCount == 3)
+    if (!prompt && !marks && choosing && !enabled && !w.picDisplayer->isEnabled() && w.Turn().RollCount() == 3)
         return QStringLiteral("choosing a category");
     if (!prompt && !marks && !choosing && !enabled)
         return QStringLiteral("game over");
@@ -121,7 +121,7 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
     }
     if (StateOf(w).isEmpty())
         return QStringLiteral("the window matches no turn state (phase %1, rolls %2, caption %3)")
-            .arg(w.RollPhase).arg(w.RollCount).arg(w.cmdRoll->text());
+            .arg(w.Turn().RollPhase()).arg(w.Turn().RollCount()).arg(w.cmdRoll->text());
     if (w.lblTotal->Caption() != QString::number(modCommon::TotalScore(CurrentPlayer)))
         return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(modCommon::TotalScore(CurrentPlayer));
     return QString();
@@ -196,7 +196,7 @@ void tst_monkey::randomPlay()
         const int kind = Pick(100);
         if (kind < 35) {
             what = QStringLiteral("tick");
-            w->tmrRoll_Timer();
+            w->Turn().tmrRoll_Timer();
         } else if (kind < 50) {
             const int i = Pick(5);
             const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::MiddleButton, Qt::RightButton};
@@ -230,10 +230,10 @@ void tst_monkey::randomPlay()
         }
         if (w->HasUnloaded())
             continue;
-        if (w->RollCount != lastRollCount || CurrentPlayer != lastPlayer) {
-            if (CurrentPlayer != lastPlayer || w->RollCount < lastRollCount)
+        if (w->Turn().RollCount() != lastRollCount || CurrentPlayer != lastPlayer) {
+            if (CurrentPlayer != lastPlayer || w->Turn().RollCount() < lastRollCount)
                 ++turns;
-            lastRollCount = w->RollCount;
+            lastRollCount = w->Turn().RollCount();
             lastPlayer = CurrentPlayer;
         }
         const QString broken = CheckInvariants(*w);

@@ -388,7 +388,7 @@ void tst_startup::newGameShortcutMidTurnAsksNothing()
     QVERIFY(w->ScoreCell(11)->Caption().isEmpty());
     QCOMPARE(w->lblTotal->Caption(), QStringLiteral("0"));
     QVERIFY(Shown(w->lblPleaseRoll));
-    QCOMPARE(w->RollCount, qint16(0));
+    QCOMPARE(w->Turn().RollCount(), qint16(0));
 }
 
 void tst_startup::previewToggleBetweenRollsChangesNothingVisible()

@@ -1,6 +1,6 @@
 // The players dialog, driven through its real controls.
 
-#include "data/frmPlayers.h"
+#include "ui/frmPlayers.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"

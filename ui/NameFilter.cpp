@@ -1,24 +1,9 @@
-#include "game/NameFilter.h"
+#include "ui/NameFilter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace NameFilter {
-
-bool KeyAccepted(const QString &text, int selectionStart, bool hasSelection, QChar key)
-{
-    if (key == QLatin1Char(' ') && selectionStart == 0)
-        return false;
-    if (!hasSelection && key != Backspace) {
-        static const QString allowed = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ");
-        if (text.size() >= MaxLength)
-            return false;
-        const QString upper = QString(key).toUpper();
-        if (upper.size() != 1 || !allowed.contains(upper.at(0)))
-            return false;
-    }
-    return true;
-}
 
 KeyFilter::KeyFilter(QLineEdit *edit)
     : QObject(edit)

@@ -1,8 +1,8 @@
-#include "data/frmPlayers.h"
+#include "ui/frmPlayers.h"
 
 #include "data/modDatabase.h"
-#include "game/NameFilter.h"
-#include "game/Seams.h"
+#include "ui/NameFilter.h"
+#include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
@@ -21,8 +21,6 @@ using namespace modGlobalVars;
 namespace {
 
 const QString None = QStringLiteral("< None >");
-// The roster row that carries the statistics of every placeholder seat.
-const QString SharedPlayerRow = QStringLiteral("< Player >");
 
 bool IsPlaceholder(const QString &entry) { return entry.startsWith(QLatin1String("< Player")); }
 
@@ -216,7 +214,7 @@ void frmPlayers::Form_Load()
         // its name, whatever order the file returns the rows in.
         for (roster.MoveFirst(); !roster.Eof(); roster.MoveNext()) {
             const QString name = roster.Field(QStringLiteral("PlayerName")).toString();
-            if (name != SharedPlayerRow)
+            if (name != modDatabase::SharedPlayerName())
                 AddListItemSorted(name, lstPlayers);
         }
         modDatabase::CloseDataFile();

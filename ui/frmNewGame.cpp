@@ -1,4 +1,4 @@
-#include "game/frmNewGame.h"
+#include "ui/frmNewGame.h"
 
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"

@@ -1,0 +1,625 @@
+#include "game/TurnModel.h"
+
+#include "game/Seams.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+
+#include <QTime>
+#include <QTimer>
+
+using namespace modGlobalVars;
+
+const QString TurnModel::RollText = QStringLiteral("Roll");
+const QString TurnModel::AcceptText = QStringLiteral("Accept");
+const QString TurnModel::SelectCategoryText = QStringLiteral("Please select a scoring category.");
+const QString TurnModel::ScoringCategoryTip = QStringLiteral("Scoring category");
+
+TurnModel::TurnModel(QObject *parent)
+    : QObject(parent)
+{
+    // Before the first roll of the run die i shows face i + 1 in its own column.
+    for (int i = 0; i < 5; ++i) {
+        m_dieLeft[std::size_t(i)] = ColumnLeft(i);
+        m_dieTop[std::size_t(i)] = KeepRow;
+        m_pictureFace[std::size_t(i)] = qint16(i + 1);
+    }
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("tmrRoll"));
+    m_timer->setInterval(TickIntervalMs);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &TurnModel::tmrRoll_Timer);
+}
+
+TurnModel::~TurnModel() = default;
+
+qint16 TurnModel::CurrentPlayer() const { return modGlobalVars::CurrentPlayer; }
+
+const TurnModel::CellState &TurnModel::Cell(int k) const
+{
+    if (k < 1 || k > 13)
+        tarno::BoundsFailure("category", k, 1, 13);
+    return m_cells[std::size_t(k)];
+}
+
+TurnModel::CellState &TurnModel::Cell(int k)
+{
+    return const_cast<CellState &>(std::as_const(*this).Cell(k));
+}
+
+void TurnModel::SetOption(Option option, bool on)
+{
+    if (m_options[std::size_t(option)] == on)
+        return;
+    m_options[std::size_t(option)] = on;
+    emit optionChanged(option, on);
+    Changed();
+}
+
+// ---------------------------------------------------------------- new game
+
+void TurnModel::StartNewGame()
+{
+    if (OptionOn(UseKeyboard) && m_selectCategoryShown)
+        UnhighlightCategory();
+    m_keyCursor = 2;
+    ScoreSheet.Redim(PlayerNames.UBound());
+    Seams::Randomize(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+    modGlobalVars::CurrentPlayer = 1;
+    modCommon::ResetScoreSheet();
+    RefreshScoreboard();
+    ClearCategoryCaptions();
+    GatherDice();
+    StartTurn();
+    SetRollPhase(0);
+    Changed();
+}
+
+// ----------------------------------------------------------- scoring rules
+
+void TurnModel::CountFaces(Scoring::FaceCounts &count) const { Scoring::CountFaces(m_dieValues, count); }
+
+qint16 TurnModel::UpperScore(qint16 face) const
+{
+    Scoring::FaceCounts count;
+    CountFaces(count);
+    return Scoring::UpperScore(count, face);
+}
+
+bool TurnModel::HasExactly(qint16 n) const
+{
+    Scoring::FaceCounts count;
+    CountFaces(count);
+    return Scoring::HasExactly(count, n);
+}
+
+bool TurnModel::IsLargeStraight() const
+{
+    Scoring::FaceCounts count;
+    CountFaces(count);
+    return Scoring::IsLargeStraight(count);
+}
+
+bool TurnModel::IsSmallStraight() const
+{
+    Scoring::FaceCounts count;
+    CountFaces(count);
+    return Scoring::IsSmallStraight(count);
+}
+
+qint16 TurnModel::SumOfDice() const { return Scoring::SumOfDice(m_dieValues); }
+
+void TurnModel::ScoreCategory(qint16 k, qint16 &score, qint16 &bonus) const
+{
+    Scoring::ScoreCategory(m_dieValues, Scoring::RowOf(modGlobalVars::CurrentPlayer), k, score, bonus);
+}
+
+void TurnModel::RaiseOpenCategories()
+{
+    const bool preview = OptionOn(ScoringPreview);
+    for (qint16 k = 1; k <= 13; ++k) {
+        CellState &cell = Cell(k);
+        if (!cell.caption.isEmpty() && !cell.raised)
+            continue; // filled: the cell shows its score
+        cell.caption.clear();
+        qint16 score = 0;
+        qint16 bonus = 0;
+        ScoreCategory(k, score, bonus);
+        const int value = score + bonus;
+        if (preview)
+            cell.caption = QString::number(value) + QLatin1Char(' ');
+        RaiseCategoryLabel(k, value != 0);
+    }
+    Changed();
+    emit scoreboardChanged();
+}
+
+// -------------------------------------------------------- scoreboard state
+
+void TurnModel::RefreshScoreboard()
+{
+    LowerAllCategoryLabels();
+    const qint16 player = modGlobalVars::CurrentPlayer;
+    m_scoreboardCaption = modCommon::PlayerDisplayName(player) + QStringLiteral("'s Scoreboard");
+    int upper = 0;
+    int lower = 0;
+    for (int c = 1; c <= 13; ++c) {
+        const qint16 s = ScoreSheet(player, c);
+        if (s < 0) {
+            Cell(c).caption.clear();
+            continue;
+        }
+        Cell(c).caption = QString::number(s) + QLatin1Char(' ');
+        (c <= 6 ? upper : lower) += s;
+    }
+    const int bonus = ScoreSheet(player, 14);
+    m_leftTotal = qint16(upper);
+    m_rightTotal = qint16(lower);
+    m_bonusTotal = qint16(bonus);
+    m_grandTotal = qint16(upper + lower + bonus);
+    Changed();
+    emit scoreboardChanged();
+}
+
+void TurnModel::RaiseCategoryLabel(int k, bool scores)
+{
+    CellState &cell = Cell(k);
+    if (cell.raised)
+        return;
+    cell.raised = true;
+    cell.scores = scores;
+    Changed();
+}
+
+void TurnModel::LowerCategoryLabel(int k)
+{
+    CellState &cell = Cell(k);
+    if (!cell.raised)
+        return;
+    cell.raised = false;
+    cell.scores = false;
+    cell.caption.clear();
+    Changed();
+}
+
+void TurnModel::LowerAllCategoryLabels()
+{
+    for (int k = 1; k <= 13; ++k)
+        LowerCategoryLabel(k);
+}
+
+void TurnModel::ClearCategoryCaptions()
+{
+    for (int k = 1; k <= 13; ++k)
+        Cell(k).caption.clear();
+    Changed();
+}
+
+// -------------------------------------------------------- dice and rolling
+
+void TurnModel::SetRollPhase(qint32 phase)
+{
+    m_rollPhase = phase;
+    // The timer only runs while a roll is under way, so an idle game wakes nothing.
+    if (phase >= 1 && phase <= 4) {
+        if (!m_timer->isActive())
+            m_timer->start();
+    } else {
+        m_timer->stop();
+    }
+}
+
+void TurnModel::ClickDie(int i, bool secondary)
+{
+    if (!m_rollEnabled)
+        return;
+    if (m_pleaseRollShown || secondary) {
+        RollOrAccept();
+        return;
+    }
+    ToggleDie(i);
+}
+
+void TurnModel::ToggleDie(int i)
+{
+    if (!m_keepRollShown)
+        return;
+    PutDie(i, !DieKept(i));
+}
+
+void TurnModel::PutDie(int i, bool keep)
+{
+    if (!m_keepRollShown)
+        return;
+    m_dieTop[std::size_t(i)] = keep ? KeepRow : RollRow;
+    UpdateRollButton();
+}
+
+void TurnModel::UpdateRollButton()
+{
+    // Called right after a die has moved between the rows.
+    Changed();
+    emit diceMoved();
+    m_accept = true;
+    for (int i = 0; i < 5; ++i) {
+        if (DieTop(i) == RollRow) {
+            m_accept = false;
+            break;
+        }
+    }
+    Changed();
+}
+
+void TurnModel::RollOrAccept()
+{
+    // Enter reaches here by the keep/roll marks, which stay up until a
+    // re-roll's first tick; a second start or an acceptance then would count
+    // the roll twice.
+    if (m_rollPhase != 0)
+        return;
+    if (!m_accept) {
+        m_animationTick = 0;
+        m_rollEnabled = false;
+        if (OptionOn(UseKeyboard))
+            UnhighlightDie();
+        if (m_keepRollShown) {
+            SetRollPhase(1);
+        } else {
+            SetRollPhase(2);
+            m_pleaseRollShown = false;
+        }
+        Changed();
+        return;
+    }
+
+    if (m_hooks.confirmAccept && !m_hooks.confirmAccept())
+        return;
+    m_rollEnabled = false;
+    m_diceEnabled = false;
+    if (OptionOn(UseKeyboard))
+        UnhighlightDie();
+    HideKeepRollLabels();
+    Changed();
+    emit diceAccepted();
+    m_rollCount = 2;
+    RollFinished();
+}
+
+void TurnModel::RollDice()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (DieTop(i) != RollRow)
+            continue;
+        const float r = Seams::Rnd();
+        const qint16 face = qint16(qBound(0, int(r * 6.0f), 5) + 1);
+        m_dieValues[std::size_t(i)] = face;
+        m_pictureFace[std::size_t(i)] = face;
+        m_pictureInverted[std::size_t(i)] = false;
+    }
+}
+
+void TurnModel::tmrRoll_Timer()
+{
+    const bool animated = OptionOn(Animation);
+    switch (m_rollPhase) {
+    case 1:
+        m_rollEnabled = false;
+        m_diceEnabled = false;
+        HideKeepRollLabels();
+        if (!animated) {
+            RollDice();
+            // Straight up into the die's own column: this also settles dice
+            // that were half-way to the centre when the animation was switched off.
+            for (int i = 0; i < 5; ++i) {
+                if (DieTop(i) == RollRow) {
+                    m_dieTop[std::size_t(i)] = KeepRow;
+                    m_dieLeft[std::size_t(i)] = ColumnLeft(i);
+                }
+            }
+            SetRollPhase(0);
+            RollFinished();
+            break;
+        }
+        if (++m_animationTick >= 7) {
+            SetRollPhase(2);
+            m_animationTick = 0;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (i != 2 && DieTop(i) == RollRow)
+                m_dieLeft[std::size_t(i)] += (2 - i) * 120;
+        }
+        break;
+    case 2:
+        if (!animated) {
+            RollDice();
+            for (int i = 0; i < 5; ++i) {
+                if (DieTop(i) != RollRow)
+                    continue;
+                m_dieTop[std::size_t(i)] = KeepRow;
+                m_dieLeft[std::size_t(i)] += (i - 2) * 840;
+            }
+            SetRollPhase(0);
+            RollFinished();
+            break;
+        }
+        if (++m_animationTick >= 20) {
+            SetRollPhase(3);
+            m_animationTick = 0;
+        }
+        if (m_animationTick % 2 == 0)
+            RollDice();
+        break;
+    case 3:
+        if (++m_animationTick >= 7) {
+            SetRollPhase(4);
+            m_animationTick = 0;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (i != 2 && DieTop(i) == RollRow)
+                m_dieLeft[std::size_t(i)] += (i - 2) * 120;
+        }
+        break;
+    case 4: {
+        ++m_animationTick;
+        if (m_animationTick % 3 != 0)
+            break;
+        int lowest = -1;
+        for (int i = 0; i < 5; ++i) {
+            if (DieTop(i) == RollRow) {
+                lowest = i;
+                break;
+            }
+        }
+        if (lowest >= 0) {
+            m_dieTop[std::size_t(lowest)] = KeepRow;
+        } else {
+            SetRollPhase(0);
+            RollFinished();
+        }
+        break;
+    }
+    default:
+        SetRollPhase(0);
+        break;
+    }
+    Changed();
+}
+
+void TurnModel::FinishRoll()
+{
+    // A roll of any length ends: the lift raises one die every third tick.
+    for (int ticks = 0; m_rollPhase != 0 && ticks < 1000; ++ticks)
+        tmrRoll_Timer();
+}
+
+void TurnModel::RollFinished()
+{
+    ++m_rollCount;
+    if (m_rollCount < 3) {
+        m_rollEnabled = true;
+        m_diceEnabled = true;
+        ShowKeepRollLabels();
+        m_accept = true;
+        Changed();
+        if (OptionOn(UseKeyboard))
+            HighlightDie();
+    } else {
+        StartScoring();
+    }
+    Changed();
+    emit rollFinished();
+}
+
+void TurnModel::GatherDice()
+{
+    for (int i = 0; i < 5; ++i) {
+        m_dieTop[std::size_t(i)] = RollRow;
+        m_dieLeft[std::size_t(i)] = CentreLeft;
+    }
+    Changed();
+    emit diceGathered();
+}
+
+void TurnModel::ShowKeepRollLabels()
+{
+    m_keepRollShown = true;
+    Changed();
+}
+
+void TurnModel::HideKeepRollLabels()
+{
+    m_keepRollShown = false;
+    Changed();
+}
+
+void TurnModel::HighlightDie() { DrawDieCursor(true); }
+
+void TurnModel::UnhighlightDie() { DrawDieCursor(false); }
+
+void TurnModel::DrawDieCursor(bool inverted)
+{
+    if (m_keyCursor < 0 || m_keyCursor > 4)
+        return;
+    const std::size_t i = std::size_t(m_keyCursor);
+    // A die that has never been rolled keeps the picture it has.
+    if (m_dieValues[i] >= 1) {
+        m_pictureFace[i] = m_dieValues[i];
+        m_pictureInverted[i] = inverted;
+    }
+    Changed();
+    emit dieCursorMoved();
+}
+
+void TurnModel::MoveDieCursor(int step)
+{
+    UnhighlightDie();
+    m_keyCursor = qint16(((m_keyCursor + step) % 5 + 5) % 5);
+    HighlightDie();
+}
+
+// --------------------------------------------------------------- turn flow
+
+void TurnModel::StartTurn()
+{
+    GatherDice();
+    m_rollEnabled = true;
+    m_diceEnabled = true;
+    m_accept = false;
+    HideKeepRollLabels();
+    LowerAllCategoryLabels();
+    m_pictureFace[2] = 6;
+    m_pictureInverted[2] = false;
+    m_selectCategoryShown = false;
+    m_cellTip.clear();
+    m_pleaseRollText = modCommon::PlayerDisplayName(modGlobalVars::CurrentPlayer)
+                       + QStringLiteral("'s turn. Please roll.");
+    m_pleaseRollShown = true;
+    m_rollCount = 0;
+    Changed();
+    emit turnStarted();
+}
+
+void TurnModel::StartScoring()
+{
+    m_selectCategoryShown = true;
+    m_cellTip = ScoringCategoryTip;
+    RaiseOpenCategories();
+    m_keyCursor = 1;
+    if (OptionOn(UseKeyboard))
+        HighlightCategory();
+    Changed();
+}
+
+void TurnModel::HighlightCategory()
+{
+    if (m_keyCursor < 1 || m_keyCursor > 13)
+        return;
+    Cell(m_keyCursor).highlighted = true;
+    Changed();
+    emit categoryCursorMoved();
+}
+
+void TurnModel::UnhighlightCategory()
+{
+    if (m_keyCursor < 1 || m_keyCursor > 13)
+        return;
+    CellState &cell = Cell(m_keyCursor);
+    cell.highlighted = false;
+    // The cell returns to the colour its value gives it.
+    if (cell.raised) {
+        qint16 score = 0;
+        qint16 bonus = 0;
+        ScoreCategory(m_keyCursor, score, bonus);
+        cell.scores = score + bonus != 0;
+    }
+    Changed();
+    emit categoryCursorMoved();
+}
+
+qint16 TurnModel::NextCategory(qint16 cursor, Direction direction)
+{
+    const bool leftColumn = cursor <= 6;
+    switch (direction) {
+    case Direction::Up:
+        if (leftColumn)
+            return cursor == 1 ? 6 : qint16(cursor - 1);
+        return cursor == 7 ? 13 : qint16(cursor - 1);
+    case Direction::Down:
+        if (leftColumn)
+            return cursor == 6 ? 1 : qint16(cursor + 1);
+        return cursor == 13 ? 7 : qint16(cursor + 1);
+    case Direction::Left:
+    case Direction::Right:
+        break;
+    }
+    if (leftColumn)
+        return qint16(cursor + 6);
+    return cursor == 13 ? 13 : qint16(cursor - 6);
+}
+
+void TurnModel::MoveCategoryCursor(Direction direction)
+{
+    UnhighlightCategory();
+    m_keyCursor = NextCategory(m_keyCursor, direction);
+    HighlightCategory();
+}
+
+void TurnModel::ClickCategory(qint16 k)
+{
+    if (CategorySelectable(k))
+        ChooseCategory(k);
+}
+
+bool TurnModel::AnyOpenCategoryScores() const
+{
+    for (qint16 k = 1; k <= 13; ++k) {
+        if (!CategorySelectable(k))
+            continue;
+        qint16 score = 0;
+        qint16 bonus = 0;
+        ScoreCategory(k, score, bonus);
+        if (score + bonus > 0)
+            return true;
+    }
+    return false;
+}
+
+bool TurnModel::PlayerSheetFull() const
+{
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (ScoreSheet(modGlobalVars::CurrentPlayer, slot) == -1)
+            return false;
+    }
+    return true;
+}
+
+void TurnModel::ChooseCategory(qint16 k)
+{
+    qint16 score = 0;
+    qint16 bonus = 0;
+    ScoreCategory(k, score, bonus);
+    if (score + bonus == 0 && AnyOpenCategoryScores()) {
+        if (m_hooks.confirmZero && !m_hooks.confirmZero())
+            return;
+    }
+    if (OptionOn(UseKeyboard))
+        UnhighlightCategory();
+    m_keyCursor = 2;
+    qint16 &seat = modGlobalVars::CurrentPlayer;
+    ScoreSheet(seat, k) = score;
+    ScoreSheet(seat, 14) = qint16(ScoreSheet(seat, 14) + bonus);
+    Changed();
+    emit categoryChosen(k, score, bonus);
+
+    if (PlayerSheetFull()) {
+        RefreshScoreboard();
+        m_selectCategoryShown = false;
+        m_cellTip.clear();
+        Changed();
+        if (m_hooks.showResults)
+            m_hooks.showResults(seat);
+        if (m_hooks.checkHighScore)
+            m_hooks.checkHighScore(seat);
+        if (seat == PlayerNames.UBound()) {
+            if (PlayerNames.UBound() > 1 && m_hooks.showSummary)
+                m_hooks.showSummary();
+            if (m_hooks.askAnotherGame)
+                m_hooks.askAnotherGame();
+            if (NewGameAnswer == 1)
+                StartNewGame();
+            else if (NewGameAnswer == 2) {
+                if (m_hooks.endRun)
+                    m_hooks.endRun();
+            } else if (m_hooks.choosePlayers) {
+                m_hooks.choosePlayers();
+            }
+            return;
+        }
+    }
+
+    ++seat;
+    if (seat > PlayerNames.UBound())
+        seat = 1;
+    emit turnPassed(seat);
+    RefreshScoreboard();
+    StartTurn();
+}

@@ -1,0 +1,247 @@
+#pragma once
+// The turn in play, held apart from any window: the five dice with their rows
+// and places, the rolling animation, the roll count, the keyboard cursor, the
+// four options and what the scoreboard shows of the current player. The main
+// window places and paints from it and forwards clicks and keys to it; the
+// screen reader, the coach and the computer players read it and make their
+// moves on it, and a test can play whole games on it without a window.
+//
+// The players, the score sheet and the current seat stay in modGlobalVars,
+// which the record windows read too.
+//
+// Reading: DieValues, DieTop/DieLeft (twips in the dice area), RollCount,
+// RollPhase, KeyCursor, the flags the window shows (WaitingForFirstRoll,
+// DiceMovable, ChoosingCategory, RollEnabled, RollCaption) and, per category
+// k (1..13), CategorySelectable, CategoryCaption and CategoryHighlighted.
+//
+// Moves: ClickDie (a mouse click on a die), ToggleDie / PutDie (move one die
+// between the rows), RollOrAccept (the Roll/Accept button), ClickCategory or
+// ChooseCategory (enter a category), StartNewGame. A roll runs on the timer
+// tmrRoll; FinishRoll runs it to its end at once where nobody watches.
+//
+// Questions and windows the flow needs go through Hooks, which the main
+// window installs; a test answers them itself. Every change is followed by
+// changed(); the other signals say what happened, in the order it happened.
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "game/Scoring.h"
+
+class QTimer;
+
+class TurnModel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TurnModel(QObject *parent = nullptr);
+    ~TurnModel() override;
+
+    // ---- fixed figures, in twips inside the dice area
+    static constexpr int KeepRow = 120;    // Top of a die that the next roll keeps
+    static constexpr int RollRow = 960;    // Top of a die that the next roll rolls
+    static constexpr int CentreLeft = 1800; // the centre column, die 2's own
+    static constexpr int ColumnLeft(int die) { return 120 + 840 * die; }
+    // Milliseconds between two animation ticks: an animated first roll lasts
+    // 20 + 7 + 18 ticks, about two thirds of a second.
+    static constexpr int TickIntervalMs = 15;
+    // The raise of a selectable score cell.
+    static constexpr int RaiseTwips = 30;
+
+    static const QString RollText;           // "Roll"
+    static const QString AcceptText;         // "Accept"
+    static const QString SelectCategoryText; // "Please select a scoring category."
+    static const QString ScoringCategoryTip; // "Scoring category"
+
+    enum Option { RememberPlayers, UseKeyboard, ScoringPreview, Animation };
+    static constexpr int OptionCount = 4;
+
+    // What the flow asks of a window. An unset question is answered Yes; an
+    // unset window is not shown.
+    struct Hooks
+    {
+        // "No dice selected." / "Are you satisfied with the roll?": true for Yes.
+        std::function<bool()> confirmAccept;
+        // "Take a zero?": true for Yes.
+        std::function<bool()> confirmZero;
+        // A seat has filled its sheet: its results window, then its high score check.
+        std::function<void(qint16 seat)> showResults;
+        std::function<void(qint16 seat)> checkHighScore;
+        // After the last seat: the summary (two or more players), then
+        // "Play another game?", which leaves its answer in NewGameAnswer.
+        std::function<void()> showSummary;
+        std::function<void()> askAnotherGame;
+        // NewGameAnswer 2: the run ends. Any answer but 1 or 2: the players dialog.
+        std::function<void()> endRun;
+        std::function<void()> choosePlayers;
+    };
+    void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    Hooks &GetHooks() { return m_hooks; }
+
+    // ---- options (the Options menu's check marks)
+    bool OptionOn(Option option) const { return m_options[std::size_t(option)]; }
+    void SetOption(Option option, bool on);
+
+    // ---- the dice
+    const Scoring::Dice &DieValues() const { return m_dieValues; } // 0 until the first roll of the run
+    int DieLeft(int i) const { return m_dieLeft[std::size_t(i)]; }
+    int DieTop(int i) const { return m_dieTop[std::size_t(i)]; }
+    bool DieKept(int i) const { return DieTop(i) == KeepRow; }
+    // The picture a die shows: its face, and whether it is drawn as the cursor.
+    qint16 PictureFace(int i) const { return m_pictureFace[std::size_t(i)]; }
+    bool PictureInverted(int i) const { return m_pictureInverted[std::size_t(i)]; }
+
+    // ---- the turn
+    qint32 RollPhase() const { return m_rollPhase; } // 0 idle, 1 gather, 2 shake, 3 spread, 4 lift
+    qint16 AnimationTick() const { return m_animationTick; }
+    qint16 RollCount() const { return m_rollCount; } // rolls of this turn, 0..3
+    // A die index 0..4 while the player rolls, a category 1..13 while choosing.
+    qint16 KeyCursor() const { return m_keyCursor; }
+    void SetKeyCursor(qint16 cursor) { m_keyCursor = cursor; Changed(); }
+    qint16 CurrentPlayer() const;
+    bool RollEnabled() const { return m_rollEnabled; } // the Roll/Accept button
+    bool DiceEnabled() const { return m_diceEnabled; } // the dice area takes clicks
+    QString RollCaption() const { return m_accept ? AcceptText : RollText; }
+    bool WaitingForFirstRoll() const { return m_pleaseRollShown; }
+    QString PleaseRollText() const { return m_pleaseRollText; } // "Ann's turn. Please roll."
+    bool DiceMovable() const { return m_keepRollShown; }        // the "Roll" and "Keep" marks show
+    bool ChoosingCategory() const { return m_selectCategoryShown; }
+
+    // ---- the scoreboard of the current player, categories k = 1..13
+    bool CategorySelectable(int k) const { return Cell(k).raised; }
+    // Raised as worth something (white) rather than nothing (grey).
+    bool CategoryScores(int k) const { return Cell(k).scores; }
+    bool CategoryHighlighted(int k) const { return Cell(k).highlighted; }
+    QString CategoryCaption(int k) const { return Cell(k).caption; } // "25 ", or "" while open
+    QString CategoryTip() const { return m_cellTip; }
+    QString ScoreboardCaption() const { return m_scoreboardCaption; }
+    qint16 LeftTotal() const { return m_leftTotal; }
+    qint16 RightTotal() const { return m_rightTotal; }
+    qint16 BonusTotal() const { return m_bonusTotal; }
+    qint16 GrandTotal() const { return m_grandTotal; }
+
+    // ---- scoring of the current dice for the current player
+    void CountFaces(Scoring::FaceCounts &count) const;
+    qint16 UpperScore(qint16 face) const;
+    bool HasExactly(qint16 n) const;
+    bool IsLargeStraight() const;
+    bool IsSmallStraight() const;
+    qint16 SumOfDice() const;
+    void ScoreCategory(qint16 k, qint16 &score, qint16 &bonus) const;
+    bool AnyOpenCategoryScores() const;
+    bool PlayerSheetFull() const;
+
+    // ---- moves
+    void StartNewGame();
+    // A release of a mouse button over die i (secondary: the right button).
+    void ClickDie(int i, bool secondary = false);
+    // Moves die i to the other row, while the dice may be moved.
+    void ToggleDie(int i);
+    // Puts die i in the keep row or the roll row, while the dice may be moved.
+    void PutDie(int i, bool keep);
+    void RollOrAccept();
+    // A click on the score cell of category k: enters it if it is selectable.
+    void ClickCategory(qint16 k);
+    void ChooseCategory(qint16 k);
+    // Runs the roll under way to its end without waiting for the timer.
+    void FinishRoll();
+    void StopRoll() { SetRollPhase(0); Changed(); }
+
+    // ---- the procedures of a turn, as the window and the keyboard call them
+    void tmrRoll_Timer();
+    void UpdateRollButton();
+    void RollDice();
+    void RollFinished();
+    void GatherDice();
+    void ShowKeepRollLabels();
+    void HideKeepRollLabels();
+    void HighlightDie();
+    void UnhighlightDie();
+    void StartTurn();
+    void StartScoring();
+    void HighlightCategory();
+    void UnhighlightCategory();
+    void RaiseOpenCategories();
+    void RefreshScoreboard();
+    void RaiseCategoryLabel(int k, bool scores);
+    void LowerCategoryLabel(int k);
+    void LowerAllCategoryLabels();
+    void ClearCategoryCaptions();
+
+    // The category cursor's next place: each column wraps on itself, left and
+    // right jump to the same row of the other column, Chance has no partner.
+    enum class Direction { Up, Down, Left, Right };
+    static qint16 NextCategory(qint16 cursor, Direction direction);
+    // The die cursor's next place, wrapping: +1 right, -1 left.
+    void MoveDieCursor(int step);
+    void MoveCategoryCursor(Direction direction);
+
+    QTimer *Timer() const { return m_timer; }
+
+signals:
+    // Anything changed: a view repaints from the model.
+    void changed();
+    void optionChanged(TurnModel::Option option, bool on);
+    // The dice were stacked in the centre of the roll row.
+    void diceGathered();
+    // A die moved between the rows (before the button's caption follows).
+    void diceMoved();
+    void diceAccepted();
+    void rollFinished();
+    void turnStarted();
+    void dieCursorMoved();
+    void categoryCursorMoved();
+    void scoreboardChanged();
+    // Category k was entered for the current player.
+    void categoryChosen(qint16 k, qint16 score, qint16 bonus);
+    // The turn passed to the next seat (before its turn starts).
+    void turnPassed(qint16 player);
+
+private:
+    struct CellState
+    {
+        bool raised = false;
+        bool scores = false;
+        bool highlighted = false;
+        QString caption;
+    };
+    const CellState &Cell(int k) const;
+    CellState &Cell(int k);
+    void SetRollPhase(qint32 phase);
+    // The die under the cursor drawn as the cursor (inverted) or plainly.
+    void DrawDieCursor(bool inverted);
+    void Changed() { emit changed(); }
+
+    Hooks m_hooks;
+    QTimer *m_timer = nullptr;
+    std::array<bool, OptionCount> m_options{false, false, false, true};
+
+    Scoring::Dice m_dieValues{};
+    std::array<int, 5> m_dieLeft{};
+    std::array<int, 5> m_dieTop{};
+    std::array<qint16, 5> m_pictureFace{};
+    std::array<bool, 5> m_pictureInverted{};
+    qint32 m_rollPhase = 0;
+    qint16 m_animationTick = 0;
+    qint16 m_rollCount = 0;
+    qint16 m_keyCursor = 2;
+
+    bool m_rollEnabled = true;
+    bool m_diceEnabled = true;
+    bool m_accept = false;
+    bool m_pleaseRollShown = true;
+    QString m_pleaseRollText;
+    bool m_keepRollShown = false;
+    bool m_selectCategoryShown = false;
+
+    std::array<CellState, 14> m_cells{};
+    QString m_cellTip;
+    QString m_scoreboardCaption;
+    qint16 m_leftTotal = 0;
+    qint16 m_rightTotal = 0;
+    qint16 m_bonusTotal = 0;
+    qint16 m_grandTotal = 0;
+};

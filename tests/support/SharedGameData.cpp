@@ -1,0 +1,11 @@
+#include "SharedGameData.h"
+
+#include "game/modGlobalVars.h"
+
+namespace TestSupport {
+
+SharedGameData::SharedGameData() { modGlobalVars::ResetAll(); }
+
+SharedGameData::~SharedGameData() { modGlobalVars::ResetAll(); }
+
+} // namespace TestSupport

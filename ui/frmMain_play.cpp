@@ -1,0 +1,225 @@
+// Playing on the main window: the turn model's questions and end-of-game
+// windows, the clicks on the dice and the score cells, and the painting of
+// the dice area and the scoreboard from the model.
+
+#include "ui/frmMain.h"
+
+#include "game/modGlobalVars.h"
+#include "records/CheckHighScore.h"
+#include "records/frmPlayerResults.h"
+#include "records/frmSummary.h"
+#include "ui/Accessibility.h"
+#include "ui/Controls.h"
+#include "ui/DialogSeams.h"
+#include "ui/frmNewGame.h"
+
+#include <QPushButton>
+
+namespace {
+
+void SetShown(QWidget *w, bool shown)
+{
+    if (w->isHidden() == shown)
+        w->setVisible(shown);
+}
+
+void SetEnabled(QWidget *w, bool enabled)
+{
+    if (w->isEnabled() != enabled)
+        w->setEnabled(enabled);
+}
+
+void MoveTo(QWidget *w, int left, int top)
+{
+    const QPoint at(Twips::ToPx(left), Twips::ToPx(top));
+    if (w->pos() != at)
+        w->move(at);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the model
+
+void frmMain::InstallTurnHooks()
+{
+    TurnModel::Hooks hooks;
+    hooks.confirmAccept = [this] {
+        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"),
+                             Seams::JoinLines({QStringLiteral("No dice selected."),
+                                               QStringLiteral("Are you satisfied with the roll?")}),
+                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    hooks.confirmZero = [this] {
+        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"), QStringLiteral("Take a zero?"),
+                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+               == QMessageBox::Yes;
+    };
+    hooks.showResults = [this](qint16) {
+        frmPlayerResults results(this);
+        results.ShowValues();
+        Seams::ShowModal(&results, this);
+    };
+    hooks.checkHighScore = [this](qint16 seat) { CheckHighScore(seat, this); };
+    hooks.showSummary = [this] {
+        frmSummary summary(this);
+        Seams::ShowModal(&summary, this);
+    };
+    hooks.askAnotherGame = [this] {
+        frmNewGame another(this);
+        Seams::ShowModal(&another, this);
+    };
+    hooks.endRun = [this] { Unload(); };
+    hooks.choosePlayers = [this] { ShowPlayersDialog(); };
+    m_turn->SetHooks(std::move(hooks));
+}
+
+void frmMain::ConnectTurn()
+{
+    TurnModel *t = m_turn;
+    // The view first, so that whoever listens next finds the window in step.
+    connect(t, &TurnModel::changed, this, &frmMain::ShowTurn);
+    connect(t, &TurnModel::diceGathered, this, [this] {
+        // The centre die lies on top of the stack, the click areas above all.
+        imgDie[2]->raise();
+        for (VbLabel *area : lblDie)
+            area->raise();
+    });
+    connect(t, &TurnModel::turnStarted, this, [this] {
+        TakeFocus();
+        Accessibility::TurnStarted(this);
+    });
+    connect(t, &TurnModel::rollFinished, this, [this] {
+        Accessibility::RollFinished(this);
+        TakeFocus();
+    });
+    connect(t, &TurnModel::diceAccepted, this, [this] { Accessibility::DiceAccepted(this); });
+    connect(t, &TurnModel::diceMoved, this, [this] { Accessibility::DiceMoved(this); });
+    connect(t, &TurnModel::dieCursorMoved, this, [this] { Accessibility::DieCursorChanged(this); });
+    connect(t, &TurnModel::categoryCursorMoved, this, [this] { Accessibility::CategoryCursorChanged(this); });
+    connect(t, &TurnModel::scoreboardChanged, this, [this] { Accessibility::ScoreboardChanged(this); });
+    connect(t, &TurnModel::categoryChosen, this,
+            [this](qint16 k, qint16 score, qint16 bonus) { Accessibility::CategoryFilled(this, k, score, bonus); });
+
+    // The options' check marks and the model hold the same four flags.
+    const std::pair<QAction *, TurnModel::Option> options[] = {
+        {mnuRememberPlayers, TurnModel::RememberPlayers},
+        {mnuUseKeyboard, TurnModel::UseKeyboard},
+        {mnuScoringPreview, TurnModel::ScoringPreview},
+        {mnuAnimation, TurnModel::Animation},
+    };
+    for (const auto &[action, option] : options) {
+        t->SetOption(option, action->isChecked());
+        connect(action, &QAction::toggled, t, [t, option](bool on) { t->SetOption(option, on); });
+    }
+    connect(t, &TurnModel::optionChanged, this, [options](TurnModel::Option option, bool on) {
+        for (const auto &[action, o] : options) {
+            if (o == option && action->isChecked() != on)
+                action->setChecked(on);
+        }
+    });
+}
+
+void frmMain::ShowTurn()
+{
+    ShowDice();
+    ShowScoreboard();
+}
+
+void frmMain::ShowDice()
+{
+    const TurnModel &t = *m_turn;
+    for (int i = 0; i < 5; ++i) {
+        DieImage *die = imgDie[std::size_t(i)];
+        MoveTo(die, t.DieLeft(i), t.DieTop(i));
+        const qint16 face = t.PictureFace(i);
+        const bool inverted = t.PictureInverted(i);
+        if (die->PictureFace() != face || die->PictureInverted() != inverted)
+            die->SetPicture((inverted ? ilsDieInv : ilsDie)->ListImages(face), face, inverted);
+        SetShown(lblKeep[std::size_t(i)], t.DiceMovable());
+        SetShown(lblRoll[std::size_t(i)], t.DiceMovable());
+    }
+    lblPleaseRoll->SetCaption(t.PleaseRollText());
+    SetShown(lblPleaseRoll, t.WaitingForFirstRoll());
+    SetShown(lblSelectCategory, t.ChoosingCategory());
+    SetEnabled(cmdRoll, t.RollEnabled());
+    if (cmdRoll->text() != t.RollCaption())
+        cmdRoll->setText(t.RollCaption());
+    SetEnabled(picDisplayer, t.DiceEnabled());
+}
+
+void frmMain::ShowScoreboard()
+{
+    const TurnModel &t = *m_turn;
+    for (int k = 1; k <= 13; ++k) {
+        VbLabel *cell = ScoreCell(k);
+        const bool raised = t.CategorySelectable(k);
+        const bool cursor = t.CategoryHighlighted(k);
+        cell->SetCaption(t.CategoryCaption(k));
+        cell->SetBorderStyle(raised ? 1 : 0);
+        cell->SetOpaque(raised);
+        // The cursor is white on dark grey; a raised cell worth something is white.
+        cell->SetBackColor(cursor ? Palette::DarkGrey
+                                  : (raised && t.CategoryScores(k) ? Palette::White : Palette::LightGrey));
+        cell->SetForeColor(cursor ? Palette::White : Palette::Black);
+        MoveTo(cell, Twips::Left(cell), RowTop(k <= 6 ? k : k - 6) - (raised ? TurnModel::RaiseTwips : 0));
+        if (cell->toolTip() != t.CategoryTip())
+            cell->setToolTip(t.CategoryTip());
+    }
+    fraScoreboard->SetCaption(t.ScoreboardCaption());
+    lblLeftTotal->SetCaption(QString::number(t.LeftTotal()));
+    lblRightTotal->SetCaption(QString::number(t.RightTotal()));
+    lblBonusTotal->SetCaption(QString::number(t.BonusTotal()));
+    lblTotal->SetCaption(QString::number(t.GrandTotal()));
+}
+
+int frmMain::CategoryOf(const VbLabel *cell) const
+{
+    for (int k = 1; k <= 13; ++k) {
+        if (ScoreCell(k) == cell)
+            return k;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- new game
+
+void frmMain::StartNewGame() { m_turn->StartNewGame(); }
+
+// -------------------------------------------------------------- the dice
+
+void frmMain::cmdRoll_Click() { m_turn->RollOrAccept(); }
+
+void frmMain::imgDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
+{
+    m_turn->ClickDie(index, button == Qt::RightButton);
+}
+
+void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    imgDie_MouseUp(index, button, shift, x, y);
+}
+
+// ------------------------------------------------------- the score cells
+
+void frmMain::lblLeft_Click(int index) { m_turn->ClickCategory(qint16(index)); }
+
+void frmMain::lblRight_Click(int index) { m_turn->ClickCategory(qint16(index + 6)); }
+
+void frmMain::RefreshScoreboard() { m_turn->RefreshScoreboard(); }
+
+void frmMain::RaiseCategoryLabel(VbLabel *cell, bool scores)
+{
+    if (const int k = CategoryOf(cell))
+        m_turn->RaiseCategoryLabel(k, scores);
+}
+
+void frmMain::LowerCategoryLabel(VbLabel *cell)
+{
+    if (const int k = CategoryOf(cell))
+        m_turn->LowerCategoryLabel(k);
+}
+
+void frmMain::LowerAllCategoryLabels() { m_turn->LowerAllCategoryLabels(); }
+
+void frmMain::ClearCategoryCaptions() { m_turn->ClearCategoryCaptions(); }
