@@ -87,7 +87,7 @@ RuleSet RuleSet::Tarno()
         {"Chance", false, 0, Pattern::Always, Points::DiceTotal, 0, false},
     }};
     // A five of a kind after a 50 earns 100 wherever it scores, and may go anywhere.
-    r.joker = JokerTerms{true, 100, true, false};
+    r.joker = JokerTerms{true, 100, true, false, true};
     return r;
 }
 
@@ -98,7 +98,15 @@ RuleSet RuleSet::Standard()
     r.categories[10].fixed = 40;
     for (int k : {9, 10, 11})
         r.categories[std::size_t(k - 1)].fullUnderJoker = true;
-    r.joker = JokerTerms{true, 100, false, true};
+    r.joker = JokerTerms{true, 100, false, true, true};
+    return r;
+}
+
+RuleSet RuleSet::StandardAnyBoxAfterOwnLeft()
+{
+    RuleSet r = Standard();
+    r.name = "Standard, joker in any box after its own";
+    r.joker.rightBeforeLeft = false;
     return r;
 }
 
@@ -152,9 +160,9 @@ CategoryOutcome Outcome(const RuleSet &rules, int k, const std::array<int, 7> &c
         }
         if (ownLeft != 0)
             out.allowed = k == ownLeft;
-        else if (rightOpen)
+        else if (rightOpen && rules.joker.rightBeforeLeft)
             out.allowed = !rule.left;
-        else
+        else if (!rightOpen)
             out.allowed = rule.left;
     }
 

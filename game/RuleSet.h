@@ -48,6 +48,9 @@ struct JokerTerms
     // else an open Left box (scoring 0). Holds once the box is filled, with
     // its points or with 0; the scoring of fullUnderJoker categories likewise.
     bool forcedPlacement = false;
+    // With its own Left box filled: true, the Right section first and a
+    // Left box only when the Right is full; false, any open box.
+    bool rightBeforeLeft = true;
 };
 
 constexpr int kCategories = 13;
@@ -69,6 +72,8 @@ struct RuleSet
     // The widely analysed variant used only to check the solver: Large
     // Straight 40 and the forced joker (see JokerTerms::forcedPlacement).
     static RuleSet Standard();
+    // Standard() with a joker free to go anywhere once its own Left box is filled.
+    static RuleSet StandardAnyBoxAfterOwnLeft();
     // Standard() without the joker and its 100.
     static RuleSet StandardWithoutJoker();
     // The same rules with only the given categories in play.

@@ -287,9 +287,9 @@ CategoryOutcome Solver::outcome(int k, int rollId, const State &s) const
         }
         if (own != 0 && !(s.filled & Bit(own)))
             out.allowed = k == own;
-        else if (rightOpen)
+        else if (rightOpen && joker.rightBeforeLeft)
             out.allowed = !rule.left;
-        else
+        else if (!rightOpen)
             out.allowed = rule.left;
     }
     out.score = terms && rule.fullUnderJoker ? m_jokerFull[std::size_t(k - 1)][std::size_t(y - 1)]

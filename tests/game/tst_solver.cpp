@@ -118,7 +118,7 @@ private slots:
 
 void tst_solver::checks_data()
 {
-    QTest::addColumn<int>("rules"); // 0 Tarno, 1 standard, 2 standard without the joker
+    QTest::addColumn<int>("rules"); // 0 Tarno, 1 standard, 2 standard without the joker, 3 free joker
     QTest::addColumn<int>("inPlay");
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("within");
@@ -128,6 +128,8 @@ void tst_solver::checks_data()
     QTest::newRow("Tarno only") << 0 << int(Only(Scoring::Tarno)) << 50.0 * 2783176.0 / 60466176.0 << 50 * 0.0000005;
     QTest::newRow("standard variant") << 1 << 0x1FFF << 254.5877 << 0.0005;
     QTest::newRow("standard without joker") << 2 << 0x1FFF << 245.87 << 0.005;
+    // The same with a five of a kind whose Left box is filled free to go in any open box.
+    QTest::newRow("standard, free joker") << 3 << 0x1FFF << 254.5891 << 0.0005;
 }
 
 void tst_solver::checks()
@@ -136,7 +138,10 @@ void tst_solver::checks()
     QFETCH(int, inPlay);
     QFETCH(double, expected);
     QFETCH(double, within);
-    const RuleSet base = rules == 0 ? RuleSet::Tarno() : rules == 1 ? RuleSet::Standard() : RuleSet::StandardWithoutJoker();
+    const RuleSet base = rules == 0   ? RuleSet::Tarno()
+                         : rules == 1 ? RuleSet::Standard()
+                         : rules == 2 ? RuleSet::StandardWithoutJoker()
+                                      : RuleSet::StandardAnyBoxAfterOwnLeft();
     Solver solver(base.only(std::uint16_t(inPlay)));
     solver.solve();
     const double value = solver.startValue();
@@ -178,6 +183,7 @@ void tst_solver::solverScoresAsItsRuleTable_data()
     QTest::addColumn<int>("rules");
     QTest::newRow("Tarno") << 0;
     QTest::newRow("standard") << 1;
+    QTest::newRow("standard, free joker") << 2;
 }
 
 // The solver's own fast scoring against the table's, with the forced joker
@@ -185,7 +191,7 @@ void tst_solver::solverScoresAsItsRuleTable_data()
 void tst_solver::solverScoresAsItsRuleTable()
 {
     QFETCH(int, rules);
-    const RuleSet table = rules == 0 ? RuleSet::Tarno() : RuleSet::Standard();
+    const RuleSet table = rules == 0 ? RuleSet::Tarno() : rules == 1 ? RuleSet::Standard() : RuleSet::StandardAnyBoxAfterOwnLeft();
     const Solver solver(table);
     const DiceSets &sets = Sets();
     std::vector<Scoring::SheetRow> rows = SampleRows();
@@ -217,7 +223,7 @@ void tst_solver::solverScoresAsItsRuleTable()
             }
         }
     }
-    QCOMPARE(refused > 0, rules == 1); // only the standard variant forces a joker's box
+    QCOMPARE(refused > 0, rules >= 1); // only the standard variant forces a joker's box
 }
 
 void tst_solver::adviceAgreesWithTheTable_data()
