@@ -110,7 +110,11 @@ bool DecisionLog::Observe(const Position &now)
     } else if (now.phase != Phase::None) {
         m_haveDiceChoice = false;
     }
-    if (now.phase == Phase::ChoosingCategory) {
+    // The entry itself changes the sheet just before it is reported; the
+    // choice stands as it was before that.
+    if (now.phase == Phase::ChoosingCategory
+        && !(m_haveCategoryChoice && m_lastCategoryChoice.seat == now.seat
+             && now.Filled() > m_lastCategoryChoice.Filled())) {
         m_lastCategoryChoice = now;
         m_haveCategoryChoice = true;
     }
@@ -203,6 +207,13 @@ void DecisionLog::ValueAll(const Solve::Solver &solver)
             d.chosenText = d.kind == Decision::Accept ? QStringLiteral("accepted") : QStringLiteral("kept ") + FacesText(kept);
         }
     }
+}
+
+void DecisionLog::Forget()
+{
+    m_last = Position();
+    m_haveDiceChoice = false;
+    m_haveCategoryChoice = false;
 }
 
 const QList<Decision> &DecisionLog::Of(int seat) const

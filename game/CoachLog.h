@@ -74,6 +74,8 @@ public:
     // Category k was entered for the seat of the last position observed.
     bool CategoryChosen(qint16 k);
     void Clear();
+    // Drops what it knows of the turn in play, keeping the decisions logged.
+    void Forget();
 
     // Values the decisions not yet valued; the solver must be ready.
     void ValueAll(const Solve::Solver &solver);

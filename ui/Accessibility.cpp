@@ -466,7 +466,8 @@ QString Join(const QString &first, const QString &second);
 
 void Announce(MainState &st, frmMain *m, const QString &said)
 {
-    const QString text = Join(said, std::exchange(st.pendingRemark, QString()));
+    const QString remark = std::exchange(st.pendingRemark, QString());
+    const QString text = remark.isEmpty() ? said : Join(said, remark);
     st.announcement = text;
     st.sent[m->centralWidget()].second = text;
     // Sent even when the text is the same as before: the player pressed a

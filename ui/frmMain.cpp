@@ -337,6 +337,7 @@ void frmMain::BuildMenus()
     mnuUseKeyboard = option(mnuOptions, "mnuUseKeyboard", QStringLiteral("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
     mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", QStringLiteral("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuAnimation = option(mnuOptions, "mnuAnimation", QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
+    BuildCoachMenu();
     separator(mnuOptions, "mnuDiv3");
     mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", QStringLiteral("Scoring Su&mmary..."));
     mnuHighScores = action(mnuOptions, "mnuHighScores", QStringLiteral("&High Scores..."));
@@ -461,6 +462,7 @@ void frmMain::Form_Load()
     mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
     modCommon::InitSessionStats();
     StartNewGame();
+    RestoreCoach();
 }
 
 void frmMain::Form_Unload()

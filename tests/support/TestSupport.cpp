@@ -3,6 +3,7 @@
 #include "ui/DialogSeams.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 #include <QWidget>
 
@@ -142,6 +143,10 @@ RecordedEnd::~RecordedEnd() { Seams::SetEndProgramHandler({}); }
 void GameDoubles::MakeDoubles()
 {
     data = std::make_unique<TempDataFile>();
+    // Preferences kept outside the data file (the coach) start empty in each
+    // test and never touch the player's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data->Dir());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, data->Dir());
     messages = std::make_unique<ScriptedMessages>();
     modals = std::make_unique<ScriptedModals>();
     dice = std::make_unique<ScriptedDice>();

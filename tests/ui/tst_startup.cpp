@@ -154,6 +154,7 @@ void tst_startup::menuTree()
         {"mnuUseKeyboard", "Use &Keyboard", QKeySequence(Qt::CTRL | Qt::Key_K), true, false},
         {"mnuScoringPreview", "Show &Scoring Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true, false},
         {"mnuAnimation", "&Animate Rolling", QKeySequence(Qt::CTRL | Qt::Key_A), true, true},
+        {"mnuCoach", "&Coach", QKeySequence(Qt::CTRL | Qt::Key_H), true, false},
         {"mnuScoringSummary", "Scoring Su&mmary...", {}, false, false},
         {"mnuHighScores", "&High Scores...", {}, false, false},
         {"mnuInstructions", "&Contents...", QKeySequence(Qt::Key_F1), false, false},
@@ -177,7 +178,7 @@ void tst_startup::menuTree()
     for (QAction *a : w->mnuOptions->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(options, QStringList({"mnuRememberPlayers", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
-                                   "-", "mnuScoringSummary", "mnuHighScores"}));
+                                   "mnuCoach", "-", "mnuScoringSummary", "mnuHighScores"}));
     QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
     QCOMPARE(w->mnuHelp->actions().at(1)->isSeparator(), true);
     // A checkable item toggles once per trigger.
