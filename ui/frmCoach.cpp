@@ -23,7 +23,7 @@ using namespace modGlobalVars;
 
 namespace {
 
-constexpr int SmallDie = 18; // logical pixels of a die in the lists
+constexpr int SmallDie = 20; // logical pixels of a die in the lists
 constexpr int DieGap = 3;
 
 Solve::Solver &TheSolver() { return Solve::Solver::instance(); }
@@ -111,6 +111,8 @@ void frmCoach::Build()
     layout->addWidget(lblCoachOptions);
     lvwCoachOptions = MakeList(this, "lvwCoachOptions", QStringLiteral("Options"));
     lblCoachOptions->setBuddy(lvwCoachOptions);
+    // Room for the best keeps, accepting and the set-up without scrolling.
+    lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie + 4) + 8);
     layout->addWidget(lvwCoachOptions, 3);
 
     lblCoachSetup = new QLabel(this);
@@ -127,7 +129,7 @@ void frmCoach::Build()
     lvwCoachLog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lvwCoachLog->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lblCoachLog->setBuddy(lvwCoachLog);
-    layout->addWidget(lvwCoachLog, 4);
+    layout->addWidget(lvwCoachLog, 2);
 
     lblCoachTotal = new QLabel(this);
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
@@ -150,7 +152,7 @@ void frmCoach::Build()
 
     // What the window gets the focus at first: the advice.
     lblCoachStatus->setFocus(Qt::OtherFocusReason);
-    resize(380, 520);
+    resize(440, 600);
 }
 
 void frmCoach::PlaceBeside()
@@ -330,11 +332,11 @@ void frmCoach::Refresh(const Coach::Position &p)
             break;
         case Coach::Phase::ChoosingDice:
             ShowKeeps(p);
-            status = m_advice;
+            status = m_status;
             break;
         case Coach::Phase::ChoosingCategory:
             ShowCategories(p);
-            status = m_advice;
+            status = m_status;
             break;
         }
     }
@@ -342,6 +344,9 @@ void frmCoach::Refresh(const Coach::Position &p)
         m_advice = status;
     lblCoachStatus->setText(status);
     lblCoachStatus->setAccessibleName(status);
+    // Nothing to choose: no headers of a list that is not there.
+    if (lvwCoachOptions->topLevelItemCount() == 0)
+        SetOptionHeaders({QStringLiteral("No choice to make now")});
     lvwCoachOptions->setEnabled(lvwCoachOptions->topLevelItemCount() > 0);
     ShowLog(p);
 }
@@ -366,8 +371,10 @@ QPixmap frmCoach::DicePicture(const std::array<int, 7> &counts) const
     int x = 0;
     for (int f = 1; f <= 6; ++f) {
         for (int n = 0; n < counts[std::size_t(f)]; ++n) {
-            const QPixmap face = DieImageList::PaintFace(f, false, dpr * SmallDie / DieImageList::PicturePixels);
-            painter.drawPixmap(QRect(x, 0, SmallDie, SmallDie), face);
+            // The game's own die, painted at its size and shrunk: its edges
+            // are drawn for that size.
+            const QPixmap face = DieImageList::PaintFace(f, false, dpr);
+            painter.drawPixmap(QRectF(x, 0, SmallDie, SmallDie), face, QRectF(face.rect()));
             x += SmallDie + DieGap;
         }
     }
@@ -427,10 +434,11 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
                      : QStringLiteral(", the best.");
     lblCoachSetup->setText(setUpText);
     lblCoachSetup->show();
-    m_advice = QStringLiteral("%1, roll %2 of 3. Best: %3, expected final score %4. %5")
+    m_status = QStringLiteral("%1, roll %2 of 3. Best: %3, expected final score %4.")
                    .arg(SeatName(p.seat))
                    .arg(p.rollCount)
-                   .arg(Coach::KeepText(top.kept, top.mask == 0x1F), Coach::Points(best), setUpText);
+                   .arg(Coach::KeepText(top.kept, top.mask == 0x1F), Coach::Points(best));
+    m_advice = m_status + QLatin1Char(' ') + setUpText;
 }
 
 void frmCoach::ShowCategories(const Coach::Position &p)
@@ -459,6 +467,7 @@ void frmCoach::ShowCategories(const Coach::Position &p)
                    .arg(SeatName(p.seat), Coach::CategoryText(qint16(top.category)))
                    .arg(top.score + top.bonus)
                    .arg(Coach::Points(top.expectedFinal));
+    m_status = m_advice;
 }
 
 void frmCoach::ShowLog(const Coach::Position &p)

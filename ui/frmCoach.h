@@ -84,5 +84,6 @@ private:
     Coach::Position m_shown;
     bool m_shownReady = false;
     bool m_haveShown = false;
-    QString m_advice;
+    QString m_status; // the first line of the window
+    QString m_advice; // what is said on request
 };
