@@ -152,7 +152,7 @@ void frmCoach::Build()
 
     // What the window gets the focus at first: the advice.
     lblCoachStatus->setFocus(Qt::OtherFocusReason);
-    resize(440, 600);
+    resize(480, 560);
 }
 
 void frmCoach::PlaceBeside()
@@ -162,12 +162,23 @@ void frmCoach::PlaceBeside()
     const QRect main = m_owner->frameGeometry();
     const QScreen *screen = m_owner->screen() ? m_owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    // The frame's edges are not known before the window is first shown.
-    const int frameWidth = frameGeometry().width() > width() ? frameGeometry().width() : width() + 16;
+    // The frame's edges are not known before the window is first shown:
+    // take the main window's.
+    const int frameWidth = isVisible() ? frameGeometry().width() : width() + main.width() - m_owner->width();
+    // A title bar not drawn yet is taken as a common one.
+    const int frameHeight = isVisible() ? frameGeometry().height() : height() + qMax(main.height() - m_owner->height(), 32);
     int left = main.right() + 1 + 8;
-    if (area.isValid() && left + frameWidth > area.right() + 1 && main.left() - 8 - frameWidth >= area.left())
-        left = main.left() - 8 - frameWidth;
-    move(left, main.top());
+    if (area.isValid() && left + frameWidth > area.right() + 1) {
+        if (main.left() - 8 - frameWidth >= area.left())
+            left = main.left() - 8 - frameWidth;
+        else // no room on either side: on the screen, over part of the main window
+            left = qMax(area.left(), area.right() + 1 - frameWidth);
+    }
+    // Level with the main window, or as high as the screen needs.
+    int top = main.top();
+    if (area.isValid() && top + frameHeight > area.bottom() + 1)
+        top = qMax(area.top(), area.bottom() + 1 - frameHeight);
+    move(left, top);
 }
 
 // ------------------------------------------------------------ following

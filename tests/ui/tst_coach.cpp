@@ -178,6 +178,8 @@ void tst_coach::coachOffChangesNothing()
 void tst_coach::shortcutOpensAndClosesTheCoach()
 {
     MakeWindow();
+    // Room beside it on the test's small screen.
+    w->move(0, 40);
     OpenCoach();
     frmCoach *coach = Coach();
     QVERIFY(w->mnuCoach->isChecked());
@@ -185,7 +187,9 @@ void tst_coach::shortcutOpensAndClosesTheCoach()
     QVERIFY(!coach->isModal());
     // Beside the main window, not over it.
     QVERIFY(!coach->frameGeometry().intersects(w->frameGeometry()));
-    QCOMPARE(coach->y(), w->y());
+    QVERIFY(coach->x() > w->frameGeometry().right() || coach->frameGeometry().right() < w->x());
+    QVERIFY(coach->y() <= w->y());
+    QVERIFY(coach->screen()->availableGeometry().contains(coach->geometry()));
 
     // The same key in the coach window closes it again.
     coach->activateWindow();
@@ -218,7 +222,6 @@ void tst_coach::closingTheWindowUnticksTheItemAndIsRemembered()
     MakeWindow();
     QVERIFY(w->mnuCoach->isChecked());
     QTRY_VERIFY(Coach() && Coach()->isVisible());
-    QVERIFY(Coach()->x() >= w->frameGeometry().right());
 
     QVERIFY(Coach()->close());
     QVERIFY(!w->mnuCoach->isChecked());
