@@ -4,13 +4,20 @@
 #   ./dev.sh test        build (warnings are errors) and run every test, then
 #                        again under the address and undefined-behaviour sanitizers
 #   ./dev.sh screenshot  build and save screenshots of the main window to shots/
+#   ./dev.sh a11y        build and play a whole two-player game under the Orca
+#                        screen reader on a virtual display (Xvfb :83), checking
+#                        what Orca says; its speech goes to build/orca-speech.log
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite fonts-liberation2)
 EXTRA=()
+# What the screen reader test needs: a virtual display, a window manager,
+# the accessibility bus, Orca, speech-dispatcher and key presses.
+A11Y=(xvfb openbox at-spi2-core dbus dbus-x11 orca speech-dispatcher python3 xdotool)
 case "${1:-play}" in
   screenshot) EXTRA=() ;;
+  test|a11y) EXTRA=("${A11Y[@]}") ;;
 esac
 
 install_missing() {
@@ -57,8 +64,12 @@ case "${1:-play}" in
     ./build/tarno_screenshots shots
     echo "Screenshots in shots/"
     ;;
+  a11y)
+    build build
+    python3 tests/a11y/orca_game.py build --log build/orca-speech.log
+    ;;
   *)
-    echo "usage: $0 play|test|screenshot" >&2
+    echo "usage: $0 play|test|screenshot|a11y" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 #include "ui/Accessibility.h"
 
 #include "game/modCommon.h"
+#include "game/TurnModel.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
@@ -11,7 +12,9 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -22,9 +25,8 @@ namespace Accessibility {
 namespace detail {
 
 // What the accessibility layer remembers of one main window: the rolls of
-// the turn as the player counts them (an accepted roll is no roll), the
-// announcements, and the texts last signalled for each control, so that a
-// control signals a change only when its text really changed.
+// the turn as the player counts them (an accepted roll is no roll), the rows
+// of the dice as last told, and the news object with its latest text.
 class MainState : public QObject
 {
     Q_OBJECT
@@ -37,12 +39,20 @@ public:
     bool accepted = false;
     // RollCount when the last roll or turn start was announced; while the
     // game's count is ahead of it, a roll is finishing and its announcement
-    // (which names the cursor too) is still to come.
+    // comes first, the cursor's focus after it.
     qint16 announcedRollCount = 0;
     QString pendingFill;
     QString pendingRemark;
     QString announcement;
-    QHash<const QWidget *, std::pair<QString, QString>> sent;
+    QWidget *news = nullptr;
+    // The row of each die when last told.
+    std::array<bool, 5> kept{};
+    bool greeted = false;
+
+protected:
+    // The news of the first turn are made before any screen reader can see
+    // the window; they are told again once it is active.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace detail
@@ -52,16 +62,13 @@ namespace {
 using detail::MainState;
 
 const char *const NamePrefixProperty = "tarnoAccessibleNamePrefix";
+const char *const NewsName = "news";
 
 EventObserver &Observer()
 {
     static EventObserver observer;
     return observer;
 }
-
-// Working out every control's text costs more than handling the click that
-// changed it; without a listener there is nobody to tell.
-bool Listening() { return bool(Observer()) || QAccessible::isActive(); }
 
 void Send(QObject *object, QAccessible::Event type)
 {
@@ -88,7 +95,7 @@ frmMain *MainOf(const QWidget *w) { return qobject_cast<frmMain *>(w->window());
 
 struct MainControl
 {
-    enum Kind { Other, Board, DiceArea, Die, ClickArea, Prompt, Cell, Total, Scoreboard };
+    enum Kind { Other, Board, DiceArea, Die, Decoration, Cell, Total, Scoreboard, News };
     Kind kind = Other;
     int index = 0;
 };
@@ -101,22 +108,32 @@ MainControl Identify(const frmMain *m, const QWidget *w)
         return {MainControl::DiceArea};
     if (w == m->fraScoreboard)
         return {MainControl::Scoreboard};
+    if (const MainState *st = StateOf(m); st && w == st->news)
+        return {MainControl::News};
+    // The prompts are told through the news, the rows through each die's
+    // name, the categories through their score cells; read again on every
+    // focus change they would only repeat what was said.
     if (w == m->lblPleaseRoll || w == m->lblSelectCategory)
-        return {MainControl::Prompt};
+        return {MainControl::Decoration};
     for (int i = 0; i < 5; ++i) {
         if (w == m->imgDie[std::size_t(i)])
             return {MainControl::Die, i};
-        if (w == m->lblDie[std::size_t(i)])
-            return {MainControl::ClickArea, i};
+        if (w == m->lblDie[std::size_t(i)] || w == m->lblRoll[std::size_t(i)] || w == m->lblKeep[std::size_t(i)])
+            return {MainControl::Decoration, i};
     }
     for (int k = 1; k <= 13; ++k) {
         if (w == m->ScoreCell(k))
             return {MainControl::Cell, k};
+        if (w == m->CategoryNameLabel[std::size_t(k)])
+            return {MainControl::Decoration, k};
     }
-    const VbLabel *const totals[] = {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal};
+    const VbLabel *totals[] = {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal};
+    const VbLabel *captions[] = {m->lblLeftLbl, m->lblRightLbl, m->lblBonusLbl, m->lblTotalLbl};
     for (int i = 0; i < 4; ++i) {
         if (w == totals[i])
             return {MainControl::Total, i};
+        if (w == captions[i])
+            return {MainControl::Decoration, i};
     }
     return {};
 }
@@ -138,110 +155,81 @@ QString Faces(const frmMain *m)
     return faces.join(QLatin1String(", "));
 }
 
-QString DieDescription(const frmMain *m, int i)
+bool Kept(const frmMain *m, int i) { return m->Turn().DieKept(i); }
+
+QString DieState(const frmMain *m, int i)
 {
-    const TurnModel &t = m->Turn();
     // Before the first roll the dice lie stacked; their faces are last turn's.
+    const TurnModel &t = m->Turn();
     if (t.WaitingForFirstRoll())
         return QStringLiteral("not rolled yet");
-    if (t.RollPhase() != 0 && !t.DieKept(i))
+    if (t.RollPhase() != 0 && !Kept(m, i))
         return QStringLiteral("rolling");
-    QString s = FaceWord(t.DieValues()[std::size_t(i)]);
-    s += t.DieKept(i) ? QLatin1String(", kept") : QLatin1String(", to be rolled");
-    // The keyboard cursor: the die drawn inverted.
-    if (t.PictureInverted(i))
-        s += QLatin1String(", selected");
-    return s;
+    return FaceWord(t.DieValues()[std::size_t(i)]) + (Kept(m, i) ? QLatin1String(", kept") : QLatin1String(", to be rolled"));
 }
 
-QString CellDescription(const frmMain *m, int k)
+// What choosing the category would enter: the player hears it whether or
+// not the preview shows it.
+qint16 WouldScore(const frmMain *m, int k)
+{
+    qint16 score = 0;
+    qint16 bonus = 0;
+    m->Turn().ScoreCategory(qint16(k), score, bonus);
+    return qint16(score + bonus);
+}
+
+QString CellState(const frmMain *m, int k)
 {
     const TurnModel &t = m->Turn();
+    if (t.CategorySelectable(k))
+        return QStringLiteral("would score %1").arg(WouldScore(m, k));
     const QString shown = t.CategoryCaption(k).trimmed();
-    QString s;
-    if (t.CategorySelectable(k)) {
-        s = QStringLiteral("open, selectable");
-        if (!shown.isEmpty()) {
-            s += QLatin1String(", would score ") + shown; // the scoring preview
-        } else {
-            // Without the preview a cell that scores nothing is grey, not white.
-            qint16 score = 0;
-            qint16 bonus = 0;
-            t.ScoreCategory(qint16(k), score, bonus);
-            if (score + bonus == 0)
-                s += QLatin1String(", would score 0");
-        }
-    } else {
-        s = shown.isEmpty() ? QStringLiteral("open") : shown + QLatin1String(", filled");
-        if (Choosing(m))
-            s += QLatin1String(", not selectable");
+    if (shown.isEmpty())
+        return QStringLiteral("open");
+    return shown + QLatin1String(", filled");
+}
+
+QString MainName(const frmMain *m, const MainControl &c)
+{
+    switch (c.kind) {
+    case MainControl::Die: return QStringLiteral("Die %1: %2").arg(c.index + 1).arg(DieState(m, c.index));
+    case MainControl::Cell: return CategoryName(c.index) + QLatin1String(": ") + CellState(m, c.index);
+    case MainControl::Total: {
+        // Two words: a screen reader reads longer labels aloud with the
+        // board whenever the board takes the focus.
+        static const char *const names[4] = {"Left", "Right", "Bonus", "Total"};
+        const TurnModel &t = m->Turn();
+        const qint16 values[4] = {t.LeftTotal(), t.RightTotal(), t.BonusTotal(), t.GrandTotal()};
+        return QLatin1String(names[c.index]) + QLatin1String(": ") + QString::number(values[c.index]);
     }
-    // The keyboard cursor: the cell drawn white on dark grey.
-    if (t.CategoryHighlighted(k))
-        s += QLatin1String(", selected");
-    return s;
-}
-
-QString Status(const MainState &st)
-{
-    const QString name = CurrentName();
-    if (st.rolls == 0)
-        return name + QLatin1String(", no rolls yet");
-    QString s = QStringLiteral("%1, roll %2 of 3").arg(name).arg(st.rolls);
-    if (st.accepted)
-        s += QLatin1String(", dice accepted");
-    return s;
-}
-
-QString DiceAreaDescription(const frmMain *m, const MainState &st)
-{
-    if (m->Turn().RollPhase() != 0)
-        return CurrentName() + QLatin1String(", rolling");
-    if (st.rolls == 0)
-        return Status(st);
-    return Status(st) + QLatin1String(": ") + Faces(m);
-}
-
-// The totals as the scoreboard last showed them, index 0..3: left, right, bonus, total.
-QString TotalText(const frmMain *m, int i)
-{
-    const TurnModel &t = m->Turn();
-    const qint16 totals[] = {t.LeftTotal(), t.RightTotal(), t.BonusTotal(), t.GrandTotal()};
-    return QString::number(totals[i >= 0 && i < 4 ? i : 3]);
-}
-
-QString ScoreboardDescription(const frmMain *m)
-{
-    return QStringLiteral("Left total %1, right total %2, bonus total %3, total %4")
-        .arg(TotalText(m, 0), TotalText(m, 1), TotalText(m, 2), TotalText(m, 3));
+    case MainControl::News: {
+        const MainState *st = StateOf(m);
+        return st ? st->announcement : QString();
+    }
+    default: return QString();
+    }
 }
 
 std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible::Text t)
 {
-    const MainState *st = StateOf(m);
-    if (!st)
+    if (!StateOf(m))
         return std::nullopt;
     const MainControl c = Identify(m, w);
-    if (t == QAccessible::Name) {
-        if (c.kind == MainControl::Prompt) {
-            const QString caption = w == m->lblPleaseRoll ? m->Turn().PleaseRollText() : TurnModel::SelectCategoryText;
-            if (caption.isEmpty())
-                return w == m->lblPleaseRoll ? QStringLiteral("Turn prompt") : QStringLiteral("Category prompt");
-            return caption;
-        }
-        return std::nullopt;
-    }
-    if (t != QAccessible::Description)
-        return std::nullopt;
     switch (c.kind) {
-    case MainControl::Board: return st->announcement;
-    case MainControl::DiceArea: return DiceAreaDescription(m, *st);
-    case MainControl::Die: return DieDescription(m, c.index);
-    case MainControl::Prompt: return Status(*st);
-    case MainControl::Cell: return CellDescription(m, c.index);
-    case MainControl::Total: return TotalText(m, c.index);
-    case MainControl::Scoreboard: return ScoreboardDescription(m);
-    case MainControl::ClickArea:
+    case MainControl::Die:
+    case MainControl::Cell:
+    case MainControl::Total:
+    case MainControl::News:
+        // Their state is in the name; a description would be spoken after
+        // it at every move of the cursor.
+        return t == QAccessible::Name ? MainName(m, c) : QString();
+    case MainControl::Decoration: return QString();
+    case MainControl::Board:
+    case MainControl::DiceArea:
+    case MainControl::Scoreboard:
+        if (t == QAccessible::Description)
+            return QString();
+        return std::nullopt;
     case MainControl::Other: break;
     }
     return std::nullopt;
@@ -249,14 +237,15 @@ std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible:
 
 // ------------------------------------------------------ every window
 
-// Drawn rules and the click areas over the dice columns mean nothing to a
-// listener: they stay in the tree as Qt builds it, but invisible and unnamed.
+// Drawn rules, click areas and the labels whose texts others carry mean
+// nothing to a listener: they stay in the tree as Qt builds it, but
+// invisible and unnamed.
 bool IsDecoration(const QWidget *w)
 {
     if (qobject_cast<const VbLine *>(w))
         return true;
     const frmMain *m = MainOf(w);
-    return m && StateOf(m) && Identify(m, w).kind == MainControl::ClickArea;
+    return m && StateOf(m) && Identify(m, w).kind == MainControl::Decoration;
 }
 
 QAccessible::Role RoleOf(const QWidget *w)
@@ -269,7 +258,7 @@ QAccessible::Role RoleOf(const QWidget *w)
         case MainControl::DiceArea: return QAccessible::Grouping;
         case MainControl::Die:
         case MainControl::Cell: return QAccessible::Button;
-        case MainControl::ClickArea: return QAccessible::Client;
+        case MainControl::News: return QAccessible::Notification;
         default: break;
         }
     }
@@ -318,7 +307,7 @@ QString TextOf(const QWidget *w, QAccessible::Text t)
 }
 
 // The interface of the program's own controls and of the main window's game
-// board and dice tray.
+// board, dice tray and news.
 class ControlInterface : public QAccessibleWidget
 {
 public:
@@ -339,13 +328,29 @@ public:
             return s;
         }
         if (const frmMain *m = MainOf(w)) {
-            const MainControl c = Identify(m, w);
-            if (c.kind == MainControl::Die && m->Turn().PictureInverted(c.index))
-                s.selected = true;
-            if (c.kind == MainControl::Cell && m->Turn().CategoryHighlighted(c.index))
-                s.selected = true;
+            const MainControl::Kind kind = Identify(m, w).kind;
+            // The keyboard cursor is the focus; these take it from the game.
+            if (kind == MainControl::Die || kind == MainControl::Cell)
+                s.focusable = true;
         }
         return s;
+    }
+
+    // The dice tray lists its dice first and in their order on screen: the
+    // stacking at the start of a turn reorders the widgets beneath it.
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = Children();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(Children().indexOf(static_cast<QWidget *>(child->object())));
     }
 
     // A die and a score cell can be pressed like a mouse click on them.
@@ -376,6 +381,27 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QList<QWidget *> Children() const
+    {
+        QList<QWidget *> children;
+        const QObjectList objects = widget()->children();
+        for (QObject *o : objects) {
+            if (o->isWidgetType() && !static_cast<QWidget *>(o)->isWindow())
+                children.append(static_cast<QWidget *>(o));
+        }
+        const frmMain *m = MainOf(widget());
+        if (!m || Identify(m, widget()).kind != MainControl::DiceArea)
+            return children;
+        QList<QWidget *> ordered;
+        for (DieImage *die : m->imgDie)
+            ordered.append(die);
+        for (QWidget *c : children) {
+            if (!ordered.contains(c))
+                ordered.append(c);
+        }
+        return ordered;
+    }
+
     bool Pressable() const
     {
         const frmMain *m = MainOf(widget());
@@ -394,10 +420,11 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     if (className == QLatin1String("VbLabel") || className == QLatin1String("VbFrame")
         || className == QLatin1String("VbLine") || className == QLatin1String("DieImage"))
         return new ControlInterface(w);
-    // The main window's client area and dice tray are plain Qt widgets; they
-    // are known by name from the moment they are made.
+    // The main window's client area, dice tray and news are plain Qt
+    // widgets; they are known by name from the moment they are made.
     if ((className == QLatin1String("QWidget") || className == QLatin1String("QFrame"))
-        && (w->objectName() == QLatin1String("client") || w->objectName() == QLatin1String("picDisplayer"))
+        && (w->objectName() == QLatin1String("client") || w->objectName() == QLatin1String("picDisplayer")
+            || w->objectName() == QLatin1String(NewsName))
         && MainOf(w))
         return new ControlInterface(w);
     return nullptr;
@@ -405,86 +432,27 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 
 // ------------------------------------------------------------- signalling
 
-// Signals what changed in the control's name or description since the last
-// time; true when the description changed.
-bool Refresh(MainState &st, QWidget *w)
-{
-    if (!Listening())
-        return false;
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    if (!iface)
-        return false;
-    const QString name = iface->text(QAccessible::Name);
-    const QString description = iface->text(QAccessible::Description);
-    std::pair<QString, QString> &sent = st.sent[w];
-    const bool nameChanged = sent.first != name;
-    const bool descriptionChanged = sent.second != description;
-    sent = {name, description};
-    if (nameChanged)
-        Send(w, QAccessible::NameChanged);
-    if (descriptionChanged)
-        Send(w, QAccessible::DescriptionChanged);
-    return descriptionChanged;
-}
-
-QList<QWidget *> Dice(frmMain *m)
-{
-    QList<QWidget *> dice;
-    for (DieImage *die : m->imgDie)
-        dice.append(die);
-    return dice;
-}
-
-QList<QWidget *> ScoreboardControls(frmMain *m)
-{
-    QList<QWidget *> controls;
-    for (int k = 1; k <= 13; ++k)
-        controls.append(m->ScoreCell(k));
-    for (VbLabel *total : {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal})
-        controls.append(total);
-    controls.append(m->fraScoreboard);
-    return controls;
-}
-
-QList<QWidget *> AllControls(frmMain *m)
-{
-    QList<QWidget *> controls = Dice(m);
-    controls << m->picDisplayer << m->lblPleaseRoll << m->lblSelectCategory;
-    controls << ScoreboardControls(m);
-    return controls;
-}
-
-void RefreshAll(MainState &st, const QList<QWidget *> &controls)
-{
-    if (!Listening())
-        return;
-    for (QWidget *w : controls)
-        Refresh(st, w);
-}
-
+// News reach the player as a notification that shows: the screen reader
+// speaks it at once, with its text, whatever has the focus.
 QString Join(const QString &first, const QString &second);
 
-void Announce(MainState &st, frmMain *m, const QString &said)
+void Announce(MainState &st, const QString &said)
 {
     const QString remark = std::exchange(st.pendingRemark, QString());
     const QString text = remark.isEmpty() ? said : Join(said, remark);
     st.announcement = text;
-    st.sent[m->centralWidget()].second = text;
-    // Sent even when the text is the same as before: the player pressed a
-    // key again and is told again.
-    Send(m->centralWidget(), QAccessible::DescriptionChanged);
+    if (st.news)
+        Send(st.news, QAccessible::ObjectShow);
 }
 
 QString Join(const QString &first, const QString &second)
 {
     if (first.isEmpty())
         return second;
+    if (second.isEmpty())
+        return first;
     return first + QLatin1Char(' ') + second;
 }
-
-QString DieLine(const frmMain *m, int i) { return QStringLiteral("Die %1: %2.").arg(i + 1).arg(DieDescription(m, i)); }
-
-QString CellLine(const frmMain *m, int k) { return CategoryName(k) + QLatin1String(": ") + CellDescription(m, k) + QLatin1Char('.'); }
 
 bool CursorOnDie(const frmMain *m)
 {
@@ -496,6 +464,34 @@ bool CursorOnCell(const frmMain *m)
 {
     const TurnModel &t = m->Turn();
     return t.KeyCursor() >= 1 && t.KeyCursor() <= 13 && t.CategoryHighlighted(t.KeyCursor());
+}
+
+// The keyboard cursor is the keyboard focus, so that a screen reader speaks
+// the die or category under it (with its state) at every move.
+void FocusCursor(frmMain *m)
+{
+    if (QWidget *target = KeyCursorControl(m); target && target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+bool detail::MainState::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !greeted) {
+        greeted = true;
+        // After the window's own focus news.
+        QTimer::singleShot(0, this, [this] { Announce(*this, announcement); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+void RememberRows(MainState &st, const frmMain *m)
+{
+    for (int i = 0; i < 5; ++i)
+        st.kept[std::size_t(i)] = Kept(m, i);
 }
 
 bool NewGame()
@@ -524,7 +520,6 @@ void Install()
 
 QString CategoryName(int k)
 {
-    // The names without the scoreboard's dot leaders.
     return Scoring::CategoryName(k);
 }
 
@@ -535,6 +530,15 @@ void NameByCaption(QWidget *label, const QString &prefix)
     // The record windows can be made before any main window exists.
     Install();
     label->setProperty(NamePrefixProperty, prefix);
+}
+
+QWidget *KeyCursorControl(const frmMain *w)
+{
+    if (CursorOnDie(w) && w->Turn().DiceMovable())
+        return w->imgDie[std::size_t(w->Turn().KeyCursor())];
+    if (CursorOnCell(w) && Choosing(w))
+        return w->ScoreCell(w->Turn().KeyCursor());
+    return nullptr;
 }
 
 void AttachMainWindow(frmMain *w)
@@ -549,35 +553,15 @@ void AttachMainWindow(frmMain *w)
         menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
     w->centralWidget()->setAccessibleName(QStringLiteral("Game board"));
     w->picDisplayer->setAccessibleName(QStringLiteral("Dice"));
-    for (int i = 0; i < 5; ++i) {
-        w->imgDie[std::size_t(i)]->setAccessibleName(QStringLiteral("Die %1").arg(i + 1));
-        w->lblRoll[std::size_t(i)]->setAccessibleName(QStringLiteral("Roll mark %1").arg(i + 1));
-        w->lblKeep[std::size_t(i)]->setAccessibleName(QStringLiteral("Keep mark %1").arg(i + 1));
-    }
-    for (int k = 1; k <= 13; ++k) {
-        w->ScoreCell(k)->setAccessibleName(CategoryName(k));
-        // The names on the scoreboard carry dot leaders; the cells carry the names.
-        w->CategoryNameLabel[std::size_t(k)]->setAccessibleName(CategoryName(k) + QLatin1String(" label"));
-    }
-    const std::pair<VbLabel *, VbLabel *> totals[] = {
-        {w->lblLeftLbl, w->lblLeftTotal},
-        {w->lblRightLbl, w->lblRightTotal},
-        {w->lblBonusLbl, w->lblBonusTotal},
-        {w->lblTotalLbl, w->lblTotal},
-    };
-    const char *const totalNames[] = {"Left", "Right", "Bonus", "Total"};
-    for (int i = 0; i < 4; ++i) {
-        const QString name = QLatin1String(totalNames[i]);
-        totals[i].first->setAccessibleName(name + QLatin1String(" label"));
-        totals[i].second->setAccessibleName(i == 3 ? name : name + QLatin1String(" total"));
-    }
 
-    // What the controls say now is what a listener finds; only changes from
-    // here on are signalled.
-    for (QWidget *control : Listening() ? AllControls(w) : QList<QWidget *>()) {
-        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control))
-            st->sent[control] = {iface->text(QAccessible::Name), iface->text(QAccessible::Description)};
-    }
+    // Paints nothing and takes no input: a pixel in the board's corner that
+    // carries the game's news to a screen reader.
+    st->news = new QWidget(w->centralWidget());
+    st->news->setObjectName(QLatin1String(NewsName));
+    st->news->setGeometry(0, 0, 1, 1);
+    st->news->setAttribute(Qt::WA_TransparentForMouseEvents);
+    st->news->setFocusPolicy(Qt::NoFocus);
+    w->installEventFilter(st);
 }
 
 void TurnStarted(frmMain *w)
@@ -588,11 +572,11 @@ void TurnStarted(frmMain *w)
     st->rolls = 0;
     st->accepted = false;
     st->announcedRollCount = w->Turn().RollCount();
-    RefreshAll(*st, AllControls(w));
+    RememberRows(*st, w);
     QString text = std::exchange(st->pendingFill, QString());
     if (NewGame())
         text = Join(text, QStringLiteral("New game."));
-    Announce(*st, w, Join(text, w->Turn().PleaseRollText()));
+    Announce(*st, Join(text, w->Turn().PleaseRollText()));
 }
 
 void DiceAccepted(frmMain *w)
@@ -600,6 +584,7 @@ void DiceAccepted(frmMain *w)
     if (MainState *st = StateOf(w))
         st->accepted = true;
 }
+
 
 void RollFinished(frmMain *w)
 {
@@ -611,20 +596,15 @@ void RollFinished(frmMain *w)
         text = QStringLiteral("Dice accepted: %1.").arg(Faces(w));
     } else {
         ++st->rolls;
-        text = QStringLiteral("Roll %1 of 3: %2.").arg(st->rolls).arg(Faces(w));
+        // Every die lies in the keep row after a roll.
+        text = QStringLiteral("Roll %1 of 3: %2. All kept.").arg(st->rolls).arg(Faces(w));
     }
-    const TurnModel &t = w->Turn();
-    st->announcedRollCount = t.RollCount();
-    RefreshAll(*st, AllControls(w));
-    if (t.RollCount() < 3) {
-        if (CursorOnDie(w))
-            text = Join(text, DieLine(w, t.KeyCursor()));
-    } else {
+    st->announcedRollCount = w->Turn().RollCount();
+    if (w->Turn().RollCount() >= 3)
         text = Join(text, TurnModel::SelectCategoryText);
-        if (CursorOnCell(w))
-            text = Join(text, CellLine(w, t.KeyCursor()));
-    }
-    Announce(*st, w, text);
+    RememberRows(*st, w);
+    // The faces first; the window's focus, on the cursor, follows.
+    Announce(*st, text);
 }
 
 void DiceMoved(frmMain *w)
@@ -632,16 +612,20 @@ void DiceMoved(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
+    const auto line = [w](int i) {
+        return QStringLiteral("Die %1 %2.").arg(i + 1).arg(Kept(w, i) ? QLatin1String("kept") : QLatin1String("to be rolled"));
+    };
     QStringList moved;
     for (int i = 0; i < 5; ++i) {
-        if (Refresh(*st, w->imgDie[std::size_t(i)]))
-            moved.append(DieLine(w, i));
+        if (Kept(w, i) != st->kept[std::size_t(i)])
+            moved.append(line(i));
     }
+    RememberRows(*st, w);
     // A die pushed towards the row it is already in: say where it is.
     if (moved.isEmpty() && CursorOnDie(w))
-        moved.append(DieLine(w, w->Turn().KeyCursor()));
+        moved.append(line(w->Turn().KeyCursor()));
     if (!moved.isEmpty())
-        Announce(*st, w, moved.join(QLatin1Char(' ')));
+        Announce(*st, moved.join(QLatin1Char(' ')));
 }
 
 void DieCursorChanged(frmMain *w)
@@ -649,9 +633,10 @@ void DieCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    RefreshAll(*st, Dice(w));
-    if (CursorOnDie(w) && w->Turn().RollCount() == st->announcedRollCount)
-        Announce(*st, w, DieLine(w, w->Turn().KeyCursor()));
+    // While a roll finishes, its faces are told first and the window then
+    // takes the focus onto the cursor.
+    if (w->Turn().RollCount() == st->announcedRollCount)
+        FocusCursor(w);
 }
 
 void CategoryCursorChanged(frmMain *w)
@@ -659,15 +644,8 @@ void CategoryCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    RefreshAll(*st, ScoreboardControls(w));
-    if (CursorOnCell(w) && Choosing(w) && w->Turn().RollCount() == st->announcedRollCount)
-        Announce(*st, w, CellLine(w, w->Turn().KeyCursor()));
-}
-
-void ScoreboardChanged(frmMain *w)
-{
-    if (MainState *st = StateOf(w))
-        RefreshAll(*st, ScoreboardControls(w));
+    if (w->Turn().RollCount() == st->announcedRollCount)
+        FocusCursor(w);
 }
 
 void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
@@ -682,11 +660,21 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     text += QStringLiteral(", total %1.").arg(modCommon::TotalScore(CurrentPlayer));
     if (w->Turn().PlayerSheetFull()) {
         // The results window opens next: say it now.
-        Announce(*st, w, text + QStringLiteral(" %1's scoreboard is full.").arg(name));
+        Announce(*st, text + QStringLiteral(" %1's scoreboard is full.").arg(name));
         return;
     }
     // Said together with the next player's turn, which follows at once.
     st->pendingFill = text;
+}
+
+void OptionSwitched(frmMain *w, const QAction *option)
+{
+    MainState *st = StateOf(w);
+    if (!st || !option)
+        return;
+    QString text = option->text();
+    text.remove(QLatin1Char('&'));
+    Announce(*st, text + (option->isChecked() ? QLatin1String(" on.") : QLatin1String(" off.")));
 }
 
 void CoachRemark(frmMain *w, const QString &text, bool now)
@@ -695,7 +683,7 @@ void CoachRemark(frmMain *w, const QString &text, bool now)
     if (!st)
         return;
     if (now)
-        Announce(*st, w, text);
+        Announce(*st, text);
     else
         st->pendingRemark = Join(st->pendingRemark, text);
 }
@@ -704,6 +692,12 @@ QString LastAnnouncement(const frmMain *w)
 {
     const MainState *st = StateOf(w);
     return st ? st->announcement : QString();
+}
+
+QWidget *NewsObject(const frmMain *w)
+{
+    const MainState *st = StateOf(w);
+    return st ? st->news : nullptr;
 }
 
 } // namespace Accessibility

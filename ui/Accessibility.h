@@ -5,17 +5,21 @@
 // the game's state changes.
 //
 // The main window's procedures call the hooks below where the state a
-// sighted player sees changes. Every announcement becomes the description of
-// the game board (the main window's client area, which holds the keyboard
-// focus during play) and is signalled once as a description change of it;
-// the dice, the score cells, the prompts and the totals signal their own
-// changes as well.
+// sighted player sees changes. A screen reader on Qt 6.4 speaks two things
+// at the moment they happen: a change of the keyboard focus (the focused
+// object's name and role) and a notification that shows (its text). So the
+// keyboard cursor is the keyboard focus on the die or score cell under it,
+// whose name carries its state ("Die 3: five, kept", "Full House: would
+// score 25"), and the game's news (the faces of a roll, a die moved, a score
+// entered, whose turn it is, an option switched) are the text of a
+// notification object that is shown once for each piece of news.
 
 #include <QtGlobal>
 
 #include <functional>
 
 class QAccessibleEvent;
+class QAction;
 class QString;
 class QWidget;
 class frmMain;
@@ -47,18 +51,24 @@ void DiceMoved(frmMain *w);
 void DieCursorChanged(frmMain *w);
 // End of HighlightCategory and UnhighlightCategory.
 void CategoryCursorChanged(frmMain *w);
-// End of RefreshScoreboard and RaiseOpenCategories.
-void ScoreboardChanged(frmMain *w);
 // ChooseCategory, once the score is written into the score sheet.
 void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
 
 // The coach's words for the player: said now (on request), or with the
-// window's next announcement (after a decision, so that one description
-// change carries both).
+// window's next piece of news (after a decision, so that one notification
+// carries both).
 void CoachRemark(frmMain *w, const QString &text, bool now);
 
-// The latest announcement of the window (the game board's description).
+// The menu command of an option has switched it.
+void OptionSwitched(frmMain *w, const QAction *option);
+
+// The die or score cell under the keyboard cursor while the cursor shows
+// there, else null: the window puts its focus there.
+QWidget *KeyCursorControl(const frmMain *w);
+
+// The latest announcement of the window, and the object that carries it.
 QString LastAnnouncement(const frmMain *w);
+QWidget *NewsObject(const frmMain *w);
 // The spoken name of category k (1..13): "Full House".
 QString CategoryName(int k);
 

@@ -386,7 +386,11 @@ void frmMain::TakeFocus()
     if (!isVisible() || QApplication::activeModalWidget())
         return;
     activateWindow();
-    centralWidget()->setFocus(Qt::OtherFocusReason);
+    // The keyboard cursor is the focus, so that a screen reader follows it.
+    if (QWidget *cursor = Accessibility::KeyCursorControl(this))
+        cursor->setFocus(Qt::OtherFocusReason);
+    else
+        centralWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 // --------------------------------------------------------- key preview
@@ -537,6 +541,7 @@ void frmMain::mnuRememberPlayers_Click() { mnuRememberPlayers->setChecked(!mnuRe
 void frmMain::mnuUseKeyboard_Click()
 {
     mnuUseKeyboard->setChecked(!mnuUseKeyboard->isChecked());
+    Accessibility::OptionSwitched(this, mnuUseKeyboard);
     TurnModel &t = *m_turn;
     if (mnuUseKeyboard->isChecked()) {
         if (t.DiceMovable())
@@ -554,11 +559,16 @@ void frmMain::mnuUseKeyboard_Click()
 void frmMain::mnuScoringPreview_Click()
 {
     mnuScoringPreview->setChecked(!mnuScoringPreview->isChecked());
+    Accessibility::OptionSwitched(this, mnuScoringPreview);
     if (m_turn->ChoosingCategory())
         m_turn->RaiseOpenCategories();
 }
 
-void frmMain::mnuAnimation_Click() { mnuAnimation->setChecked(!mnuAnimation->isChecked()); }
+void frmMain::mnuAnimation_Click()
+{
+    mnuAnimation->setChecked(!mnuAnimation->isChecked());
+    Accessibility::OptionSwitched(this, mnuAnimation);
+}
 
 void frmMain::mnuScoringSummary_Click()
 {

@@ -41,6 +41,7 @@ void frmMain::mnuCoach_Click()
     mnuCoach->setChecked(!mnuCoach->isChecked());
     RememberCoach(mnuCoach->isChecked());
     ShowCoach(mnuCoach->isChecked());
+    Accessibility::OptionSwitched(this, mnuCoach);
 }
 
 void frmMain::RestoreCoach()

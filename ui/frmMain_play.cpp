@@ -97,7 +97,6 @@ void frmMain::ConnectTurn()
     connect(t, &TurnModel::diceMoved, this, [this] { Accessibility::DiceMoved(this); });
     connect(t, &TurnModel::dieCursorMoved, this, [this] { Accessibility::DieCursorChanged(this); });
     connect(t, &TurnModel::categoryCursorMoved, this, [this] { Accessibility::CategoryCursorChanged(this); });
-    connect(t, &TurnModel::scoreboardChanged, this, [this] { Accessibility::ScoreboardChanged(this); });
     connect(t, &TurnModel::categoryChosen, this,
             [this](qint16 k, qint16 score, qint16 bonus) { Accessibility::CategoryFilled(this, k, score, bonus); });
 

@@ -20,10 +20,12 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -57,10 +59,31 @@ QString ControlOf(QAccessibleInterface *iface)
     return o->objectName();
 }
 
+// Drawn rules, and in the main window the click areas over the dice and the
+// labels whose texts the dice, the cells and the news carry.
 bool IsDecoration(QAccessibleInterface *iface)
 {
     QObject *o = iface->object();
-    return o && (qobject_cast<VbLine *>(o) || o->objectName().startsWith(QLatin1String("lblDie(")));
+    if (!o)
+        return false;
+    if (qobject_cast<VbLine *>(o))
+        return true;
+    if (!o->isWidgetType() || !qobject_cast<frmMain *>(static_cast<QWidget *>(o)->window()))
+        return false;
+    const QString name = o->objectName();
+    static const QStringList prefixes = {QStringLiteral("lblDie("), QStringLiteral("lblRoll("), QStringLiteral("lblKeep(")};
+    for (const QString &prefix : prefixes) {
+        if (name.startsWith(prefix))
+            return true;
+    }
+    static const QStringList labels = {
+        QStringLiteral("lblPleaseRoll"), QStringLiteral("lblSelectCategory"), QStringLiteral("lblOnes"),
+        QStringLiteral("lblTwos"), QStringLiteral("lblThrees"), QStringLiteral("lblFours"), QStringLiteral("lblFives"),
+        QStringLiteral("lblSixes"), QStringLiteral("lbl3OfAKindLbl"), QStringLiteral("lbl4ofAKindLbl"),
+        QStringLiteral("lblFullHouseLbl"), QStringLiteral("lblSmallStraightLbl"), QStringLiteral("lblLargeStraightLbl"),
+        QStringLiteral("lblTarnoLbl"), QStringLiteral("lblChanceLbl"), QStringLiteral("lblLeftLbl"),
+        QStringLiteral("lblRightLbl"), QStringLiteral("lblBonusLbl"), QStringLiteral("lblTotalLbl")};
+    return labels.contains(name);
 }
 
 void Walk(QAccessibleInterface *iface, int depth, const std::function<void(QAccessibleInterface *, int)> &visit)
@@ -83,8 +106,8 @@ QString Dump(QWidget *window)
             line += QLatin1String(" - ") + description;
         if (i->state().invisible)
             line += QLatin1String(" [invisible]");
-        if (i->state().selected)
-            line += QLatin1String(" [selected]");
+        if (i->state().focused)
+            line += QLatin1String(" [focused]");
         const QString control = ControlOf(i);
         if (!control.isEmpty())
             line += QLatin1String("  <") + control + QLatin1Char('>');
@@ -105,7 +128,9 @@ struct Captured
     int tick;
 };
 
-// Every event the program raises, with the roll tick it came in.
+// Every accessibility event the program raises itself, and every move of
+// the keyboard focus (which Qt signals to a screen reader), with the roll
+// tick it came in and the name or description its object had then.
 class EventLog
 {
 public:
@@ -115,12 +140,20 @@ public:
             QAccessibleInterface *iface = e->accessibleInterface();
             QString text;
             if (iface)
-                text = iface->text(e->type() == QAccessible::NameChanged ? QAccessible::Name
-                                                                          : QAccessible::Description);
+                text = iface->text(e->type() == QAccessible::DescriptionChanged ? QAccessible::Description
+                                                                                : QAccessible::Name);
             events.append({e->type(), e->object(), text, tick});
         });
+        m_focus = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget *, QWidget *now) {
+            if (QAccessibleInterface *iface = now ? QAccessible::queryAccessibleInterface(now) : nullptr)
+                events.append({QAccessible::Focus, now, iface->text(QAccessible::Name), tick});
+        });
     }
-    ~EventLog() { Accessibility::SetEventObserver({}); }
+    ~EventLog()
+    {
+        QObject::disconnect(m_focus);
+        Accessibility::SetEventObserver({});
+    }
     QList<Captured> events;
     int tick = 0;
 
@@ -132,7 +165,17 @@ public:
                 found.append(c);
         return found;
     }
+    int IndexOf(QObject *o, QAccessible::Event type) const
+    {
+        for (int i = 0; i < events.size(); ++i)
+            if (events.at(i).object == o && events.at(i).type == type)
+                return i;
+        return -1;
+    }
     void Clear() { events.clear(); tick = 0; }
+
+private:
+    QMetaObject::Connection m_focus;
 };
 
 } // namespace
@@ -147,6 +190,7 @@ private slots:
     void everyControlNamedOnceInEveryWindow_data();
     void everyControlNamedOnceInEveryWindow();
     void rolesAndActionsOfTheGameControls();
+    void diceInTheTreeInTheirOrderOnScreen();
     void diceFollowARollAndTheToggles();
     void dieCursor();
     void scoreCells_data();
@@ -154,6 +198,8 @@ private slots:
     void categoryCursor();
     void categoryChoiceIsAnnouncedWithTheNextTurn();
     void bonusAndFullSheetAreAnnounced();
+    void optionsAreTold_data();
+    void optionsAreTold();
     void oneAnnouncementPerFinishedRoll_data();
     void oneAnnouncementPerFinishedRoll();
     void wholeGameFromTheTreeAlone();
@@ -172,12 +218,25 @@ private:
     }
     void Key(int key) { QTest::keyClick(w->centralWidget(), Qt::Key(key)); }
     QString Board() const { return Accessibility::LastAnnouncement(w.get()); }
+    // The news told since the log was cleared: each a showing of the news
+    // object, read as it was then.
     QStringList Announcements() const
     {
         QStringList texts;
-        for (const Captured &c : log->Of(w->centralWidget(), QAccessible::DescriptionChanged))
+        for (const Captured &c : log->Of(Accessibility::NewsObject(w.get()), QAccessible::ObjectShow))
             texts.append(c.text);
         return texts;
+    }
+    // The control with the keyboard focus, as the screen reader learns it.
+    QWidget *Focus() const { return QApplication::focusWidget(); }
+    // Name and description changes, which a screen reader on this Qt cannot
+    // read: the program sends none.
+    int UnreadableEvents() const
+    {
+        int n = 0;
+        for (const Captured &c : log->events)
+            n += c.type == QAccessible::NameChanged || c.type == QAccessible::DescriptionChanged;
+        return n;
     }
     void ToCategoryChoice(std::initializer_list<int> faces)
     {
@@ -312,26 +371,32 @@ void tst_accessibility::rolesAndActionsOfTheGameControls()
 {
     QCOMPARE(Iface(w->imgDie[0])->role(), QAccessible::Button);
     QCOMPARE(Iface(w->ScoreCell(9))->role(), QAccessible::Button);
-    QCOMPARE(Iface(w->lblPleaseRoll)->role(), QAccessible::StaticText);
     QCOMPARE(Iface(w->lblTotal)->role(), QAccessible::StaticText);
     QCOMPARE(Iface(w->fraScoreboard)->role(), QAccessible::Grouping);
     QCOMPARE(Iface(w->picDisplayer)->role(), QAccessible::Grouping);
     QCOMPARE(Iface(w->centralWidget())->role(), QAccessible::Grouping);
+    QCOMPARE(Iface(Accessibility::NewsObject(w.get()))->role(), QAccessible::Notification);
     QCOMPARE(Name(w->centralWidget()), QStringLiteral("Game board"));
-    QCOMPARE(Name(w->imgDie[4]), QStringLiteral("Die 5"));
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House"));
-    QCOMPARE(Name(w->lblLeftTotal), QStringLiteral("Left total"));
-    QCOMPARE(Name(w->lblTotal), QStringLiteral("Total"));
+    QCOMPARE(Name(w->imgDie[4]), QStringLiteral("Die 5: not rolled yet"));
+    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
+    QCOMPARE(Name(w->lblLeftTotal), QStringLiteral("Left: 0"));
+    QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: 0"));
     QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 1's Scoreboard"));
-    QCOMPARE(Name(w->lblPleaseRoll), QStringLiteral("Player 1's turn. Please roll."));
-    // A name label's rule is its description.
-    QCOMPARE(Name(w->CategoryNameLabel[9]), QStringLiteral("Full House label"));
-    QCOMPARE(Description(w->CategoryNameLabel[9]), QStringLiteral("Two of a kind + three of a kind. (Score 25.)"));
-    for (int i = 0; i < 5; ++i) {
-        QVERIFY(Iface(w->lblDie[std::size_t(i)])->state().invisible);
-        QVERIFY(Name(w->lblDie[std::size_t(i)]).isEmpty());
+    QCOMPARE(Name(Accessibility::NewsObject(w.get())), QStringLiteral("New game. Player 1's turn. Please roll."));
+    // Orca speaks a focused object's description after its name, and reads
+    // a panel's labels of three words or more when the panel takes the focus.
+    for (QWidget *quiet : std::initializer_list<QWidget *>{w->imgDie[0], w->ScoreCell(9), w->centralWidget(),
+                                                           w->picDisplayer, w->fraScoreboard})
+        QVERIFY2(Description(quiet).isEmpty(), qPrintable(quiet->objectName()));
+    for (QWidget *label : std::initializer_list<QWidget *>{w->lblPleaseRoll, w->lblSelectCategory, w->lblKeep[0],
+                                                           w->lblRoll[4], w->CategoryNameLabel[9], w->lblTotalLbl,
+                                                           w->lblDie[2], w->Line7}) {
+        QVERIFY2(Iface(label)->state().invisible, qPrintable(label->objectName()));
+        QVERIFY2(Name(label).isEmpty(), qPrintable(label->objectName()));
     }
-    QVERIFY(Iface(w->Line7)->state().invisible);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(Iface(w->imgDie[std::size_t(i)])->state().focusable);
+    QVERIFY(Iface(w->ScoreCell(1))->state().focusable);
 
     // Pressing a die or a cell is a click on it.
     QAccessibleActionInterface *die = Iface(w->imgDie[1])->actionInterface();
@@ -343,7 +408,7 @@ void tst_accessibility::rolesAndActionsOfTheGameControls()
     FinishRoll(*w);
     die->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(DieTop(*w, 1), 960);
-    QCOMPARE(Description(w->imgDie[1]), QStringLiteral("two, to be rolled"));
+    QCOMPARE(Name(w->imgDie[1]), QStringLiteral("Die 2: two, to be rolled"));
     die->doAction(QAccessibleActionInterface::pressAction());
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w); // accept
@@ -353,172 +418,196 @@ void tst_accessibility::rolesAndActionsOfTheGameControls()
     QCOMPARE(int(ScoreSheet(1, 13)), 16);
 }
 
-// ------------------------------------------------------------ descriptions
+void tst_accessibility::diceInTheTreeInTheirOrderOnScreen()
+{
+    // At the start of a turn the dice lie stacked with die 3 on top.
+    QAccessibleInterface *tray = Iface(w->picDisplayer);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5; ++i) {
+            QAccessibleInterface *child = tray->child(i);
+            QVERIFY(child);
+            QCOMPARE(child->object(), w->imgDie[std::size_t(i)]);
+            QCOMPARE(tray->indexOfChild(child), i);
+        }
+        // Every widget of the tray is there once.
+        QSet<QObject *> seen;
+        for (int i = 0; i < tray->childCount(); ++i)
+            seen.insert(tray->child(i)->object());
+        QCOMPARE(seen.size(), tray->childCount());
+        QCOMPARE(tray->childCount(), int(w->picDisplayer->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()));
+        PlayTurn(*w, *dice, *messages, {6, 6, 6, 1, 1}, 6);
+    }
+}
 
 void tst_accessibility::diceFollowARollAndTheToggles()
 {
     MakeWindow(2);
     QCOMPARE(Board(), QStringLiteral("New game. Player 1's turn. Please roll."));
-    for (DieImage *die : w->imgDie)
-        QCOMPARE(Description(die), QStringLiteral("not rolled yet"));
-    QCOMPARE(Description(w->lblPleaseRoll), QStringLiteral("Player 1, no rolls yet"));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Name(w->imgDie[std::size_t(i)]), QStringLiteral("Die %1: not rolled yet").arg(i + 1));
     log->Clear();
 
     RollWith(*w, *dice, {5, 2, 2, 6, 1});
-    const QStringList kept = {QStringLiteral("five, kept"), QStringLiteral("two, kept"), QStringLiteral("two, kept"),
-                              QStringLiteral("six, kept"), QStringLiteral("one, kept")};
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(Description(w->imgDie[std::size_t(i)]), kept.at(i));
-        QCOMPARE(log->Of(w->imgDie[std::size_t(i)], QAccessible::DescriptionChanged).size(), 1);
-    }
-    QCOMPARE(Board(), QStringLiteral("Roll 1 of 3: five, two, two, six, one."));
-    QCOMPARE(Description(w->lblPleaseRoll), QStringLiteral("Player 1, roll 1 of 3"));
-    QCOMPARE(Description(w->picDisplayer), QStringLiteral("Player 1, roll 1 of 3: five, two, two, six, one"));
+    const QStringList kept = {QStringLiteral("Die 1: five, kept"), QStringLiteral("Die 2: two, kept"),
+                              QStringLiteral("Die 3: two, kept"), QStringLiteral("Die 4: six, kept"),
+                              QStringLiteral("Die 5: one, kept")};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Name(w->imgDie[std::size_t(i)]), kept.at(i));
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. All kept.")}));
 
     // A die moved to the roll row and back, with the mouse.
     log->Clear();
     ClickDie(*w, 1);
-    QCOMPARE(Description(w->imgDie[1]), QStringLiteral("two, to be rolled"));
-    QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 2: two, to be rolled.")}));
-    QCOMPARE(log->Of(w->imgDie[1], QAccessible::DescriptionChanged).size(), 1);
-    QCOMPARE(log->Of(w->imgDie[0], QAccessible::DescriptionChanged).size(), 0);
+    QCOMPARE(Name(w->imgDie[1]), QStringLiteral("Die 2: two, to be rolled"));
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 2 to be rolled.")}));
     ClickDie(*w, 1);
-    QCOMPARE(Description(w->imgDie[1]), QStringLiteral("two, kept"));
-    QCOMPARE(Board(), QStringLiteral("Die 2: two, kept."));
+    QCOMPARE(Name(w->imgDie[1]), QStringLiteral("Die 2: two, kept"));
+    QCOMPARE(Board(), QStringLiteral("Die 2 kept."));
 
-    // A re-roll of die 4 alone changes its description and no other.
+    // A re-roll of die 4 alone.
     ClickDie(*w, 3);
     log->Clear();
     RollWith(*w, *dice, {4});
-    QCOMPARE(Description(w->imgDie[3]), QStringLiteral("four, kept"));
-    QCOMPARE(log->Of(w->imgDie[3], QAccessible::DescriptionChanged).size(), 1);
-    QCOMPARE(log->Of(w->imgDie[0], QAccessible::DescriptionChanged).size(), 0);
-    QCOMPARE(Board(), QStringLiteral("Roll 2 of 3: five, two, two, four, one."));
-    QCOMPARE(Description(w->lblPleaseRoll), QStringLiteral("Player 1, roll 2 of 3"));
+    QCOMPARE(Name(w->imgDie[3]), QStringLiteral("Die 4: four, kept"));
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 2 of 3: five, two, two, four, one. All kept.")}));
 
-    // Accepted: the prompt for a category names the player and the rolls.
+    // Accepted: the prompt for a category follows the faces.
+    log->Clear();
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
-    QCOMPARE(Board(), QStringLiteral("Dice accepted: five, two, two, four, one. Please select a scoring category."));
-    QCOMPARE(Description(w->lblSelectCategory), QStringLiteral("Player 1, roll 2 of 3, dice accepted"));
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Dice accepted: five, two, two, four, one. "
+                                                          "Please select a scoring category.")}));
+    QCOMPARE(UnreadableEvents(), 0);
 }
 
 void tst_accessibility::dieCursor()
 {
     w->mnuUseKeyboard->setChecked(true);
+    QCOMPARE(Focus(), w->centralWidget());
     dice->Push({5, 2, 2, 6, 1});
     Key(Qt::Key_Return);
     FinishRoll(*w);
-    // The roll's announcement names the die under the cursor; no second one.
-    QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. Die 3: two, kept, selected.")}));
-    QCOMPARE(Description(w->imgDie[2]), QStringLiteral("two, kept, selected"));
-    QVERIFY(Iface(w->imgDie[2])->state().selected);
+    // The faces are told, then the focus lands on the cursor's die.
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. All kept.")}));
+    QCOMPARE(Focus(), w->imgDie[2]);
+    const QList<Captured> focus = log->Of(w->imgDie[2], QAccessible::Focus);
+    QCOMPARE(focus.size(), 1);
+    QCOMPARE(focus.first().text, QStringLiteral("Die 3: two, kept"));
+    QVERIFY(log->IndexOf(w->imgDie[2], QAccessible::Focus) > log->IndexOf(Accessibility::NewsObject(w.get()), QAccessible::ObjectShow));
 
     log->Clear();
     Key(Qt::Key_Right);
-    QCOMPARE(Description(w->imgDie[2]), QStringLiteral("two, kept"));
-    QVERIFY(!Iface(w->imgDie[2])->state().selected);
-    QCOMPARE(Description(w->imgDie[3]), QStringLiteral("six, kept, selected"));
-    QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 4: six, kept, selected.")}));
+    QCOMPARE(Focus(), w->imgDie[3]);
+    QCOMPARE(log->Of(w->imgDie[3], QAccessible::Focus).size(), 1);
+    QVERIFY(Announcements().isEmpty()); // the focus says it
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    QCOMPARE(Focus(), w->imgDie[0]);
+    Key(Qt::Key_Left); // wraps
+    QCOMPARE(Focus(), w->imgDie[4]);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    QCOMPARE(Focus(), w->imgDie[3]);
 
     log->Clear();
     Key(Qt::Key_Down);
-    QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 4: six, to be rolled, selected.")}));
-    Key(Qt::Key_Down); // already there: told again, no change signalled on the die
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 4 to be rolled.")}));
+    QCOMPARE(Name(w->imgDie[3]), QStringLiteral("Die 4: six, to be rolled"));
+    Key(Qt::Key_Down); // already there: told again
     Key(Qt::Key_Up);
-    QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 4: six, to be rolled, selected."),
-                                           QStringLiteral("Die 4: six, to be rolled, selected."),
-                                           QStringLiteral("Die 4: six, kept, selected.")}));
-    QCOMPARE(log->Of(w->imgDie[3], QAccessible::DescriptionChanged).size(), 2);
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 4 to be rolled."), QStringLiteral("Die 4 to be rolled."),
+                                           QStringLiteral("Die 4 kept.")}));
 
-    // Rolling removes the cursor; switching the option off removes it too.
+    // After a re-roll the focus is back on the cursor's die.
     Key(Qt::Key_Down);
     log->Clear();
     dice->Push({3});
     Key(Qt::Key_Return);
-    QCOMPARE(Description(w->imgDie[3]), QStringLiteral("rolling"));
+    QCOMPARE(Name(w->imgDie[3]), QStringLiteral("Die 4: rolling"));
     FinishRoll(*w);
-    QCOMPARE(Board(), QStringLiteral("Roll 2 of 3: five, two, two, three, one. Die 4: three, kept, selected."));
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 2 of 3: five, two, two, three, one. All kept.")}));
+    QCOMPARE(Focus(), w->imgDie[3]);
+
+    // The option off: the focus goes back to the board, on again: to the cursor.
+    log->Clear();
     w->mnuUseKeyboard->trigger();
-    QCOMPARE(Description(w->imgDie[3]), QStringLiteral("three, kept"));
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Use Keyboard off.")}));
+    Key(Qt::Key_Right); // does nothing now
+    QCOMPARE(Focus(), w->imgDie[3]);
     w->mnuUseKeyboard->trigger();
-    QCOMPARE(Board(), QStringLiteral("Die 4: three, kept, selected."));
+    QCOMPARE(Focus(), w->imgDie[3]);
+    QCOMPARE(UnreadableEvents(), 0);
 }
 
 void tst_accessibility::scoreCells_data()
 {
     QTest::addColumn<bool>("preview");
-    QTest::addColumn<QString>("fullHouse");
-    QTest::addColumn<QString>("twos");
-    QTest::newRow("preview on") << true << QStringLiteral("open, selectable, would score 25")
-                                << QStringLiteral("open, selectable, would score 4");
-    QTest::newRow("preview off") << false << QStringLiteral("open, selectable") << QStringLiteral("open, selectable");
+    QTest::newRow("preview on") << true;
+    QTest::newRow("preview off") << false;
 }
 
 void tst_accessibility::scoreCells()
 {
+    // What a category would score is said whether or not the preview shows it.
     QFETCH(bool, preview);
-    QFETCH(QString, fullHouse);
-    QFETCH(QString, twos);
     w->mnuScoringPreview->setChecked(preview);
-    QCOMPARE(Description(w->ScoreCell(9)), QStringLiteral("open"));
     PlayTurn(*w, *dice, *messages, {6, 6, 6, 1, 1}, 6); // Sixes: 18
-    QCOMPARE(Description(w->ScoreCell(6)), QStringLiteral("18, filled"));
-    QCOMPARE(Description(w->lblLeftTotal), QStringLiteral("18"));
-    QCOMPARE(Description(w->lblTotal), QStringLiteral("18"));
-    QCOMPARE(Description(w->fraScoreboard), QStringLiteral("Left total 18, right total 0, bonus total 0, total 18"));
+    QCOMPARE(Name(w->ScoreCell(6)), QStringLiteral("Sixes: 18, filled"));
+    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
+    QCOMPARE(Name(w->lblLeftTotal), QStringLiteral("Left: 18"));
+    QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: 18"));
 
     log->Clear();
     ToCategoryChoice({2, 2, 3, 3, 3});
-    QCOMPARE(Description(w->ScoreCell(9)), fullHouse);
-    QCOMPARE(Description(w->ScoreCell(2)), twos);
-    // A cell that scores nothing is told so with or without the preview.
-    QCOMPARE(Description(w->ScoreCell(1)), QStringLiteral("open, selectable, would score 0"));
-    QCOMPARE(Description(w->ScoreCell(6)), QStringLiteral("18, filled, not selectable"));
-    QCOMPARE(log->Of(w->ScoreCell(9), QAccessible::DescriptionChanged).size(), 1);
-    QCOMPARE(log->Of(w->ScoreCell(6), QAccessible::DescriptionChanged).size(), 1);
-
-    // Switching the preview while choosing changes what the cells say.
+    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: would score 25"));
+    QCOMPARE(Name(w->ScoreCell(2)), QStringLiteral("Twos: would score 4"));
+    QCOMPARE(Name(w->ScoreCell(1)), QStringLiteral("Ones: would score 0"));
+    QCOMPARE(Name(w->ScoreCell(6)), QStringLiteral("Sixes: 18, filled"));
     w->mnuScoringPreview->trigger();
-    QCOMPARE(Description(w->ScoreCell(9)), preview ? QStringLiteral("open, selectable")
-                                                   : QStringLiteral("open, selectable, would score 25"));
+    QCOMPARE(Board(), preview ? QStringLiteral("Show Scoring Preview off.") : QStringLiteral("Show Scoring Preview on."));
+    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: would score 25"));
 
     ClickCategory(*w, 9);
-    QCOMPARE(Description(w->ScoreCell(9)), QStringLiteral("25, filled"));
-    QCOMPARE(Description(w->ScoreCell(1)), QStringLiteral("open"));
-    QCOMPARE(Description(w->lblRightTotal), QStringLiteral("25"));
-    QCOMPARE(Description(w->lblTotal), QStringLiteral("43"));
+    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: 25, filled"));
+    QCOMPARE(Name(w->ScoreCell(1)), QStringLiteral("Ones: open"));
+    QCOMPARE(Name(w->lblRightTotal), QStringLiteral("Right: 25"));
+    QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: 43"));
+    QCOMPARE(UnreadableEvents(), 0);
 }
 
 void tst_accessibility::categoryCursor()
 {
     w->mnuUseKeyboard->setChecked(true);
     ToCategoryChoice({2, 2, 3, 3, 3});
-    QCOMPARE(Board(), QStringLiteral("Dice accepted: two, two, three, three, three. Please select a scoring "
-                                     "category. Ones: open, selectable, would score 0, selected."));
-    QVERIFY(Iface(w->ScoreCell(1))->state().selected);
+    QCOMPARE(Board(), QStringLiteral("Dice accepted: two, two, three, three, three. Please select a scoring category."));
+    QCOMPARE(Focus(), w->ScoreCell(1));
 
     const struct { int key; int cell; const char *said; } moves[] = {
-        {Qt::Key_Down, 2, "Twos: open, selectable, selected."},
-        {Qt::Key_Right, 8, "Four of a Kind: open, selectable, would score 0, selected."},
-        {Qt::Key_Down, 9, "Full House: open, selectable, selected."},
-        {Qt::Key_Left, 3, "Threes: open, selectable, selected."},
+        {Qt::Key_Down, 2, "Twos: would score 4"},
+        {Qt::Key_Right, 8, "Four of a Kind: would score 0"},
+        {Qt::Key_Down, 9, "Full House: would score 25"},
+        {Qt::Key_Left, 3, "Threes: would score 9"},
     };
     for (const auto &move : moves) {
         log->Clear();
         Key(move.key);
-        QCOMPARE(Announcements(), QStringList({QLatin1String(move.said)}));
-        for (int k = 1; k <= 13; ++k)
-            QCOMPARE(Iface(w->ScoreCell(k))->state().selected, k == move.cell);
+        QCOMPARE(Focus(), w->ScoreCell(move.cell));
+        const QList<Captured> focus = log->Of(w->ScoreCell(move.cell), QAccessible::Focus);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.first().text, QLatin1String(move.said));
+        QVERIFY(Announcements().isEmpty());
     }
-    // The choice takes the cursor away before the next player's turn is told.
+    // The choice: told once, and the focus back on the board for the next turn.
     log->Clear();
     Key(Qt::Key_Return);
     QCOMPARE(int(ScoreSheet(1, 3)), 9);
     QCOMPARE(Announcements(),
              QStringList({QStringLiteral("Player 1 scored 9 in Threes, total 9. Player 1's turn. Please roll.")}));
-    for (int k = 1; k <= 13; ++k)
-        QVERIFY(!Iface(w->ScoreCell(k))->state().selected);
+    QCOMPARE(Focus(), w->centralWidget());
+    QCOMPARE(UnreadableEvents(), 0);
 }
 
 void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
@@ -536,18 +625,14 @@ void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
     ClickCategory(*w, 9);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Player 1 scored 25 in Full House, total 25. "
                                                           "Player 2's turn. Please roll.")}));
-    // Player 2's scoreboard is on show: its name and cells changed, and say so.
     QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 2's Scoreboard"));
-    QCOMPARE(log->Of(w->fraScoreboard, QAccessible::NameChanged).size(), 1);
-    QCOMPARE(log->Of(w->lblPleaseRoll, QAccessible::NameChanged).size(), 1);
-    QCOMPARE(Description(w->ScoreCell(9)), QStringLiteral("open"));
-    QCOMPARE(Description(w->lblPleaseRoll), QStringLiteral("Player 2, no rolls yet"));
-    for (DieImage *die : w->imgDie)
-        QCOMPARE(Description(die), QStringLiteral("not rolled yet"));
+    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Name(w->imgDie[std::size_t(i)]), QStringLiteral("Die %1: not rolled yet").arg(i + 1));
 
     PlayTurn(*w, *dice, *messages, {1, 1, 1, 1, 2}, 1);
     QCOMPARE(Board(), QStringLiteral("Player 2 scored 4 in Ones, total 4. Player 1's turn. Please roll."));
-    QCOMPARE(Description(w->ScoreCell(9)), QStringLiteral("25, filled"));
+    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: 25, filled"));
 }
 
 void tst_accessibility::bonusAndFullSheetAreAnnounced()
@@ -568,6 +653,28 @@ void tst_accessibility::bonusAndFullSheetAreAnnounced()
              qPrintable(whenResultsShown));
     QVERIFY(whenResultsShown.endsWith(QLatin1String("Player 1's scoreboard is full.")));
     QCOMPARE(Board(), QStringLiteral("New game. Player 1's turn. Please roll."));
+}
+
+void tst_accessibility::optionsAreTold_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Ctrl+K") << QStringLiteral("mnuUseKeyboard") << QStringLiteral("Use Keyboard");
+    QTest::newRow("Ctrl+P") << QStringLiteral("mnuScoringPreview") << QStringLiteral("Show Scoring Preview");
+    QTest::newRow("Ctrl+A") << QStringLiteral("mnuAnimation") << QStringLiteral("Animate Rolling");
+}
+
+void tst_accessibility::optionsAreTold()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, said);
+    auto *action = w->findChild<QAction *>(option);
+    QVERIFY(action);
+    for (int press = 0; press < 2; ++press) {
+        log->Clear();
+        QTest::keySequence(w.get(), action->shortcut());
+        QCOMPARE(Announcements(), QStringList({said + (action->isChecked() ? QLatin1String(" on.") : QLatin1String(" off."))}));
+    }
 }
 
 // ------------------------------------------------------------------ events
@@ -614,19 +721,12 @@ void tst_accessibility::oneAnnouncementPerFinishedRoll()
     QCOMPARE(w->Turn().RollCount(), qint16(roll));
     QVERIFY(animated ? ticks > 20 : ticks == 1);
 
-    const QList<Captured> said = log->Of(w->centralWidget(), QAccessible::DescriptionChanged);
+    const QList<Captured> said = log->Of(Accessibility::NewsObject(w.get()), QAccessible::ObjectShow);
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.first().tick, ticks); // when the roll finished, not before
     QVERIFY(said.first().text.startsWith(QStringLiteral("Roll %1 of 3: ").arg(roll)));
     QCOMPARE(said.first().text.contains(QLatin1String("Please select a scoring category.")), roll == 3);
-    // No control spoke during the animation: each die once, at the end; only
-    // the cursor leaving its die is told when the roll starts.
-    for (const Captured &c : log->events) {
-        const bool cursorLeaving = keyboard && c.tick == 0 && c.object == w->imgDie[2];
-        QVERIFY2(c.tick == ticks || cursorLeaving, qPrintable(QStringLiteral("event at tick %1").arg(c.tick)));
-    }
-    for (int i = 0; i < 5; ++i)
-        QVERIFY(log->Of(w->imgDie[std::size_t(i)], QAccessible::DescriptionChanged).size() <= 2);
+    QCOMPARE(UnreadableEvents(), 0);
 
     // Accepting is no roll: one announcement of its own.
     if (roll < 3) {
@@ -667,9 +767,10 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
             int faces[5];
             int count[7] = {};
             for (int i = 0; i < 5; ++i) {
-                const QString said = Description(w->imgDie[std::size_t(i)]);
-                QVERIFY2(said.contains(QLatin1String(", kept")), qPrintable(said));
-                faces[i] = int(FaceWords.indexOf(said.section(QLatin1Char(','), 0, 0)));
+                const QString said = Name(w->imgDie[std::size_t(i)]);
+                QVERIFY2(said.startsWith(QStringLiteral("Die %1: ").arg(i + 1)) && said.endsWith(QLatin1String(", kept")),
+                         qPrintable(said));
+                faces[i] = int(FaceWords.indexOf(said.section(QLatin1String(": "), 1).section(QLatin1Char(','), 0, 0)));
                 QVERIFY(faces[i] >= 1);
                 ++count[faces[i]];
             }
@@ -686,10 +787,12 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
             for (int i = 0; i < 5; ++i) {
                 if (faces[i] == keep)
                     continue;
-                for (int press = 0; press < 5 && !Iface(w->imgDie[std::size_t(i)])->state().selected; ++press)
+                for (int press = 0; press < 5 && !Iface(w->imgDie[std::size_t(i)])->state().focused; ++press)
                     Key(Qt::Key_Right);
                 Key(Qt::Key_Down);
-                QCOMPARE(Board(), QStringLiteral("Die %1: %2, to be rolled, selected.").arg(i + 1).arg(FaceWords.at(faces[i])));
+                QCOMPARE(Board(), QStringLiteral("Die %1 to be rolled.").arg(i + 1));
+                QCOMPARE(Name(w->imgDie[std::size_t(i)]),
+                         QStringLiteral("Die %1: %2, to be rolled").arg(i + 1).arg(FaceWords.at(faces[i])));
             }
         }
         QVERIFY(Board().contains(QLatin1String("Please select a scoring category.")));
@@ -697,8 +800,8 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
         int bestScore = -1;
         int selected = -1;
         for (int k = 1; k <= 13; ++k) {
-            const QString said = Description(w->ScoreCell(k));
-            if (said.endsWith(QLatin1String(", selected")))
+            const QString said = Name(w->ScoreCell(k));
+            if (Iface(w->ScoreCell(k))->state().focused)
                 selected = k;
             const QRegularExpressionMatch m = wouldScore.match(said);
             if (m.hasMatch() && m.captured(1).toInt() > bestScore) {
@@ -711,9 +814,9 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
         // To the other column first, then down it, as the help tells.
         if ((best <= 6) != (selected <= 6))
             Key(Qt::Key_Right);
-        for (int press = 0; press < 7 && !Description(w->ScoreCell(best)).endsWith(QLatin1String(", selected")); ++press)
+        for (int press = 0; press < 7 && !Iface(w->ScoreCell(best))->state().focused; ++press)
             Key(Qt::Key_Down);
-        QVERIFY(Iface(w->ScoreCell(best))->state().selected);
+        QCOMPARE(Focus(), w->ScoreCell(best));
         Key(Qt::Key_Return);
         // What was said adds up to what the total says.
         const QRegularExpressionMatch m = scored.match(Board());
@@ -722,7 +825,7 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
         QCOMPARE(m.captured(1).toInt(), bestScore - m.captured(4).toInt());
         announcedTotal += bestScore;
         QCOMPARE(m.captured(5).toInt(), announcedTotal);
-        QCOMPARE(Description(w->lblTotal), QString::number(announcedTotal));
+        QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: %1").arg(announcedTotal));
     }
     QVERIFY(Board().endsWith(QLatin1String("Player 1's scoreboard is full.")));
     QCOMPARE(end->count, 1);
