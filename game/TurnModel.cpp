@@ -51,14 +51,15 @@ void TurnModel::SetOption(Option option, bool on)
     if (m_options[std::size_t(option)] == on)
         return;
     m_options[std::size_t(option)] = on;
-    emit optionChanged(option, on);
     Changed();
+    Outside([&] { emit optionChanged(option, on); });
 }
 
 // ---------------------------------------------------------------- new game
 
 void TurnModel::StartNewGame()
 {
+    const Batch batch(this);
     if (OptionOn(UseKeyboard) && m_selectCategoryShown)
         UnhighlightCategory();
     m_keyCursor = 2;
@@ -115,6 +116,7 @@ void TurnModel::ScoreCategory(qint16 k, qint16 &score, qint16 &bonus) const
 
 void TurnModel::RaiseOpenCategories()
 {
+    const Batch batch(this);
     const bool preview = OptionOn(ScoringPreview);
     for (qint16 k = 1; k <= 13; ++k) {
         CellState &cell = Cell(k);
@@ -130,13 +132,14 @@ void TurnModel::RaiseOpenCategories()
         RaiseCategoryLabel(k, value != 0);
     }
     Changed();
-    emit scoreboardChanged();
+    Outside([&] { emit scoreboardChanged(); });
 }
 
 // -------------------------------------------------------- scoreboard state
 
 void TurnModel::RefreshScoreboard()
 {
+    const Batch batch(this);
     LowerAllCategoryLabels();
     const qint16 player = modGlobalVars::CurrentPlayer;
     m_scoreboardCaption = modCommon::PlayerDisplayName(player) + QStringLiteral("'s Scoreboard");
@@ -157,7 +160,7 @@ void TurnModel::RefreshScoreboard()
     m_bonusTotal = qint16(bonus);
     m_grandTotal = qint16(upper + lower + bonus);
     Changed();
-    emit scoreboardChanged();
+    Outside([&] { emit scoreboardChanged(); });
 }
 
 void TurnModel::RaiseCategoryLabel(int k, bool scores)
@@ -183,6 +186,7 @@ void TurnModel::LowerCategoryLabel(int k)
 
 void TurnModel::LowerAllCategoryLabels()
 {
+    const Batch batch(this);
     for (int k = 1; k <= 13; ++k)
         LowerCategoryLabel(k);
 }
@@ -210,6 +214,7 @@ void TurnModel::SetRollPhase(qint32 phase)
 
 void TurnModel::ClickDie(int i, bool secondary)
 {
+    const Batch batch(this);
     if (!m_rollEnabled)
         return;
     if (m_pleaseRollShown || secondary) {
@@ -221,6 +226,7 @@ void TurnModel::ClickDie(int i, bool secondary)
 
 void TurnModel::ToggleDie(int i)
 {
+    const Batch batch(this);
     if (!m_keepRollShown)
         return;
     PutDie(i, !DieKept(i));
@@ -228,6 +234,7 @@ void TurnModel::ToggleDie(int i)
 
 void TurnModel::PutDie(int i, bool keep)
 {
+    const Batch batch(this);
     if (!m_keepRollShown)
         return;
     m_dieTop[std::size_t(i)] = keep ? KeepRow : RollRow;
@@ -236,9 +243,8 @@ void TurnModel::PutDie(int i, bool keep)
 
 void TurnModel::UpdateRollButton()
 {
+    const Batch batch(this);
     // Called right after a die has moved between the rows.
-    Changed();
-    emit diceMoved();
     m_accept = true;
     for (int i = 0; i < 5; ++i) {
         if (DieTop(i) == RollRow) {
@@ -247,10 +253,12 @@ void TurnModel::UpdateRollButton()
         }
     }
     Changed();
+    Outside([&] { emit diceMoved(); });
 }
 
 void TurnModel::RollOrAccept()
 {
+    const Batch batch(this);
     // Enter reaches here by the keep/roll marks, which stay up until a
     // re-roll's first tick; a second start or an acceptance then would count
     // the roll twice.
@@ -271,7 +279,7 @@ void TurnModel::RollOrAccept()
         return;
     }
 
-    if (m_hooks.confirmAccept && !m_hooks.confirmAccept())
+    if (m_hooks.confirmAccept && !Outside(m_hooks.confirmAccept))
         return;
     m_rollEnabled = false;
     m_diceEnabled = false;
@@ -279,7 +287,7 @@ void TurnModel::RollOrAccept()
         UnhighlightDie();
     HideKeepRollLabels();
     Changed();
-    emit diceAccepted();
+    Outside([&] { emit diceAccepted(); });
     m_rollCount = 2;
     RollFinished();
 }
@@ -299,6 +307,7 @@ void TurnModel::RollDice()
 
 void TurnModel::tmrRoll_Timer()
 {
+    const Batch batch(this);
     const bool animated = OptionOn(Animation);
     switch (m_rollPhase) {
     case 1:
@@ -386,6 +395,7 @@ void TurnModel::tmrRoll_Timer()
 
 void TurnModel::FinishRoll()
 {
+    const Batch batch(this);
     // A roll of any length ends: the lift raises one die every third tick.
     for (int ticks = 0; m_rollPhase != 0 && ticks < 1000; ++ticks)
         tmrRoll_Timer();
@@ -393,6 +403,7 @@ void TurnModel::FinishRoll()
 
 void TurnModel::RollFinished()
 {
+    const Batch batch(this);
     ++m_rollCount;
     if (m_rollCount < 3) {
         m_rollEnabled = true;
@@ -406,17 +417,18 @@ void TurnModel::RollFinished()
         StartScoring();
     }
     Changed();
-    emit rollFinished();
+    Outside([&] { emit rollFinished(); });
 }
 
 void TurnModel::GatherDice()
 {
+    const Batch batch(this);
     for (int i = 0; i < 5; ++i) {
         m_dieTop[std::size_t(i)] = RollRow;
         m_dieLeft[std::size_t(i)] = CentreLeft;
     }
     Changed();
-    emit diceGathered();
+    Outside([&] { emit diceGathered(); });
 }
 
 void TurnModel::ShowKeepRollLabels()
@@ -446,11 +458,12 @@ void TurnModel::DrawDieCursor(bool inverted)
         m_pictureInverted[i] = inverted;
     }
     Changed();
-    emit dieCursorMoved();
+    Outside([&] { emit dieCursorMoved(); });
 }
 
 void TurnModel::MoveDieCursor(int step)
 {
+    const Batch batch(this);
     UnhighlightDie();
     m_keyCursor = qint16(((m_keyCursor + step) % 5 + 5) % 5);
     HighlightDie();
@@ -460,6 +473,7 @@ void TurnModel::MoveDieCursor(int step)
 
 void TurnModel::StartTurn()
 {
+    const Batch batch(this);
     GatherDice();
     m_rollEnabled = true;
     m_diceEnabled = true;
@@ -475,11 +489,12 @@ void TurnModel::StartTurn()
     m_pleaseRollShown = true;
     m_rollCount = 0;
     Changed();
-    emit turnStarted();
+    Outside([&] { emit turnStarted(); });
 }
 
 void TurnModel::StartScoring()
 {
+    const Batch batch(this);
     m_selectCategoryShown = true;
     m_cellTip = ScoringCategoryTip;
     RaiseOpenCategories();
@@ -495,7 +510,7 @@ void TurnModel::HighlightCategory()
         return;
     Cell(m_keyCursor).highlighted = true;
     Changed();
-    emit categoryCursorMoved();
+    Outside([&] { emit categoryCursorMoved(); });
 }
 
 void TurnModel::UnhighlightCategory()
@@ -512,7 +527,7 @@ void TurnModel::UnhighlightCategory()
         cell.scores = score + bonus != 0;
     }
     Changed();
-    emit categoryCursorMoved();
+    Outside([&] { emit categoryCursorMoved(); });
 }
 
 qint16 TurnModel::NextCategory(qint16 cursor, Direction direction)
@@ -538,6 +553,7 @@ qint16 TurnModel::NextCategory(qint16 cursor, Direction direction)
 
 void TurnModel::MoveCategoryCursor(Direction direction)
 {
+    const Batch batch(this);
     UnhighlightCategory();
     m_keyCursor = NextCategory(m_keyCursor, direction);
     HighlightCategory();
@@ -545,8 +561,23 @@ void TurnModel::MoveCategoryCursor(Direction direction)
 
 void TurnModel::ClickCategory(qint16 k)
 {
+    const Batch batch(this);
     if (CategorySelectable(k))
         ChooseCategory(k);
+}
+
+bool TurnModel::CategoryOpen(int k) const
+{
+    Cell(k); // bounds
+    return ScoreSheet(modGlobalVars::CurrentPlayer, k) == -1;
+}
+
+qint16 TurnModel::CategoryValue(qint16 k) const
+{
+    qint16 score = 0;
+    qint16 bonus = 0;
+    ScoreCategory(k, score, bonus);
+    return qint16(score + bonus);
 }
 
 bool TurnModel::AnyOpenCategoryScores() const
@@ -574,11 +605,12 @@ bool TurnModel::PlayerSheetFull() const
 
 void TurnModel::ChooseCategory(qint16 k)
 {
+    const Batch batch(this);
     qint16 score = 0;
     qint16 bonus = 0;
     ScoreCategory(k, score, bonus);
     if (score + bonus == 0 && AnyOpenCategoryScores()) {
-        if (m_hooks.confirmZero && !m_hooks.confirmZero())
+        if (m_hooks.confirmZero && !Outside(m_hooks.confirmZero))
             return;
     }
     if (OptionOn(UseKeyboard))
@@ -588,7 +620,7 @@ void TurnModel::ChooseCategory(qint16 k)
     ScoreSheet(seat, k) = score;
     ScoreSheet(seat, 14) = qint16(ScoreSheet(seat, 14) + bonus);
     Changed();
-    emit categoryChosen(k, score, bonus);
+    Outside([&] { emit categoryChosen(k, score, bonus); });
 
     if (PlayerSheetFull()) {
         RefreshScoreboard();
@@ -596,21 +628,21 @@ void TurnModel::ChooseCategory(qint16 k)
         m_cellTip.clear();
         Changed();
         if (m_hooks.showResults)
-            m_hooks.showResults(seat);
+            Outside([&] { m_hooks.showResults(seat); });
         if (m_hooks.checkHighScore)
-            m_hooks.checkHighScore(seat);
+            Outside([&] { m_hooks.checkHighScore(seat); });
         if (seat == PlayerNames.UBound()) {
             if (PlayerNames.UBound() > 1 && m_hooks.showSummary)
-                m_hooks.showSummary();
+                Outside(m_hooks.showSummary);
             if (m_hooks.askAnotherGame)
-                m_hooks.askAnotherGame();
+                Outside(m_hooks.askAnotherGame);
             if (NewGameAnswer == 1)
                 StartNewGame();
             else if (NewGameAnswer == 2) {
                 if (m_hooks.endRun)
-                    m_hooks.endRun();
+                    Outside(m_hooks.endRun);
             } else if (m_hooks.choosePlayers) {
-                m_hooks.choosePlayers();
+                Outside(m_hooks.choosePlayers);
             }
             return;
         }
@@ -619,7 +651,7 @@ void TurnModel::ChooseCategory(qint16 k)
     ++seat;
     if (seat > PlayerNames.UBound())
         seat = 1;
-    emit turnPassed(seat);
+    Outside([&] { emit turnPassed(seat); });
     RefreshScoreboard();
     StartTurn();
 }

@@ -9,19 +9,23 @@
 // The players, the score sheet and the current seat stay in modGlobalVars,
 // which the record windows read too.
 //
-// Reading: DieValues, DieTop/DieLeft (twips in the dice area), RollCount,
-// RollPhase, KeyCursor, the flags the window shows (WaitingForFirstRoll,
-// DiceMovable, ChoosingCategory, RollEnabled, RollCaption) and, per category
-// k (1..13), CategorySelectable, CategoryCaption and CategoryHighlighted.
+// Reading: DieValues, DieKept, DieTop/DieLeft (twips in the dice area),
+// RollCount, RollPhase, KeyCursor, the flags the window shows
+// (WaitingForFirstRoll, DiceMovable, ChoosingCategory, RollEnabled,
+// RollCaption) and, per category k (1..13), CategoryOpen, CategoryValue,
+// CategorySelectable, CategoryCaption and CategoryHighlighted.
 //
 // Moves: ClickDie (a mouse click on a die), ToggleDie / PutDie (move one die
-// between the rows), RollOrAccept (the Roll/Accept button), ClickCategory or
-// ChooseCategory (enter a category), StartNewGame. A roll runs on the timer
-// tmrRoll; FinishRoll runs it to its end at once where nobody watches.
+// between the rows), RollOrAccept (the Roll/Accept button), ClickCategory
+// (enter a category if it may be chosen now), StartNewGame. A roll runs on
+// the timer tmrRoll; FinishRoll runs it to its end at once where nobody
+// watches. ChooseCategory enters a category unchecked, as the click on a
+// raised cell does: callers use ClickCategory.
 //
 // Questions and windows the flow needs go through Hooks, which the main
-// window installs; a test answers them itself. Every change is followed by
-// changed(); the other signals say what happened, in the order it happened.
+// window installs; a test answers them itself. A move ends with one
+// changed() for all it changed; the other signals say what happened, in the
+// order it happened, and whoever they reach finds changed() already sent.
 
 #include <QObject>
 #include <QString>
@@ -57,6 +61,7 @@ public:
     static const QString ScoringCategoryTip; // "Scoring category"
 
     enum Option { RememberPlayers, UseKeyboard, ScoringPreview, Animation };
+    Q_ENUM(Option)
     static constexpr int OptionCount = 4;
 
     // What the flow asks of a window. An unset question is answered Yes; an
@@ -111,6 +116,11 @@ public:
     bool ChoosingCategory() const { return m_selectCategoryShown; }
 
     // ---- the scoreboard of the current player, categories k = 1..13
+    // Not yet filled in the score sheet of the current player.
+    bool CategoryOpen(int k) const;
+    // What category k would enter with the current dice: score + bonus.
+    qint16 CategoryValue(qint16 k) const;
+    // Raised on the scoreboard: open, and the player is choosing now.
     bool CategorySelectable(int k) const { return Cell(k).raised; }
     // Raised as worth something (white) rather than nothing (grey).
     bool CategoryScores(int k) const { return Cell(k).scores; }
@@ -213,7 +223,55 @@ private:
     void SetRollPhase(qint32 phase);
     // The die under the cursor drawn as the cursor (inverted) or plainly.
     void DrawDieCursor(bool inverted);
-    void Changed() { emit changed(); }
+
+    // One move makes many small changes; the view repaints once for them all:
+    // changed() goes out when the outermost move ends, and before any other
+    // signal or hook, so that whoever is told finds the view in step.
+    class Batch
+    {
+    public:
+        explicit Batch(TurnModel *model) : m_model(model) { ++m_model->m_batchDepth; }
+        ~Batch()
+        {
+            if (--m_model->m_batchDepth == 0)
+                m_model->Flush();
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        TurnModel *m_model;
+    };
+    void Changed()
+    {
+        m_dirty = true;
+        if (m_batchDepth == 0)
+            Flush();
+    }
+    void Flush()
+    {
+        if (!m_dirty)
+            return;
+        m_dirty = false;
+        emit changed();
+    }
+    // Runs a signal or hook as if from outside any move: the view is in step
+    // first, and moves made from inside it repaint as they go.
+    template <typename F>
+    auto Outside(F &&f)
+    {
+        Flush();
+        struct Restore
+        {
+            TurnModel *model;
+            int depth;
+            ~Restore() { model->m_batchDepth = depth; }
+        } restore{this, m_batchDepth};
+        m_batchDepth = 0;
+        return f();
+    }
+    int m_batchDepth = 0;
+    bool m_dirty = false;
 
     Hooks m_hooks;
     QTimer *m_timer = nullptr;

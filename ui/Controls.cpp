@@ -116,6 +116,13 @@ void VbLabel::SetWordWrap(bool wrap)
     update();
 }
 
+QSize VbLabel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int border = m_borderStyle == 1 ? 2 : 0;
+    return QSize(fm.horizontalAdvance(m_caption) + border, fm.height() + 1 + border);
+}
+
 bool VbLabel::CaptionFits() const
 {
     const QFontMetrics fm(font());
@@ -187,6 +194,13 @@ void VbFrame::SetCaption(const QString &caption)
     update();
 }
 
+QSize VbFrame::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    // The caption sits in the top rule a few pixels in from the left edge.
+    return QSize(fm.horizontalAdvance(m_caption) + 16, fm.height() + 8);
+}
+
 void VbFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -230,6 +244,11 @@ void VbLine::SetEnds(int x1, int y1, int x2, int y2)
     setGeometry(left, top, w, h);
 }
 
+QSize VbLine::sizeHint() const
+{
+    return QSize(Twips::ToPx(qAbs(m_x2 - m_x1)) + 1, Twips::ToPx(qAbs(m_y2 - m_y1)) + 1);
+}
+
 void VbLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -249,6 +268,11 @@ void DieImage::SetPicture(const QPixmap &picture, int face, bool inverted)
     m_face = face;
     m_inverted = inverted;
     update();
+}
+
+QSize DieImage::sizeHint() const
+{
+    return QSize(DieImageList::PicturePixels, DieImageList::PicturePixels);
 }
 
 void DieImage::paintEvent(QPaintEvent *)

@@ -41,10 +41,19 @@ QFont Serif(qreal pointSize = 8.25, bool bold = false);
 } // namespace Fonts
 
 // A label with a caption, an optional single-line border and an opaque or
-// transparent background, drawn in palette colours.
+// transparent background, drawn in palette colours. What it shows is also
+// readable as Qt properties (text, alignment, borderStyle, opaque, wordWrap;
+// the colours it paints as backColor and foreColor), for Qt's own tools.
 class VbLabel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ Caption WRITE SetCaption)
+    Q_PROPERTY(Qt::Alignment alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(int borderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(bool opaque READ Opaque WRITE SetOpaque)
+    Q_PROPERTY(bool wordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(QColor backColor READ BackRgb)
+    Q_PROPERTY(QColor foreColor READ ForeRgb)
 public:
     explicit VbLabel(QWidget *parent = nullptr, const QString &caption = QString(),
                      Qt::Alignment alignment = Qt::AlignLeft);
@@ -64,6 +73,12 @@ public:
     void SetForeRgb(const QColor &colour); // for labels on a coloured background
     void SetWordWrap(bool wrap);
     bool WordWrap() const { return m_wordWrap; }
+    // The colours as painted: the back colour shows only while opaque.
+    QColor BackRgb() const { return Palette::Color(m_backColor); }
+    QColor ForeRgb() const { return m_foreRgb.isValid() ? m_foreRgb : Palette::Color(m_foreColor); }
+
+    // The caption on one line, with the border and the pixel of space above it.
+    QSize sizeHint() const override;
 
     // Width the caption needs on one line, or in wrapped lines the height.
     bool CaptionFits() const;
@@ -93,10 +108,13 @@ private:
 class VbFrame : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ Caption WRITE SetCaption)
 public:
     explicit VbFrame(QWidget *parent = nullptr, const QString &caption = QString());
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption);
+    // Room for the caption in the top rule.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -109,6 +127,11 @@ private:
 class VbLine : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int x1 READ X1)
+    Q_PROPERTY(int y1 READ Y1)
+    Q_PROPERTY(int x2 READ X2)
+    Q_PROPERTY(int y2 READ Y2)
+    Q_PROPERTY(QColor foreColor READ ForeRgb)
 public:
     VbLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
     int X1() const { return m_x1; }
@@ -116,6 +139,9 @@ public:
     int X2() const { return m_x2; }
     int Y2() const { return m_y2; }
     void SetEnds(int x1, int y1, int x2, int y2);
+    QColor ForeRgb() const { return m_colour; }
+    // The line's own extent.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -125,16 +151,22 @@ private:
     QColor m_colour;
 };
 
-// A die picture that reports the release of a mouse button over it.
+// A die picture that reports the release of a mouse button over it. The
+// face it shows and whether it is drawn as the cursor are the properties
+// face and inverted.
 class DieImage : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int face READ PictureFace)
+    Q_PROPERTY(bool inverted READ PictureInverted)
 public:
     explicit DieImage(QWidget *parent = nullptr);
     void SetPicture(const QPixmap &picture, int face, bool inverted);
     int PictureFace() const { return m_face; }
     bool PictureInverted() const { return m_inverted; }
     QPixmap Picture() const { return m_picture; }
+    // The picture's size.
+    QSize sizeHint() const override;
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);

@@ -4,7 +4,6 @@
 
 #include "ui/frmMain.h"
 
-#include "game/modGlobalVars.h"
 #include "records/CheckHighScore.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"

@@ -171,7 +171,24 @@ private slots:
     void transactionWithoutCommitKeepsOldRows();
     void transactionWaitsForAnotherWriter();
     void openWaitsForAnotherWriter();
+    void failureGoesToTheReporter();
 };
+
+void tst_modDatabase::failureGoesToTheReporter()
+{
+    // The data file itself shows nothing: it tells whatever reporter the
+    // program set, and with none set it stays silent.
+    TempDataFile none;
+    QStringList reported;
+    SetFailureReporter([&reported](const QString &title, const QString &text) { reported << title << text; });
+    QVERIFY(!OpenDataFile(false));
+    QVERIFY(reported.isEmpty());
+    QVERIFY(!OpenDataFile(true));
+    QCOMPARE(reported, (QStringList{QStringLiteral("Tarno - Data File Error"), kFailureText}));
+    SetFailureReporter({});
+    QVERIFY(!OpenDataFile(true));
+    QCOMPARE(reported.size(), 2);
+}
 
 enum class Prepare { Missing, Bytes, FreshThenSql, FreshTruncated, FreshOverwritten, Directory };
 Q_DECLARE_METATYPE(Prepare)

@@ -197,8 +197,11 @@ void tst_turnmodel::wholeGames()
         QCOMPARE(t.RollPhase(), 0);
 
         // Every open category, and only they, may be chosen.
-        for (qint16 k = 1; k <= 13; ++k)
+        for (qint16 k = 1; k <= 13; ++k) {
             QCOMPARE(t.CategorySelectable(k), ScoreSheet(seat, k) == -1);
+            QCOMPARE(t.CategoryOpen(k), ScoreSheet(seat, k) == -1);
+            QCOMPARE(int(t.CategoryValue(k)), Value(t, k));
+        }
 
         const qint16 k = ChosenCategory(t);
         qint16 score = 0;

@@ -2,6 +2,7 @@
 // data file: each finished player's results, the statistics rows, the high
 // score entry, then the summary and the question.
 
+#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/TestSupport.h"
@@ -11,6 +12,7 @@
 #include "game/modGlobalVars.h"
 #include "ui/frmMain.h"
 
+#include <memory>
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
@@ -23,7 +25,13 @@ class TestEndOfGame : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
+    void cleanup() { shared.reset(); }
     void threePlayersToTheEnd();
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestEndOfGame::threePlayersToTheEnd()

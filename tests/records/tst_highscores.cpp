@@ -1,5 +1,6 @@
 // The high score check, its name dialog and the high scores window.
 
+#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "records/frmHighScoreNotify.h"
 #include "records/frmHighScores.h"
 
+#include <memory>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,15 +75,23 @@ private slots:
     void todaysEntriesBold();
     void fewerRowsLeaveLinesBlank();
     void listWithoutDataFileFails();
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestHighScores::init()
 {
+    shared = std::make_unique<TestSupport::SharedGameData>();
     NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("Ann")});
-    modGlobalVars::HighScoreName.clear();
 }
 
-void TestHighScores::cleanup() { QLocale::setDefault(QLocale::system()); }
+void TestHighScores::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+    shared.reset();
+}
 
 void TestHighScores::nameDialogLayout()
 {

@@ -2,6 +2,7 @@
 // all-time figures, the Player row it keeps, and its layout with and
 // without the all-time line.
 
+#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -10,6 +11,7 @@
 #include "game/modGlobalVars.h"
 #include "records/frmPlayerResults.h"
 
+#include <memory>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -58,6 +60,7 @@ class TestResults : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup() { shared.reset(); }
     void firstGameWithoutDataFile();
     void sessionCommentsWithoutDataFile_data();
     void sessionCommentsWithoutDataFile();
@@ -75,10 +78,15 @@ private slots:
     void sameScoreAgainGivesAnOverallLine();
     void nameWithoutRowHidesAllTime();
     void busyFileIsLeftAlone();
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestResults::init()
 {
+    shared = std::make_unique<TestSupport::SharedGameData>();
     NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("Ann")});
     modCommon::InitSessionStats();
 }

@@ -1,12 +1,14 @@
 // The scoring summary: layout for one to eight players, the figures with
 // their leading blank, the five-of-a-kind count and the grid of rules.
 
+#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 
 #include "game/modGlobalVars.h"
 #include "records/frmSummary.h"
 #include "ui/Controls.h"
 
+#include <memory>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,6 +19,8 @@ class TestSummary : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
+    void cleanup() { shared.reset(); }
     void layoutFollowsPlayerCount_data();
     void layoutFollowsPlayerCount();
     void figuresAndTarnos();
@@ -25,6 +29,10 @@ private slots:
     void gridOfRulesForEightPlayers();
     void placedAtOwnersLeftEdgeCentredVertically();
     void windowAndControls();
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestSummary::layoutFollowsPlayerCount_data()

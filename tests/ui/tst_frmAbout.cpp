@@ -1,6 +1,7 @@
 // The about box: its layout, the game hidden while it shows and back as it
 // was after OK or Enter, and the picture and icon it shows.
 
+#include "SharedGameData.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -84,6 +85,8 @@ class tst_frmAbout : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
+    void cleanup() { shared.reset(); }
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void boxIsTitleLessFixedAndCaptioned();
@@ -95,6 +98,10 @@ private slots:
     void realModalShowingEndsWithTheGameBack();
     void pictureShowsWhiteDiceOnADarkGround();
     void iconComesInEveryDesktopSize();
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void tst_frmAbout::controlsStandWhereTheyBelong_data()

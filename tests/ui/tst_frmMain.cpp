@@ -48,6 +48,8 @@ private slots:
     void onePlayerGameToTheEnd();
     void threePlayerGameOrderOfWindows();
     void playersDialogClosedLeavesNoTurnOpen();
+    void paintedControlsShowTheirStateAsProperties();
+    void movesOnTheTurnModelShowOnTheWindow();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -579,7 +581,6 @@ void tst_frmMain::onePlayerGameToTheEnd_data()
 void tst_frmMain::onePlayerGameToTheEnd()
 {
     QFETCH(int, answer);
-    NewGameAnswer = 0;
     MakeWindow();
     SessionStats(1).SessionGames = 7;
     modals->OnNext(QStringLiteral("frmNewGame"), [answer](QDialog *d) {
@@ -637,7 +638,6 @@ void tst_frmMain::threePlayerGameOrderOfWindows()
 
 void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
 {
-    NewGameAnswer = 0;
     MakeWindow();
     for (int k = 1; k <= 13; ++k)
         PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, k);
@@ -652,6 +652,92 @@ void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
     w->mnuNewGame_Click();
     QVERIFY(Shown(w->lblPleaseRoll));
     QVERIFY(w->cmdRoll->isEnabled());
+}
+
+void tst_frmMain::paintedControlsShowTheirStateAsProperties()
+{
+    // Read as Qt's own tools read a widget: by object name and property.
+    MakeWindow(2);
+    const auto property = [this](const char *name, const char *prop) {
+        QWidget *control = Child(w.get(), QLatin1String(name));
+        return control->property(prop);
+    };
+    QCOMPARE(property("lblPleaseRoll", "text").toString(), QStringLiteral("Player 1's turn. Please roll."));
+    QCOMPARE(property("lblSelectCategory", "text").toString(), QStringLiteral("Please select a scoring category."));
+    QCOMPARE(property("fraScoreboard", "text").toString(), QStringLiteral("Player 1's Scoreboard"));
+    QCOMPARE(property("lbl3OfAKindLbl", "text").toString(), QStringLiteral("Three of a Kind.."));
+    QCOMPARE(property("lblTarnoLbl", "text").toString(), QStringLiteral("Tarno................"));
+    QCOMPARE(property("lblKeep(3)", "text").toString(), QStringLiteral("Keep"));
+    QCOMPARE(property("lblTotal", "text").toString(), QStringLiteral("0"));
+    QCOMPARE(property("lblPleaseRoll", "alignment").value<Qt::Alignment>(), Qt::Alignment(Qt::AlignHCenter));
+    QCOMPARE(property("lblLeft(4)", "alignment").value<Qt::Alignment>(), Qt::Alignment(Qt::AlignRight));
+    QCOMPARE(property("imgDie(2)", "face").toInt(), 6);
+    QCOMPARE(property("Line7", "y1").toInt(), 840);
+
+    // Every painted control answers with what it shows.
+    for (VbLabel *label : w->findChildren<VbLabel *>())
+        QCOMPARE(label->property("text").toString(), label->Caption());
+    for (DieImage *die : w->findChildren<DieImage *>())
+        QCOMPARE(die->property("face").toInt(), die->PictureFace());
+
+    // The state of a turn shows in them too: the die under the cursor, a raised cell.
+    w->mnuUseKeyboard->setChecked(true);
+    w->mnuScoringPreview->setChecked(true);
+    RollWith(*w, *dice, {3, 3, 3, 5, 5});
+    QVERIFY(property("imgDie(2)", "inverted").toBool());
+    QCOMPARE(property("imgDie(2)", "face").toInt(), 3);
+    QVERIFY(!property("imgDie(1)", "inverted").toBool());
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    QCOMPARE(property("lblRight(3)", "text").toString(), QStringLiteral("25 "));
+    QCOMPARE(property("lblRight(3)", "borderStyle").toInt(), 1);
+    QVERIFY(property("lblRight(3)", "opaque").toBool());
+    QCOMPARE(property("lblRight(3)", "backColor").value<QColor>(), QColor(255, 255, 255));
+    QCOMPARE(property("lblRight(4)", "backColor").value<QColor>(), QColor(192, 192, 192));
+    // The cursor starts on Ones: white on dark grey.
+    QCOMPARE(property("lblLeft(1)", "foreColor").value<QColor>(), QColor(255, 255, 255));
+    QCOMPARE(property("lblLeft(1)", "backColor").value<QColor>(), QColor(128, 128, 128));
+}
+
+void tst_frmMain::movesOnTheTurnModelShowOnTheWindow()
+{
+    // A player that is not a window (the coach, a computer player) moves on
+    // the model; the window follows, also for moves made from a signal.
+    MakeWindow();
+    TurnModel &t = w->Turn();
+    dice->Push({2, 3, 4, 5, 6});
+    t.RollOrAccept();
+    QVERIFY(!w->cmdRoll->isEnabled());
+    QVERIFY(!Shown(w->lblPleaseRoll));
+    t.FinishRoll();
+    QCOMPARE(w->imgDie[3]->PictureFace(), 5);
+    QCOMPARE(DieTop(*w, 3), 120);
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+    t.ToggleDie(3);
+    QCOMPARE(DieTop(*w, 3), 960);
+    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
+    QVERIFY(Shown(w->lblKeep[3]));
+
+    // The next turn starts and a listener rolls at once.
+    bool shownAtOnce = false;
+    const auto roller = connect(&t, &TurnModel::turnStarted, &t, [&] {
+        t.RollOrAccept();
+        shownAtOnce = !w->cmdRoll->isEnabled() && !Shown(w->lblPleaseRoll);
+    });
+    dice->Push({1, 1, 1, 1, 1});
+    t.PutDie(3, true);
+    messages->Answer(QMessageBox::Yes);
+    t.RollOrAccept(); // accepts
+    QVERIFY(Shown(w->lblSelectCategory));
+    t.ClickCategory(13);
+    disconnect(roller);
+    QVERIFY(shownAtOnce);
+    QCOMPARE(int(ScoreSheet(1, 13)), 20);
+    QCOMPARE(t.RollPhase(), 2);
+    QVERIFY(!Shown(w->lblPleaseRoll));
+    QVERIFY(!w->cmdRoll->isEnabled());
+    QCOMPARE(w->ScoreCell(13)->Caption(), QStringLiteral("20 "));
+    QVERIFY(!Shown(w->lblSelectCategory));
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -1,5 +1,6 @@
 // The players dialog, driven through its real controls.
 
+#include "SharedGameData.h"
 #include "ui/frmPlayers.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
@@ -9,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -229,6 +231,10 @@ private slots:
     void closeKeepsTheGame();
     void placedOverTheMainWindow();
     void rememberedPlayersSurviveARestart();
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 bool tst_frmPlayers::UseRoster(const std::optional<QStringList> &roster)
@@ -252,9 +258,17 @@ bool tst_frmPlayers::UseRoster(const std::optional<QStringList> &roster)
 
 void tst_frmPlayers::initTestCase() { frmMain::ApplyApplicationFont(); }
 
-void tst_frmPlayers::init() { SetPlayerNames({P1}); }
+void tst_frmPlayers::init()
+{
+    shared = std::make_unique<TestSupport::SharedGameData>();
+    SetPlayerNames({P1});
+}
 
-void tst_frmPlayers::cleanup() { m_file.reset(); }
+void tst_frmPlayers::cleanup()
+{
+    m_file.reset();
+    shared.reset();
+}
 
 // ------------------------------------------------------------------ layout
 

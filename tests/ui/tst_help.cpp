@@ -1,6 +1,7 @@
 // The help window: contents every time, the same window each time, a missing
 // help file reported in the window, and a help file that covers the game.
 
+#include "SharedGameData.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -79,10 +80,15 @@ private slots:
 private:
     QWidget *m_owner = nullptr;
     TestSupport::ScriptedMessages *m_messages = nullptr;
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void tst_help::init()
 {
+    shared = std::make_unique<TestSupport::SharedGameData>();
     m_owner = new QWidget;
     m_owner->resize(305, 304);
     m_owner->show();
@@ -91,6 +97,7 @@ void tst_help::init()
 
 void tst_help::cleanup()
 {
+    shared.reset();
     const auto asked = m_messages->asked.size();
     delete m_messages;
     delete m_owner;

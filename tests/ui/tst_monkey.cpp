@@ -7,6 +7,7 @@
 // A failure names the seed and the event number; rerun with that seed to
 // replay it.
 
+#include "SharedGameData.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -33,6 +34,8 @@ class tst_monkey : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
+    void cleanup() { shared.reset(); }
     void randomPlay();
 
 private:
@@ -43,6 +46,10 @@ private:
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
     QString CheckInvariants(const frmMain &w) const;
     void AnswerModal(QDialog *dialog);
+
+private:
+    // Every case starts from the shared game data of a fresh run.
+    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 static QString StateOf(const frmMain &w)

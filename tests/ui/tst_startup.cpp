@@ -337,7 +337,6 @@ void tst_startup::shutDownReplacesTheRowsByEveryPath()
     } else if (path == 1) {
         w->close();
     } else {
-        NewGameAnswer = 0;
         modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *d) {
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdNo")), Qt::LeftButton);
         });
