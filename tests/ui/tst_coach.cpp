@@ -182,6 +182,18 @@ void tst_coach::shortcutOpensAndClosesTheCoach()
     w->move(0, 40);
     OpenCoach();
     frmCoach *coach = Coach();
+    // The first opening starts the solve; the game goes on meanwhile, and a
+    // solve still running after the delay shows its progress.
+    QVERIFY(!TheSolver().ready());
+    QVERIFY(coach->prgCoachSolve->isHidden());
+    QCOMPARE(coach->lblCoachStatus->text(), QStringLiteral("Working out best play..."));
+    Roll({1, 2, 3, 4, 6});
+    QVERIFY(w->Turn().DiceMovable());
+    QTest::qWait(frmCoach::ProgressDelayMs + 100);
+    if (!TheSolver().ready())
+        QVERIFY(!coach->prgCoachSolve->isHidden());
+    WaitForSolver();
+    QVERIFY(coach->lblCoachStatus->text().startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: ")));
     QVERIFY(w->mnuCoach->isChecked());
     QCOMPARE(coach->windowTitle(), QStringLiteral("Tarno - Coach"));
     QVERIFY(!coach->isModal());
