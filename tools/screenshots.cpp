@@ -11,6 +11,8 @@
 #include "ui/frmNewGame.h"
 #include "game/modGlobalVars.h"
 #include "ui/frmMain.h"
+#include "ui/frmCoach.h"
+#include "game/Solver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QSettings>
+#include <QStyle>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -112,5 +116,55 @@ int main(int argc, char *argv[])
     frmSummary summary(&w);
     summary.show();
     save(&summary, "9-summary");
+    summary.hide();
+
+    // The coach beside a game under way, on a light and on a dark desktop.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dataDir.path());
+    w.StartNewGame();
+    w.mnuCoach->trigger();
+    Solve::Solver::instance().waitUntilReady();
+    QCoreApplication::processEvents();
+    auto roll = [&] {
+        w.cmdRoll_Click();
+        while (w.Turn().RollPhase() != 0)
+            w.Turn().tmrRoll_Timer();
+    };
+    for (int seat = 1; seat <= 3; ++seat) {
+        roll();
+        w.imgDie_MouseUp(0, Qt::LeftButton, Qt::NoModifier, 0, 0);
+        w.imgDie_MouseUp(4, Qt::LeftButton, Qt::NoModifier, 0, 0);
+        roll();
+        w.cmdRoll_Click(); // accept
+        w.Turn().ChooseCategory(qint16(seat == 1 ? 13 : seat));
+    }
+    roll();
+    w.imgDie_MouseUp(2, Qt::LeftButton, Qt::NoModifier, 0, 0);
+    frmCoach *coach = w.Coach();
+    // Let the layout follow the texts before each picture.
+    const auto saveCoach = [&](const char *name) {
+        QCoreApplication::processEvents();
+        save(coach, name);
+    };
+    saveCoach("10-coach-keeps");
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(60, 110, 180));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    saveCoach("11-coach-keeps-dark");
+    roll();
+    w.cmdRoll_Click(); // accept
+    saveCoach("12-coach-categories-dark");
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    saveCoach("13-coach-categories");
     return 0;
 }

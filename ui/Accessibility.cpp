@@ -41,6 +41,7 @@ public:
     // comes first, the cursor's focus after it.
     qint16 announcedRollCount = 0;
     QString pendingFill;
+    QString pendingRemark;
     QString announcement;
     QWidget *news = nullptr;
     // The row of each die when last told.
@@ -432,8 +433,12 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 
 // News reach the player as a notification that shows: the screen reader
 // speaks it at once, with its text, whatever has the focus.
-void Announce(MainState &st, const QString &text)
+QString Join(const QString &first, const QString &second);
+
+void Announce(MainState &st, const QString &said)
 {
+    const QString remark = std::exchange(st.pendingRemark, QString());
+    const QString text = remark.isEmpty() ? said : Join(said, remark);
     st.announcement = text;
     if (st.news)
         Send(st.news, QAccessible::ObjectShow);
@@ -698,6 +703,17 @@ void OptionSwitched(frmMain *w, const QAction *option)
     QString text = option->text();
     text.remove(QLatin1Char('&'));
     Announce(*st, text + (option->isChecked() ? QLatin1String(" on.") : QLatin1String(" off.")));
+}
+
+void CoachRemark(frmMain *w, const QString &text, bool now)
+{
+    MainState *st = StateOf(w);
+    if (!st)
+        return;
+    if (now)
+        Announce(*st, text);
+    else
+        st->pendingRemark = Join(st->pendingRemark, text);
 }
 
 QString LastAnnouncement(const frmMain *w)

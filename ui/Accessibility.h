@@ -60,6 +60,10 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
 void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
 // The sentence itself.
 QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
+// The coach's words for the player: said now (on request), or with the
+// window's next piece of news (after a decision, so that one notification
+// carries both).
+void CoachRemark(frmMain *w, const QString &text, bool now);
 
 // The menu command of an option has switched it.
 void OptionSwitched(frmMain *w, const QAction *option);

@@ -370,6 +370,7 @@ void frmMain::BuildMenus()
     mnuUseKeyboard = option(mnuOptions, "mnuUseKeyboard", QStringLiteral("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
     mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", QStringLiteral("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuAnimation = option(mnuOptions, "mnuAnimation", QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
+    BuildCoachMenu();
     // How well the computer's seats play: one of two, like radio buttons.
     mnuComputerStrength = mnuOptions->addMenu(QStringLiteral("Computer &Strength"));
     mnuComputerStrength->setObjectName(QStringLiteral("mnuComputerStrength"));
@@ -486,6 +487,7 @@ void frmMain::Form_Load()
     mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
     modCommon::InitSessionStats();
     StartNewGame();
+    RestoreCoach();
 }
 
 modDatabase::Options frmMain::CurrentOptions() const

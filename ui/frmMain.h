@@ -17,6 +17,7 @@ class QPushButton;
 class QTimer;
 class DieImage;
 class DieImageList;
+class frmCoach;
 class VbFrame;
 class VbLabel;
 class VbLine;
@@ -80,6 +81,7 @@ public:
     void mnuUseKeyboard_Click();
     void mnuScoringPreview_Click();
     void mnuAnimation_Click();
+    void mnuCoach_Click();
     void mnuScoringSummary_Click();
     void mnuHighScores_Click();
     void mnuInstructions_Click();
@@ -90,6 +92,8 @@ public:
     void SetComputerStrength(ComputerPlayer::Strength strength);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
+    // The coach window, once it has been opened in this run.
+    frmCoach *Coach() const { return m_coach; }
 
     QString HelpFile;
 
@@ -131,6 +135,7 @@ public:
     QAction *mnuUseKeyboard = nullptr;
     QAction *mnuScoringPreview = nullptr;
     QAction *mnuAnimation = nullptr;
+    QAction *mnuCoach = nullptr;
     QMenu *mnuComputerStrength = nullptr;
     QAction *mnuExpert = nullptr;
     QAction *mnuCasual = nullptr;
@@ -172,6 +177,13 @@ private:
 
     std::array<VbLabel *, 7> m_lblLeft{};
     std::array<VbLabel *, 8> m_lblRight{};
+    // The coach (ui/frmMain_coach.cpp): its menu item, remembered in the
+    // platform's settings rather than the data file.
+    void BuildCoachMenu();
+    void RestoreCoach();
+    void ShowCoach(bool shown);
+    frmCoach *m_coach = nullptr;
+
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;
     bool m_unloaded = false;

@@ -158,6 +158,10 @@ void GameDoubles::MakeDoubles()
 {
     shared = std::make_unique<SharedGameData>();
     data = std::make_unique<TempDataFile>();
+    // Preferences kept outside the data file (the coach) start empty in each
+    // test and never touch the player's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data->Dir());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, data->Dir());
     messages = std::make_unique<ScriptedMessages>();
     modals = std::make_unique<ScriptedModals>();
     dice = std::make_unique<ScriptedDice>();

@@ -156,6 +156,7 @@ void tst_startup::menuTree()
         {"mnuUseKeyboard", "Use &Keyboard", QKeySequence(Qt::CTRL | Qt::Key_K), true, false},
         {"mnuScoringPreview", "Show &Scoring Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true, false},
         {"mnuAnimation", "&Animate Rolling", QKeySequence(Qt::CTRL | Qt::Key_A), true, true},
+        {"mnuCoach", "&Coach", QKeySequence(Qt::CTRL | Qt::Key_H), true, false},
         {"mnuExpert", "&Expert", {}, true, true},
         {"mnuCasual", "&Casual", {}, true, false},
         {"mnuScoringSummary", "Scoring Su&mmary...", {}, false, false},
@@ -181,7 +182,7 @@ void tst_startup::menuTree()
     for (QAction *a : w->mnuOptions->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(options, QStringList({"mnuRememberPlayers", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
-                                   "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
+                                   "mnuCoach", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
     QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
     QCOMPARE(w->mnuHelp->actions().at(1)->isSeparator(), true);
     // A checkable item toggles once per trigger.

@@ -1,0 +1,257 @@
+#include "game/CoachLog.h"
+
+#include "game/Solver.h"
+
+#include <QStringList>
+
+namespace Coach {
+
+namespace {
+
+const char *const CategoryNames[14] = {
+    nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
+    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
+};
+
+bool SameCounts(const std::array<int, 7> &a, const std::array<int, 7> &b)
+{
+    for (int f = 1; f <= 6; ++f) {
+        if (a[std::size_t(f)] != b[std::size_t(f)])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int Position::Filled() const
+{
+    int filled = 0;
+    for (int k = 1; k <= 13; ++k)
+        filled += row[std::size_t(k)] >= 0 ? 1 : 0;
+    return filled;
+}
+
+unsigned Position::KeptMask() const
+{
+    unsigned mask = 0;
+    for (int i = 0; i < 5; ++i)
+        mask |= kept[std::size_t(i)] ? 1u << i : 0u;
+    return mask;
+}
+
+std::array<int, 7> CountsOf(const Scoring::Dice &dice, unsigned mask)
+{
+    std::array<int, 7> counts{};
+    for (int i = 0; i < 5; ++i) {
+        const int face = dice[std::size_t(i)];
+        if ((mask & (1u << i)) && face >= 1 && face <= 6)
+            ++counts[std::size_t(face)];
+    }
+    return counts;
+}
+
+QString FacesText(const std::array<int, 7> &counts)
+{
+    QStringList faces;
+    for (int f = 1; f <= 6; ++f) {
+        for (int n = 0; n < counts[std::size_t(f)]; ++n)
+            faces.append(QString::number(f));
+    }
+    return faces.isEmpty() ? QStringLiteral("nothing") : faces.join(QLatin1Char(' '));
+}
+
+QString KeepText(const std::array<int, 7> &counts, bool acceptAll)
+{
+    if (acceptAll)
+        return QStringLiteral("keep all and accept");
+    int n = 0;
+    for (int f = 1; f <= 6; ++f)
+        n += counts[std::size_t(f)];
+    return n == 0 ? QStringLiteral("roll all five") : QStringLiteral("keep ") + FacesText(counts);
+}
+
+QString CategoryText(qint16 k)
+{
+    return k >= 1 && k <= 13 ? QLatin1String(CategoryNames[k]) : QString();
+}
+
+QString Points(double value) { return QString::number(value, 'f', 2); }
+
+// ------------------------------------------------------------ the log
+
+bool DecisionLog::Observe(const Position &now)
+{
+    bool added = false;
+    if (now.seat >= 1 && now.seat <= 8) {
+        // A new game (or one begun again) empties the sheet under decisions
+        // already logged for it.
+        const QList<Decision> &seatLog = m_log[std::size_t(now.seat)];
+        if (!seatLog.isEmpty()) {
+            const Decision &last = seatLog.constLast();
+            const int lastTurn = last.before.Filled() + (last.kind == Decision::Category ? 1 : 0);
+            if (now.Filled() < lastTurn || (now.Filled() == 0 && now.phase == Phase::Waiting))
+                Clear();
+        }
+    }
+    // A roll begun with dice to choose: what was kept is the decision.
+    if (now.phase == Phase::Rolling && m_haveDiceChoice && m_last.phase == Phase::ChoosingDice
+        && m_lastDiceChoice.seat == now.seat) {
+        Decision d;
+        d.kind = Decision::Keep;
+        d.before = m_lastDiceChoice;
+        d.keptMask = m_lastDiceChoice.KeptMask();
+        Add(d);
+        added = true;
+    }
+    if (now.phase == Phase::ChoosingDice) {
+        m_lastDiceChoice = now;
+        m_haveDiceChoice = true;
+    } else if (now.phase != Phase::None) {
+        m_haveDiceChoice = false;
+    }
+    // The entry itself changes the sheet just before it is reported; the
+    // choice stands as it was before that.
+    if (now.phase == Phase::ChoosingCategory
+        && !(m_haveCategoryChoice && m_lastCategoryChoice.seat == now.seat
+             && now.Filled() > m_lastCategoryChoice.Filled())) {
+        m_lastCategoryChoice = now;
+        m_haveCategoryChoice = true;
+    }
+    // Positions in between (a control hidden before the next is shown) say
+    // nothing of the turn.
+    if (now.phase != Phase::None)
+        m_last = now;
+    return added;
+}
+
+bool DecisionLog::Accepted()
+{
+    if (!m_haveDiceChoice)
+        return false;
+    Decision d;
+    d.kind = Decision::Accept;
+    d.before = m_lastDiceChoice;
+    d.keptMask = 0x1F;
+    m_haveDiceChoice = false;
+    Add(d);
+    return true;
+}
+
+bool DecisionLog::CategoryChosen(qint16 k)
+{
+    if (!m_haveCategoryChoice || k < 1 || k > 13 || m_lastCategoryChoice.row[std::size_t(k)] >= 0)
+        return false;
+    Decision d;
+    d.kind = Decision::Category;
+    d.before = m_lastCategoryChoice;
+    d.category = k;
+    m_haveCategoryChoice = false;
+    Add(d);
+    return true;
+}
+
+void DecisionLog::Add(Decision d)
+{
+    if (d.before.seat < 1 || d.before.seat > 8)
+        return;
+    m_log[std::size_t(d.before.seat)].append(std::move(d));
+}
+
+void DecisionLog::Clear()
+{
+    for (auto &seat : m_log)
+        seat.clear();
+    m_haveDiceChoice = false;
+    m_haveCategoryChoice = false;
+}
+
+void DecisionLog::ValueAll(const Solve::Solver &solver)
+{
+    for (auto &seat : m_log) {
+        for (Decision &d : seat) {
+            if (d.valued)
+                continue;
+            const Position &p = d.before;
+            d.turnStart = solver.expectedFinal(p.row);
+            if (d.kind == Decision::Category) {
+                const Solve::Advice advice = solver.advise(p.dice, 3, p.row);
+                if (advice.categories.empty())
+                    continue;
+                const auto &best = advice.categories.front();
+                d.best = best.expectedFinal;
+                d.bestText = CategoryText(qint16(best.category));
+                for (const auto &option : advice.categories) {
+                    if (option.category == d.category) {
+                        d.chosen = option.expectedFinal;
+                        d.chosenText = QStringLiteral("%1 (%2)").arg(CategoryText(d.category)).arg(option.score + option.bonus);
+                        d.valued = true;
+                    }
+                }
+                continue;
+            }
+            const Solve::Advice advice = solver.advise(p.dice, p.rollCount, p.row);
+            if (advice.keeps.empty())
+                continue;
+            const auto &best = advice.keeps.front();
+            d.best = best.expectedFinal;
+            d.bestText = KeepText(best.kept, best.mask == 0x1F);
+            const std::array<int, 7> kept = CountsOf(p.dice, d.keptMask);
+            for (const auto &option : advice.keeps) {
+                if ((option.mask == 0x1F) == (d.keptMask == 0x1F) && SameCounts(option.kept, kept)) {
+                    d.chosen = option.expectedFinal;
+                    d.valued = true;
+                    break;
+                }
+            }
+            d.chosenText = d.kind == Decision::Accept ? QStringLiteral("accepted") : QStringLiteral("kept ") + FacesText(kept);
+        }
+    }
+}
+
+void DecisionLog::Forget()
+{
+    m_last = Position();
+    m_haveDiceChoice = false;
+    m_haveCategoryChoice = false;
+}
+
+const QList<Decision> &DecisionLog::Of(int seat) const
+{
+    static const QList<Decision> none;
+    return seat >= 1 && seat <= 8 ? m_log[std::size_t(seat)] : none;
+}
+
+bool DecisionLog::Empty() const
+{
+    for (const auto &seat : m_log) {
+        if (!seat.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+double DecisionLog::StartValue(int seat) const
+{
+    const QList<Decision> &log = Of(seat);
+    return log.isEmpty() ? 0.0 : log.constFirst().turnStart;
+}
+
+double DecisionLog::TotalCost(int seat) const
+{
+    double cost = 0.0;
+    for (const Decision &d : Of(seat))
+        cost += d.Cost();
+    return cost;
+}
+
+bool DecisionLog::AllValued(int seat) const
+{
+    for (const Decision &d : Of(seat)) {
+        if (!d.valued)
+            return false;
+    }
+    return true;
+}
+
+} // namespace Coach

@@ -1,0 +1,541 @@
+// The coach window: its menu item and remembered state, its rows against the
+// solver's values, and a whole two-player game followed without a stale row.
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+
+#include "game/Solver.h"
+#include "game/TurnModel.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/Accessibility.h"
+#include "ui/frmCoach.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace modGlobalVars;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+Solve::Solver &TheSolver() { return Solve::Solver::instance(); }
+
+// A sheet written as "k=score k=score ..." (slot 14 the bonus).
+Scoring::SheetRow Sheet(const QString &text)
+{
+    Scoring::SheetRow row{};
+    for (int k = 1; k <= 13; ++k)
+        row[std::size_t(k)] = -1;
+    row[14] = 0;
+    for (const QString &entry : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        row[std::size_t(parts.at(0).toInt())] = qint16(parts.at(1).toInt());
+    }
+    return row;
+}
+
+Scoring::Dice DiceOf(const QList<int> &faces)
+{
+    Scoring::Dice dice{};
+    for (int i = 0; i < 5; ++i)
+        dice[std::size_t(i)] = qint16(faces.at(i));
+    return dice;
+}
+
+QStringList Column(const QTreeWidget *list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts.append(list->topLevelItem(i)->text(column));
+    return texts;
+}
+
+} // namespace
+
+class tst_coach : public QObject, private GameDoubles
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    // First, while nothing has asked for the solver yet.
+    void coachOffChangesNothing();
+    void shortcutOpensAndClosesTheCoach();
+    void closingTheWindowUnticksTheItemAndIsRemembered();
+    void keepRowsEqualTheSolversValues_data();
+    void keepRowsEqualTheSolversValues();
+    void categoryRowsEqualTheSolversValues();
+    void decisionsAreLoggedWithTheirCost();
+    void adviceIsSpokenAfterADecisionAndOnRequest();
+    void followsAWholeTwoPlayerGame();
+
+private:
+    std::unique_ptr<frmMain> w;
+
+    void MakeWindow(int players = 1)
+    {
+        w.reset(new frmMain);
+        if (players != PlayerNames.UBound()) {
+            PlayerNames.Redim(players);
+            for (int p = 1; p <= players; ++p)
+                PlayerNames(p) = modCommon::PlaceholderName(p);
+            modCommon::InitSessionStats();
+            w->StartNewGame();
+        }
+        w->mnuAnimation->setChecked(false);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    frmCoach *Coach() const { return w ? w->findChild<frmCoach *>(QStringLiteral("frmCoach")) : nullptr; }
+    void OpenCoach()
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_H,
+                        Qt::ControlModifier);
+        QVERIFY(Coach());
+        QVERIFY(Coach()->isVisible());
+        // The game keeps the keyboard, once the platform has had its say.
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(w->isActiveWindow());
+    }
+    void WaitForSolver()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(TheSolver().ready(), 600000);
+        // The solver says so from its own thread; the window hears it queued.
+        QCoreApplication::processEvents();
+        QVERIFY(!Coach() || Coach()->prgCoachSolve->isHidden());
+    }
+    void Roll(const QList<int> &faces)
+    {
+        for (int f : faces)
+            dice->Push(f);
+        ClickRoll(*w);
+        FinishRoll(*w);
+    }
+    // What the coach must show now, worked out from the model and the solver
+    // alone; fails on the first row or label that differs.
+    void CheckCoachFollows(const QString &where);
+};
+
+void tst_coach::init()
+{
+    // The preferences start empty in a directory of the test's own.
+    MakeDoubles();
+    QVERIFY(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).allKeys().isEmpty());
+}
+
+void tst_coach::cleanup()
+{
+    w.reset();
+    DropDoubles();
+}
+
+void tst_coach::coachOffChangesNothing()
+{
+    MakeWindow(2);
+    // The item sits right after Animate Rolling, unticked, with its key.
+    const QList<QAction *> items = w->mnuOptions->actions();
+    const qsizetype at = items.indexOf(w->mnuAnimation);
+    QVERIFY(at >= 0 && at + 1 < items.size());
+    QCOMPARE(items.at(at + 1), w->mnuCoach);
+    QCOMPARE(w->mnuCoach->objectName(), QStringLiteral("mnuCoach"));
+    QCOMPARE(w->mnuCoach->text(), QStringLiteral("&Coach"));
+    QCOMPARE(w->mnuCoach->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QVERIFY(w->mnuCoach->isCheckable());
+    QVERIFY(!w->mnuCoach->isChecked());
+
+    // A turn and a half without the coach: no window, no solve, no remark.
+    Roll({5, 5, 2, 3, 5});
+    ClickDie(*w, 2);
+    Roll({5});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    QCOMPARE(w->Turn().RollCount(), qint16(3));
+    ClickCategory(*w, 5);
+    QCOMPARE(ScoreSheet(1, 5), qint16(20));
+    QVERIFY(!Coach());
+    QVERIFY(!Accessibility::LastAnnouncement(w.get()).contains(QStringLiteral("Coach")));
+    QVERIFY(!TheSolver().ready());
+    QCOMPARE(TheSolver().progressPercent(), 0);
+    QVERIFY(!QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).contains(QStringLiteral("Coach/Open")));
+    QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeWindow()), 1);
+}
+
+void tst_coach::shortcutOpensAndClosesTheCoach()
+{
+    MakeWindow();
+    // Room beside it on the test's small screen.
+    w->move(0, 40);
+    OpenCoach();
+    frmCoach *coach = Coach();
+    // The first opening starts the solve; the game goes on meanwhile, and a
+    // solve still running after the delay shows its progress.
+    QVERIFY(!TheSolver().ready());
+    QVERIFY(coach->prgCoachSolve->isHidden());
+    QCOMPARE(coach->lblCoachStatus->text(), QStringLiteral("Working out best play..."));
+    Roll({1, 2, 3, 4, 6});
+    QVERIFY(w->Turn().DiceMovable());
+    QTest::qWait(frmCoach::ProgressDelayMs + 100);
+    if (!TheSolver().ready())
+        QVERIFY(!coach->prgCoachSolve->isHidden());
+    WaitForSolver();
+    QVERIFY(coach->lblCoachStatus->text().startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: ")));
+    QVERIFY(w->mnuCoach->isChecked());
+    QCOMPARE(coach->windowTitle(), QStringLiteral("Tarno - Coach"));
+    QVERIFY(!coach->isModal());
+    // Beside the main window, not over it.
+    QVERIFY(!coach->frameGeometry().intersects(w->frameGeometry()));
+    QVERIFY(coach->x() > w->frameGeometry().right() || coach->frameGeometry().right() < w->x());
+    QVERIFY(coach->y() <= w->y());
+    QVERIFY(coach->screen()->availableGeometry().contains(coach->geometry()));
+
+    // The same key in the coach window closes it again.
+    coach->activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == coach);
+    QCOMPARE(QApplication::focusWidget(), coach->lblCoachStatus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!coach->isVisible());
+    QVERIFY(!w->mnuCoach->isChecked());
+
+    // And from the main window once more.
+    w->activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w.get());
+    OpenCoach();
+    QCOMPARE(Coach(), coach);
+    QVERIFY(w->mnuCoach->isChecked());
+}
+
+void tst_coach::closingTheWindowUnticksTheItemAndIsRemembered()
+{
+    // The data file's own tables stay as they are: the item lives elsewhere.
+    QVERIFY(data->CreateFresh());
+    MakeWindow();
+    OpenCoach();
+    // Remembered at once, so that the next start opens it.
+    const QSettings store(QStringLiteral("Tarno"), QStringLiteral("Tarno"));
+    QCOMPARE(store.value(QStringLiteral("Coach/Open")), QVariant(true));
+    w->Unload();
+    QCOMPARE(store.value(QStringLiteral("Coach/Open")), QVariant(true)); // the program's end closes no coach
+    w.reset();
+    MakeWindow();
+    QVERIFY(w->mnuCoach->isChecked());
+    QTRY_VERIFY(Coach() && Coach()->isVisible());
+
+    QVERIFY(Coach()->close());
+    QVERIFY(!w->mnuCoach->isChecked());
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(QStringLiteral("Coach/Open")), QVariant(false));
+    w.reset();
+    MakeWindow();
+    QVERIFY(!w->mnuCoach->isChecked());
+    QTest::qWait(50);
+    QVERIFY(!Coach());
+}
+
+void tst_coach::keepRowsEqualTheSolversValues_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QList<int>>("first");    // faces of the first roll
+    QTest::addColumn<QList<int>>("down");     // dice moved to the roll row after it
+    QTest::addColumn<QList<int>>("second");   // faces of the re-rolled dice, empty: no second roll
+    QTest::addColumn<QList<int>>("downNext"); // dice moved down after the second roll
+
+    QTest::newRow("empty sheet, three fives") << QString() << QList<int>{5, 2, 5, 6, 5} << QList<int>{} << QList<int>{}
+                                              << QList<int>{1, 3};
+    QTest::newRow("two categories left") << QStringLiteral("1=3 2=6 3=9 4=12 5=15 6=18 7=20 8=0 9=25 10=30 11=35 14=35")
+                                         << QList<int>{1, 1, 4, 6, 6} << QList<int>{2} << QList<int>{6}
+                                         << QList<int>{0, 1};
+    QTest::newRow("joker in reach") << QStringLiteral("12=50 13=22") << QList<int>{3, 3, 3, 3, 1}
+                                    << QList<int>{4} << QList<int>{2} << QList<int>{};
+    QTest::newRow("Left bonus at stake") << QStringLiteral("1=2 2=6 3=12 4=12 5=15 7=17 9=25")
+                                         << QList<int>{6, 6, 2, 6, 3} << QList<int>{2, 4} << QList<int>{6, 1}
+                                         << QList<int>{0};
+}
+
+void tst_coach::keepRowsEqualTheSolversValues()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, down);
+    QFETCH(QList<int>, second);
+    QFETCH(QList<int>, downNext);
+
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    const Scoring::SheetRow row = Sheet(sheet);
+    for (int k = 1; k <= 14; ++k)
+        ScoreSheet(1, k) = row[std::size_t(k)];
+    w->Turn().RefreshScoreboard();
+
+    Roll(first);
+    for (int i : down)
+        ClickDie(*w, i);
+    CheckCoachFollows(QStringLiteral("after the first roll"));
+    if (!second.isEmpty()) {
+        Roll(second);
+        for (int i : downNext)
+            ClickDie(*w, i);
+        CheckCoachFollows(QStringLiteral("after the second roll"));
+    }
+
+    // The list against the solver's own list, row by row.
+    frmCoach *coach = Coach();
+    const Solve::Advice advice = TheSolver().advise(w->Turn().DieValues(), w->Turn().RollCount(), row);
+    QVERIFY(advice.keeps.size() > std::size_t(frmCoach::KeepRows));
+    const QStringList expected = Column(coach->lvwCoachOptions, 1);
+    for (int i = 0; i < frmCoach::KeepRows; ++i)
+        QCOMPARE(expected.at(i), Coach::Points(advice.keeps[std::size_t(i)].expectedFinal));
+    // Accepting is always listed, at its value.
+    bool acceptShown = false;
+    for (const Solve::KeepOption &o : advice.keeps) {
+        if (o.mask != 0x1F)
+            continue;
+        for (int i = 0; i < coach->lvwCoachOptions->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = coach->lvwCoachOptions->topLevelItem(i);
+            if (item->text(0).startsWith(QStringLiteral("Keep all and accept"))) {
+                acceptShown = true;
+                QCOMPARE(item->text(1), Coach::Points(o.expectedFinal));
+            }
+        }
+    }
+    QVERIFY(acceptShown);
+}
+
+void tst_coach::categoryRowsEqualTheSolversValues()
+{
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    const Scoring::SheetRow row = Sheet(QStringLiteral("1=2 4=16 9=25 12=50 14=0"));
+    for (int k = 1; k <= 14; ++k)
+        ScoreSheet(1, k) = row[std::size_t(k)];
+    w->Turn().RefreshScoreboard();
+    Roll({4, 4, 4, 4, 4});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    QVERIFY(w->Turn().ChoosingCategory());
+
+    const Solve::Advice advice = TheSolver().advise(DiceOf({4, 4, 4, 4, 4}), 3, row);
+    frmCoach *coach = Coach();
+    QCOMPARE(coach->lvwCoachOptions->topLevelItemCount(), 9); // the open ones
+    QCOMPARE(int(advice.categories.size()), 9);
+    for (int i = 0; i < 9; ++i) {
+        const Solve::CategoryOption &o = advice.categories[std::size_t(i)];
+        const QTreeWidgetItem *item = coach->lvwCoachOptions->topLevelItem(i);
+        QCOMPARE(item->text(0), Coach::CategoryText(qint16(o.category)));
+        QCOMPARE(item->text(1), QString::number(o.score + o.bonus));
+        QCOMPARE(item->text(2), Coach::Points(o.expectedFinal));
+    }
+    // A joker of fours: the Left box of fours is filled, so 100 comes with any box that scores.
+    QCOMPARE(coach->lvwCoachOptions->topLevelItem(0)->text(1).toInt() >= 100, true);
+}
+
+void tst_coach::decisionsAreLoggedWithTheirCost()
+{
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    frmCoach *coach = Coach();
+    const Scoring::SheetRow empty = Sheet(QString());
+
+    // Roll 1: 6 6 6 2 1, keep only the 1: a poor keep.
+    Roll({6, 6, 6, 2, 1});
+    for (int i : {0, 1, 2, 3})
+        ClickDie(*w, i);
+    const Solve::Advice first = TheSolver().advise(DiceOf({6, 6, 6, 2, 1}), 1, empty);
+    double keptOne = 0;
+    for (const Solve::KeepOption &o : first.keeps) {
+        if (o.mask != 0x1F && o.kept == Coach::CountsOf(DiceOf({6, 6, 6, 2, 1}), 0x10))
+            keptOne = o.expectedFinal;
+    }
+    QVERIFY(keptOne > 0);
+    // The set-up falls short by exactly what the solver says.
+    QCOMPARE(coach->lblCoachSetup->text(),
+             QStringLiteral("Set up now: keep 1, %1 points short of the best.")
+                 .arg(Coach::Points(first.keeps.front().expectedFinal - keptOne)));
+    Roll({3, 3, 3, 3});
+    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 1);
+    const QTreeWidgetItem *keep = coach->lvwCoachLog->topLevelItem(0);
+    QCOMPARE(keep->text(0), QStringLiteral("1"));
+    QCOMPARE(keep->text(1), QStringLiteral("Roll 1: kept 1"));
+    QCOMPARE(keep->text(2), Coach::KeepText(first.keeps.front().kept, first.keeps.front().mask == 0x1F));
+    QCOMPARE(keep->text(3), Coach::Points(first.keeps.front().expectedFinal - keptOne));
+
+    // Roll 2: 3 3 3 3 1 accepted; then the best category: no cost shown.
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 2);
+    const Solve::Advice cats = TheSolver().advise(w->Turn().DieValues(), 3, empty);
+    ClickCategory(*w, qint16(cats.categories.front().category));
+    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 3);
+    QCOMPARE(coach->lvwCoachLog->topLevelItem(2)->text(3), QString());
+    QCOMPARE(coach->lvwCoachLog->topLevelItem(2)->text(2),
+             Coach::CategoryText(qint16(cats.categories.front().category)));
+    const double total = coach->Log().TotalCost(1);
+    QCOMPARE(coach->lblCoachTotal->text(), QStringLiteral("Cost so far: %1 points.").arg(Coach::Points(total)));
+    QVERIFY(total > 0.05);
+
+    // A new game starts the log afresh.
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
+    QVERIFY(coach->Log().Empty());
+}
+
+void tst_coach::adviceIsSpokenAfterADecisionAndOnRequest()
+{
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    Roll({2, 3, 4, 5, 1});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w); // a large straight accepted: best play, no cost
+    QVERIFY(w->Turn().ChoosingCategory());
+    ClickCategory(*w, 13); // Chance instead of the straight: a cost
+    const QString said = Accessibility::LastAnnouncement(w.get());
+    const QList<Coach::Decision> &log = Coach()->Log().Of(1);
+    QCOMPARE(log.size(), 2);
+    QVERIFY2(said.contains(QStringLiteral("Coach: accepted was best play.")) || said.contains(QStringLiteral("Coach:")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Chance (15) cost %1 points; best was Large Straight")
+                               .arg(Coach::Points(log.at(1).Cost()))),
+             qPrintable(said));
+    // The game's own words come first.
+    QVERIFY2(said.startsWith(QStringLiteral("Player 1 scored 15 in Chance")), qPrintable(said));
+
+    // On request, from the main window's keys.
+    Roll({6, 6, 1, 2, 6});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    const QString advice = Accessibility::LastAnnouncement(w.get());
+    QCOMPARE(advice, Coach()->AdviceText());
+    QVERIFY2(advice.startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: keep ")), qPrintable(advice));
+    QVERIFY2(advice.contains(QStringLiteral("Last decision: Chance (15) cost")), qPrintable(advice));
+}
+
+void tst_coach::CheckCoachFollows(const QString &where)
+{
+    frmCoach *coach = Coach();
+    QVERIFY2(coach, qPrintable(where));
+    const TurnModel &m = w->Turn();
+    const qint16 seat = m.CurrentPlayer();
+    const QString name = modCommon::PlayerDisplayName(seat);
+    const Scoring::SheetRow row = Scoring::RowOf(seat);
+    const QString status = coach->lblCoachStatus->text();
+    const QString context = where + QStringLiteral(": ") + status;
+    QVERIFY2(status.startsWith(name), qPrintable(context));
+    QVERIFY2(coach->lblCoachLog->text().contains(name), qPrintable(context));
+    const QTreeWidget *options = coach->lvwCoachOptions;
+    if (m.ChoosingCategory()) {
+        const Solve::Advice advice = TheSolver().advise(m.DieValues(), 3, row);
+        QCOMPARE(options->topLevelItemCount(), int(advice.categories.size()));
+        QCOMPARE(options->headerItem()->text(0), QStringLiteral("Category"));
+        for (int i = 0; i < options->topLevelItemCount(); ++i)
+            QCOMPARE(options->topLevelItem(i)->text(2), Coach::Points(advice.categories[std::size_t(i)].expectedFinal));
+        QVERIFY2(coach->lblCoachSetup->isHidden(), qPrintable(context));
+    } else if (m.DiceMovable() && m.RollPhase() == 0) {
+        const Solve::Advice advice = TheSolver().advise(m.DieValues(), m.RollCount(), row);
+        QCOMPARE(options->headerItem()->text(0), QStringLiteral("Keep"));
+        QCOMPARE(options->topLevelItem(0)->text(1), Coach::Points(advice.keeps.front().expectedFinal));
+        QVERIFY2(status.contains(QStringLiteral("roll %1 of 3").arg(m.RollCount())), qPrintable(context));
+        // Exactly one row is what the keep row holds now.
+        QCOMPARE(Column(options, 0).filter(QStringLiteral("(set up now)")).size(), 1);
+        QVERIFY2(!coach->lblCoachSetup->isHidden(), qPrintable(context));
+    } else {
+        QCOMPARE(options->topLevelItemCount(), 0);
+        if (m.WaitingForFirstRoll())
+            QVERIFY2(status.contains(Coach::Points(TheSolver().expectedFinal(row))), qPrintable(context));
+    }
+    // The log shows the current seat's decisions, each valued.
+    const QList<Coach::Decision> &log = coach->Log().Of(seat);
+    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), int(log.size()));
+    for (int i = 0; i < int(log.size()); ++i) {
+        const Coach::Decision &d = log.at(i);
+        QVERIFY2(d.valued, qPrintable(context));
+        QCOMPARE(coach->lvwCoachLog->topLevelItem(i)->text(3),
+                 d.Cost() > Coach::ShownCost ? Coach::Points(d.Cost()) : QString());
+    }
+}
+
+void tst_coach::followsAWholeTwoPlayerGame()
+{
+    MakeWindow(2);
+    OpenCoach();
+    WaitForSolver();
+    frmCoach *coach = Coach();
+    std::array<int, 3> decisions{};
+    std::array<QString, 3> totals;
+    modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *) {
+        // Behind the results window the coach shows the finished seat's game.
+        const int seat = w->Turn().CurrentPlayer();
+        totals[std::size_t(seat)] = coach->lblCoachTotal->text();
+        QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), decisions[std::size_t(seat)]);
+    });
+    modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
+    });
+    CheckCoachFollows(QStringLiteral("at the start"));
+    // Varied turns: a keep and a re-roll, an acceptance, a third roll, and the
+    // categories in an order that costs something now and then.
+    const int order[2][13] = {{13, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {6, 5, 4, 3, 2, 1, 7, 8, 9, 10, 11, 12, 13}};
+    for (int turn = 0; turn < 13; ++turn) {
+        for (int seat = 1; seat <= 2; ++seat) {
+            const QString where = QStringLiteral("turn %1 seat %2").arg(turn + 1).arg(seat);
+            QCOMPARE(w->Turn().CurrentPlayer(), qint16(seat));
+            CheckCoachFollows(where + QStringLiteral(" waiting"));
+            Roll({1 + (turn + seat) % 6, 1 + (turn * 2) % 6, 3, 1 + (turn * 5 + seat) % 6, 6});
+            CheckCoachFollows(where + QStringLiteral(" roll 1"));
+            if ((turn + seat) % 3 == 0) {
+                messages->Answer(QMessageBox::Yes);
+                ClickRoll(*w);
+                decisions[std::size_t(seat)] += 1;
+            } else {
+                ClickDie(*w, 1);
+                ClickDie(*w, 3);
+                CheckCoachFollows(where + QStringLiteral(" dice moved"));
+                Roll({1 + turn % 6, 2});
+                decisions[std::size_t(seat)] += 1;
+                CheckCoachFollows(where + QStringLiteral(" roll 2"));
+                ClickDie(*w, 0);
+                Roll({4});
+                decisions[std::size_t(seat)] += 1;
+            }
+            CheckCoachFollows(where + QStringLiteral(" choosing"));
+            // Counted first: the results window opens during the last entry.
+            decisions[std::size_t(seat)] += 1;
+            ClickCategory(*w, qint16(order[seat - 1][turn]));
+            if (turn < 12 || seat < 2)
+                CheckCoachFollows(where + QStringLiteral(" chosen"));
+        }
+    }
+    // Both seats' game figures were there at their ends.
+    for (int seat = 1; seat <= 2; ++seat) {
+        QVERIFY2(totals[std::size_t(seat)].startsWith(QStringLiteral("Game over. Total cost ")),
+                 qPrintable(totals[std::size_t(seat)]));
+        QVERIFY2(totals[std::size_t(seat)].contains(QStringLiteral("% of best play's value (%1) reached.")
+                                                        .arg(Coach::Points(TheSolver().startValue()))),
+                 qPrintable(totals[std::size_t(seat)]));
+    }
+    // The answer Yes began a new game: the log is empty, the coach at its start.
+    QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
+    QVERIFY(coach->Log().Empty());
+    CheckCoachFollows(QStringLiteral("new game"));
+    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
+}
+
+QTEST_MAIN(tst_coach)
+#include "tst_coach.moc"

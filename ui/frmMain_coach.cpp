@@ -1,0 +1,87 @@
+// The main window's side of the coach: the Options menu item, the window
+// beside the main window, and the item's state kept across runs.
+
+#include "ui/frmMain.h"
+
+#include "ui/Accessibility.h"
+#include "ui/frmCoach.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+// Preferences beyond the four options live in the platform's settings store;
+// the data file keeps exactly its own tables.
+const QString CoachKey = QStringLiteral("Coach/Open");
+
+bool CoachRemembered() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(CoachKey, false).toBool(); }
+
+void RememberCoach(bool open) { QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).setValue(CoachKey, open); }
+
+} // namespace
+
+void frmMain::BuildCoachMenu()
+{
+    mnuCoach = mnuOptions->addAction(QStringLiteral("&Coach"));
+    mnuCoach->setObjectName(QStringLiteral("mnuCoach"));
+    mnuCoach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuCoach->setShortcutContext(Qt::WindowShortcut);
+    mnuCoach->setCheckable(true);
+    connect(mnuCoach, &QAction::triggered, this, [this] {
+        mnuCoach->setChecked(!mnuCoach->isChecked()); // the handler reverses the mark itself
+        mnuCoach_Click();
+    });
+}
+
+void frmMain::mnuCoach_Click()
+{
+    mnuCoach->setChecked(!mnuCoach->isChecked());
+    RememberCoach(mnuCoach->isChecked());
+    ShowCoach(mnuCoach->isChecked());
+    Accessibility::OptionSwitched(this, mnuCoach);
+}
+
+void frmMain::RestoreCoach()
+{
+    if (!CoachRemembered())
+        return;
+    mnuCoach->setChecked(true);
+    // Beside the main window, once that is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (mnuCoach->isChecked() && !m_unloaded)
+            ShowCoach(true);
+    });
+}
+
+void frmMain::ShowCoach(bool shown)
+{
+    if (!shown) {
+        if (m_coach)
+            m_coach->hide();
+        return;
+    }
+    if (!m_coach) {
+        m_coach = new frmCoach(m_turn, this);
+        // The same key closes it from its own window.
+        m_coach->addAction(mnuCoach);
+        connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
+            mnuCoach->setChecked(false);
+            RememberCoach(false);
+        });
+        connect(m_coach, &frmCoach::speak, this,
+                [this](const QString &text, bool now) { Accessibility::CoachRemark(this, text, now); });
+    }
+    const bool playing = isActiveWindow();
+    if (!m_coach->isVisible())
+        m_coach->PlaceBeside();
+    m_coach->show();
+    // The keyboard stays with the game, where a platform gives it to the
+    // new window (that may happen later, so ask for it back whatever
+    // isActiveWindow says now).
+    if (playing)
+        activateWindow();
+    m_coach->Follow();
+}
