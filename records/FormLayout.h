@@ -11,11 +11,11 @@
 namespace FormLayout {
 
 // A label with its control name, caption and font, placed in twips.
-inline VbLabel *Label(QWidget *parent, const QString &name, const QString &caption,
+inline CaptionLabel *Label(QWidget *parent, const QString &name, const QString &caption,
                       int left, int top, int width, int height,
                       Qt::Alignment alignment = Qt::AlignLeft, const QFont &font = Fonts::Sans())
 {
-    auto *label = new VbLabel(parent, caption, alignment);
+    auto *label = new CaptionLabel(parent, caption, alignment);
     label->setObjectName(name);
     label->setFont(font);
     Twips::Place(label, left, top, width, height);
@@ -39,9 +39,9 @@ inline QPushButton *OkButton(QDialog *dialog, int left, int top, int width, int 
 }
 
 // A frame with its control name, placed in twips.
-inline VbFrame *Frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
+inline CaptionFrame *Frame(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
-    auto *frame = new VbFrame(parent);
+    auto *frame = new CaptionFrame(parent);
     frame->setObjectName(name);
     frame->setFont(Fonts::Sans());
     Twips::Place(frame, left, top, width, height);

@@ -34,9 +34,9 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     lblCongrats[2]->SetWordWrap(true);
 
     // An etched double rule: dark above, white below.
-    m_rule[0] = new VbLine(this, 60, 1200, 2700, 1200, Palette::Color(Palette::DarkGrey));
+    m_rule[0] = new RuleLine(this, 60, 1200, 2700, 1200, Palette::Color(Palette::DarkGrey));
     m_rule[0]->setObjectName(QStringLiteral("Line1"));
-    m_rule[1] = new VbLine(this, 60, 1215, 2700, 1215, Palette::Color(Palette::White));
+    m_rule[1] = new RuleLine(this, 60, 1215, 2700, 1215, Palette::Color(Palette::White));
     m_rule[1]->setObjectName(QStringLiteral("Line2"));
 
     lblPlayerName = Label(this, QStringLiteral("lblPlayerName"), QStringLiteral("Player Name:"),

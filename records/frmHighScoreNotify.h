@@ -8,8 +8,8 @@
 
 class QLineEdit;
 class QPushButton;
-class VbLabel;
-class VbLine;
+class CaptionLabel;
+class RuleLine;
 
 class frmHighScoreNotify : public QDialog
 {
@@ -20,9 +20,9 @@ public:
 private:
     void cmdOK_Click();
 
-    std::array<VbLabel *, 3> lblCongrats{};
-    std::array<VbLine *, 2> m_rule{};
-    VbLabel *lblPlayerName = nullptr;
+    std::array<CaptionLabel *, 3> lblCongrats{};
+    std::array<RuleLine *, 2> m_rule{};
+    CaptionLabel *lblPlayerName = nullptr;
     QLineEdit *txtName = nullptr;
     QPushButton *cmdOK = nullptr;
 };

@@ -15,7 +15,7 @@ namespace {
 
 int LineTop(int index) { return index == 0 ? 555 : 540 + 360 * index; }
 
-void SetBold(VbLabel *label)
+void SetBold(CaptionLabel *label)
 {
     QFont f = label->font();
     f.setBold(true);
@@ -42,9 +42,9 @@ frmHighScores::frmHighScores(QWidget *owner)
                        2760, 180, 1455, 255, Qt::AlignLeft, Fonts::Sans(8.25, true));
 
     // An etched double rule under the heads.
-    m_rule[0] = new VbLine(fra, 60, 450, 4260, 450, Palette::Color(Palette::DarkGrey));
+    m_rule[0] = new RuleLine(fra, 60, 450, 4260, 450, Palette::Color(Palette::DarkGrey));
     m_rule[0]->setObjectName(QStringLiteral("Line1"));
-    m_rule[1] = new VbLine(fra, 60, 465, 4260, 465, Palette::Color(Palette::White));
+    m_rule[1] = new RuleLine(fra, 60, 465, 4260, 465, Palette::Color(Palette::White));
     m_rule[1]->setObjectName(QStringLiteral("Line2"));
 
     for (int i = 0; i < Lines; ++i) {

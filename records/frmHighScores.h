@@ -7,10 +7,10 @@
 
 class QDate;
 class QDateTime;
-class VbFrame;
+class CaptionFrame;
 class QPushButton;
-class VbLabel;
-class VbLine;
+class CaptionLabel;
+class RuleLine;
 
 class frmHighScores : public QDialog
 {
@@ -32,14 +32,14 @@ private:
     void cmdOK_Click();
 
     bool m_loadFailed = false;
-    VbFrame *fraTopTen = nullptr;
-    VbLabel *lblNameLbl = nullptr;
-    VbLabel *lblScoreLbl = nullptr;
-    VbLabel *blbDateLbl = nullptr;
-    std::array<VbLine *, 2> m_rule{};
-    std::array<VbLabel *, Lines> lblNumbers{};
-    std::array<VbLabel *, Lines> lblPlayerName{};
-    std::array<VbLabel *, Lines> lblScore{};
-    std::array<VbLabel *, Lines> lblDate{};
+    CaptionFrame *fraTopTen = nullptr;
+    CaptionLabel *lblNameLbl = nullptr;
+    CaptionLabel *lblScoreLbl = nullptr;
+    CaptionLabel *blbDateLbl = nullptr;
+    std::array<RuleLine *, 2> m_rule{};
+    std::array<CaptionLabel *, Lines> lblNumbers{};
+    std::array<CaptionLabel *, Lines> lblPlayerName{};
+    std::array<CaptionLabel *, Lines> lblScore{};
+    std::array<CaptionLabel *, Lines> lblDate{};
     QPushButton *cmdOK = nullptr;
 };

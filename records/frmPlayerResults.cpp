@@ -30,7 +30,7 @@ QString Rounded(double value)
     return QString::number(qint64(std::nearbyint(value)));
 }
 
-void SetBold(VbLabel *label)
+void SetBold(CaptionLabel *label)
 {
     QFont f = label->font();
     f.setBold(true);

@@ -5,9 +5,9 @@
 
 #include <QDialog>
 
-class VbFrame;
+class CaptionFrame;
 class QPushButton;
-class VbLabel;
+class CaptionLabel;
 
 class frmPlayerResults : public QDialog
 {
@@ -26,19 +26,19 @@ private:
     void HideAllTime();
 
     QWidget *m_owner;
-    VbLabel *lblScored = nullptr;
-    VbFrame *fraCurrentSession = nullptr;
-    VbLabel *lblCurrentHighLbl = nullptr;
-    VbLabel *lblCurrentLowLbl = nullptr;
-    VbLabel *lblCurrentAvgLbl = nullptr;
-    VbLabel *lblSession = nullptr;
-    VbLabel *lblCurrentHigh = nullptr;
-    VbLabel *lblCurrentLow = nullptr;
-    VbLabel *lblCurrentAvg = nullptr;
-    VbLabel *lblAll = nullptr;
-    VbLabel *lblAllHigh = nullptr;
-    VbLabel *lblAllLow = nullptr;
-    VbLabel *lblAllAvg = nullptr;
-    VbLabel *lblCurrentInfo = nullptr;
+    CaptionLabel *lblScored = nullptr;
+    CaptionFrame *fraCurrentSession = nullptr;
+    CaptionLabel *lblCurrentHighLbl = nullptr;
+    CaptionLabel *lblCurrentLowLbl = nullptr;
+    CaptionLabel *lblCurrentAvgLbl = nullptr;
+    CaptionLabel *lblSession = nullptr;
+    CaptionLabel *lblCurrentHigh = nullptr;
+    CaptionLabel *lblCurrentLow = nullptr;
+    CaptionLabel *lblCurrentAvg = nullptr;
+    CaptionLabel *lblAll = nullptr;
+    CaptionLabel *lblAllHigh = nullptr;
+    CaptionLabel *lblAllLow = nullptr;
+    CaptionLabel *lblAllAvg = nullptr;
+    CaptionLabel *lblCurrentInfo = nullptr;
     QPushButton *cmdOK = nullptr;
 };

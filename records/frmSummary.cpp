@@ -86,18 +86,18 @@ frmSummary::frmSummary(QWidget *owner)
         const int y1 = i == 0 ? 105 : 120;
         const bool toOuterEdge = i == 0 || i % 2 == 1;
         const int y2 = toOuterEdge ? 3015 : 3000;
-        linVert[i] = new VbLine(this, vertX[i], y1, vertX[i], y2, PairColour(i % 2));
+        linVert[i] = new RuleLine(this, vertX[i], y1, vertX[i], y2, PairColour(i % 2));
         linVert[i]->setObjectName(Indexed("linVert", i));
     }
     static constexpr int bottomY[4] = {2580, 2595, 3000, 3015};
     for (int i = 0; i < 4; ++i) {
-        linBottom[i] = new VbLine(this, 120, bottomY[i], 4440, bottomY[i], PairColour(i % 2));
+        linBottom[i] = new RuleLine(this, 120, bottomY[i], 4440, bottomY[i], PairColour(i % 2));
         linBottom[i]->setObjectName(Indexed("linBottom", i));
     }
-    m_headRule[0] = new VbLine(this, 105, 105, 4455, 105, PairColour(0));
-    m_headRule[1] = new VbLine(this, 120, 120, 4455, 120, PairColour(1));
-    m_headRule[2] = new VbLine(this, 120, 480, 4440, 480, PairColour(0));
-    m_headRule[3] = new VbLine(this, 120, 495, 4440, 495, PairColour(1));
+    m_headRule[0] = new RuleLine(this, 105, 105, 4455, 105, PairColour(0));
+    m_headRule[1] = new RuleLine(this, 120, 120, 4455, 120, PairColour(1));
+    m_headRule[2] = new RuleLine(this, 120, 480, 4440, 480, PairColour(0));
+    m_headRule[3] = new RuleLine(this, 120, 495, 4440, 495, PairColour(1));
     for (int i = 0; i < 4; ++i)
         m_headRule[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
 
@@ -122,11 +122,11 @@ void frmSummary::AdjustLayout()
 
     const int shift = (n - Rows) * RowHeight;
     if (shift != 0) {
-        for (VbLine *line : linVert)
+        for (RuleLine *line : linVert)
             line->SetEnds(line->X1(), line->Y1(), line->X2(), line->Y2() + shift);
-        for (VbLine *line : linBottom)
+        for (RuleLine *line : linBottom)
             line->SetEnds(line->X1(), line->Y1() + shift, line->X2(), line->Y2() + shift);
-        for (VbLabel *label : {lblTotals, lblTotalLeft, lblTotalRight, lblTotalBonus, lblTotalTotal, lblTotalTarnos})
+        for (CaptionLabel *label : {lblTotals, lblTotalLeft, lblTotalRight, lblTotalBonus, lblTotalTotal, lblTotalTarnos})
             Twips::SetTop(label, Twips::Top(label) + shift);
         Twips::SetTop(cmdOK, Twips::Top(cmdOK) + shift);
         FormLayout::SetClientSize(this, ClientWidth, ClientHeight + shift);

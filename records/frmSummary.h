@@ -7,8 +7,8 @@
 #include <array>
 
 class QPushButton;
-class VbLabel;
-class VbLine;
+class CaptionLabel;
+class RuleLine;
 
 class frmSummary : public QDialog
 {
@@ -25,26 +25,26 @@ private:
     void cmdOK_Click();
 
     QWidget *m_owner;
-    VbLabel *lblPlayerLbl = nullptr;
-    VbLabel *lblLeftLbl = nullptr;
-    VbLabel *lblRightLbl = nullptr;
-    VbLabel *lblBonusLbl = nullptr;
-    VbLabel *lblTotalLbl = nullptr;
-    VbLabel *lblTarnoLbl = nullptr;
-    std::array<VbLabel *, Rows> lblName{};
-    std::array<VbLabel *, Rows> lblLeft{};
-    std::array<VbLabel *, Rows> lblRight{};
-    std::array<VbLabel *, Rows> lblBonus{};
-    std::array<VbLabel *, Rows> lblTotal{};
-    std::array<VbLabel *, Rows> lblTarnos{};
-    VbLabel *lblTotals = nullptr;
-    VbLabel *lblTotalLeft = nullptr;
-    VbLabel *lblTotalRight = nullptr;
-    VbLabel *lblTotalBonus = nullptr;
-    VbLabel *lblTotalTotal = nullptr;
-    VbLabel *lblTotalTarnos = nullptr;
-    std::array<VbLine *, 14> linVert{};
-    std::array<VbLine *, 4> linBottom{};
-    std::array<VbLine *, 4> m_headRule{}; // the fixed rules along the top and under the heads
+    CaptionLabel *lblPlayerLbl = nullptr;
+    CaptionLabel *lblLeftLbl = nullptr;
+    CaptionLabel *lblRightLbl = nullptr;
+    CaptionLabel *lblBonusLbl = nullptr;
+    CaptionLabel *lblTotalLbl = nullptr;
+    CaptionLabel *lblTarnoLbl = nullptr;
+    std::array<CaptionLabel *, Rows> lblName{};
+    std::array<CaptionLabel *, Rows> lblLeft{};
+    std::array<CaptionLabel *, Rows> lblRight{};
+    std::array<CaptionLabel *, Rows> lblBonus{};
+    std::array<CaptionLabel *, Rows> lblTotal{};
+    std::array<CaptionLabel *, Rows> lblTarnos{};
+    CaptionLabel *lblTotals = nullptr;
+    CaptionLabel *lblTotalLeft = nullptr;
+    CaptionLabel *lblTotalRight = nullptr;
+    CaptionLabel *lblTotalBonus = nullptr;
+    CaptionLabel *lblTotalTotal = nullptr;
+    CaptionLabel *lblTotalTarnos = nullptr;
+    std::array<RuleLine *, 14> linVert{};
+    std::array<RuleLine *, 4> linBottom{};
+    std::array<RuleLine *, 4> m_headRule{}; // the fixed rules along the top and under the heads
     QPushButton *cmdOK = nullptr;
 };

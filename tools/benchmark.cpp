@@ -463,7 +463,7 @@ bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures
     painted.Arm();
     painted.Wait(); // the roll's own paint is not part of the first click
     for (int i = 0; i < clicks; ++i) {
-        DieImage *die = w.imgDie[std::size_t(i % 5)];
+        DieView *die = w.imgDie[std::size_t(i % 5)];
         const int top = Twips::Top(die);
         const QPoint at = CentreIn(&w, die);
         painted.Arm();
@@ -515,7 +515,7 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
                 std::fprintf(stderr, "accepting the roll did not repaint\n");
                 return false;
             }
-            VbLabel *cell = w.ScoreCell(k);
+            CaptionLabel *cell = w.ScoreCell(k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "category %d is not open for choosing\n", k);
                 return false;

@@ -126,8 +126,8 @@ MainControl Identify(const frmMain *m, const QWidget *w)
         if (w == m->CategoryNameLabel[std::size_t(k)])
             return {MainControl::Decoration, k};
     }
-    const VbLabel *totals[] = {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal};
-    const VbLabel *captions[] = {m->lblLeftLbl, m->lblRightLbl, m->lblBonusLbl, m->lblTotalLbl};
+    const CaptionLabel *totals[] = {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal};
+    const CaptionLabel *captions[] = {m->lblLeftLbl, m->lblRightLbl, m->lblBonusLbl, m->lblTotalLbl};
     for (int i = 0; i < 4; ++i) {
         if (w == totals[i])
             return {MainControl::Total, i};
@@ -241,7 +241,7 @@ std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible:
 // invisible and unnamed.
 bool IsDecoration(const QWidget *w)
 {
-    if (qobject_cast<const VbLine *>(w))
+    if (qobject_cast<const RuleLine *>(w))
         return true;
     const frmMain *m = MainOf(w);
     return m && StateOf(m) && Identify(m, w).kind == MainControl::Decoration;
@@ -249,7 +249,7 @@ bool IsDecoration(const QWidget *w)
 
 QAccessible::Role RoleOf(const QWidget *w)
 {
-    if (qobject_cast<const VbLine *>(w))
+    if (qobject_cast<const RuleLine *>(w))
         return QAccessible::Separator;
     if (const frmMain *m = MainOf(w)) {
         switch (Identify(m, w).kind) {
@@ -261,11 +261,11 @@ QAccessible::Role RoleOf(const QWidget *w)
         default: break;
         }
     }
-    if (qobject_cast<const VbLabel *>(w))
+    if (qobject_cast<const CaptionLabel *>(w))
         return QAccessible::StaticText;
-    if (qobject_cast<const VbFrame *>(w))
+    if (qobject_cast<const CaptionFrame *>(w))
         return QAccessible::Grouping;
-    if (qobject_cast<const DieImage *>(w))
+    if (qobject_cast<const DieView *>(w))
         return QAccessible::Graphic;
     return QAccessible::Client;
 }
@@ -282,22 +282,22 @@ QString TextOf(const QWidget *w, QAccessible::Text t)
     case QAccessible::Name:
         if (!w->accessibleName().isEmpty())
             return w->accessibleName();
-        if (const auto *label = qobject_cast<const VbLabel *>(w)) {
+        if (const auto *label = qobject_cast<const CaptionLabel *>(w)) {
             const QString prefix = w->property(NamePrefixProperty).toString();
             const QString caption = label->Caption().trimmed();
             if (prefix.isEmpty())
                 return caption;
             return caption.isEmpty() ? prefix : prefix + QLatin1String(": ") + caption;
         }
-        if (const auto *frame = qobject_cast<const VbFrame *>(w))
+        if (const auto *frame = qobject_cast<const CaptionFrame *>(w))
             return frame->Caption().trimmed();
-        if (qobject_cast<const DieImage *>(w))
+        if (qobject_cast<const DieView *>(w))
             return QStringLiteral("Die");
         return QString();
     case QAccessible::Description:
         if (!w->accessibleDescription().isEmpty())
             return w->accessibleDescription();
-        if (const auto *die = qobject_cast<const DieImage *>(w))
+        if (const auto *die = qobject_cast<const DieView *>(w))
             return FaceWord(die->PictureFace());
         return w->toolTip();
     default:
@@ -392,7 +392,7 @@ private:
         if (!m || Identify(m, widget()).kind != MainControl::DiceArea)
             return children;
         QList<QWidget *> ordered;
-        for (DieImage *die : m->imgDie)
+        for (DieView *die : m->imgDie)
             ordered.append(die);
         for (QWidget *c : children) {
             if (!ordered.contains(c))
@@ -416,8 +416,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
-    if (className == QLatin1String("VbLabel") || className == QLatin1String("VbFrame")
-        || className == QLatin1String("VbLine") || className == QLatin1String("DieImage"))
+    if (className == QLatin1String("CaptionLabel") || className == QLatin1String("CaptionFrame")
+        || className == QLatin1String("RuleLine") || className == QLatin1String("DieView"))
         return new ControlInterface(w);
     // The main window's client area, dice tray and news are plain Qt
     // widgets; they are known by name from the moment they are made.

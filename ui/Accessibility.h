@@ -27,7 +27,7 @@ class frmMain;
 
 namespace Accessibility {
 
-// Installs the accessible interfaces of VbLabel, VbFrame, VbLine and DieImage.
+// Installs the accessible interfaces of CaptionLabel, CaptionFrame, RuleLine and DieView.
 // frmMain calls it before it builds a control; calling it again does nothing.
 void Install();
 

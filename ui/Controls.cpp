@@ -65,16 +65,16 @@ QFont Serif(qreal pointSize, bool bold)
 }
 } // namespace Fonts
 
-// ---------------------------------------------------------------- VbLabel
+// ---------------------------------------------------------------- CaptionLabel
 
-VbLabel::VbLabel(QWidget *parent, const QString &caption, Qt::Alignment alignment)
+CaptionLabel::CaptionLabel(QWidget *parent, const QString &caption, Qt::Alignment alignment)
     : QWidget(parent)
     , m_caption(caption)
     , m_alignment(alignment)
 {
 }
 
-void VbLabel::SetCaption(const QString &caption)
+void CaptionLabel::SetCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
@@ -84,7 +84,7 @@ void VbLabel::SetCaption(const QString &caption)
 
 // The main window repaints its cells from the turn model after every change:
 // a setter that changes nothing asks for no painting.
-void VbLabel::SetAlignment(Qt::Alignment alignment)
+void CaptionLabel::SetAlignment(Qt::Alignment alignment)
 {
     if (alignment == m_alignment)
         return;
@@ -92,7 +92,7 @@ void VbLabel::SetAlignment(Qt::Alignment alignment)
     Changed();
 }
 
-void VbLabel::SetBorderStyle(int style)
+void CaptionLabel::SetBorderStyle(int style)
 {
     if (style == m_borderStyle)
         return;
@@ -100,7 +100,7 @@ void VbLabel::SetBorderStyle(int style)
     Changed();
 }
 
-void VbLabel::SetOpaque(bool opaque)
+void CaptionLabel::SetOpaque(bool opaque)
 {
     if (opaque == m_opaque)
         return;
@@ -108,7 +108,7 @@ void VbLabel::SetOpaque(bool opaque)
     Changed();
 }
 
-void VbLabel::SetBackColor(int paletteIndex)
+void CaptionLabel::SetBackColor(int paletteIndex)
 {
     if (paletteIndex == m_backColor)
         return;
@@ -116,7 +116,7 @@ void VbLabel::SetBackColor(int paletteIndex)
     Changed();
 }
 
-void VbLabel::SetForeColor(int paletteIndex)
+void CaptionLabel::SetForeColor(int paletteIndex)
 {
     if (paletteIndex == m_foreColor && !m_foreRgb.isValid())
         return;
@@ -125,7 +125,7 @@ void VbLabel::SetForeColor(int paletteIndex)
     Changed();
 }
 
-void VbLabel::SetForeRgb(const QColor &colour)
+void CaptionLabel::SetForeRgb(const QColor &colour)
 {
     if (colour == m_foreRgb)
         return;
@@ -133,7 +133,7 @@ void VbLabel::SetForeRgb(const QColor &colour)
     Changed();
 }
 
-void VbLabel::SetWordWrap(bool wrap)
+void CaptionLabel::SetWordWrap(bool wrap)
 {
     if (wrap == m_wordWrap)
         return;
@@ -141,14 +141,14 @@ void VbLabel::SetWordWrap(bool wrap)
     Changed();
 }
 
-QSize VbLabel::sizeHint() const
+QSize CaptionLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
     const int border = m_borderStyle == 1 ? 2 : 0;
     return QSize(fm.horizontalAdvance(m_caption) + border, fm.height() + 1 + border);
 }
 
-bool VbLabel::CaptionFits() const
+bool CaptionLabel::CaptionFits() const
 {
     const QFontMetrics fm(font());
     if (!m_wordWrap)
@@ -157,7 +157,7 @@ bool VbLabel::CaptionFits() const
     return need.width() <= width() && need.height() <= height();
 }
 
-bool VbLabel::MarkShown() const
+bool CaptionLabel::MarkShown() const
 {
     // A palette colour other than the default black is a mark (the keyboard
     // cursor's white text). On a transparent label it is drawn on the label's
@@ -166,7 +166,7 @@ bool VbLabel::MarkShown() const
     return !m_opaque && m_foreColor != Palette::Black && !m_foreRgb.isValid();
 }
 
-QColor VbLabel::PaintedBackColor() const
+QColor CaptionLabel::PaintedBackColor() const
 {
     if (m_opaque || MarkShown())
         return Palette::Color(m_backColor);
@@ -175,7 +175,7 @@ QColor VbLabel::PaintedBackColor() const
     return palette().color(QPalette::Window);
 }
 
-QColor VbLabel::PaintedForeColor() const
+QColor CaptionLabel::PaintedForeColor() const
 {
     QColor text;
     if (m_foreRgb.isValid())
@@ -188,7 +188,7 @@ QColor VbLabel::PaintedForeColor() const
     return Palette::Readable(text, PaintedBackColor());
 }
 
-void VbLabel::SetDrawnByFrame(bool drawn)
+void CaptionLabel::SetDrawnByFrame(bool drawn)
 {
     if (drawn == m_drawnByFrame)
         return;
@@ -196,20 +196,20 @@ void VbLabel::SetDrawnByFrame(bool drawn)
     // Its frame paints it; Qt need not offer the label a paint of its own.
     setUpdatesEnabled(!drawn);
     update();
-    if (auto *frame = qobject_cast<VbFrame *>(parentWidget()))
+    if (auto *frame = qobject_cast<CaptionFrame *>(parentWidget()))
         frame->CaptionsChanged();
 }
 
-void VbLabel::Changed()
+void CaptionLabel::Changed()
 {
     update();
     if (!m_drawnByFrame)
         return;
-    if (auto *frame = qobject_cast<VbFrame *>(parentWidget()))
+    if (auto *frame = qobject_cast<CaptionFrame *>(parentWidget()))
         frame->CaptionsChanged();
 }
 
-bool VbLabel::event(QEvent *event)
+bool CaptionLabel::event(QEvent *event)
 {
     // Whatever moves, hides or restyles a caption the frame draws changes the
     // frame's picture of it.
@@ -221,7 +221,7 @@ bool VbLabel::event(QEvent *event)
     case QEvent::FontChange:
     case QEvent::PaletteChange:
         if (m_drawnByFrame) {
-            if (auto *frame = qobject_cast<VbFrame *>(parentWidget()))
+            if (auto *frame = qobject_cast<CaptionFrame *>(parentWidget()))
                 frame->CaptionsChanged();
         }
         break;
@@ -231,7 +231,7 @@ bool VbLabel::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void VbLabel::paintEvent(QPaintEvent *)
+void CaptionLabel::paintEvent(QPaintEvent *)
 {
     // Nothing to draw: a transparent label without border or caption (the
     // click areas over the dice, an open category) needs no painter at all.
@@ -241,7 +241,7 @@ void VbLabel::paintEvent(QPaintEvent *)
     Draw(p, rect());
 }
 
-void VbLabel::Draw(QPainter &p, const QRect &r) const
+void CaptionLabel::Draw(QPainter &p, const QRect &r) const
 {
     if (m_opaque || MarkShown())
         p.fillRect(r, Palette::Color(m_backColor));
@@ -269,13 +269,13 @@ void VbLabel::Draw(QPainter &p, const QRect &r) const
     p.drawText(r.adjusted(inset, 1, -inset, 0), flags, m_caption);
 }
 
-void VbLabel::mousePressEvent(QMouseEvent *event)
+void CaptionLabel::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = true;
     event->accept();
 }
 
-void VbLabel::mouseReleaseEvent(QMouseEvent *event)
+void CaptionLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
@@ -285,15 +285,15 @@ void VbLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-// ---------------------------------------------------------------- VbFrame
+// ---------------------------------------------------------------- CaptionFrame
 
-VbFrame::VbFrame(QWidget *parent, const QString &caption)
+CaptionFrame::CaptionFrame(QWidget *parent, const QString &caption)
     : QWidget(parent)
     , m_caption(caption)
 {
 }
 
-void VbFrame::SetCaption(const QString &caption)
+void CaptionFrame::SetCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
@@ -301,20 +301,20 @@ void VbFrame::SetCaption(const QString &caption)
     update();
 }
 
-QSize VbFrame::sizeHint() const
+QSize CaptionFrame::sizeHint() const
 {
     const QFontMetrics fm(font());
     // The caption sits in the top rule a few pixels in from the left edge.
     return QSize(fm.horizontalAdvance(m_caption) + 16, fm.height() + 8);
 }
 
-void VbFrame::CaptionsChanged()
+void CaptionFrame::CaptionsChanged()
 {
     m_fixed = QPixmap();
     update();
 }
 
-void VbFrame::changeEvent(QEvent *event)
+void CaptionFrame::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::StyleChange)
@@ -322,13 +322,13 @@ void VbFrame::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void VbFrame::resizeEvent(QResizeEvent *event)
+void CaptionFrame::resizeEvent(QResizeEvent *event)
 {
     m_fixed = QPixmap();
     QWidget::resizeEvent(event);
 }
 
-void VbFrame::PaintFixed(QPainter &p, const QRegion &region) const
+void CaptionFrame::PaintFixed(QPainter &p, const QRegion &region) const
 {
     const QFontMetrics fm(font());
     const int rule = fm.height() / 2;
@@ -340,7 +340,7 @@ void VbFrame::PaintFixed(QPainter &p, const QRegion &region) const
     p.drawRect(box.adjusted(1, 1, 0, 0));
     // The fixed captions of the labels inside, where the paint reaches them.
     for (QObject *child : children()) {
-        auto *label = qobject_cast<VbLabel *>(child);
+        auto *label = qobject_cast<CaptionLabel *>(child);
         if (!label || !label->DrawnByFrame() || label->isHidden() || !region.intersects(label->geometry()))
             continue;
         p.save();
@@ -351,7 +351,7 @@ void VbFrame::PaintFixed(QPainter &p, const QRegion &region) const
     }
 }
 
-void VbFrame::paintEvent(QPaintEvent *event)
+void CaptionFrame::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     if (QRegion(rect()).subtracted(event->region()).isEmpty()) {
@@ -383,9 +383,9 @@ void VbFrame::paintEvent(QPaintEvent *event)
     }
 }
 
-// ----------------------------------------------------------------- VbLine
+// ----------------------------------------------------------------- RuleLine
 
-VbLine::VbLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour)
+RuleLine::RuleLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour)
     : QWidget(parent)
     , m_colour(colour)
 {
@@ -393,7 +393,7 @@ VbLine::VbLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &co
     SetEnds(x1, y1, x2, y2);
 }
 
-void VbLine::SetEnds(int x1, int y1, int x2, int y2)
+void RuleLine::SetEnds(int x1, int y1, int x2, int y2)
 {
     m_x1 = x1;
     m_y1 = y1;
@@ -406,25 +406,25 @@ void VbLine::SetEnds(int x1, int y1, int x2, int y2)
     setGeometry(left, top, w, h);
 }
 
-QSize VbLine::sizeHint() const
+QSize RuleLine::sizeHint() const
 {
     return QSize(Twips::ToPx(qAbs(m_x2 - m_x1)) + 1, Twips::ToPx(qAbs(m_y2 - m_y1)) + 1);
 }
 
-void VbLine::paintEvent(QPaintEvent *)
+void RuleLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_colour);
 }
 
-// --------------------------------------------------------------- DieImage
+// --------------------------------------------------------------- DieView
 
-DieImage::DieImage(QWidget *parent)
+DieView::DieView(QWidget *parent)
     : QWidget(parent)
 {
 }
 
-void DieImage::SetPicture(const QPixmap &picture, int face, bool inverted)
+void DieView::SetPicture(const QPixmap &picture, int face, bool inverted)
 {
     m_picture = picture;
     m_face = face;
@@ -432,12 +432,12 @@ void DieImage::SetPicture(const QPixmap &picture, int face, bool inverted)
     update();
 }
 
-QSize DieImage::sizeHint() const
+QSize DieView::sizeHint() const
 {
     return QSize(DieImageList::PicturePixels, DieImageList::PicturePixels);
 }
 
-void DieImage::paintEvent(QPaintEvent *)
+void DieView::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
@@ -446,7 +446,7 @@ void DieImage::paintEvent(QPaintEvent *)
     p.drawPixmap(rect(), m_picture);
 }
 
-void DieImage::mouseReleaseEvent(QMouseEvent *event)
+void DieView::mouseReleaseEvent(QMouseEvent *event)
 {
     emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
     event->accept();

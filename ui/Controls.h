@@ -53,7 +53,7 @@ QFont Serif(qreal pointSize = 8.25, bool bold = false);
 // transparent background, drawn in palette colours. What it shows is also
 // readable as Qt properties (text, alignment, borderStyle, opaque, wordWrap;
 // the colours it paints as backColor and foreColor), for Qt's own tools.
-class VbLabel : public QWidget
+class CaptionLabel : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ Caption WRITE SetCaption)
@@ -64,7 +64,7 @@ class VbLabel : public QWidget
     Q_PROPERTY(QColor backColor READ BackRgb)
     Q_PROPERTY(QColor foreColor READ ForeRgb)
 public:
-    explicit VbLabel(QWidget *parent = nullptr, const QString &caption = QString(),
+    explicit CaptionLabel(QWidget *parent = nullptr, const QString &caption = QString(),
                      Qt::Alignment alignment = Qt::AlignLeft);
 
     QString Caption() const { return m_caption; }
@@ -135,12 +135,12 @@ private:
 };
 
 // A frame: an etched rectangle with its caption set into the top rule.
-class VbFrame : public QWidget
+class CaptionFrame : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ Caption WRITE SetCaption)
 public:
-    explicit VbFrame(QWidget *parent = nullptr, const QString &caption = QString());
+    explicit CaptionFrame(QWidget *parent = nullptr, const QString &caption = QString());
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption);
     // Room for the caption in the top rule.
@@ -162,7 +162,7 @@ private:
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips, horizontal or vertical.
-class VbLine : public QWidget
+class RuleLine : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int x1 READ X1)
@@ -171,7 +171,7 @@ class VbLine : public QWidget
     Q_PROPERTY(int y2 READ Y2)
     Q_PROPERTY(QColor foreColor READ ForeRgb)
 public:
-    VbLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
+    RuleLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &colour);
     int X1() const { return m_x1; }
     int Y1() const { return m_y1; }
     int X2() const { return m_x2; }
@@ -192,13 +192,13 @@ private:
 // A die picture that reports the release of a mouse button over it. The
 // face it shows and whether it is drawn as the cursor are the properties
 // face and inverted.
-class DieImage : public QWidget
+class DieView : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int face READ PictureFace)
     Q_PROPERTY(bool inverted READ PictureInverted)
 public:
-    explicit DieImage(QWidget *parent = nullptr);
+    explicit DieView(QWidget *parent = nullptr);
     void SetPicture(const QPixmap &picture, int face, bool inverted);
     int PictureFace() const { return m_face; }
     bool PictureInverted() const { return m_inverted; }

@@ -26,7 +26,7 @@ const QString ProgrammerLine = QStringLiteral("Programmed by the Tarno team");
 
 // One die seen from the front, a little from above and from the right: the
 // front, top and right faces, each showing pips.
-struct DieView
+struct PictureDie
 {
     QPointF frontTopLeft;
     int front, top, right;
@@ -70,7 +70,7 @@ void PaintFace(QPainter &p, const QPolygonF &quad, int face, const QColor &from,
     p.restore();
 }
 
-void PaintDie(QPainter &p, const DieView &die, qreal edge, const QPointF &depth)
+void PaintDie(QPainter &p, const PictureDie &die, qreal edge, const QPointF &depth)
 {
     const QPointF a = die.frontTopLeft;
     const QPointF b = a + QPointF(edge, 0);
@@ -130,19 +130,19 @@ QPixmap frmAbout::PaintPicture(const QSize &size, qreal devicePixelRatio)
 
     // Bottom row left to right, so each die hides the right face of the one
     // before; then the two on top, set back a little on the row below.
-    const std::array<DieView, 3> bottom{{
+    const std::array<PictureDie, 3> bottom{{
         {QPointF(left, bottomTop), 6, 2, 4},
         {QPointF(left + edge + gap, bottomTop), 3, 1, 2},
         {QPointF(left + 2 * (edge + gap), bottomTop), 5, 1, 4},
     }};
     const QPointF setBack = depth * 0.35;
-    const std::array<DieView, 2> top{{
+    const std::array<PictureDie, 2> top{{
         {QPointF(left + (edge + gap) / 2, bottomTop - edge) + setBack, 2, 3, 6},
         {QPointF(left + (edge + gap) * 1.5, bottomTop - edge) + setBack, 4, 1, 5},
     }};
-    for (const DieView &die : bottom)
+    for (const PictureDie &die : bottom)
         PaintDie(p, die, edge, depth);
-    for (const DieView &die : top)
+    for (const PictureDie &die : top)
         PaintDie(p, die, edge, depth);
     p.end();
     return pm;
@@ -169,17 +169,17 @@ frmAbout::frmAbout(QWidget *owner)
     picTitle->setObjectName(QStringLiteral("picTitle"));
     Twips::Place(picTitle, 2400, 120, 1575, 655);
 
-    lblTitle = new VbLabel(picTitle, QStringLiteral("Tarno"), Qt::AlignHCenter);
+    lblTitle = new CaptionLabel(picTitle, QStringLiteral("Tarno"), Qt::AlignHCenter);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     Twips::Place(lblTitle, 0, 0, 1095, 375);
     lblTitle->setFont(Fonts::Serif(18, true));
 
-    lblVersion = new VbLabel(picTitle, QStringLiteral("Version 1.0"));
+    lblVersion = new CaptionLabel(picTitle, QStringLiteral("Version 1.0"));
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     Twips::Place(lblVersion, 600, 360, 855, 255);
     lblVersion->setFont(Fonts::Sans());
 
-    lblInfo = new VbLabel(this, CreditsLine, Qt::AlignHCenter);
+    lblInfo = new CaptionLabel(this, CreditsLine, Qt::AlignHCenter);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     Twips::Place(lblInfo, 2520, 840, 1335, 855);
     lblInfo->setFont(Fonts::Serif(8.25));
@@ -194,7 +194,7 @@ frmAbout::frmAbout(QWidget *owner)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    lblProgrammer = new VbLabel(this, ProgrammerLine, Qt::AlignHCenter);
+    lblProgrammer = new CaptionLabel(this, ProgrammerLine, Qt::AlignHCenter);
     lblProgrammer->setObjectName(QStringLiteral("lblProgrammer"));
     Twips::Place(lblProgrammer, 60, 1920, 2295, 375);
     lblProgrammer->setFont(Fonts::Serif(8.25));

@@ -4,7 +4,7 @@
 
 class QLabel;
 class QPushButton;
-class VbLabel;
+class CaptionLabel;
 
 // The about box: a title-less box with a picture of dice, the title, the
 // version, a credits line and a programmer line. While it shows, its owner
@@ -21,11 +21,11 @@ public:
 
     QLabel *imgMain = nullptr;
     QWidget *picTitle = nullptr;
-    VbLabel *lblTitle = nullptr;
-    VbLabel *lblVersion = nullptr;
-    VbLabel *lblInfo = nullptr;
+    CaptionLabel *lblTitle = nullptr;
+    CaptionLabel *lblVersion = nullptr;
+    CaptionLabel *lblInfo = nullptr;
     QPushButton *cmdOK = nullptr;
-    VbLabel *lblProgrammer = nullptr;
+    CaptionLabel *lblProgrammer = nullptr;
 
     void Form_Load();
     void cmdOK_Click();

@@ -106,21 +106,21 @@ void frmMain::ApplyApplicationFont()
     QApplication::setFont(Fonts::Sans());
 }
 
-VbLabel *frmMain::lblLeft(int index) const
+CaptionLabel *frmMain::lblLeft(int index) const
 {
     if (index < 1 || index > 6)
         tarno::BoundsFailure("lblLeft", index, 1, 6);
     return m_lblLeft[std::size_t(index)];
 }
 
-VbLabel *frmMain::lblRight(int index) const
+CaptionLabel *frmMain::lblRight(int index) const
 {
     if (index < 1 || index > 7)
         tarno::BoundsFailure("lblRight", index, 1, 7);
     return m_lblRight[std::size_t(index)];
 }
 
-VbLabel *frmMain::ScoreCell(int k) const
+CaptionLabel *frmMain::ScoreCell(int k) const
 {
     return k <= 6 ? lblLeft(k) : lblRight(k - 6);
 }
@@ -199,9 +199,9 @@ void frmMain::BuildDiceArea()
     Twips::Place(frame, 150, 120, 4275, 1755);
 
     // The separator between the keep row and the roll row: a dark and a light rule.
-    Line7 = new VbLine(frame, 4080, 840, 120, 840, FeltColour.darker(160));
+    Line7 = new RuleLine(frame, 4080, 840, 120, 840, FeltColour.darker(160));
     Line7->setObjectName(QStringLiteral("Line7"));
-    Line8 = new VbLine(frame, 4080, 855, 120, 855, FeltColour.lighter(140));
+    Line8 = new RuleLine(frame, 4080, 855, 120, 855, FeltColour.lighter(140));
     Line8->setObjectName(QStringLiteral("Line8"));
 
     const QFont promptFont = Fonts::Sans(9.75);
@@ -210,7 +210,7 @@ void frmMain::BuildDiceArea()
     QFont markFont = Fonts::Sans();
     markFont.setLetterSpacing(QFont::PercentageSpacing, 95);
     for (int i = 0; i < 5; ++i) {
-        auto *roll = new VbLabel(frame, QStringLiteral("Roll"), Qt::AlignHCenter);
+        auto *roll = new CaptionLabel(frame, QStringLiteral("Roll"), Qt::AlignHCenter);
         roll->setObjectName(Indexed("lblRoll", i));
         roll->SetForeRgb(FeltText);
         roll->setFont(markFont);
@@ -218,7 +218,7 @@ void frmMain::BuildDiceArea()
         Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
         lblRoll[std::size_t(i)] = roll;
 
-        auto *keep = new VbLabel(frame, QStringLiteral("Keep"), Qt::AlignHCenter);
+        auto *keep = new CaptionLabel(frame, QStringLiteral("Keep"), Qt::AlignHCenter);
         keep->setObjectName(Indexed("lblKeep", i));
         keep->SetForeRgb(FeltText);
         keep->setFont(markFont);
@@ -230,14 +230,14 @@ void frmMain::BuildDiceArea()
         keep->hide();
     }
 
-    lblPleaseRoll = new VbLabel(frame, QString(), Qt::AlignHCenter);
+    lblPleaseRoll = new CaptionLabel(frame, QString(), Qt::AlignHCenter);
     lblPleaseRoll->setObjectName(QStringLiteral("lblPleaseRoll"));
     lblPleaseRoll->setFont(promptFont);
     lblPleaseRoll->SetForeRgb(FeltText);
     lblPleaseRoll->setAttribute(Qt::WA_TransparentForMouseEvents);
     Twips::Place(lblPleaseRoll, 240, 360, 3735, 255);
 
-    lblSelectCategory = new VbLabel(frame, TurnModel::SelectCategoryText, Qt::AlignHCenter);
+    lblSelectCategory = new CaptionLabel(frame, TurnModel::SelectCategoryText, Qt::AlignHCenter);
     lblSelectCategory->setObjectName(QStringLiteral("lblSelectCategory"));
     lblSelectCategory->setFont(promptFont);
     lblSelectCategory->SetForeRgb(FeltText);
@@ -247,11 +247,11 @@ void frmMain::BuildDiceArea()
     lblSelectCategory->hide();
 
     for (int i = 0; i < 5; ++i) {
-        auto *die = new DieImage(frame);
+        auto *die = new DieView(frame);
         die->setObjectName(Indexed("imgDie", i));
         Twips::Place(die, TurnModel::ColumnLeft(i), TurnModel::KeepRow, 615, 615);
         die->SetPicture(ilsDie->ListImages(i + 1), i + 1, false);
-        connect(die, &DieImage::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+        connect(die, &DieView::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
             imgDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
         });
         imgDie[std::size_t(i)] = die;
@@ -259,10 +259,10 @@ void frmMain::BuildDiceArea()
 
     // Click areas over each column, above everything else in the tray.
     for (int i = 0; i < 5; ++i) {
-        auto *area = new VbLabel(frame);
+        auto *area = new CaptionLabel(frame);
         area->setObjectName(Indexed("lblDie", i));
         Twips::Place(area, 840 * i, 0, 855, 1695);
-        connect(area, &VbLabel::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+        connect(area, &CaptionLabel::mouseUp, this, [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
             lblDie_MouseUp(i, b, m, Twips::FromPx(p.x()), Twips::FromPx(p.y()));
         });
         // A click area shows nothing: Qt need not even offer it a paint.
@@ -273,14 +273,14 @@ void frmMain::BuildDiceArea()
 
 void frmMain::BuildScoreboard()
 {
-    fraScoreboard = new VbFrame(centralWidget());
+    fraScoreboard = new CaptionFrame(centralWidget());
     fraScoreboard->setObjectName(QStringLiteral("fraScoreboard"));
     Twips::Place(fraScoreboard, 120, 1920, 4335, 2055);
 
     for (int k = 1; k <= 13; ++k) {
         const bool left = k <= 6;
         const int row = left ? k : k - 6;
-        auto *name = new VbLabel(fraScoreboard, Scoring::CategoryName(k) + QString(Categories[k].leaders, QLatin1Char('.')));
+        auto *name = new CaptionLabel(fraScoreboard, Scoring::CategoryName(k) + QString(Categories[k].leaders, QLatin1Char('.')));
         name->setObjectName(QLatin1String(Categories[k].name));
         name->setToolTip(QLatin1String(Categories[k].tooltip));
         int nameLeft = left ? 120 : 1320;
@@ -293,19 +293,19 @@ void frmMain::BuildScoreboard()
         name->SetDrawnByFrame(true);
         CategoryNameLabel[std::size_t(k)] = name;
 
-        auto *cell = new VbLabel(fraScoreboard, QString(), Qt::AlignRight);
+        auto *cell = new CaptionLabel(fraScoreboard, QString(), Qt::AlignRight);
         cell->setObjectName(Indexed(left ? "lblLeft" : "lblRight", row));
         Twips::Place(cell, left ? 720 : 2520, RowTop(row), 375, 255);
         if (left) {
             m_lblLeft[std::size_t(row)] = cell;
-            connect(cell, &VbLabel::clicked, this, [this, row] { lblLeft_Click(row); });
+            connect(cell, &CaptionLabel::clicked, this, [this, row] { lblLeft_Click(row); });
         } else {
             m_lblRight[std::size_t(row)] = cell;
-            connect(cell, &VbLabel::clicked, this, [this, row] { lblRight_Click(row); });
+            connect(cell, &CaptionLabel::clicked, this, [this, row] { lblRight_Click(row); });
         }
     }
 
-    struct Total { VbLabel **caption; const char *captionName; const char *text; VbLabel **value; const char *valueName; int top; };
+    struct Total { CaptionLabel **caption; const char *captionName; const char *text; CaptionLabel **value; const char *valueName; int top; };
     const Total totals[] = {
         {&lblLeftLbl, "lblLeftLbl", "Left......", &lblLeftTotal, "lblLeftTotal", 510},
         {&lblRightLbl, "lblRightLbl", "Right....", &lblRightTotal, "lblRightTotal", 750},
@@ -313,11 +313,11 @@ void frmMain::BuildScoreboard()
         {&lblTotalLbl, "lblTotalLbl", "Total....", &lblTotal, "lblTotal", 1470},
     };
     for (const Total &t : totals) {
-        *t.caption = new VbLabel(fraScoreboard, QLatin1String(t.text));
+        *t.caption = new CaptionLabel(fraScoreboard, QLatin1String(t.text));
         (*t.caption)->setObjectName(QLatin1String(t.captionName));
         Twips::Place(*t.caption, 3120, t.top, 615, 255);
         (*t.caption)->SetDrawnByFrame(true);
-        *t.value = new VbLabel(fraScoreboard, QStringLiteral("0"), Qt::AlignRight);
+        *t.value = new CaptionLabel(fraScoreboard, QStringLiteral("0"), Qt::AlignRight);
         (*t.value)->setObjectName(QLatin1String(t.valueName));
         Twips::Place(*t.value, 3720, t.top, 375, 255);
     }
@@ -325,12 +325,12 @@ void frmMain::BuildScoreboard()
     // Etched rules between the three columns and above the grand total.
     const QColor dark = Palette::Color(Palette::DarkGrey);
     const QColor light = Palette::Color(Palette::White);
-    FrameLine[1] = new VbLine(fraScoreboard, 1200, 270, 1200, 1935, dark);
-    FrameLine[2] = new VbLine(fraScoreboard, 1215, 270, 1215, 1935, light);
-    FrameLine[3] = new VbLine(fraScoreboard, 3000, 270, 3000, 1935, dark);
-    FrameLine[4] = new VbLine(fraScoreboard, 3015, 270, 3015, 1935, light);
-    FrameLine[5] = new VbLine(fraScoreboard, 3120, 1335, 4095, 1335, dark);
-    FrameLine[6] = new VbLine(fraScoreboard, 3120, 1350, 4095, 1350, light);
+    FrameLine[1] = new RuleLine(fraScoreboard, 1200, 270, 1200, 1935, dark);
+    FrameLine[2] = new RuleLine(fraScoreboard, 1215, 270, 1215, 1935, light);
+    FrameLine[3] = new RuleLine(fraScoreboard, 3000, 270, 3000, 1935, dark);
+    FrameLine[4] = new RuleLine(fraScoreboard, 3015, 270, 3015, 1935, light);
+    FrameLine[5] = new RuleLine(fraScoreboard, 3120, 1335, 4095, 1335, dark);
+    FrameLine[6] = new RuleLine(fraScoreboard, 3120, 1350, 4095, 1350, light);
     for (int i = 1; i <= 6; ++i)
         FrameLine[std::size_t(i)]->setObjectName(QStringLiteral("Line%1").arg(i));
 }

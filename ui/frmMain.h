@@ -15,12 +15,12 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QTimer;
-class DieImage;
+class DieView;
 class DieImageList;
 class frmCoach;
-class VbFrame;
-class VbLabel;
-class VbLine;
+class CaptionFrame;
+class CaptionLabel;
+class RuleLine;
 
 class frmMain : public QMainWindow
 {
@@ -55,12 +55,12 @@ public:
 
     // ---- scoreboard view: the state goes to the turn model, the cells follow it
     void RefreshScoreboard();
-    void RaiseCategoryLabel(VbLabel *cell, bool scores);
-    void LowerCategoryLabel(VbLabel *cell);
+    void RaiseCategoryLabel(CaptionLabel *cell, bool scores);
+    void LowerCategoryLabel(CaptionLabel *cell);
     void LowerAllCategoryLabels();
     void ClearCategoryCaptions();
     // The score cell of category k (1..13).
-    VbLabel *ScoreCell(int k) const;
+    CaptionLabel *ScoreCell(int k) const;
 
     // ---- keyboard
     // Handles the five keys; returns true when the key was consumed.
@@ -99,32 +99,32 @@ public:
 
     // ---- controls
     QWidget *picDisplayer = nullptr;
-    VbFrame *fraScoreboard = nullptr;
+    CaptionFrame *fraScoreboard = nullptr;
     QPushButton *cmdRoll = nullptr;
     QTimer *tmrRoll = nullptr;
     DieImageList *ilsDie = nullptr;
     DieImageList *ilsDieInv = nullptr;
-    VbLabel *lblPleaseRoll = nullptr;
-    VbLabel *lblSelectCategory = nullptr;
-    std::array<DieImage *, 5> imgDie{};
-    std::array<VbLabel *, 5> lblDie{};
-    std::array<VbLabel *, 5> lblRoll{};
-    std::array<VbLabel *, 5> lblKeep{};
-    VbLine *Line7 = nullptr;
-    VbLine *Line8 = nullptr;
+    CaptionLabel *lblPleaseRoll = nullptr;
+    CaptionLabel *lblSelectCategory = nullptr;
+    std::array<DieView *, 5> imgDie{};
+    std::array<CaptionLabel *, 5> lblDie{};
+    std::array<CaptionLabel *, 5> lblRoll{};
+    std::array<CaptionLabel *, 5> lblKeep{};
+    RuleLine *Line7 = nullptr;
+    RuleLine *Line8 = nullptr;
     // Name labels of categories 1..13 (index 0 unused).
-    std::array<VbLabel *, 14> CategoryNameLabel{};
-    VbLabel *lblLeft(int index) const;  // 1..6
-    VbLabel *lblRight(int index) const; // 1..7
-    VbLabel *lblLeftLbl = nullptr;
-    VbLabel *lblLeftTotal = nullptr;
-    VbLabel *lblRightLbl = nullptr;
-    VbLabel *lblRightTotal = nullptr;
-    VbLabel *lblBonusLbl = nullptr;
-    VbLabel *lblBonusTotal = nullptr;
-    VbLabel *lblTotalLbl = nullptr;
-    VbLabel *lblTotal = nullptr;
-    std::array<VbLine *, 7> FrameLine{}; // Line1..Line6 (index 0 unused)
+    std::array<CaptionLabel *, 14> CategoryNameLabel{};
+    CaptionLabel *lblLeft(int index) const;  // 1..6
+    CaptionLabel *lblRight(int index) const; // 1..7
+    CaptionLabel *lblLeftLbl = nullptr;
+    CaptionLabel *lblLeftTotal = nullptr;
+    CaptionLabel *lblRightLbl = nullptr;
+    CaptionLabel *lblRightTotal = nullptr;
+    CaptionLabel *lblBonusLbl = nullptr;
+    CaptionLabel *lblBonusTotal = nullptr;
+    CaptionLabel *lblTotalLbl = nullptr;
+    CaptionLabel *lblTotal = nullptr;
+    std::array<RuleLine *, 7> FrameLine{}; // Line1..Line6 (index 0 unused)
 
     QMenu *mnuFile = nullptr;
     QAction *mnuNewGame = nullptr;
@@ -171,12 +171,12 @@ private:
     // The Top of a scoreboard row (1..7) at rest, in twips.
     static int RowTop(int row) { return 270 + 240 * (row - 1); }
     // The category whose score cell this is, or 0.
-    int CategoryOf(const VbLabel *cell) const;
+    int CategoryOf(const CaptionLabel *cell) const;
 
     modDatabase::Options CurrentOptions() const;
 
-    std::array<VbLabel *, 7> m_lblLeft{};
-    std::array<VbLabel *, 8> m_lblRight{};
+    std::array<CaptionLabel *, 7> m_lblLeft{};
+    std::array<CaptionLabel *, 8> m_lblRight{};
     // The coach (ui/frmMain_coach.cpp): its menu item, remembered in the
     // platform's settings rather than the data file.
     void BuildCoachMenu();

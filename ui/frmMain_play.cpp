@@ -129,7 +129,7 @@ void frmMain::ShowDice()
 {
     const TurnModel &t = *m_turn;
     for (int i = 0; i < 5; ++i) {
-        DieImage *die = imgDie[std::size_t(i)];
+        DieView *die = imgDie[std::size_t(i)];
         MoveTo(die, t.DieLeft(i), t.DieTop(i));
         const qint16 face = t.PictureFace(i);
         const bool inverted = t.PictureInverted(i);
@@ -151,7 +151,7 @@ void frmMain::ShowScoreboard()
 {
     const TurnModel &t = *m_turn;
     for (int k = 1; k <= 13; ++k) {
-        VbLabel *cell = ScoreCell(k);
+        CaptionLabel *cell = ScoreCell(k);
         const bool raised = t.CategorySelectable(k);
         const bool cursor = t.CategoryHighlighted(k);
         cell->SetCaption(t.CategoryCaption(k));
@@ -172,7 +172,7 @@ void frmMain::ShowScoreboard()
     lblTotal->SetCaption(QString::number(t.GrandTotal()));
 }
 
-int frmMain::CategoryOf(const VbLabel *cell) const
+int frmMain::CategoryOf(const CaptionLabel *cell) const
 {
     for (int k = 1; k <= 13; ++k) {
         if (ScoreCell(k) == cell)
@@ -220,13 +220,13 @@ void frmMain::lblRight_Click(int index)
 
 void frmMain::RefreshScoreboard() { m_turn->RefreshScoreboard(); }
 
-void frmMain::RaiseCategoryLabel(VbLabel *cell, bool scores)
+void frmMain::RaiseCategoryLabel(CaptionLabel *cell, bool scores)
 {
     if (const int k = CategoryOf(cell))
         m_turn->RaiseCategoryLabel(k, scores);
 }
 
-void frmMain::LowerCategoryLabel(VbLabel *cell)
+void frmMain::LowerCategoryLabel(CaptionLabel *cell)
 {
     if (const int k = CategoryOf(cell))
         m_turn->LowerCategoryLabel(k);

@@ -12,7 +12,7 @@ frmNewGame::frmNewGame(QWidget *owner)
     setWindowTitle(QStringLiteral(" Tarno - New Game"));
     setFixedSize(Twips::ToPx(3015), Twips::ToPx(1110));
 
-    lblAnother = new VbLabel(this, QStringLiteral("Play another game?"), Qt::AlignHCenter);
+    lblAnother = new CaptionLabel(this, QStringLiteral("Play another game?"), Qt::AlignHCenter);
     lblAnother->setObjectName(QStringLiteral("lblAnother"));
     lblAnother->setFont(Fonts::Sans(9.75));
     Twips::Place(lblAnother, 120, 240, 2775, 375);

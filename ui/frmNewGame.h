@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class QPushButton;
-class VbLabel;
+class CaptionLabel;
 
 class frmNewGame : public QDialog
 {
@@ -15,7 +15,7 @@ public:
     void cmdYes_Click();
     void cmdNo_Click();
 
-    VbLabel *lblAnother = nullptr;
+    CaptionLabel *lblAnother = nullptr;
     QPushButton *cmdYes = nullptr;
     QPushButton *cmdNo = nullptr;
 };

@@ -175,12 +175,12 @@ void frmPlayers::BuildWindow()
     setFont(Fonts::Sans());
     setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
 
-    fraCurrentPlayers = new VbFrame(this, QStringLiteral("Selected Players:"));
+    fraCurrentPlayers = new CaptionFrame(this, QStringLiteral("Selected Players:"));
     fraCurrentPlayers->setObjectName(QStringLiteral("fraCurrentPlayers"));
     Twips::Place(fraCurrentPlayers, 120, 120, 3375, 1095);
 
     for (int i = 0; i < Rows; ++i) {
-        auto *label = new VbLabel(fraCurrentPlayers, QStringLiteral("Player %1:").arg(i + 1));
+        auto *label = new CaptionLabel(fraCurrentPlayers, QStringLiteral("Player %1:").arg(i + 1));
         label->setObjectName(QStringLiteral("lblPlayer(%1)").arg(i));
         Twips::Place(label, 240, 300 + 360 * i, 975, 255);
         lblPlayer[i] = label;
@@ -201,7 +201,7 @@ void frmPlayers::BuildWindow()
         row->setVisible(shown);
     }
 
-    fraAddRemove = new VbFrame(this, QStringLiteral("Add/Remove Players"));
+    fraAddRemove = new CaptionFrame(this, QStringLiteral("Add/Remove Players"));
     fraAddRemove->setObjectName(QStringLiteral("fraAddRemove"));
     Twips::Place(fraAddRemove, 120, 1335, 3375, 735);
 
@@ -233,7 +233,7 @@ void frmPlayers::BuildWindow()
     QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (program.isEmpty())
         program = QStringLiteral("tarno");
-    lblNote = new VbLabel(this, QStringLiteral("Note: to be able to add or remove players, the file 'Tarno.dat' "
+    lblNote = new CaptionLabel(this, QStringLiteral("Note: to be able to add or remove players, the file 'Tarno.dat' "
                                                "must exist in the same directory at the program file '%1'. ")
                                     .arg(program));
     lblNote->setObjectName(QStringLiteral("lblNote"));

@@ -10,8 +10,8 @@
 class frmMain;
 class QComboBox;
 class QPushButton;
-class VbFrame;
-class VbLabel;
+class CaptionFrame;
+class CaptionLabel;
 
 class frmPlayers : public QDialog
 {
@@ -25,14 +25,14 @@ public:
     static constexpr int RowGrowth = 360;
 
     // ---- controls
-    VbFrame *fraCurrentPlayers = nullptr;
-    std::array<VbLabel *, Rows> lblPlayer{};
+    CaptionFrame *fraCurrentPlayers = nullptr;
+    std::array<CaptionLabel *, Rows> lblPlayer{};
     std::array<QComboBox *, Rows> cboPlayer{};
-    VbFrame *fraAddRemove = nullptr;
+    CaptionFrame *fraAddRemove = nullptr;
     QComboBox *cboAddRemove = nullptr;
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdRemove = nullptr;
-    VbLabel *lblNote = nullptr;
+    CaptionLabel *lblNote = nullptr;
     QPushButton *cmdPlay = nullptr;
     QPushButton *cmdCancel = nullptr;
     // The roster, in ascending order of character codes.

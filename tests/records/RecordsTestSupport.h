@@ -44,7 +44,7 @@ T *Find(QWidget *parent, const QString &name)
     return w;
 }
 
-inline VbLabel *Lbl(QWidget *parent, const QString &name) { return Find<VbLabel>(parent, name); }
+inline CaptionLabel *Lbl(QWidget *parent, const QString &name) { return Find<CaptionLabel>(parent, name); }
 
 // Names of the labels whose caption is wider (or, wrapped, taller) than the
 // label. The leading blank of a right-aligned figure is only a sign position:
@@ -52,8 +52,8 @@ inline VbLabel *Lbl(QWidget *parent, const QString &name) { return Find<VbLabel>
 inline QStringList LabelsTooSmall(QWidget *window)
 {
     QStringList tooSmall;
-    const auto labels = window->findChildren<VbLabel *>();
-    for (const VbLabel *label : labels) {
+    const auto labels = window->findChildren<CaptionLabel *>();
+    for (const CaptionLabel *label : labels) {
         bool fits = label->CaptionFits();
         if (!fits && (label->Alignment() & Qt::AlignRight) && label->Caption().startsWith(QLatin1Char(' ')))
             fits = QFontMetrics(label->font()).horizontalAdvance(label->Caption().mid(1)) <= label->width();

@@ -47,7 +47,7 @@ Shown Finish(int seat, int score, QStringList *tooSmall = nullptr)
     if (tooSmall)
         *tooSmall = LabelsTooSmall(&dlg);
     return {cap("lblCurrentInfo"), cap("lblScored"),
-            Find<VbFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(),
+            Find<CaptionFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(),
             cap("lblCurrentHigh"), cap("lblCurrentLow"), cap("lblCurrentAvg"),
             cap("lblAllHigh"), cap("lblAllLow"), cap("lblAllAvg"),
             bold("lblCurrentHigh"), bold("lblCurrentLow"), bold("lblAllHigh"), bold("lblAllLow"),
@@ -105,7 +105,7 @@ void TestResults::firstGameWithoutDataFile()
     frmPlayerResults dlg(MakeOwner(owner));
     dlg.ShowValues();
 
-    QCOMPARE(Find<VbFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(), QStringLiteral("Player 1's Results:"));
+    QCOMPARE(Find<CaptionFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(), QStringLiteral("Player 1's Results:"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblScored"))->Caption(), QStringLiteral("Player 1 Scored: 187"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))->Caption(), QStringLiteral("Congratulations, a new session high!"));
     for (const char *n : {"lblCurrentHigh", "lblCurrentLow", "lblCurrentAvg"})

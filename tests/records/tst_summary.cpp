@@ -69,7 +69,7 @@ void TestSummary::layoutFollowsPlayerCount()
     QCOMPARE(Twips::Width(&dlg), 4575);
 
     for (int i = 0; i < 14; ++i) {
-        auto *line = Find<VbLine>(&dlg, QStringLiteral("linVert(%1)").arg(i));
+        auto *line = Find<RuleLine>(&dlg, QStringLiteral("linVert(%1)").arg(i));
         const int designedEnd = (i == 0 || i % 2 == 1) ? 3015 : 3000;
         QCOMPARE(line->Y2(), designedEnd + shift);
         QCOMPARE(line->Y1(), i == 0 ? 105 : 120); // the upper ends stay
@@ -77,13 +77,13 @@ void TestSummary::layoutFollowsPlayerCount()
     }
     const int bottomY[4] = {2580, 2595, 3000, 3015};
     for (int i = 0; i < 4; ++i) {
-        auto *line = Find<VbLine>(&dlg, QStringLiteral("linBottom(%1)").arg(i));
+        auto *line = Find<RuleLine>(&dlg, QStringLiteral("linBottom(%1)").arg(i));
         QCOMPARE(line->Y1(), bottomY[i] + shift);
         QCOMPARE(line->Y2(), bottomY[i] + shift);
         QCOMPARE(Twips::Top(line), bottomY[i] + shift);
     }
     // The rules above the heads do not move.
-    QCOMPARE(Find<VbLine>(&dlg, QStringLiteral("Line3"))->Y1(), 480);
+    QCOMPARE(Find<RuleLine>(&dlg, QStringLiteral("Line3"))->Y1(), 480);
 
     QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
 }
@@ -181,21 +181,21 @@ void TestSummary::gridOfRulesForEightPlayers()
 
     const int x[14] = {105, 120, 1320, 1335, 1920, 1935, 2520, 2535, 3120, 3135, 3720, 3735, 4440, 4455};
     for (int i = 0; i < 14; ++i) {
-        auto *line = Find<VbLine>(&dlg, QStringLiteral("linVert(%1)").arg(i));
+        auto *line = Find<RuleLine>(&dlg, QStringLiteral("linVert(%1)").arg(i));
         QCOMPARE(line->X1(), x[i]);
         QCOMPARE(line->X2(), x[i]);
         QCOMPARE(line->Y1(), i == 0 ? 105 : 120);
         QCOMPARE(line->Y2(), (i == 0 || i % 2 == 1) ? 3015 : 3000);
     }
     for (int i = 0; i < 4; ++i) {
-        auto *line = Find<VbLine>(&dlg, QStringLiteral("linBottom(%1)").arg(i));
+        auto *line = Find<RuleLine>(&dlg, QStringLiteral("linBottom(%1)").arg(i));
         QCOMPARE(line->X1(), 120);
         QCOMPARE(line->X2(), 4440);
     }
     struct Rule { int x1, y, x2; };
     const Rule fixed[4] = {{105, 105, 4455}, {120, 120, 4455}, {120, 480, 4440}, {120, 495, 4440}};
     for (int i = 0; i < 4; ++i) {
-        auto *line = Find<VbLine>(&dlg, QStringLiteral("Line%1").arg(i + 1));
+        auto *line = Find<RuleLine>(&dlg, QStringLiteral("Line%1").arg(i + 1));
         QCOMPARE(line->X1(), fixed[i].x1);
         QCOMPARE(line->Y1(), fixed[i].y);
         QCOMPARE(line->Y2(), fixed[i].y);

@@ -66,7 +66,7 @@ bool IsDecoration(QAccessibleInterface *iface)
     QObject *o = iface->object();
     if (!o)
         return false;
-    if (qobject_cast<VbLine *>(o))
+    if (qobject_cast<RuleLine *>(o))
         return true;
     if (!o->isWidgetType() || !qobject_cast<frmMain *>(static_cast<QWidget *>(o)->window()))
         return false;

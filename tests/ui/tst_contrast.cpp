@@ -110,7 +110,7 @@ QStringList Unreadable(QWidget *window)
             faults << QStringLiteral("%1: ink %2 on %3, painted colour %4").arg(what, Hex(ink), Hex(ground), Hex(text));
     };
 
-    for (VbLabel *l : window->findChildren<VbLabel *>()) {
+    for (CaptionLabel *l : window->findChildren<CaptionLabel *>()) {
         if (!l->isVisibleTo(window) || l->Caption().trimmed().isEmpty())
             continue;
         // Inside a border and its shade.
@@ -118,7 +118,7 @@ QStringList Unreadable(QWidget *window)
         check(l->objectName() + QStringLiteral(" \"") + l->Caption() + QLatin1Char('"'),
               pixels(l, l->rect().adjusted(inset, inset, -inset, -inset)), l->PaintedForeColor().rgb());
     }
-    for (VbFrame *f : window->findChildren<VbFrame *>()) {
+    for (CaptionFrame *f : window->findChildren<CaptionFrame *>()) {
         if (!f->isVisibleTo(window) || f->Caption().isEmpty())
             continue;
         const QFontMetrics fm(f->font());
@@ -276,7 +276,7 @@ void tst_contrast::everyCaptionReads()
     QWidget *w = Open(window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const int captions = int(w->findChildren<VbLabel *>().size());
+    const int captions = int(w->findChildren<CaptionLabel *>().size());
     QVERIFY(captions > 0);
     const QStringList faults = Unreadable(w);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));

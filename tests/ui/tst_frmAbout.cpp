@@ -71,7 +71,7 @@ QStringList TurnState(const frmMain &w)
         s << QStringLiteral("slot %1: %2").arg(k).arg(modGlobalVars::ScoreSheet(modGlobalVars::CurrentPlayer, k));
     for (int k = 1; k <= 13; ++k)
         s << QStringLiteral("cell %1: '%2' raised %3").arg(k).arg(w.ScoreCell(k)->Caption()).arg(Raised(w, k));
-    for (const VbLabel *t : {w.lblLeftTotal, w.lblRightTotal, w.lblBonusTotal, w.lblTotal})
+    for (const CaptionLabel *t : {w.lblLeftTotal, w.lblRightTotal, w.lblBonusTotal, w.lblTotal})
         s << QStringLiteral("total %1").arg(t->Caption());
     return s;
 }
@@ -154,14 +154,14 @@ void tst_frmAbout::boxIsTitleLessFixedAndCaptioned()
     QCOMPARE(box.lblVersion->Caption(), QStringLiteral("Version 1.0"));
     QCOMPARE(box.cmdOK->text(), QStringLiteral("OK"));
     QVERIFY(box.cmdOK->isDefault());
-    for (VbLabel *line : {box.lblInfo, box.lblProgrammer}) {
+    for (CaptionLabel *line : {box.lblInfo, box.lblProgrammer}) {
         QVERIFY(!line->Caption().trimmed().isEmpty());
         QCOMPARE(line->font().family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(line->font().pointSizeF(), 8.25);
         QVERIFY(line->Alignment().testFlag(Qt::AlignHCenter));
     }
     // Every caption fits its label in the faces the program names.
-    for (VbLabel *label : {box.lblTitle, box.lblVersion, box.lblInfo, box.lblProgrammer})
+    for (CaptionLabel *label : {box.lblTitle, box.lblVersion, box.lblInfo, box.lblProgrammer})
         QVERIFY2(label->CaptionFits(), qPrintable(label->objectName() + QLatin1String(": ") + label->Caption()));
     QVERIFY(!box.windowIcon().pixmap(32).isNull());
 }

@@ -114,10 +114,10 @@ void tst_frmMain::windowAtStart()
         QVERIFY(w->ScoreCell(k)->Caption().isEmpty());
         QVERIFY(w->ScoreCell(k)->toolTip().isEmpty());
     }
-    for (VbLabel *t : {w->lblLeftTotal, w->lblRightTotal, w->lblBonusTotal, w->lblTotal})
+    for (CaptionLabel *t : {w->lblLeftTotal, w->lblRightTotal, w->lblBonusTotal, w->lblTotal})
         QCOMPARE(t->Caption(), QStringLiteral("0"));
     // Nothing on the main window is bold, the grand total included.
-    for (const VbLabel *l : w->findChildren<VbLabel *>())
+    for (const CaptionLabel *l : w->findChildren<CaptionLabel *>())
         QVERIFY2(!l->font().bold(), qPrintable(l->objectName()));
     QVERIFY(w->mnuAnimation->isChecked() == false); // set by MakeWindow
     QVERIFY(!w->mnuScoringSummary->isEnabled());
@@ -166,9 +166,9 @@ void tst_frmMain::captionsFitTheirLabels()
     MakeWindow(8);
     // The longest prompt a seat can produce, and every caption of the window.
     w->lblPleaseRoll->SetCaption(QStringLiteral("Player 8's turn. Please roll."));
-    const auto labels = w->findChildren<VbLabel *>();
+    const auto labels = w->findChildren<CaptionLabel *>();
     QVERIFY(labels.size() > 40);
-    for (VbLabel *l : labels)
+    for (CaptionLabel *l : labels)
         QVERIFY2(l->CaptionFits(), qPrintable(l->objectName() + QStringLiteral(": ") + l->Caption() + QStringLiteral(" in ") + QFontInfo(l->font()).family() + QString::number(l->width())));
     // Score cells: the widest value a cell can show.
     w->ScoreCell(13)->SetCaption(QStringLiteral("130 "));
@@ -541,7 +541,7 @@ void tst_frmMain::takeAZeroAsked()
 void tst_frmMain::raiseAndLowerNeverDrift()
 {
     MakeWindow();
-    VbLabel *cell = w->ScoreCell(4);
+    CaptionLabel *cell = w->ScoreCell(4);
     const int top = Twips::Top(cell);
     w->LowerCategoryLabel(cell); // lowering a flat cell changes nothing
     QCOMPARE(Twips::Top(cell), top);
@@ -766,9 +766,9 @@ void tst_frmMain::paintedControlsShowTheirStateAsProperties()
     QCOMPARE(property("Line7", "y1").toInt(), 840);
 
     // Every painted control answers with what it shows.
-    for (VbLabel *label : w->findChildren<VbLabel *>())
+    for (CaptionLabel *label : w->findChildren<CaptionLabel *>())
         QCOMPARE(label->property("text").toString(), label->Caption());
-    for (DieImage *die : w->findChildren<DieImage *>())
+    for (DieView *die : w->findChildren<DieView *>())
         QCOMPARE(die->property("face").toInt(), die->PictureFace());
 
     // The state of a turn shows in them too: the die under the cursor, a raised cell.

@@ -375,7 +375,7 @@ void tst_frmPlayers::captionsFit()
     d.show();
     // The note is what this dialog shows without a data file.
     QVERIFY(d.lblNote->isVisible());
-    for (const VbLabel *label : d.lblPlayer)
+    for (const CaptionLabel *label : d.lblPlayer)
         QVERIFY2(label->CaptionFits(), qPrintable(label->Caption()));
     QVERIFY2(d.lblNote->CaptionFits(), qPrintable(d.lblNote->Caption()));
 
@@ -384,7 +384,7 @@ void tst_frmPlayers::captionsFit()
         QVERIFY2(b->fontMetrics().horizontalAdvance(text) + 8 <= b->width(), qPrintable(text));
     }
     // A frame sets its caption into the top rule, 6 pixels in, with 2 on each side.
-    for (const VbFrame *frame : {d.fraCurrentPlayers, d.fraAddRemove})
+    for (const CaptionFrame *frame : {d.fraCurrentPlayers, d.fraAddRemove})
         QVERIFY2(6 + frame->fontMetrics().horizontalAdvance(frame->Caption()) + 4 <= frame->width(),
                  qPrintable(frame->Caption()));
     for (const QComboBox *row : d.cboPlayer) {

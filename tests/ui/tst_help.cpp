@@ -294,7 +294,7 @@ namespace {
 QStringList Heads(QWidget *window)
 {
     QStringList heads;
-    for (const VbLabel *l : window->findChildren<VbLabel *>()) {
+    for (const CaptionLabel *l : window->findChildren<CaptionLabel *>()) {
         const QString name = l->objectName();
         if (!name.endsWith(QLatin1String("Lbl")) && name != QLatin1String("lblSession")
             && name != QLatin1String("lblAll") && name != QLatin1String("lblTotals"))

@@ -267,7 +267,7 @@ void tst_keyboard::highlightColours()
     ScoreSheet(1, 9) = 25; // Full House filled: flat, transparent
     w->RefreshScoreboard();
     ToCategoryChoice({1, 2, 3, 4, 6});
-    VbLabel *ones = w->ScoreCell(1);
+    CaptionLabel *ones = w->ScoreCell(1);
     QCOMPARE(ones->BackColor(), int(Palette::DarkGrey));
     QVERIFY(ones->Opaque());
     Key(Qt::Key_Down); // to Twos
@@ -282,13 +282,13 @@ void tst_keyboard::highlightColours()
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
     QCOMPARE(int(w->Turn().KeyCursor()), 9);
-    VbLabel *fullHouse = w->ScoreCell(9);
+    CaptionLabel *fullHouse = w->ScoreCell(9);
     QVERIFY(!fullHouse->Opaque()); // only the white text shows
     QCOMPARE(fullHouse->ForeColor(), int(Palette::White));
     Key(Qt::Key_Up);
     QCOMPARE(fullHouse->BackColor(), int(Palette::LightGrey));
     QCOMPARE(fullHouse->ForeColor(), int(Palette::Black));
-    VbLabel *fourKind = w->ScoreCell(8);
+    CaptionLabel *fourKind = w->ScoreCell(8);
     QCOMPARE(fourKind->BackColor(), int(Palette::DarkGrey));
     Key(Qt::Key_Up); // Four of a Kind is worth 0: light grey again
     QCOMPARE(fourKind->BackColor(), int(Palette::LightGrey));

@@ -93,7 +93,7 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
     }
     const bool choosing = Shown(w.lblSelectCategory);
     for (int k = 1; k <= 13; ++k) {
-        const VbLabel *cell = w.ScoreCell(k);
+        const CaptionLabel *cell = w.ScoreCell(k);
         const int row = k <= 6 ? k : k - 6;
         const int rest = 270 + 240 * (row - 1);
         const int top = Twips::Top(cell);
