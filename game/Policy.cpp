@@ -7,8 +7,11 @@ namespace Computer {
 using Scoring::Dice;
 using Scoring::SheetRow;
 
+// The shared solver is built on the first decision, not here: building it
+// allocates its tables, and the game makes its computer player before its
+// first frame.
 ExpertPolicy::ExpertPolicy()
-    : m_solver(&Solve::Solver::instance())
+    : m_solver(nullptr)
 {
 }
 
@@ -19,9 +22,11 @@ ExpertPolicy::ExpertPolicy(const Solve::Solver &solver)
 
 Decision ExpertPolicy::decide(const Dice &dice, int rollsDone, const SheetRow &row) const
 {
-    if (m_solver == &Solve::Solver::instance())
-        Solve::Solver::instance().waitUntilReady();
-    const Solve::Advice advice = m_solver->advise(dice, rollsDone, row);
+    Solve::Solver &shared = Solve::Solver::instance();
+    const Solve::Solver *solver = m_solver ? m_solver : &shared;
+    if (solver == &shared)
+        shared.waitUntilReady();
+    const Solve::Advice advice = solver->advise(dice, rollsDone, row);
     if (rollsDone >= 3)
         return Decision::Choose(advice.categories.front().category);
     return Decision::Keep(advice.keeps.front().mask);

@@ -44,7 +44,7 @@ public:
 class ExpertPolicy : public Policy
 {
 public:
-    ExpertPolicy(); // the game's shared solver (Solve::Solver::instance())
+    ExpertPolicy(); // the game's shared solver, built at the first decision
     explicit ExpertPolicy(const Solve::Solver &solver);
     Decision decide(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const override;
 
