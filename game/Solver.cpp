@@ -245,11 +245,20 @@ Solver::~Solver()
         m_worker.join();
 }
 
+namespace {
+std::atomic<bool> g_instanceBuilt{false};
+} // namespace
+
 Solver &Solver::instance()
 {
-    static Solver solver(RuleSet::Tarno());
+    static Solver solver = [] {
+        g_instanceBuilt.store(true, std::memory_order_relaxed);
+        return Solver(RuleSet::Tarno());
+    }();
     return solver;
 }
+
+bool Solver::instanceBuilt() { return g_instanceBuilt.load(std::memory_order_relaxed); }
 
 void Solver::solveAsync()
 {

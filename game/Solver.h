@@ -101,6 +101,9 @@ public:
     // The game's own solver (Tarno's rules). Solved on a worker thread by
     // solveAsync(); never blocks the caller.
     static Solver &instance();
+    // Whether instance() has been built: its tables cost start-up time and
+    // memory, so the game builds it only once something needs it.
+    static bool instanceBuilt();
     void solveAsync();
     bool ready() const { return m_ready.load(std::memory_order_acquire); }
     int progressPercent() const { return m_progress.load(std::memory_order_relaxed); }

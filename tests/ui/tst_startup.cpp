@@ -3,6 +3,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Solver.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/frmMain.h"
@@ -89,6 +90,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First, before any other case could play a computer seat.
+    void noSolverBeforeTheFirstFrame();
     void menuTree();
     void defaultsWithoutADataFile();
     void defaultsWithAnEmptySetupTable();
@@ -273,6 +276,15 @@ void tst_startup::unreadableStoredValuesGiveTheDefaults()
         QVERIFY(w->mnuAnimation->isChecked());
     }
     QVERIFY(messages->asked.isEmpty());
+}
+
+void tst_startup::noSolverBeforeTheFirstFrame()
+{
+    QVERIFY(!Solve::Solver::instanceBuilt());
+    Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(!Solve::Solver::instanceBuilt());
 }
 
 void tst_startup::rememberedPlayersComeBackInOrder()
