@@ -225,6 +225,13 @@ void frmAbout::Form_Load()
     CentreOnOwner();
     // The box stands alone on the screen while it shows.
     if (m_owner && m_owner->isVisible()) {
+        // Windows of the owner's own (the coach) stay up when it hides.
+        for (QWidget *child : m_owner->findChildren<QWidget *>()) {
+            if (child != this && child->isWindow() && child->isVisible()) {
+                child->hide();
+                m_hiddenWindows.append(child);
+            }
+        }
         m_owner->hide();
         m_ownerHidden = true;
     }
@@ -248,6 +255,15 @@ void frmAbout::done(int result)
     if (m_ownerHidden && m_owner) {
         m_ownerHidden = false;
         m_owner->show();
+        if (!m_hiddenWindows.isEmpty()) {
+            for (const QPointer<QWidget> &window : std::as_const(m_hiddenWindows)) {
+                if (window)
+                    window->show();
+            }
+            m_hiddenWindows.clear();
+            // The keyboard goes back to the game, not to the window shown last.
+            m_owner->activateWindow();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QPixmap>
 
 class QLabel;
@@ -44,4 +46,6 @@ private:
     QWidget *m_owner;
     bool m_loaded = false;
     bool m_ownerHidden = false;
+    // The owner's other windows (the coach) hidden with it.
+    QList<QPointer<QWidget>> m_hiddenWindows;
 };

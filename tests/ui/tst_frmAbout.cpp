@@ -10,6 +10,7 @@
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
+#include "ui/frmCoach.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ private slots:
     void controlsStandWhereTheyBelong();
     void boxIsTitleLessFixedAndCaptioned();
     void aboutHidesTheGameAndOKBringsItBackAsItWas();
+    void aboutHidesTheCoachWithTheGame();
     void enterClosesLikeOK_data();
     void enterClosesLikeOK();
     void escapeLeavesTheBoxOpen();
@@ -208,6 +210,45 @@ void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
     ClickDie(w, 4);
     QCOMPARE(DieTop(w, 4), 960);
     QCOMPARE(w.cmdRoll->text(), QStringLiteral("Roll"));
+}
+
+void tst_frmAbout::aboutHidesTheCoachWithTheGame()
+{
+    Game game;
+    frmMain &w = *game.w;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_H, Qt::ControlModifier);
+    auto *coach = w.findChild<frmCoach *>(QStringLiteral("frmCoach"));
+    QVERIFY(coach);
+    QVERIFY(coach->isVisible());
+    const QRect coachBefore = coach->geometry();
+
+    ScriptedModals modals;
+    bool stepRan = false;
+    modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *dialog) {
+        stepRan = true;
+        auto *box = qobject_cast<frmAbout *>(dialog);
+        QVERIFY(box);
+        // The box alone on the screen: neither the game nor its coach.
+        QVERIFY(box->isVisible());
+        QVERIFY(!w.isVisible());
+        QVERIFY(!coach->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+    });
+    w.mnuAbout->trigger();
+
+    QVERIFY(stepRan);
+    QVERIFY(w.isVisible());
+    QVERIFY(coach->isVisible());
+    QCOMPARE(coach->geometry(), coachBefore);
+    // Hidden by the box is not closed by the player: the option stays on.
+    QVERIFY(w.mnuCoach->isChecked());
+
+    // Closed again so that later cases start without the coach remembered.
+    w.mnuCoach->trigger();
+    QVERIFY(!coach->isVisible());
 }
 
 void tst_frmAbout::enterClosesLikeOK_data()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ private slots:
     void helpNamesEveryCategoryAndTopic_data();
     void helpNamesEveryCategoryAndTopic();
     void helpSaysWhatTheRecordWindowsShow();
+    void optionsSectionNamesEveryItemOfTheOptionsMenu();
     void everyContentsLinkLeadsToASection();
     void contentsFromTheMenuTwiceLeavesTheGameWhereItWas();
     void contentsWithoutAHelpFileBesideTheProgram();
@@ -349,6 +351,32 @@ void tst_help::helpSaysWhatTheRecordWindowsShow()
         if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(f)).match(results).hasMatch())
             QVERIFY2(resultHeads.contains(f), qPrintable(QStringLiteral("the help says the results show ") + f));
     }
+}
+
+// Every item of the Options menu a player ticks or picks from is named where
+// the help describes the options, and nothing there says the menu holds only
+// the four options of the data file.
+void tst_help::optionsSectionNamesEveryItemOfTheOptionsMenu()
+{
+    TestSupport::TempDataFile file;
+    TestSupport::RecordedEnd end;
+    frmMain w;
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    const QString text = help->txtHelp->toPlainText().simplified();
+    const QString section = Between(text, QStringLiteral("The four options"), QStringLiteral("Coach in the Options menu"));
+    QVERIFY(!section.isEmpty());
+    QVERIFY(!section.contains(QStringLiteral("the options menu has four options,")));
+
+    QStringList items;
+    for (QAction *a : w.mnuOptions->actions()) {
+        if (a->isCheckable() || a->menu())
+            items << a->text().remove(QLatin1Char('&'));
+    }
+    QVERIFY(items.size() >= 6);
+    for (const QString &item : items)
+        QVERIFY2(section.contains(item.toLower()), qPrintable(item));
 }
 
 void tst_help::everyContentsLinkLeadsToASection()
