@@ -554,6 +554,9 @@ void NameByCaption(QWidget *label, const QString &prefix)
 
 QWidget *KeyCursorControl(const frmMain *w)
 {
+    // A computer's cursor is not the player's: the focus stays on the board.
+    if (modCommon::IsComputer(CurrentPlayer))
+        return nullptr;
     if (CursorOnDie(w) && w->Turn().DiceMovable())
         return w->imgDie[std::size_t(w->Turn().KeyCursor())];
     if (CursorOnCell(w) && Choosing(w))
@@ -660,6 +663,8 @@ void DieCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
+    if (modCommon::IsComputer(CurrentPlayer))
+        return;
     // While a roll finishes, its faces are told first and the window then
     // takes the focus onto the cursor.
     if (w->Turn().RollCount() == st->announcedRollCount)
@@ -670,6 +675,8 @@ void CategoryCursorChanged(frmMain *w)
 {
     MainState *st = StateOf(w);
     if (!st)
+        return;
+    if (modCommon::IsComputer(CurrentPlayer))
         return;
     if (w->Turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);

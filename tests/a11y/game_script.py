@@ -204,7 +204,7 @@ class Game:
             self.moved = (3,)
             said = self.roll(tag + ": third roll", "Return", 3, 3,
                              then=[r"^[A-Z][A-Za-z ]+: (would score \d+|\d+, filled) push button\.$"])
-            self.check_once(tag + ": third roll", said, r"Please select a scoring category\.$")
+            self.check_once(tag + ": third roll", said, r"Please select a scoring category\.%s$" % self.remark())
             self.check_once(tag + ": third roll", said, self.cell_pattern(player, 1))
 
         # To category t: down the left column, or across and down the right.
@@ -387,8 +387,9 @@ def run_computer(s, p, args):
     g = Game(s, p, seats=["Ada", COMPUTER])
     p.step("start", [], [r"^notification New game\. Ada's turn\. Please roll\.$"], since=0)
     p.step("Ctrl+K", "ctrl+k", [r"^notification Use Keyboard on\.$"])
-    p.step("Ctrl+H", "ctrl+h", [r"^notification Coach on\.$"])
-    g.coach = True
+    if not args.no_coach:
+        p.step("Ctrl+H", "ctrl+h", [r"^notification Coach on\.$"])
+        g.coach = True
     for t in range(1, args.turns + 1):
         g.turn("Ada", COMPUTER, t)
         if p.errors and args.stop_on_failure:

@@ -448,6 +448,7 @@ def main():
     ap.add_argument("--display", help="the X display to use (default: the first free one from :83)")
     ap.add_argument("--scenario", choices=["two", "computer"], default="two",
                     help="two: Ada and Ben; computer: Ada against a computer seat, with the coach open")
+    ap.add_argument("--no-coach", action="store_true", help="computer scenario: leave the coach closed")
     ap.add_argument("--keep", action="store_true", help="keep the temporary directory")
     ap.add_argument("--log", help="copy Orca's speech, event by event, to this file")
     ap.add_argument("--turns", type=int, default=13, help="turns each player plays (13: a whole game)")

@@ -208,6 +208,7 @@ private slots:
     void diceInTheTreeInTheirOrderOnScreen();
     void diceFollowARollAndTheToggles();
     void dieCursor();
+    void computerTurnLeavesTheFocusOnTheBoard();
     void scoreCells_data();
     void scoreCells();
     void categoryCursor();
@@ -495,6 +496,25 @@ void tst_accessibility::diceFollowARollAndTheToggles()
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Dice accepted: five, two, two, four, one. "
                                                           "Please select a scoring category.")}));
     QCOMPARE(UnreadableEvents(), 0);
+}
+
+// The cursor shows on a computer's dice too, but the focus stays on the
+// board: read at every move, the dice would talk over its decisions.
+void tst_accessibility::computerTurnLeavesTheFocusOnTheBoard()
+{
+    w->mnuUseKeyboard->setChecked(true);
+    PlayerNames(1) = modCommon::ComputerName();
+    w->StartNewGame();
+    QCOMPARE(Focus(), w->centralWidget());
+    log->Clear();
+    dice->Push({5, 2, 2, 6, 1});
+    w->Turn().RollOrAccept();
+    FinishRoll(*w);
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. All kept.")}));
+    QVERIFY(w->Turn().PictureInverted(w->Turn().KeyCursor())); // the cursor shows
+    QCOMPARE(Focus(), w->centralWidget());
+    for (QWidget *die : w->imgDie)
+        QVERIFY(log->Of(die, QAccessible::Focus).isEmpty());
 }
 
 void tst_accessibility::dieCursor()
