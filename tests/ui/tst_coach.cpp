@@ -13,6 +13,7 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -81,6 +82,7 @@ private slots:
     void categoryRowsEqualTheSolversValues();
     void decisionsAreLoggedWithTheirCost();
     void adviceIsSpokenAfterADecisionAndOnRequest();
+    void followingATurnSendsNoStateChanges();
     void followsAWholeTwoPlayerGame();
 
 private:
@@ -393,6 +395,39 @@ void tst_coach::decisionsAreLoggedWithTheirCost()
     QTest::keyClick(w.get(), Qt::Key_F3);
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
     QVERIFY(coach->Log().Empty());
+}
+
+namespace {
+QList<QObject *> g_stateChanged;
+void RecordStateChange(QAccessibleEvent *e)
+{
+    if (e->type() == QAccessible::StateChanged)
+        g_stateChanged.append(e->object());
+}
+} // namespace
+
+// A screen reader drops the game's news when too many events crowd in; the
+// coach's list greys out between decisions without a state change for the
+// list and each of its parts.
+void tst_coach::followingATurnSendsNoStateChanges()
+{
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    QAccessible::setActive(true);
+    g_stateChanged.clear();
+    QAccessible::installUpdateHandler(RecordStateChange);
+    QVERIFY(Coach()->OptionsUsable() == false); // nothing to choose before the roll
+    Roll({2, 2, 4, 5, 1});
+    const bool usable = Coach()->OptionsUsable();
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    ClickCategory(*w, 2);
+    QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(usable);
+    for (QObject *o : std::as_const(g_stateChanged))
+        QVERIFY2(!o || (o != Coach() && !Coach()->isAncestorOf(qobject_cast<QWidget *>(o))),
+                 qPrintable(o->objectName()));
 }
 
 void tst_coach::adviceIsSpokenAfterADecisionAndOnRequest()
