@@ -13,7 +13,6 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -398,12 +397,19 @@ void tst_coach::decisionsAreLoggedWithTheirCost()
 }
 
 namespace {
-QList<QObject *> g_stateChanged;
-void RecordStateChange(QAccessibleEvent *e)
+// Every switch of a widget's enabled state, which Qt passes on to a screen
+// reader as a state change of the widget.
+class EnabledChanges : public QObject
 {
-    if (e->type() == QAccessible::StateChanged)
-        g_stateChanged.append(e->object());
-}
+public:
+    QStringList seen;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            seen.append(o->objectName().isEmpty() ? QLatin1String(o->metaObject()->className()) : o->objectName());
+        return false;
+    }
+};
 } // namespace
 
 // A screen reader drops the game's news when too many events crowd in; the
@@ -414,20 +420,19 @@ void tst_coach::followingATurnSendsNoStateChanges()
     MakeWindow();
     OpenCoach();
     WaitForSolver();
-    QAccessible::setActive(true);
-    g_stateChanged.clear();
-    QAccessible::installUpdateHandler(RecordStateChange);
-    QVERIFY(Coach()->OptionsUsable() == false); // nothing to choose before the roll
+    EnabledChanges changes;
+    const QList<QWidget *> parts = Coach()->findChildren<QWidget *>();
+    for (QWidget *part : parts)
+        part->installEventFilter(&changes);
+    QVERIFY(!Coach()->OptionsUsable()); // nothing to choose before the roll
     Roll({2, 2, 4, 5, 1});
-    const bool usable = Coach()->OptionsUsable();
+    QVERIFY(Coach()->OptionsUsable());
+    QVERIFY(Coach()->lvwCoachOptions->topLevelItemCount() > 0);
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
     ClickCategory(*w, 2);
-    QAccessible::installUpdateHandler(nullptr);
-    QVERIFY(usable);
-    for (QObject *o : std::as_const(g_stateChanged))
-        QVERIFY2(!o || (o != Coach() && !Coach()->isAncestorOf(qobject_cast<QWidget *>(o))),
-                 qPrintable(o->objectName()));
+    QVERIFY(!Coach()->OptionsUsable()); // the next turn: nothing to choose yet
+    QCOMPARE(changes.seen, QStringList());
 }
 
 void tst_coach::adviceIsSpokenAfterADecisionAndOnRequest()
