@@ -258,7 +258,7 @@ class Game:
         once, before the next roll; the kept faces in the next roll; at the
         end the score it entered, by the rules, and its total."""
         label = "%s turn %d" % (COMPUTER, t)
-        start = [i for i, l in enumerate(said) if re.search(r"^notification \w+ scored .*%s's turn" % COMPUTER, l)]
+        start = [i for i, l in enumerate(said) if re.search(r"^notification .*%s's turn\. Please roll\." % COMPUTER, l)]
         news = [l[len("notification "):] for l in said[start[0] + 1:] if l.startswith("notification ")] if start else []
         for l in said[start[0] + 1:] if start else []:
             if re.match(r"^Die \d: ", l):
@@ -297,8 +297,9 @@ class Game:
                 kept = None
                 self.p.checked.append((label, "accepted", line))
                 continue
-            m = re.match(r"^%s scored (\d+) in ([A-Za-z ]+?)(?: and a bonus of (\d+))?, total (\d+)\. (\w+)'s turn"
-                         r"\. Please roll\.%s$" % (re.escape(COMPUTER), remark), line)
+            m = re.match(r"^%s scored (\d+) in ([A-Za-z ]+?)(?: and a bonus of (\d+))?, total (\d+)\. (?:\w+'s turn"
+                         r"\. Please roll\.|%s's scoreboard is full\.)%s$" % (re.escape(COMPUTER), re.escape(COMPUTER), remark),
+                         line)
             if m:
                 k = CATEGORIES.index(m.group(2)) if m.group(2) in CATEGORIES else None
                 if dice is None or k is None or k in sheet:
@@ -321,7 +322,7 @@ class Game:
     def end_of_sheet(self, player, other, total):
         s = self.s
         tag = player + " results"
-        last = player == PLAYERS[-1]
+        last = player == self.seats[-1]
         # The results window, then the high score check if the total beats
         # the lowest of the ten (120 in a fresh file).
         expect = []
@@ -329,18 +330,53 @@ class Game:
             expect = [r"Tarno - High Score"]
         elif last:
             expect = [r"Tarno - Scoring Summary"]
+        elif other == COMPUTER:
+            # The computer plays its last turn at once; it has no results window.
+            expect = [r"^notification %s's turn\. Please roll\.$" % other,
+                      r"^notification %s scored .* %s's scoreboard is full\." % (COMPUTER, COMPUTER),
+                      r"Tarno - Scoring Summary"]
         else:
             expect = [r"^notification %s's turn\. Please roll\.$" % other]
-        self.step(tag + ": OK", "Return", expect)
+        said = self.step(tag + ": OK", "Return", expect, timeout=40)
+        if other == COMPUTER and total <= 120:
+            self.computer_turn(tag, said, 13)
+            last = True
         if total > 120:
             # The name box holds the last name entered; OK keeps it.
             self.step(player + " high score: OK", "Return", [r"Tarno - High Scores"])
             expect = [r"Tarno - Scoring Summary"] if last else \
                 [r"^notification %s's turn\. Please roll\.$" % other]
-            self.step(player + " high scores: OK", "Return", expect)
+            if other == COMPUTER:
+                expect = [r"^notification %s's turn\. Please roll\.$" % other,
+                          r"^notification %s scored .* %s's scoreboard is full\." % (COMPUTER, COMPUTER),
+                          r"Tarno - Scoring Summary"]
+            said = self.step(player + " high scores: OK", "Return", expect, timeout=40)
+            if other == COMPUTER:
+                self.computer_turn(tag, said, 13)
+                last = True
         if last:
             self.step("summary: OK", "Return", [r"Play another game\?"])
             self.step("another game: no", "alt+n", [])
+
+
+def ended(s, p, options):
+    """After "Play another game?" No: the game ends with status 0 and has
+    saved the options."""
+    deadline = time.time() + 15
+    while s.game.poll() is None and time.time() < deadline:
+        time.sleep(0.1)
+    if s.game.poll() != 0:
+        p.errors.append("the game did not end with status 0 after No (%s)" % s.game.poll())
+    else:
+        import sqlite3
+        db = sqlite3.connect(s.data_file)
+        setup = db.execute("SELECT * FROM Setup").fetchall()
+        seats = db.execute("SELECT * FROM PlayersInUse ORDER BY 1").fetchall()
+        db.close()
+        if setup != [options]:
+            p.errors.append("options saved as %s, not %s" % (setup, options))
+        if seats != list(enumerate(players(s.args), 1)):
+            p.errors.append("PlayersInUse saved as %s" % seats)
 
 
 def run(s, p, args):
@@ -360,19 +396,7 @@ def run(s, p, args):
             if p.errors and args.stop_on_failure:
                 return 1
     if args.turns == 13:
-        # "Play another game?" No ends the run, which saves the options.
-        deadline = time.time() + 15
-        while s.game.poll() is None and time.time() < deadline:
-            time.sleep(0.1)
-        if s.game.poll() != 0:
-            p.errors.append("the game did not end with status 0 after No (%s)" % s.game.poll())
-        else:
-            import sqlite3
-            db = sqlite3.connect(s.data_file)
-            setup = db.execute("SELECT * FROM Setup").fetchall()
-            db.close()
-            if setup != [(1, 1, 1, 1)]:
-                p.errors.append("options saved as %s, not the four switched on" % setup)
+        ended(s, p, (1, 1, 1, 1))
     print("%d lines checked" % len(p.checked))
     for e in p.errors:
         print("FAILED " + e)
@@ -394,6 +418,8 @@ def run_computer(s, p, args):
         g.turn("Ada", COMPUTER, t)
         if p.errors and args.stop_on_failure:
             return 1
+    if args.turns == 13:
+        ended(s, p, (1, 1, 0, 0))
     print("%d lines checked" % len(p.checked))
     for label, said in g.coach_said:
         print("coach  %-28s %s" % (label, said))
