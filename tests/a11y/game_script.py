@@ -121,7 +121,11 @@ class Game:
         """The coach's remark on the decision just taken, in the news line
         that starts with `news`: what was chosen, and either that it was
         best play or what it cost and what was best."""
-        line = self.grab(said, news).string
+        lines = [l for l in said if re.search(news, l)]
+        if not lines:
+            self.p.fail(label, "no news for the coach's remark (%s)" % news, said)
+            return
+        line = lines[0]
         m = re.search(r" Coach: (.+?) (was best play|cost (\d+\.\d\d) points; best was (.+?))\."
                       r"( Game cost \d+\.\d\d points, [\d.]+ percent of best play reached\.)?$", line)
         if not m:
