@@ -302,7 +302,7 @@ class Game:
                 self.p.checked.append((label, "accepted", line))
                 continue
             m = re.match(r"^%s scored (\d+) in ([A-Za-z ]+?)(?: and a bonus of (\d+))?, total (\d+)\. (?:\w+'s turn"
-                         r"\. Please roll\.|%s's scoreboard is full\.)%s$" % (re.escape(COMPUTER), re.escape(COMPUTER), remark),
+                         r"\. Please roll\.%s|%s's scoreboard is full\.)$" % (re.escape(COMPUTER), remark, re.escape(COMPUTER)),
                          line)
             if m:
                 k = CATEGORIES.index(m.group(2)) if m.group(2) in CATEGORIES else None
@@ -316,7 +316,8 @@ class Game:
                     self.p.fail(label, "said %s/%s/%s, the dice %s give %d, bonus %d, total %d"
                                 % (m.group(1), m.group(3), m.group(4), dice, sc, b, sum(sheet.values())), said)
                 self.p.checked.append((label, "entered", line))
-                if self.coach:
+                if self.coach and "scoreboard is full" not in line:
+                    # (The remark on the game's last entry is never told.)
                     self.check_coach(label, said, r"^notification %s scored" % COMPUTER,
                                      r"%s \(%d\)" % (re.escape(CATEGORIES[k]), sc + b))
                 return
@@ -336,7 +337,8 @@ class Game:
             expect = [r"Tarno - Scoring Summary"]
         elif other == COMPUTER:
             # The computer plays its last turn at once; it has no results window.
-            expect = [r"^notification %s's turn\. Please roll\.$" % other,
+            # The coach's remark on the player's last entry comes only now.
+            expect = [r"^notification %s's turn\. Please roll\.%s$" % (other, self.remark()),
                       r"^notification %s scored .* %s's scoreboard is full\." % (COMPUTER, COMPUTER),
                       r"Tarno - Scoring Summary"]
         else:
@@ -351,7 +353,7 @@ class Game:
             expect = [r"Tarno - Scoring Summary"] if last else \
                 [r"^notification %s's turn\. Please roll\.$" % other]
             if other == COMPUTER:
-                expect = [r"^notification %s's turn\. Please roll\.$" % other,
+                expect = [r"^notification %s's turn\. Please roll\.%s$" % (other, self.remark()),
                           r"^notification %s scored .* %s's scoreboard is full\." % (COMPUTER, COMPUTER),
                           r"Tarno - Scoring Summary"]
             said = self.step(player + " high scores: OK", "Return", expect, timeout=40)
