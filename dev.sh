@@ -81,7 +81,7 @@ case "${1:-play}" in
   a11y)
     build build
     python3 tests/a11y/orca_game.py build --log build/orca-speech.log
-    python3 tests/a11y/orca_game.py build --scenario computer --log build/orca-computer-speech.log
+    python3 tests/a11y/orca_game.py build --scenario computer --animate --log build/orca-computer-speech.log
     ;;
   *)
     echo "usage: $0 play|test|screenshot|benchmark|a11y" >&2

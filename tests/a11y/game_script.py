@@ -412,8 +412,8 @@ def run(s, p, args):
 def run_computer(s, p, args):
     """Ada against a computer seat, with the coach open. Ada plays her turns
     as in the two-player game; the computer's turns follow hers without a
-    key, each checked as Orca says it. Animate Rolling stays off: the
-    computer then plays at its quick pace."""
+    key, each checked as Orca says it. With --animate the computer plays at
+    its animated pace, otherwise at its quick one."""
     g = Game(s, p, seats=["Ada", COMPUTER])
     p.step("start", [], [r"^notification New game\. Ada's turn\. Please roll\.$"], since=0)
     p.step("Ctrl+K", "ctrl+k", [r"^notification Use Keyboard on\.$"])
@@ -425,7 +425,7 @@ def run_computer(s, p, args):
         if p.errors and args.stop_on_failure:
             return 1
     if args.turns == 13:
-        ended(s, p, (1, 1, 0, 0))
+        ended(s, p, (1, 1, 0, 1 if args.animate else 0))
     print("%d lines checked" % len(p.checked))
     for label, said in g.coach_said:
         print("coach  %-28s %s" % (label, said))

@@ -308,7 +308,8 @@ class Session:
         # that the script switches them on with their shortcuts.
         db = sqlite3.connect(data)
         with db:
-            db.execute("INSERT INTO Setup VALUES (1, 0, 0, 0)")
+            # RememberPlayers, UseKeyboard, ShowScoringPreview, AnimateRolling
+            db.execute("INSERT INTO Setup VALUES (1, 0, 0, ?)", (1 if self.args.animate else 0,))
             for seat, name in enumerate(self.players(), 1):
                 db.execute("INSERT INTO PlayersInUse VALUES (?, ?)", (seat, name))
                 if not name.startswith("<"):  # a computer seat has no roster row
@@ -448,6 +449,8 @@ def main():
     ap.add_argument("--display", help="the X display to use (default: the first free one from :83)")
     ap.add_argument("--scenario", choices=["two", "computer"], default="two",
                     help="two: Ada and Ben; computer: Ada against a computer seat, with the coach open")
+    ap.add_argument("--animate", action="store_true",
+                    help="start with Animate Rolling on (the computer then plays at its slower pace)")
     ap.add_argument("--no-coach", action="store_true", help="computer scenario: leave the coach closed")
     ap.add_argument("--keep", action="store_true", help="keep the temporary directory")
     ap.add_argument("--log", help="copy Orca's speech, event by event, to this file")
