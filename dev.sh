@@ -6,9 +6,11 @@
 #   ./dev.sh screenshot  build and save screenshots of the main window to shots/
 #   ./dev.sh benchmark   build and run the benchmark (arguments after it go to
 #                        the benchmark: ./dev.sh benchmark --help)
-#   ./dev.sh a11y        build and play a whole two-player game under the Orca
-#                        screen reader on a virtual display (Xvfb :83), checking
-#                        what Orca says; its speech goes to build/orca-speech.log
+#   ./dev.sh a11y        build and play a whole two-player game, then a whole game
+#                        against a computer seat with the coach open, under the
+#                        Orca screen reader on a virtual display (the first free
+#                        one from :83), checking what Orca says; its speech goes
+#                        to build/orca-speech.log and build/orca-computer-speech.log
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -79,6 +81,7 @@ case "${1:-play}" in
   a11y)
     build build
     python3 tests/a11y/orca_game.py build --log build/orca-speech.log
+    python3 tests/a11y/orca_game.py build --scenario computer --animate --log build/orca-computer-speech.log
     ;;
   *)
     echo "usage: $0 play|test|screenshot|benchmark|a11y" >&2

@@ -43,7 +43,16 @@ public:
     QString pendingFill;
     QString pendingRemark;
     QString announcement;
-    QWidget *news = nullptr;
+    // News go out through a ring of notification objects, each keeping its
+    // own text: a screen reader reads a notification's name when it gets
+    // round to the event, and drops an older showing of an object that has
+    // shown again since. News in quick succession (a computer's turn) would
+    // otherwise reach it as the last one only.
+    static constexpr int NewsRing = 8;
+    std::array<QWidget *, NewsRing> newsRing{};
+    std::array<QString, NewsRing> newsText;
+    int newsAt = 0;
+    QWidget *news = nullptr; // the latest news' object
     // The row of each die when last told.
     std::array<bool, 5> kept{};
     bool greeted = false;
@@ -107,8 +116,12 @@ MainControl Identify(const frmMain *m, const QWidget *w)
         return {MainControl::DiceArea};
     if (w == m->fraScoreboard)
         return {MainControl::Scoreboard};
-    if (const MainState *st = StateOf(m); st && w == st->news)
-        return {MainControl::News};
+    if (const MainState *st = StateOf(m)) {
+        for (int i = 0; i < MainState::NewsRing; ++i) {
+            if (w == st->newsRing[std::size_t(i)])
+                return {MainControl::News, i};
+        }
+    }
     // The prompts are told through the news, the rows through each die's
     // name, the categories through their score cells; read again on every
     // focus change they would only repeat what was said.
@@ -203,7 +216,11 @@ QString MainName(const frmMain *m, const MainControl &c)
     }
     case MainControl::News: {
         const MainState *st = StateOf(m);
-        return st ? st->announcement : QString();
+        if (!st)
+            return QString();
+        // One not used yet reads as the latest news.
+        const QString &text = st->newsText[std::size_t(c.index)];
+        return text.isEmpty() ? st->announcement : text;
     }
     default: return QString();
     }
@@ -440,8 +457,12 @@ void Announce(MainState &st, const QString &said)
     const QString remark = std::exchange(st.pendingRemark, QString());
     const QString text = remark.isEmpty() ? said : Join(said, remark);
     st.announcement = text;
-    if (st.news)
-        Send(st.news, QAccessible::ObjectShow);
+    if (!st.news)
+        return;
+    st.newsAt = (st.newsAt + 1) % MainState::NewsRing;
+    st.news = st.newsRing[std::size_t(st.newsAt)];
+    st.newsText[std::size_t(st.newsAt)] = text;
+    Send(st.news, QAccessible::ObjectShow);
 }
 
 QString Join(const QString &first, const QString &second)
@@ -533,6 +554,9 @@ void NameByCaption(QWidget *label, const QString &prefix)
 
 QWidget *KeyCursorControl(const frmMain *w)
 {
+    // A computer's cursor is not the player's: the focus stays on the board.
+    if (modCommon::IsComputer(CurrentPlayer))
+        return nullptr;
     if (CursorOnDie(w) && w->Turn().DiceMovable())
         return w->imgDie[std::size_t(w->Turn().KeyCursor())];
     if (CursorOnCell(w) && Choosing(w))
@@ -555,11 +579,14 @@ void AttachMainWindow(frmMain *w)
 
     // Paints nothing and takes no input: a pixel in the board's corner that
     // carries the game's news to a screen reader.
-    st->news = new QWidget(w->centralWidget());
-    st->news->setObjectName(QLatin1String(NewsName));
-    st->news->setGeometry(0, 0, 1, 1);
-    st->news->setAttribute(Qt::WA_TransparentForMouseEvents);
-    st->news->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *&news : st->newsRing) {
+        news = new QWidget(w->centralWidget());
+        news->setObjectName(QLatin1String(NewsName));
+        news->setGeometry(0, 0, 1, 1);
+        news->setAttribute(Qt::WA_TransparentForMouseEvents);
+        news->setFocusPolicy(Qt::NoFocus);
+    }
+    st->news = st->newsRing[0];
     w->installEventFilter(st);
 }
 
@@ -636,6 +663,8 @@ void DieCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
+    if (modCommon::IsComputer(CurrentPlayer))
+        return;
     // While a roll finishes, its faces are told first and the window then
     // takes the focus onto the cursor.
     if (w->Turn().RollCount() == st->announcedRollCount)
@@ -646,6 +675,8 @@ void CategoryCursorChanged(frmMain *w)
 {
     MainState *st = StateOf(w);
     if (!st)
+        return;
+    if (modCommon::IsComputer(CurrentPlayer))
         return;
     if (w->Turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);

@@ -358,9 +358,32 @@ void frmCoach::Refresh(const Coach::Position &p)
     // Nothing to choose: no headers of a list that is not there.
     if (lvwCoachOptions->topLevelItemCount() == 0)
         SetOptionHeaders({QStringLiteral("No choice to make now")});
-    lvwCoachOptions->setEnabled(lvwCoachOptions->topLevelItemCount() > 0);
+    ShowOptionsUsable(lvwCoachOptions->topLevelItemCount() > 0);
     ShowLog(p);
 }
+
+// Greyed while there is nothing to choose, drawn so rather than disabled:
+// each switch of a list's enabled state sends a screen reader a state change
+// for the list and each of its parts, several times a turn, and at a
+// computer's pace that crowd makes the screen reader drop the game's news.
+void frmCoach::ShowOptionsUsable(bool usable)
+{
+    if (usable == m_optionsUsable)
+        return;
+    m_optionsUsable = usable;
+    QPalette p = palette();
+    if (!usable) {
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base,
+                                         QPalette::Button, QPalette::Window}) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                p.setColor(group, role, p.color(QPalette::Disabled, role));
+        }
+    }
+    lvwCoachOptions->setPalette(p);
+    lvwCoachOptions->setFocusPolicy(usable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool frmCoach::OptionsUsable() const { return m_optionsUsable; }
 
 void frmCoach::SetOptionHeaders(const QStringList &headers)
 {

@@ -19,6 +19,8 @@ class frmCoach : public QWidget
 {
     Q_OBJECT
 public:
+    // Whether the options list shows as usable (greyed when there is nothing to choose).
+    bool OptionsUsable() const;
     // Follows the turn of model; owner is the main window it stands beside.
     frmCoach(TurnModel *model, QWidget *owner);
     ~frmCoach() override;
@@ -74,6 +76,7 @@ private:
     void ShowCategories(const Coach::Position &p);
     void ShowLog(const Coach::Position &p);
     void SetOptionHeaders(const QStringList &headers);
+    void ShowOptionsUsable(bool usable);
     QPixmap DicePicture(const std::array<int, 7> &counts) const;
     QString SeatName(int seat) const;
     QString LastDecisionText(int seat) const;
@@ -84,6 +87,7 @@ private:
     Coach::Position m_shown;
     bool m_shownReady = false;
     bool m_haveShown = false;
+    bool m_optionsUsable = true; // the options list drawn as usable
     QString m_status; // the first line of the window
     QString m_advice; // what is said on request
 };

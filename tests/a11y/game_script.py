@@ -15,6 +15,12 @@ import time
 from orca_game import CATEGORIES, FACE, FACES, WORDS, Failure
 
 PLAYERS = ["Ada", "Ben"]
+COMPUTER = "Computer 2"  # how the game names its second seat when the computer plays it
+
+
+def players(args):
+    """The seats as PlayersInUse holds them."""
+    return ["Ada", "< Computer >"] if args.scenario == "computer" else list(PLAYERS)
 
 
 # ------------------------------------------------------------ the rules, again
@@ -58,11 +64,20 @@ def faces_of(text):
 # ------------------------------------------------------------ playing
 
 class Game:
-    def __init__(self, s, p):
+    def __init__(self, s, p, seats=PLAYERS, coach=False):
         self.s = s
         self.p = p
-        self.sheets = {name: {} for name in PLAYERS}
+        self.seats = list(seats)
+        self.sheets = {name: {} for name in self.seats}
         self.dice = None
+        # With the coach open, each decision's remark follows the news it
+        # belongs with: a keep after the next roll's faces, an accept after
+        # "Dice accepted", a category after the next turn.
+        self.coach = coach
+        self.coach_said = []  # (step, the coach's remark)
+
+    def remark(self):
+        return r" (Coach: .+\.)" if self.coach else ""
 
     def step(self, label, keys, expect, **kw):
         said = self.p.step(label, keys, expect, **kw)
@@ -80,7 +95,9 @@ class Game:
         comes from the board onto the cursor's die, which Orca reads. (After
         a re-roll the focus is back on the same die, which Orca does not
         repeat.) `then`: what else must follow."""
-        expect = [r"^notification Roll %d of 3: %s\. All kept\.( Please select a scoring category\.)?$" % (n, FACES)]
+        remark = self.remark() if n > 1 else ""
+        expect = [r"^notification Roll %d of 3: %s\. All kept\.( Please select a scoring category\.)?%s$"
+                  % (n, FACES, remark)]
         if n == 1:
             expect.append(r"^Die %d: %s, kept push button\.$" % (cursor_die + 1, FACE))
         said = self.step(label, keys, list(expect) + list(then))
@@ -94,7 +111,32 @@ class Game:
                                 said)
         if n == 1:
             self.check_once(label, said, r"^Die %d: %s, kept push button\.$" % (cursor_die + 1, self.word(cursor_die)))
+        if remark:
+            # The decision just taken: the dice left in the keep row.
+            kept = " ".join(str(f) for f in sorted(old[i] for i in range(5) if i not in self.moved))
+            self.check_coach(label, said, r"Roll %d of 3: " % n, r"kept %s" % kept)
         return said
+
+    def check_coach(self, label, said, news, chosen):
+        """The coach's remark on the decision just taken, in the news line
+        that starts with `news`: what was chosen, and either that it was
+        best play or what it cost and what was best."""
+        lines = [l for l in said if re.search(news, l)]
+        if not lines:
+            self.p.fail(label, "no news for the coach's remark (%s)" % news, said)
+            return
+        line = lines[0]
+        m = re.search(r" Coach: (.+?) (was best play|cost (\d+\.\d\d) points; best was (.+?))\."
+                      r"( Game cost \d+\.\d\d points, [\d.]+ percent of best play reached\.)?$", line)
+        if not m:
+            self.p.fail(label, "no coach remark in %r" % line, said)
+        elif not re.fullmatch(chosen, m.group(1)):
+            self.p.fail(label, "the coach says %r was chosen, not %r" % (m.group(1), chosen), said)
+        elif m.group(3) is not None and float(m.group(3)) <= 0.05:
+            self.p.fail(label, "a cost of %s is not worth telling" % m.group(3), said)
+        else:
+            self.coach_said.append((label, m.group(0).strip()))
+            self.p.checked.append((label, "coach remark", m.group(0).strip()))
 
     def word(self, i):
         return [k for k, v in WORDS.items() if v == self.dice[i]][0]
@@ -119,6 +161,7 @@ class Game:
         """Turn t (1..13) of player: fills category t."""
         tag = "%s turn %d" % (player, t)
         self.dice = None
+        self.moved = (2, 3)  # the dice the turn moves down before the second roll
         self.roll(tag + ": first roll", "Return", 1, 2)
         self.step(tag + ": die 3 down", "Down", [r"^notification Die 3 to be rolled\.$"])
         self.step(tag + ": cursor right", "Right", [r"^Die 4: %s, kept push button\.$" % self.word(3)])
@@ -129,21 +172,43 @@ class Game:
             self.step(tag + ": cursor right again", "Right", [r"^Die 4: %s, to be rolled push button\.$"
                                                               % self.word(3)])
         self.roll(tag + ": second roll", "Return", 2, 3)
-        if t % 4 == 3:
+        if self.coach and t == 1:
+            # On request: the best keep and what the set-up (dice 1, 2, 3, 5
+            # kept, once die 4 is down) falls short of it.
+            self.step(tag + ": die 4 down again", "Down", [r"^notification Die 4 to be rolled\.$"])
+            kept = " ".join(str(f) for f in sorted(self.dice[i] for i in (0, 1, 2, 4)))
+            said = self.step(tag + ": Ctrl+B", "ctrl+b", [
+                r"^notification %s, roll 2 of 3\. Best: (keep [1-6 ]+|roll all five|keep all and accept), "
+                r"expected final score \d+\.\d\d\. Set up now: keep %s, "
+                r"(\d+\.\d\d points short of the best|the best)\. Last decision: kept [1-6 ]+ "
+                r"(was best play|cost \d+\.\d\d points; best was .+)\.$" % (player, kept)])
+            self.coach_said.append((tag + ": Ctrl+B", self.grab(said, r"^notification ").string))
+            self.moved = (3,)
+            said = self.roll(tag + ": third roll", "Return", 3, 3,
+                             then=[r"^[A-Z][A-Za-z ]+: (would score \d+|\d+, filled) push button\.$"])
+            self.step(tag + ": Ctrl+B, choosing", "ctrl+b", [
+                r"^notification %s, choose a category\. Best: [A-Z][A-Za-z ]+, scoring \d+, "
+                r"expected final score \d+\.\d\d\. Last decision: kept [1-6 ]+ "
+                r"(was best play|cost \d+\.\d\d points; best was .+)\.$" % player])
+        elif t % 4 == 3:
             # Accept the second roll.
             self.step(tag + ": accept", "Return", [r"^alert Tarno - Confirm\.$",
                                                    r"^No dice selected\. Are you satisfied with the roll\?$",
                                                    r"^No push button\.$"])
             said = self.step(tag + ": yes, accepted", "y",
-                             [r"^notification Dice accepted: %s\. Please select a scoring category\.$" % FACES,
+                             [r"^notification Dice accepted: %s\. Please select a scoring category\.%s$"
+                              % (FACES, self.remark()),
                               r"^[A-Z][A-Za-z ]+: (would score \d+|\d+, filled) push button\.$"])
             self.dice = faces_of(self.grab(said, r"Dice accepted: %s\." % FACES).group(1))
+            if self.coach:
+                self.check_coach(tag + ": yes, accepted", said, r"Dice accepted: ", r"accepted")
             self.check_once(tag + ": yes, accepted", said, self.cell_pattern(player, 1))
         else:
             self.step(tag + ": die 4 down again", "Down", [r"^notification Die 4 to be rolled\.$"])
+            self.moved = (3,)
             said = self.roll(tag + ": third roll", "Return", 3, 3,
                              then=[r"^[A-Z][A-Za-z ]+: (would score \d+|\d+, filled) push button\.$"])
-            self.check_once(tag + ": third roll", said, r"Please select a scoring category\.$")
+            self.check_once(tag + ": third roll", said, r"Please select a scoring category\.%s$" % self.remark())
             self.check_once(tag + ": third roll", said, self.cell_pattern(player, 1))
 
         # To category t: down the left column, or across and down the right.
@@ -172,18 +237,97 @@ class Game:
         entered = r"%s scored %d in %s%s, total %d\." % (player, sc, re.escape(CATEGORIES[t]),
                                                          " and a bonus of %d" % b if b else "", total)
         if t < 13:
-            self.step(tag + ": entered, next turn", keys,
-                      [r"^notification %s %s's turn\. Please roll\.$" % (entered, other)])
+            next_turn = r"^notification %s %s's turn\. Please roll\.%s$" % (entered, other, self.remark())
+            if other == COMPUTER:
+                # The computer plays its turn at once: all of it is heard
+                # before the keyboard is the person's again.
+                said = self.step(tag + ": entered, the computer plays", keys,
+                                 [next_turn, r"^notification %s scored .*%s's turn\. Please roll\." % (COMPUTER, player)],
+                                 timeout=40)
+                self.computer_turn(tag, said, t)
+            else:
+                said = self.step(tag + ": entered, next turn", keys, [next_turn])
+            if self.coach:
+                self.check_coach(tag + ": entered", said, r"^notification %s scored" % player,
+                                 r"%s \(%d\)" % (re.escape(CATEGORIES[t]), sc + b))
         else:
             self.step(tag + ": entered, sheet full", keys,
                       [r"^notification %s %s's scoreboard is full\.$" % (entered, player),
                        r"^Tarno - Results"])
             self.end_of_sheet(player, other, total)
 
+    def computer_turn(self, tag, said, t):
+        """Checks the computer's turn as Orca said it, news by news: each
+        roll's faces, then its decision (which dice it keeps, what it rolls)
+        once, before the next roll; the kept faces in the next roll; at the
+        end the score it entered, by the rules, and its total."""
+        label = "%s turn %d" % (COMPUTER, t)
+        start = [i for i, l in enumerate(said) if re.search(r"^notification .*%s's turn\. Please roll\." % COMPUTER, l)]
+        news = [l[len("notification "):] for l in said[start[0] + 1:] if l.startswith("notification ")] if start else []
+        for l in said[start[0] + 1:] if start else []:
+            if re.match(r"^Die \d: ", l):
+                self.p.fail(label, "a die read during the computer's turn: %r" % l, said)
+        sheet = self.sheets[COMPUTER]
+        remark = self.remark()
+        dice, n, kept = None, 0, None
+        for line in news:
+            m = re.match(r"^Roll (\d) of 3: %s\. All kept\.( Please select a scoring category\.)?%s$"
+                         % (FACES, remark if kept is not None else ""), line)
+            if m:
+                if int(m.group(1)) != n + 1 or (n > 0 and kept is None):
+                    self.p.fail(label, "roll %s without a decision before it: %r" % (m.group(1), line), said)
+                n, new = int(m.group(1)), faces_of(m.group(2))
+                if kept is not None and any(new.count(f) < kept.count(f) for f in set(kept)):
+                    self.p.fail(label, "kept %s, but rolled %s" % (kept, new), said)
+                dice, kept = new, None
+                self.p.checked.append((label, "roll %d" % n, line))
+                continue
+            m = re.match(r"^%s (?:keeps (%s(?:, %s)*) and rolls (one|two|three|four) dic?e|rolls all five dice again"
+                         r"|keeps all five dice)\.$" % (re.escape(COMPUTER), FACE, FACE), line)
+            if m:
+                if dice is None or kept is not None or n == 3:
+                    self.p.fail(label, "a decision out of turn: %r" % line, said)
+                kept = faces_of(m.group(1)) if m.group(1) else ([] if "all five dice again" in line else list(dice))
+                if any(dice.count(f) < kept.count(f) for f in set(kept)):
+                    self.p.fail(label, "keeps %s of %s" % (kept, dice), said)
+                if m.group(2) and WORDS[m.group(2)] != 5 - len(kept):
+                    self.p.fail(label, "keeps %d dice and rolls %s" % (len(kept), m.group(2)), said)
+                self.p.checked.append((label, "decision after roll %d" % n, line))
+                continue
+            m = re.match(r"^Dice accepted: %s\. Please select a scoring category\.%s$" % (FACES, remark), line)
+            if m:
+                if kept is None or faces_of(m.group(1)) != dice:
+                    self.p.fail(label, "accepted without keeping all: %r" % line, said)
+                kept = None
+                self.p.checked.append((label, "accepted", line))
+                continue
+            m = re.match(r"^%s scored (\d+) in ([A-Za-z ]+?)(?: and a bonus of (\d+))?, total (\d+)\. (?:\w+'s turn"
+                         r"\. Please roll\.%s|%s's scoreboard is full\.)$" % (re.escape(COMPUTER), remark, re.escape(COMPUTER)),
+                         line)
+            if m:
+                k = CATEGORIES.index(m.group(2)) if m.group(2) in CATEGORIES else None
+                if dice is None or k is None or k in sheet:
+                    self.p.fail(label, "scored in %r: no dice or not open" % m.group(2), said)
+                    break
+                sc, b = score(dice, sheet, k)
+                sheet[k] = sc
+                sheet[14] = sheet.get(14, 0) + b
+                if (int(m.group(1)), int(m.group(3) or 0), int(m.group(4))) != (sc, b, sum(sheet.values())):
+                    self.p.fail(label, "said %s/%s/%s, the dice %s give %d, bonus %d, total %d"
+                                % (m.group(1), m.group(3), m.group(4), dice, sc, b, sum(sheet.values())), said)
+                self.p.checked.append((label, "entered", line))
+                if self.coach and "scoreboard is full" not in line:
+                    # (The remark on the game's last entry is never told.)
+                    self.check_coach(label, said, r"^notification %s scored" % COMPUTER,
+                                     r"%s \(%d\)" % (re.escape(CATEGORIES[k]), sc + b))
+                return
+            self.p.fail(label, "news not in the table: %r" % line, said)
+        self.p.fail(label, "the computer's entry was not heard", said)
+
     def end_of_sheet(self, player, other, total):
         s = self.s
         tag = player + " results"
-        last = player == PLAYERS[-1]
+        last = player == self.seats[-1]
         # The results window, then the high score check if the total beats
         # the lowest of the ten (120 in a fresh file).
         expect = []
@@ -191,21 +335,59 @@ class Game:
             expect = [r"Tarno - High Score"]
         elif last:
             expect = [r"Tarno - Scoring Summary"]
+        elif other == COMPUTER:
+            # The computer plays its last turn at once; it has no results window.
+            # The coach's remark on the player's last entry comes only now.
+            expect = [r"^notification %s's turn\. Please roll\.%s$" % (other, self.remark()),
+                      r"^notification %s scored .* %s's scoreboard is full\." % (COMPUTER, COMPUTER),
+                      r"Tarno - Scoring Summary"]
         else:
             expect = [r"^notification %s's turn\. Please roll\.$" % other]
-        self.step(tag + ": OK", "Return", expect)
+        said = self.step(tag + ": OK", "Return", expect, timeout=40)
+        if other == COMPUTER and total <= 120:
+            self.computer_turn(tag, said, 13)
+            last = True
         if total > 120:
             # The name box holds the last name entered; OK keeps it.
             self.step(player + " high score: OK", "Return", [r"Tarno - High Scores"])
             expect = [r"Tarno - Scoring Summary"] if last else \
                 [r"^notification %s's turn\. Please roll\.$" % other]
-            self.step(player + " high scores: OK", "Return", expect)
+            if other == COMPUTER:
+                expect = [r"^notification %s's turn\. Please roll\.%s$" % (other, self.remark()),
+                          r"^notification %s scored .* %s's scoreboard is full\." % (COMPUTER, COMPUTER),
+                          r"Tarno - Scoring Summary"]
+            said = self.step(player + " high scores: OK", "Return", expect, timeout=40)
+            if other == COMPUTER:
+                self.computer_turn(tag, said, 13)
+                last = True
         if last:
             self.step("summary: OK", "Return", [r"Play another game\?"])
             self.step("another game: no", "alt+n", [])
 
 
+def ended(s, p, options):
+    """After "Play another game?" No: the game ends with status 0 and has
+    saved the options."""
+    deadline = time.time() + 15
+    while s.game.poll() is None and time.time() < deadline:
+        time.sleep(0.1)
+    if s.game.poll() != 0:
+        p.errors.append("the game did not end with status 0 after No (%s)" % s.game.poll())
+    else:
+        import sqlite3
+        db = sqlite3.connect(s.data_file)
+        setup = db.execute("SELECT * FROM Setup").fetchall()
+        seats = db.execute("SELECT * FROM PlayersInUse ORDER BY 1").fetchall()
+        db.close()
+        if setup != [options]:
+            p.errors.append("options saved as %s, not %s" % (setup, options))
+        if seats != list(enumerate(players(s.args), 1)):
+            p.errors.append("PlayersInUse saved as %s" % seats)
+
+
 def run(s, p, args):
+    if args.scenario == "computer":
+        return run_computer(s, p, args)
     g = Game(s, p)
     p.step("start", [], [r"^notification New game\. %s's turn\. Please roll\.$" % PLAYERS[0]], since=0)
     p.step("Ctrl+K", "ctrl+k", [r"^notification Use Keyboard on\.$"])
@@ -220,20 +402,33 @@ def run(s, p, args):
             if p.errors and args.stop_on_failure:
                 return 1
     if args.turns == 13:
-        # "Play another game?" No ends the run, which saves the options.
-        deadline = time.time() + 15
-        while s.game.poll() is None and time.time() < deadline:
-            time.sleep(0.1)
-        if s.game.poll() != 0:
-            p.errors.append("the game did not end with status 0 after No (%s)" % s.game.poll())
-        else:
-            import sqlite3
-            db = sqlite3.connect(s.data_file)
-            setup = db.execute("SELECT * FROM Setup").fetchall()
-            db.close()
-            if setup != [(1, 1, 1, 1)]:
-                p.errors.append("options saved as %s, not the four switched on" % setup)
+        ended(s, p, (1, 1, 1, 1))
     print("%d lines checked" % len(p.checked))
+    for e in p.errors:
+        print("FAILED " + e)
+    return 1 if p.errors else 0
+
+
+def run_computer(s, p, args):
+    """Ada against a computer seat, with the coach open. Ada plays her turns
+    as in the two-player game; the computer's turns follow hers without a
+    key, each checked as Orca says it. With --animate the computer plays at
+    its animated pace, otherwise at its quick one."""
+    g = Game(s, p, seats=["Ada", COMPUTER])
+    p.step("start", [], [r"^notification New game\. Ada's turn\. Please roll\.$"], since=0)
+    p.step("Ctrl+K", "ctrl+k", [r"^notification Use Keyboard on\.$"])
+    if not args.no_coach:
+        p.step("Ctrl+H", "ctrl+h", [r"^notification Coach on\.$"])
+        g.coach = True
+    for t in range(1, args.turns + 1):
+        g.turn("Ada", COMPUTER, t)
+        if p.errors and args.stop_on_failure:
+            return 1
+    if args.turns == 13:
+        ended(s, p, (1, 1, 0, 1 if args.animate else 0))
+    print("%d lines checked" % len(p.checked))
+    for label, said in g.coach_said:
+        print("coach  %-28s %s" % (label, said))
     for e in p.errors:
         print("FAILED " + e)
     return 1 if p.errors else 0

@@ -13,7 +13,11 @@ event, against the table in GameScript.
 Exit status: 0 passed, 1 failed, 77 a piece of the set-up is missing (CTest
 reports the test as skipped; ./dev.sh a11y installs the pieces).
 
-    orca_game.py BUILD_DIR [--display :83] [--keep] [--log FILE] [--quick]
+    orca_game.py BUILD_DIR [--display :N] [--scenario two|computer] [--turns N]
+                 [--keep] [--log FILE]
+
+Without --display it takes the first free display from :83 up, so that two
+runs on one machine never meet.
 """
 
 import argparse
@@ -55,6 +59,14 @@ def missing_pieces():
     if not any(os.path.exists(p) for p in DUMMY_MODULE):
         missing.append("sd_dummy (speech-dispatcher)")
     return missing
+
+
+def free_display(first=83):
+    """The first display number with neither a socket nor a lock file."""
+    for n in range(first, first + 100):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            return ":%d" % n
+    raise Failure("no free X display")
 
 
 # ------------------------------------------------------------ processes
@@ -296,10 +308,12 @@ class Session:
         # that the script switches them on with their shortcuts.
         db = sqlite3.connect(data)
         with db:
-            db.execute("INSERT INTO Setup VALUES (1, 0, 0, 0)")
+            # RememberPlayers, UseKeyboard, ShowScoringPreview, AnimateRolling
+            db.execute("INSERT INTO Setup VALUES (1, 0, 0, ?)", (1 if self.args.animate else 0,))
             for seat, name in enumerate(self.players(), 1):
                 db.execute("INSERT INTO PlayersInUse VALUES (?, ?)", (seat, name))
-                db.execute("INSERT INTO Player (PlayerName) VALUES (?)", (name,))
+                if not name.startswith("<"):  # a computer seat has no roster row
+                    db.execute("INSERT INTO Player (PlayerName) VALUES (?)", (name,))
         db.close()
         self.data_file = data
         env = dict(self.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -311,9 +325,9 @@ class Session:
         self.game = self.procs.start("tarno", [os.path.join(gdir, "tarno")], env, cwd=gdir)
         self.wait_until(lambda: self.active_title() == "Tarno", 20, "the game window did not come up")
 
-    @staticmethod
-    def players():
-        return ["Ada", "Ben"]
+    def players(self):
+        import game_script
+        return game_script.players(self.args)
 
     # ---- helpers
     def wait_until(self, cond, timeout, what):
@@ -432,7 +446,12 @@ class Player:
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
-    ap.add_argument("--display", default=":83")
+    ap.add_argument("--display", help="the X display to use (default: the first free one from :83)")
+    ap.add_argument("--scenario", choices=["two", "computer"], default="two",
+                    help="two: Ada and Ben; computer: Ada against a computer seat, with the coach open")
+    ap.add_argument("--animate", action="store_true",
+                    help="start with Animate Rolling on (the computer then plays at its slower pace)")
+    ap.add_argument("--no-coach", action="store_true", help="computer scenario: leave the coach closed")
     ap.add_argument("--keep", action="store_true", help="keep the temporary directory")
     ap.add_argument("--log", help="copy Orca's speech, event by event, to this file")
     ap.add_argument("--turns", type=int, default=13, help="turns each player plays (13: a whole game)")
@@ -447,6 +466,8 @@ def main():
         print("SKIP: no game binary in %s" % args.build)
         return SKIP
 
+    if not args.display:
+        args.display = free_display()
     s = Session(args)
     status = 1
     try:

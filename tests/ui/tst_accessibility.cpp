@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QSet>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -157,18 +158,32 @@ public:
     QList<Captured> events;
     int tick = 0;
 
+    // The news go out through a ring of objects: asked for one of them,
+    // these answer for all.
+    static QList<QObject *> Same(QObject *o)
+    {
+        if (!o || o->objectName() != QLatin1String("news") || !o->parent())
+            return {o};
+        QList<QObject *> ring;
+        for (QObject *c : o->parent()->children())
+            if (c->objectName() == QLatin1String("news"))
+                ring.append(c);
+        return ring;
+    }
     QList<Captured> Of(QObject *o, QAccessible::Event type) const
     {
+        const QList<QObject *> same = Same(o);
         QList<Captured> found;
         for (const Captured &c : events)
-            if (c.object == o && c.type == type)
+            if (same.contains(c.object) && c.type == type)
                 found.append(c);
         return found;
     }
     int IndexOf(QObject *o, QAccessible::Event type) const
     {
+        const QList<QObject *> same = Same(o);
         for (int i = 0; i < events.size(); ++i)
-            if (events.at(i).object == o && events.at(i).type == type)
+            if (same.contains(events.at(i).object) && events.at(i).type == type)
                 return i;
         return -1;
     }
@@ -193,6 +208,7 @@ private slots:
     void diceInTheTreeInTheirOrderOnScreen();
     void diceFollowARollAndTheToggles();
     void dieCursor();
+    void computerTurnLeavesTheFocusOnTheBoard();
     void scoreCells_data();
     void scoreCells();
     void categoryCursor();
@@ -200,6 +216,8 @@ private slots:
     void bonusAndFullSheetAreAnnounced();
     void optionsAreTold_data();
     void optionsAreTold();
+    void newsInQuickSuccessionEachKeepTheirText_data();
+    void newsInQuickSuccessionEachKeepTheirText();
     void oneAnnouncementPerFinishedRoll_data();
     void oneAnnouncementPerFinishedRoll();
     void wholeGameFromTheTreeAlone();
@@ -480,6 +498,25 @@ void tst_accessibility::diceFollowARollAndTheToggles()
     QCOMPARE(UnreadableEvents(), 0);
 }
 
+// The cursor shows on a computer's dice too, but the focus stays on the
+// board: read at every move, the dice would talk over its decisions.
+void tst_accessibility::computerTurnLeavesTheFocusOnTheBoard()
+{
+    w->mnuUseKeyboard->setChecked(true);
+    PlayerNames(1) = modCommon::ComputerName();
+    w->StartNewGame();
+    QCOMPARE(Focus(), w->centralWidget());
+    log->Clear();
+    dice->Push({5, 2, 2, 6, 1});
+    w->Turn().RollOrAccept();
+    FinishRoll(*w);
+    QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. All kept.")}));
+    QVERIFY(w->Turn().PictureInverted(w->Turn().KeyCursor())); // the cursor shows
+    QCOMPARE(Focus(), w->centralWidget());
+    for (QWidget *die : w->imgDie)
+        QVERIFY(log->Of(die, QAccessible::Focus).isEmpty());
+}
+
 void tst_accessibility::dieCursor()
 {
     w->mnuUseKeyboard->setChecked(true);
@@ -675,6 +712,37 @@ void tst_accessibility::optionsAreTold()
         QTest::keySequence(w.get(), action->shortcut());
         QCOMPARE(Announcements(), QStringList({said + (action->isChecked() ? QLatin1String(" on.") : QLatin1String(" off."))}));
     }
+}
+
+// A screen reader reads a notification's name when it gets to the event,
+// often after the next news, and skips an older showing of an object that
+// has shown again since: each of several news in a row must come from its
+// own object that still reads as it was said (a computer's turn says one
+// every 100 ms or so).
+void tst_accessibility::newsInQuickSuccessionEachKeepTheirText_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addRow("two in a row") << 2;
+    QTest::addRow("a computer's whole turn") << 8;
+}
+
+void tst_accessibility::newsInQuickSuccessionEachKeepTheirText()
+{
+    QFETCH(int, presses);
+    QAction *action = w->mnuUseKeyboard;
+    log->Clear();
+    for (int press = 0; press < presses; ++press)
+        QTest::keySequence(w.get(), action->shortcut());
+    const QList<Captured> said = log->Of(Accessibility::NewsObject(w.get()), QAccessible::ObjectShow);
+    QCOMPARE(said.size(), presses);
+    QSet<QObject *> objects;
+    for (const Captured &c : said) {
+        objects.insert(c.object);
+        QCOMPARE(Name(static_cast<QWidget *>(c.object)), c.text);
+        QCOMPARE(Iface(static_cast<QWidget *>(c.object))->role(), QAccessible::Notification);
+    }
+    QCOMPARE(objects.size(), presses);
+    QCOMPARE(said.last().text, Accessibility::LastAnnouncement(w.get()));
 }
 
 // ------------------------------------------------------------------ events

@@ -81,6 +81,7 @@ private slots:
     void categoryRowsEqualTheSolversValues();
     void decisionsAreLoggedWithTheirCost();
     void adviceIsSpokenAfterADecisionAndOnRequest();
+    void followingATurnSendsNoStateChanges();
     void followsAWholeTwoPlayerGame();
 
 private:
@@ -393,6 +394,45 @@ void tst_coach::decisionsAreLoggedWithTheirCost()
     QTest::keyClick(w.get(), Qt::Key_F3);
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
     QVERIFY(coach->Log().Empty());
+}
+
+namespace {
+// Every switch of a widget's enabled state, which Qt passes on to a screen
+// reader as a state change of the widget.
+class EnabledChanges : public QObject
+{
+public:
+    QStringList seen;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            seen.append(o->objectName().isEmpty() ? QLatin1String(o->metaObject()->className()) : o->objectName());
+        return false;
+    }
+};
+} // namespace
+
+// A screen reader drops the game's news when too many events crowd in; the
+// coach's list greys out between decisions without a state change for the
+// list and each of its parts.
+void tst_coach::followingATurnSendsNoStateChanges()
+{
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    EnabledChanges changes;
+    const QList<QWidget *> parts = Coach()->findChildren<QWidget *>();
+    for (QWidget *part : parts)
+        part->installEventFilter(&changes);
+    QVERIFY(!Coach()->OptionsUsable()); // nothing to choose before the roll
+    Roll({2, 2, 4, 5, 1});
+    QVERIFY(Coach()->OptionsUsable());
+    QVERIFY(Coach()->lvwCoachOptions->topLevelItemCount() > 0);
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    ClickCategory(*w, 2);
+    QVERIFY(!Coach()->OptionsUsable()); // the next turn: nothing to choose yet
+    QCOMPARE(changes.seen, QStringList());
 }
 
 void tst_coach::adviceIsSpokenAfterADecisionAndOnRequest()
