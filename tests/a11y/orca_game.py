@@ -466,6 +466,14 @@ def main():
         print("SKIP: no game binary in %s" % args.build)
         return SKIP
 
+    # Orca will not start beside another Orca of the same user, and replacing
+    # that one would take a person's own screen reader away.
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            stdout=subprocess.PIPE, text=True).stdout.split()
+    if others:
+        print("SKIP: another Orca of this user is running (pid %s)" % ", ".join(others))
+        return SKIP
+
     if not args.display:
         args.display = free_display()
     s = Session(args)
