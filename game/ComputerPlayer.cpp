@@ -55,7 +55,9 @@ ComputerPlayer::Player &ComputerPlayer::Active()
 
 ComputerPlayer::Pace ComputerPlayer::CurrentPace() const
 {
-    return m_model->OptionOn(TurnModel::Animation) ? AnimatedPace : QuickPace;
+    if (m_model->OptionOn(TurnModel::Animation) || (m_listenerPresent && m_listenerPresent()))
+        return AnimatedPace;
+    return QuickPace;
 }
 
 bool ComputerPlayer::ComputerTurn() const { return modCommon::IsComputer(m_model->CurrentPlayer()); }

@@ -57,6 +57,9 @@ public:
     // Test seam: every pause multiplied by this (1 = the real pace, 0 = as
     // soon as the event loop lets it).
     void SetPaceScale(double scale) { m_paceScale = scale; }
+    // Someone listening (a screen reader) needs the time to hear each
+    // decision: while this says so, the quick pace is not used.
+    void SetListenerPresent(std::function<bool()> present) { m_listenerPresent = std::move(present); }
     Pace CurrentPace() const;
     // Simulation seam: each roll ends as soon as it starts, with nobody to
     // watch it (whole games on the model alone, the benchmark).
@@ -107,6 +110,7 @@ private:
     Strength m_strength = Strength::Expert;
     Strength m_nextStrength = Strength::Expert;
     double m_paceScale = 1.0;
+    std::function<bool()> m_listenerPresent;
     bool m_instantRolls = false;
     int m_paused = 0;
     // The keep decided after the current roll; -1 while undecided.

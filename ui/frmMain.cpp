@@ -14,6 +14,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmPlayers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QSettings>
@@ -163,6 +164,8 @@ void frmMain::BuildWindow()
 
     tmrRoll = m_turn->Timer();
     m_computer = new ComputerPlayer(m_turn, this);
+    // At the quick pace a screen reader drops or cuts off the computer's news.
+    m_computer->SetListenerPresent([] { return QAccessible::isActive(); });
     connect(m_computer, &ComputerPlayer::keepDecided, this,
             [this](qint16 seat, const Scoring::Dice &dice, unsigned keep) {
                 Accessibility::ComputerKept(this, seat, dice, keep);

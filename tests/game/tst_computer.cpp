@@ -399,10 +399,13 @@ void tst_computer::strengthAppliesFromTheNextTurn()
 void tst_computer::pace_data()
 {
     QTest::addColumn<bool>("animated");
+    QTest::addColumn<bool>("listener");
     QTest::addColumn<int>("move");
     QTest::addColumn<int>("decision");
-    QTest::newRow("Animate Rolling on") << true << 250 << 600;
-    QTest::newRow("Animate Rolling off") << false << 100 << 100;
+    QTest::newRow("Animate Rolling on") << true << false << 250 << 600;
+    QTest::newRow("Animate Rolling off") << false << false << 100 << 100;
+    // A screen reader needs the time to say each decision.
+    QTest::newRow("off, with a screen reader") << false << true << 250 << 600;
 }
 
 // The real pace, measured: the dice it rolls again move one at a time, a
@@ -410,6 +413,7 @@ void tst_computer::pace_data()
 void tst_computer::pace()
 {
     QFETCH(bool, animated);
+    QFETCH(bool, listener);
     QFETCH(int, move);
     QFETCH(int, decision);
     SetSeats({modCommon::ComputerName()});
@@ -418,6 +422,7 @@ void tst_computer::pace()
     Flow flow;
     InstallHooks(t, flow);
     ComputerPlayer computer(&t);
+    computer.SetListenerPresent([listener] { return listener; });
     // First roll: keep dice 0 and 1, roll three. Second: accept. Then Chance.
     struct Scripted : Computer::Policy
     {
