@@ -468,8 +468,15 @@ def main():
 
     # Orca will not start beside another Orca of the same user, and replacing
     # that one would take a person's own screen reader away.
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                            stdout=subprocess.PIPE, text=True).stdout.split()
+    # One that is just ending (an earlier run's) is given half a minute.
+    def other_orcas():
+        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                              stdout=subprocess.PIPE, text=True).stdout.split()
+    others = other_orcas()
+    deadline = time.monotonic() + 30
+    while others and time.monotonic() < deadline:
+        time.sleep(0.5)
+        others = other_orcas()
     if others:
         print("SKIP: another Orca of this user is running (pid %s)" % ", ".join(others))
         return SKIP
