@@ -282,6 +282,14 @@ class Session:
         self.start_game()
 
     def a11y_bus_up(self):
+        # Ask the session bus whether the launcher has taken its name before
+        # calling it: a call to a name nobody owns yet makes D-Bus start a
+        # second launcher, and then the one started here quits.
+        owner = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                                "string:org.a11y.Bus"], env=self.env, capture_output=True, text=True)
+        if owner.returncode != 0 or "boolean true" not in owner.stdout:
+            return False
         r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                             "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
                            capture_output=True, text=True)
