@@ -1,6 +1,5 @@
 #include "game/Scoring.h"
 
-#include "game/modGlobalVars.h"
 
 namespace Scoring {
 
@@ -134,14 +133,6 @@ QString CategoryName(int k)
         "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
     };
     return k >= 1 && k <= 13 ? QLatin1String(names[k]) : QString();
-}
-
-SheetRow RowOf(qint16 player)
-{
-    SheetRow row{};
-    for (int slot = 1; slot <= 14; ++slot)
-        row[std::size_t(slot)] = modGlobalVars::ScoreSheet(player, slot);
-    return row;
 }
 
 } // namespace Scoring

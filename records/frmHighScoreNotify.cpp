@@ -1,7 +1,6 @@
 #include "records/frmHighScoreNotify.h"
 
 #include "ui/NameFilter.h"
-#include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
 
 #include <QLineEdit>
@@ -10,8 +9,9 @@
 using FormLayout::Indexed;
 using FormLayout::Label;
 
-frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
+frmHighScoreNotify::frmHighScoreNotify(QWidget *owner, const QString &proposedName)
     : QDialog(owner)
+    , m_name(proposedName)
 {
     setWindowTitle(QStringLiteral("Tarno - High Score"));
     setFont(Fonts::Sans());
@@ -48,7 +48,7 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     txtName->setMaxLength(NameFilter::MaxLength);
     Twips::Place(txtName, 120, 1560, 1215, 285);
     new NameFilter::KeyFilter(txtName);
-    txtName->setText(modGlobalVars::HighScoreName);
+    txtName->setText(proposedName);
     txtName->setAccessibleName(QStringLiteral("Player Name"));
 
     setTabOrder(cmdOK, txtName);
@@ -59,6 +59,6 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
 
 void frmHighScoreNotify::cmdOK_Click()
 {
-    modGlobalVars::HighScoreName = txtName->text();
+    m_name = txtName->text();
     accept();
 }

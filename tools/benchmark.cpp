@@ -31,7 +31,6 @@
 
 #include "game/Seams.h"
 #include "ui/DialogSeams.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
@@ -499,7 +498,6 @@ __attribute__((noinline)) bool TimedChoice(frmMain &w, PaintWaiter &painted, QPo
 
 bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
 {
-    using modGlobalVars::ScoreSheet;
     w.mnuAnimation->setChecked(false);
     for (int g = 0; g < games; ++g) {
         w.StartNewGame();
@@ -528,7 +526,7 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
             qint64 handled = 0;
             qint64 all = 0;
             const bool paintCame = TimedChoice(w, painted, at, handled, all);
-            if (ScoreSheet(1, k) < 0 || !paintCame) {
+            if (w.Turn().GameState().Score(1, k) < 0 || !paintCame) {
                 std::fprintf(stderr, "choosing category %d did not %s\n", k, paintCame ? "score it" : "repaint");
                 return false;
             }

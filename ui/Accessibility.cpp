@@ -1,8 +1,6 @@
 #include "ui/Accessibility.h"
 
-#include "game/modCommon.h"
 #include "game/TurnModel.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
@@ -17,7 +15,6 @@
 #include <optional>
 #include <utility>
 
-using namespace modGlobalVars;
 
 namespace Accessibility {
 
@@ -150,12 +147,17 @@ MainControl Identify(const frmMain *m, const QWidget *w)
     return {};
 }
 
-QString CurrentName()
+const Game &GameOf(const frmMain *m) { return m->Turn().GameState(); }
+
+QString CurrentName(const frmMain *m)
 {
-    if (CurrentPlayer < 1 || CurrentPlayer > PlayerNames.UBound())
+    const Game &g = GameOf(m);
+    if (g.CurrentSeat() < 1 || g.CurrentSeat() > g.Seats())
         return QString();
-    return modCommon::PlayerDisplayName(CurrentPlayer);
+    return g.DisplayName(g.CurrentSeat());
 }
+
+bool ComputerSeat(const frmMain *m) { return GameOf(m).IsComputer(GameOf(m).CurrentSeat()); }
 
 bool Choosing(const frmMain *m) { return m->Turn().ChoosingCategory(); }
 
@@ -514,11 +516,12 @@ void RememberRows(MainState &st, const frmMain *m)
         st.kept[std::size_t(i)] = Kept(m, i);
 }
 
-bool NewGame()
+bool NewGame(const frmMain *m)
 {
-    for (int p = 1; p <= ScoreSheet.UBound(); ++p) {
+    const Game &g = GameOf(m);
+    for (int p = 1; p <= g.Seats(); ++p) {
         for (int slot = 1; slot <= 13; ++slot) {
-            if (ScoreSheet(p, slot) != -1)
+            if (g.Score(p, slot) != -1)
                 return false;
         }
     }
@@ -555,7 +558,7 @@ void NameByCaption(QWidget *label, const QString &prefix)
 QWidget *KeyCursorControl(const frmMain *w)
 {
     // A computer's cursor is not the player's: the focus stays on the board.
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return nullptr;
     if (CursorOnDie(w) && w->Turn().DiceMovable())
         return w->imgDie[std::size_t(w->Turn().KeyCursor())];
@@ -600,7 +603,7 @@ void TurnStarted(frmMain *w)
     st->announcedRollCount = w->Turn().RollCount();
     RememberRows(*st, w);
     QString text = std::exchange(st->pendingFill, QString());
-    if (NewGame())
+    if (NewGame(w))
         text = Join(text, QStringLiteral("New game."));
     Announce(*st, Join(text, w->Turn().PleaseRollText()));
 }
@@ -649,7 +652,7 @@ void DiceMoved(frmMain *w)
     RememberRows(*st, w);
     // The computer said what it keeps before its dice began to move; each
     // die's own line would only talk over that.
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return;
     // A die pushed towards the row it is already in: say where it is.
     if (moved.isEmpty() && CursorOnDie(w))
@@ -663,7 +666,7 @@ void DieCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return;
     // While a roll finishes, its faces are told first and the window then
     // takes the focus onto the cursor.
@@ -676,7 +679,7 @@ void CategoryCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return;
     if (w->Turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);
@@ -687,11 +690,11 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    const QString name = CurrentName();
+    const QString name = CurrentName(w);
     QString text = QStringLiteral("%1 scored %2 in %3").arg(name).arg(score).arg(CategoryName(k));
     if (bonus > 0)
         text += QStringLiteral(" and a bonus of %1").arg(bonus);
-    text += QStringLiteral(", total %1.").arg(modCommon::TotalScore(CurrentPlayer));
+    text += QStringLiteral(", total %1.").arg(GameOf(w).Total(GameOf(w).CurrentSeat()));
     if (w->Turn().PlayerSheetFull()) {
         // The results window opens next: say it now.
         Announce(*st, text + QStringLiteral(" %1's scoreboard is full.").arg(name));
@@ -701,10 +704,9 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     st->pendingFill = text;
 }
 
-QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
+QString ComputerKeepText(const QString &name, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
     static const char *const counts[6] = {"no", "one", "two", "three", "four", "five"};
-    const QString name = modCommon::PlayerDisplayName(seat);
     QStringList kept;
     for (int i = 0; i < 5; ++i) {
         if ((keepMask >> i) & 1u)
@@ -723,7 +725,7 @@ QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigne
 void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
     if (MainState *st = StateOf(w))
-        Announce(*st, ComputerKeepText(seat, dice, keepMask));
+        Announce(*st, ComputerKeepText(GameOf(w).DisplayName(seat), dice, keepMask));
 }
 
 void OptionSwitched(frmMain *w, const QAction *option)

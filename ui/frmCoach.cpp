@@ -2,8 +2,6 @@
 
 #include "game/Solver.h"
 #include "game/TurnModel.h"
-#include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 
 #include <QAction>
@@ -19,7 +17,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -187,13 +184,14 @@ Coach::Position frmCoach::CurrentPosition() const
 {
     Coach::Position p;
     p.seat = m_model->CurrentPlayer();
-    if (p.seat >= 1 && p.seat <= ScoreSheet.UBound())
-        p.row = Scoring::RowOf(p.seat);
+    const Game &game = m_model->GameState();
+    if (p.seat >= 1 && p.seat <= game.Seats())
+        p.row = game.Row(p.seat);
     p.dice = m_model->DieValues();
     for (int i = 0; i < 5; ++i)
         p.kept[std::size_t(i)] = m_model->DieKept(i);
     p.rollCount = m_model->RollCount();
-    if (p.seat < 1 || p.seat > ScoreSheet.UBound())
+    if (p.seat < 1 || p.seat > game.Seats())
         p.phase = Coach::Phase::None;
     else if (m_model->RollPhase() != 0)
         p.phase = Coach::Phase::Rolling;
@@ -288,9 +286,10 @@ void frmCoach::ShowProgress()
 
 QString frmCoach::SeatName(int seat) const
 {
-    if (seat < 1 || seat > PlayerNames.UBound())
+    const Game &game = m_model->GameState();
+    if (seat < 1 || seat > game.Seats())
         return QString();
-    return modCommon::PlayerDisplayName(qint16(seat));
+    return game.DisplayName(seat);
 }
 
 // ------------------------------------------------------------- drawing

@@ -3,8 +3,8 @@
 #include "ui/frmMain.h"
 
 #include "data/modDatabase.h"
+#include "game/OneBased.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
 #include "records/frmSummary.h"
 #include "ui/Accessibility.h"
@@ -28,7 +28,6 @@
 #include <QScreen>
 #include <QTimer>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -173,7 +172,7 @@ void frmMain::BuildWindow()
 
     BuildMenus();
     LoadComputerStrength();
-    InstallTurnHooks();
+    ConnectFlow();
     ConnectTurn();
     // A window of fixed size, menu bar included, whatever height the
     // desktop's menu font gives that bar: the window manager is told a
@@ -465,10 +464,9 @@ void frmMain::Form_Load()
 {
     HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
     CentreOnScreen();
-    KeyboardOffered = false;
+    m_keyboardOffered = false;
     m_turn->SetKeyCursor(2);
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::PlaceholderName(1);
+    QStringList seats{modCommon::PlaceholderName(1)};
 
     m_stored = modDatabase::ReadSetup();
     if (m_stored.options) {
@@ -477,18 +475,14 @@ void frmMain::Form_Load()
         mnuScoringPreview->setChecked(m_stored.options->ShowScoringPreview);
         mnuAnimation->setChecked(m_stored.options->AnimateRolling);
     }
-    if (!m_stored.players.isEmpty() && mnuRememberPlayers->isChecked()) {
-        PlayerNames.Redim(int(m_stored.players.size()));
-        for (int i = 0; i < m_stored.players.size(); ++i)
-            PlayerNames(i + 1) = m_stored.players.at(i);
-    }
+    if (!m_stored.players.isEmpty() && mnuRememberPlayers->isChecked())
+        seats = m_stored.players;
     m_startOptions = CurrentOptions();
-    m_startPlayers.clear();
-    for (int i = 1; i <= PlayerNames.UBound(); ++i)
-        m_startPlayers.append(PlayerNames(i));
+    m_startPlayers = seats;
 
-    mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
-    modCommon::InitSessionStats();
+    // New seats come with a fresh session.
+    m_turn->SetSeats(seats);
+    mnuScoringSummary->setEnabled(seats.size() > 1);
     StartNewGame();
     RestoreCoach();
 }
@@ -505,9 +499,7 @@ modDatabase::Options frmMain::CurrentOptions() const
 
 void frmMain::Form_Unload()
 {
-    QStringList players;
-    for (int i = 1; i <= PlayerNames.UBound(); ++i)
-        players.append(PlayerNames(i));
+    const QStringList players = m_turn->GameState().Entries();
     // A file that cannot be opened passes in silence; one that opened and
     // still refused the write after the wait is said, or the player would
     // find the old options at the next start without knowing why.
@@ -551,9 +543,13 @@ void frmMain::ShowPlayersDialog()
     // The computer's turn stops while the players are chosen; Play starts a
     // new game, Close lets the turn go on from where it stands.
     const ComputerPlayer::Hold hold(m_computer);
-    frmPlayers players(this);
+    frmPlayers players(this, m_turn->GameState().Entries());
     players.move(x() + (width() - players.width()) / 2, y());
-    Seams::ShowModal(&players, this);
+    if (Seams::ShowModal(&players, this) != QDialog::Accepted || players.Chosen().isEmpty())
+        return;
+    m_turn->SetSeats(players.Chosen());
+    mnuScoringSummary->setEnabled(players.Chosen().size() >= 2);
+    StartNewGame();
 }
 
 void frmMain::mnuExit_Click() { Unload(); }
@@ -596,7 +592,7 @@ void frmMain::mnuScoringSummary_Click()
 {
     // The game waits for the window, the computer too.
     const ComputerPlayer::Hold hold(m_computer);
-    frmSummary summary(this);
+    frmSummary summary(this, m_turn->GameState());
     Seams::ShowModal(&summary, this);
 }
 

@@ -156,8 +156,14 @@ private:
     void BuildMenus();
     void CentreOnScreen();
     void TakeFocus();
-    // The turn model's questions and end-of-game windows, answered by this window.
-    void InstallTurnHooks();
+    // The turn model's questions and the windows at the end of a seat and of
+    // a game: asked and shown once the model's move has ended, and answered
+    // through the model's plain calls.
+    void ConnectFlow();
+    void AskAccept();
+    void AskZero(qint16 k);
+    void FinishSeat(qint16 seat);
+    void FinishGame();
     // The strength remembered from an earlier run.
     void LoadComputerStrength();
     // While the computer plays, the board takes no clicks or keys.
@@ -187,6 +193,11 @@ private:
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;
     bool m_unloaded = false;
+    // The keyboard question is asked once a run.
+    bool m_keyboardOffered = false;
+    // "Play another game?" as last answered; a window closed without an
+    // answer keeps the one before.
+    int m_anotherGame = 0;
     // What start-up found in the data file and what the run began with, so
     // that the shut-down writes only what the player changed when the file
     // could not be read.

@@ -2,12 +2,10 @@
 
 #include "ui/frmMain.h"
 
-#include "game/modGlobalVars.h"
 #include "ui/DialogSeams.h"
 
 #include <QAction>
 
-using namespace modGlobalVars;
 
 bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
 {
@@ -56,11 +54,11 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
         return true;
     }
 
-    if (!enter && !KeyboardOffered) {
+    if (!enter && !m_keyboardOffered) {
         const auto answer = Seams::MsgBox(this, QStringLiteral("Tarno - Enable Keyboard"),
                                           QStringLiteral("Do you want to enable keyboard use?"),
                                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-        KeyboardOffered = true;
+        m_keyboardOffered = true;
         if (answer == QMessageBox::Yes)
             mnuUseKeyboard_Click();
     }

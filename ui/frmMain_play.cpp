@@ -4,8 +4,7 @@
 
 #include "ui/frmMain.h"
 
-#include "records/CheckHighScore.h"
-#include "records/frmPlayerResults.h"
+#include "records/SeatEnd.h"
 #include "records/frmSummary.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
@@ -39,38 +38,73 @@ void MoveTo(QWidget *w, int left, int top)
 
 // ------------------------------------------------------------ the model
 
-void frmMain::InstallTurnHooks()
+void frmMain::ConnectFlow()
 {
-    TurnModel::Hooks hooks;
-    hooks.confirmAccept = [this] {
-        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"),
-                             Seams::JoinLines({QStringLiteral("No dice selected."),
-                                               QStringLiteral("Are you satisfied with the roll?")}),
-                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               == QMessageBox::Yes;
-    };
-    hooks.confirmZero = [this] {
-        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"), QStringLiteral("Take a zero?"),
-                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-               == QMessageBox::Yes;
-    };
-    hooks.showResults = [this](qint16) {
-        frmPlayerResults results(this);
-        results.ShowValues();
-        Seams::ShowModal(&results, this);
-    };
-    hooks.checkHighScore = [this](qint16 seat) { CheckHighScore(seat, this); };
-    hooks.showSummary = [this] {
-        frmSummary summary(this);
-        Seams::ShowModal(&summary, this);
-    };
-    hooks.askAnotherGame = [this] {
+    // Queued: the model's move ends first, and no window opens inside it.
+    TurnModel *t = m_turn;
+    connect(t, &TurnModel::acceptQuestionNeeded, this, &frmMain::AskAccept, Qt::QueuedConnection);
+    connect(t, &TurnModel::zeroQuestionNeeded, this, &frmMain::AskZero, Qt::QueuedConnection);
+    connect(t, &TurnModel::seatFinished, this, &frmMain::FinishSeat, Qt::QueuedConnection);
+    connect(t, &TurnModel::gameFinished, this, &frmMain::FinishGame, Qt::QueuedConnection);
+}
+
+void frmMain::AskAccept()
+{
+    if (m_unloaded)
+        return;
+    if (Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"),
+                      Seams::JoinLines({QStringLiteral("No dice selected."),
+                                        QStringLiteral("Are you satisfied with the roll?")}),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
+        m_turn->AcceptDice();
+}
+
+void frmMain::AskZero(qint16 k)
+{
+    if (m_unloaded)
+        return;
+    if (Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"), QStringLiteral("Take a zero?"),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes)
+        m_turn->EnterCategory(k);
+}
+
+void frmMain::FinishSeat(qint16 seat)
+{
+    if (m_unloaded)
+        return;
+    // The computer keeps no records: no results, statistics or high score.
+    if (!m_turn->GameState().IsComputer(seat)) {
+        // The next seat waits for these windows, the computer too.
+        const ComputerPlayer::Hold hold(m_computer);
+        SeatEnd::ShowResults(m_turn->EditGame(), seat, this);
+        SeatEnd::CheckHighScore(m_turn->GameState(), seat, this);
+    }
+    m_turn->PassTurn();
+}
+
+void frmMain::FinishGame()
+{
+    if (m_unloaded)
+        return;
+    {
+        const ComputerPlayer::Hold hold(m_computer);
+        if (m_turn->GameState().Seats() > 1) {
+            frmSummary summary(this, m_turn->GameState());
+            Seams::ShowModal(&summary, this);
+        }
         frmNewGame another(this);
         Seams::ShowModal(&another, this);
-    };
-    hooks.endRun = [this] { Unload(); };
-    hooks.choosePlayers = [this] { ShowPlayersDialog(); };
-    m_turn->SetHooks(std::move(hooks));
+        if (another.Result() != frmNewGame::NotAnswered)
+            m_anotherGame = another.Result();
+    }
+    if (m_anotherGame == frmNewGame::Yes)
+        StartNewGame();
+    else if (m_anotherGame == frmNewGame::No)
+        Unload();
+    else
+        ShowPlayersDialog();
 }
 
 void frmMain::ConnectTurn()

@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,14 +20,31 @@ int FinishRoll(frmMain &w, int limit)
     return ticks;
 }
 
-void ClickRoll(frmMain &w) { QTest::mouseClick(w.cmdRoll, Qt::LeftButton); }
+void Settle()
+{
+    // Each answer may queue the next piece of the flow (a seat's end, then
+    // the game's): a few rounds see them all through.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+void ClickRoll(frmMain &w)
+{
+    QTest::mouseClick(w.cmdRoll, Qt::LeftButton);
+    Settle();
+}
 
 void ClickDie(frmMain &w, int i, Qt::MouseButton button)
 {
     QTest::mouseClick(w.imgDie[std::size_t(i)], button);
+    Settle();
 }
 
-void ClickCategory(frmMain &w, int k) { QTest::mouseClick(w.ScoreCell(k), Qt::LeftButton); }
+void ClickCategory(frmMain &w, int k)
+{
+    QTest::mouseClick(w.ScoreCell(k), Qt::LeftButton);
+    Settle();
+}
 
 void RollWith(frmMain &w, ScriptedDice &dice, std::initializer_list<int> faces)
 {

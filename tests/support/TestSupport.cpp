@@ -156,7 +156,6 @@ RecordedEnd::~RecordedEnd() { Seams::SetEndProgramHandler({}); }
 
 void GameDoubles::MakeDoubles()
 {
-    shared = std::make_unique<SharedGameData>();
     data = std::make_unique<TempDataFile>();
     // Preferences kept outside the data file (the coach) start empty in each
     // test and never touch the player's own.
@@ -175,7 +174,6 @@ void GameDoubles::DropDoubles()
     modals.reset();
     messages.reset();
     data.reset();
-    shared.reset();
 }
 
 QWidget *Child(QWidget *parent, const QString &objectName)
