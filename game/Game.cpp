@@ -282,6 +282,8 @@ void Game::FreshTurn()
 
 const SessionRecord &Game::Session(int seat) const { return SeatAt(seat).session; }
 
+SessionRecord &Game::Session(int seat) { return SeatAt(seat).session; }
+
 void Game::SetSession(int seat, const SessionRecord &record) { SeatAt(seat).session = record; }
 
 SessionChange Game::CountInSession(int seat)

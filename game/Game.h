@@ -112,6 +112,7 @@ public:
 
     // ---- the session
     const SessionRecord &Session(int seat) const;
+    SessionRecord &Session(int seat);
     void SetSession(int seat, const SessionRecord &record);
     // Counts the seat's total into its session statistics.
     SessionChange CountInSession(int seat);

@@ -451,8 +451,10 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         // Menus being worked with the keyboard keep their arrow keys.
         if (w->window() == this && !QApplication::activePopupWidget() && !qobject_cast<QMenuBar *>(w)) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (Form_KeyDown(key->key(), key->modifiers()))
+            if (Form_KeyDown(key->key(), key->modifiers())) {
+                RunFlow();
                 return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <deque>
+#include <functional>
 
 #include "data/modDatabase.h"
 #include "game/ComputerPlayer.h"
@@ -158,8 +160,12 @@ private:
     void TakeFocus();
     // The turn model's questions and the windows at the end of a seat and of
     // a game: asked and shown once the model's move has ended, and answered
-    // through the model's plain calls.
+    // through the model's plain calls. A step waits in m_flow; the window
+    // runs it as soon as its own call into the model returns, and a posted
+    // call runs what moves of others (the computer's) leave behind.
     void ConnectFlow();
+    void Defer(std::function<void()> step);
+    void RunFlow();
     void AskAccept();
     void AskZero(qint16 k);
     void FinishSeat(qint16 seat);
@@ -193,6 +199,8 @@ private:
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;
     bool m_unloaded = false;
+    std::deque<std::function<void()>> m_flow;
+    bool m_inFlow = false;
     // The keyboard question is asked once a run.
     bool m_keyboardOffered = false;
     // "Play another game?" as last answered; a window closed without an

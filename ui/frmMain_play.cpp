@@ -40,12 +40,34 @@ void MoveTo(QWidget *w, int left, int top)
 
 void frmMain::ConnectFlow()
 {
-    // Queued: the model's move ends first, and no window opens inside it.
+    // The model's move ends first: no window opens inside it.
     TurnModel *t = m_turn;
-    connect(t, &TurnModel::acceptQuestionNeeded, this, &frmMain::AskAccept, Qt::QueuedConnection);
-    connect(t, &TurnModel::zeroQuestionNeeded, this, &frmMain::AskZero, Qt::QueuedConnection);
-    connect(t, &TurnModel::seatFinished, this, &frmMain::FinishSeat, Qt::QueuedConnection);
-    connect(t, &TurnModel::gameFinished, this, &frmMain::FinishGame, Qt::QueuedConnection);
+    connect(t, &TurnModel::acceptQuestionNeeded, this, [this] { Defer([this] { AskAccept(); }); });
+    connect(t, &TurnModel::zeroQuestionNeeded, this, [this](qint16 k) { Defer([this, k] { AskZero(k); }); });
+    connect(t, &TurnModel::seatFinished, this, [this](qint16 seat) { Defer([this, seat] { FinishSeat(seat); }); });
+    connect(t, &TurnModel::gameFinished, this, [this] { Defer([this] { FinishGame(); }); });
+}
+
+void frmMain::Defer(std::function<void()> step)
+{
+    m_flow.push_back(std::move(step));
+    QMetaObject::invokeMethod(this, &frmMain::RunFlow, Qt::QueuedConnection);
+}
+
+void frmMain::RunFlow()
+{
+    // A step's own windows may run an event loop; the steps it leaves
+    // behind follow it here, in order, rather than inside it.
+    if (m_inFlow)
+        return;
+    m_inFlow = true;
+    while (!m_flow.empty() && !m_unloaded) {
+        const std::function<void()> step = std::move(m_flow.front());
+        m_flow.pop_front();
+        step();
+    }
+    m_flow.clear();
+    m_inFlow = false;
 }
 
 void frmMain::AskAccept()
@@ -225,12 +247,14 @@ void frmMain::cmdRoll_Click()
 {
     if (!BoardLocked())
         m_turn->RollOrAccept();
+    RunFlow();
 }
 
 void frmMain::imgDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
 {
     if (!BoardLocked())
         m_turn->ClickDie(index, button == Qt::RightButton);
+    RunFlow();
 }
 
 void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
@@ -244,12 +268,14 @@ void frmMain::lblLeft_Click(int index)
 {
     if (!BoardLocked())
         m_turn->ClickCategory(qint16(index));
+    RunFlow();
 }
 
 void frmMain::lblRight_Click(int index)
 {
     if (!BoardLocked())
         m_turn->ClickCategory(qint16(index + 6));
+    RunFlow();
 }
 
 void frmMain::RefreshScoreboard() { m_turn->RefreshScoreboard(); }

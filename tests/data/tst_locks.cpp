@@ -10,8 +10,8 @@
 #include "ui/frmPlayers.h"
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
-#include "records/CheckHighScore.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "records/frmPlayerResults.h"
 #include "ui/frmMain.h"
 
@@ -25,7 +25,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 using RecordsTest::Sql;
 
 namespace {
@@ -104,9 +103,6 @@ private:
 
 void tst_locks::init()
 {
-    PlayerNames.Redim(0);
-    ScoreSheet.Redim(0);
-    SessionStats.Redim(0);
     MakeDoubles();
     QVERIFY(data->CreateFresh());
     // What the last run left: options (1, 1, 1, 0), two remembered players
@@ -199,8 +195,8 @@ void tst_locks::heldByAnotherProgram()
         QCOMPARE(w->mnuUseKeyboard->isChecked(), saved);
         QCOMPARE(w->mnuScoringPreview->isChecked(), saved);
         QCOMPARE(w->mnuAnimation->isChecked(), !saved);
-        QCOMPARE(PlayerNames.UBound(), saved ? 2 : 1);
-        QCOMPARE(PlayerNames(1), saved ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
+        QCOMPARE(w->Turn().EditGame().Seats(), saved ? 2 : 1);
+        QCOMPARE(w->Turn().GameState().Entry(1), saved ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
         // Nothing changed in this run: what the file holds must survive the exit.
         w->mnuExit_Click();
         QVERIFY(w->HasUnloaded());
@@ -210,13 +206,11 @@ void tst_locks::heldByAnotherProgram()
     }
     case Phase::Results: {
         RecordsTest::NewGame({QStringLiteral("Ann")});
-        modCommon::InitSessionStats();
         RecordsTest::SetTotal(1, 180);
-        CurrentPlayer = 1;
         QWidget owner;
         frmPlayerResults results(&owner);
         QVERIFY(other.Start(lock, holdMs, Path()));
-        results.ShowValues();
+        SeatEnd::KeepResults(results, RecordsTest::Table(), 1, &owner);
         waited = other.SinceHeld();
         QVERIFY(other.Finish());
         const QList<QVariantList> row = Rows(QStringLiteral(
@@ -233,7 +227,7 @@ void tst_locks::heldByAnotherProgram()
         // The lock is taken while the player types the name.
         bool started = false;
         modals->OnNext(QStringLiteral("frmHighScoreNotify"), [&](QDialog *) { started = other.Start(lock, holdMs, Path()); });
-        CheckHighScore(1, &owner);
+        SeatEnd::CheckHighScore(RecordsTest::Table(), 1, &owner);
         waited = other.SinceHeld();
         QVERIFY(started);
         QVERIFY(other.Finish());
@@ -247,7 +241,7 @@ void tst_locks::heldByAnotherProgram()
     case Phase::AddName:
     case Phase::RemoveName: {
         w = std::make_unique<frmMain>();
-        frmPlayers players(w.get());
+        frmPlayers players(w.get(), w->Turn().GameState().Entries());
         QVERIFY(other.Start(lock, holdMs, Path()));
         if (phase == Phase::AddName) {
             players.cboAddRemove->setEditText(QStringLiteral("Cy"));
@@ -267,12 +261,9 @@ void tst_locks::heldByAnotherProgram()
     }
     case Phase::ShutDown: {
         w = std::make_unique<frmMain>();
-        QCOMPARE(PlayerNames.UBound(), 2);
+        QCOMPARE(w->Turn().EditGame().Seats(), 2);
         w->mnuUseKeyboard_Click(); // off
-        PlayerNames.Redim(3);
-        PlayerNames(1) = QStringLiteral("Cy");
-        PlayerNames(2) = QStringLiteral("Dee");
-        PlayerNames(3) = modCommon::PlaceholderName(3);
+        w->Turn().SetSeats({QStringLiteral("Cy"), QStringLiteral("Dee"), modCommon::PlaceholderName(3)});
         QVERIFY(other.Start(lock, holdMs, Path()));
         w->mnuExit_Click();
         waited = other.SinceHeld();

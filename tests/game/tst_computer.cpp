@@ -47,7 +47,7 @@ struct Flow
     bool ended = false;
 };
 
-void InstallHooks(TurnModel &t, Flow &flow)
+void AnswerAsTheWindow(TurnModel &t, Flow &flow)
 {
     QObject::connect(&t, &TurnModel::acceptQuestionNeeded, &t, [&t, &flow] {
         ++flow.questions;
@@ -152,7 +152,7 @@ void tst_computer::everyDecisionFollowsThePolicy()
     t.SetOption(TurnModel::Animation, false);
     Flow flow;
     flow.gamesWanted = games;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     computer.SetInstantRolls(true);
@@ -234,7 +234,7 @@ void tst_computer::computerSeatsAreAskedNothingAndKeepNoRecords()
     t.SetSeats({modCommon::ComputerName(), modCommon::ComputerName(), modCommon::ComputerName()});
     t.SetOption(TurnModel::Animation, false);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     computer.SetInstantRolls(true);
@@ -260,7 +260,7 @@ void tst_computer::aPersonsTurnIsLeftAlone()
     t.SetSeats({modCommon::ComputerName(), QStringLiteral("Ann")});
     t.SetOption(TurnModel::Animation, false);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     computer.SetInstantRolls(true);
@@ -295,7 +295,7 @@ void tst_computer::newGameStopsTheTurnAtOnce()
     TurnModel t;
     t.SetSeats({QStringLiteral("Ann"), modCommon::ComputerName()});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0.05);
     t.StartNewGame();
@@ -336,7 +336,7 @@ void tst_computer::holdKeepsItStillAndResumeGoesOn()
     t.SetSeats({modCommon::ComputerName()});
     t.SetOption(TurnModel::Animation, false);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0.05);
     computer.SetStrength(Strength::Casual);
@@ -366,7 +366,7 @@ void tst_computer::strengthAppliesFromTheNextTurn()
     TurnModel t;
     t.SetSeats({modCommon::ComputerName()});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     // A policy that says who decided.
@@ -418,7 +418,7 @@ void tst_computer::pace()
     t.SetSeats({modCommon::ComputerName()});
     t.SetOption(TurnModel::Animation, animated);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetListenerPresent([listener] { return listener; });
     // First roll: keep dice 0 and 1, roll three. Second: accept. Then Chance.

@@ -25,7 +25,7 @@ struct Flow
     bool answerZero = true;
 };
 
-void InstallHooks(TurnModel &t, Flow &flow)
+void AnswerAsTheWindow(TurnModel &t, Flow &flow)
 {
     QObject::connect(&t, &TurnModel::acceptQuestionNeeded, &t, [&t, &flow] {
         ++flow.acceptQuestions;
@@ -141,7 +141,7 @@ void tst_turnmodel::wholeGames()
     TurnModel t;
     t.SetSeats(seats);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     t.SetOption(TurnModel::Animation, animated);
     QSignalSpy chosen(&t, &TurnModel::categoryChosen);
     t.StartNewGame();
@@ -239,7 +239,7 @@ void tst_turnmodel::rerollKeepsTheKeepRow()
     TurnModel t;
     t.SetSeats({modCommon::PlaceholderName(1)});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     t.StartNewGame();
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(t.DieTop(i), TurnModel::RollRow);
@@ -269,7 +269,7 @@ void tst_turnmodel::takeAZeroAnsweredNo()
     TurnModel t;
     t.SetSeats({modCommon::PlaceholderName(1)});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     t.StartNewGame();
     // 6 6 6 6 6 from five draws just below 1.
     Seams::SetRandomSource([] { return 0.99f; });

@@ -28,12 +28,13 @@ inline void NewGame(const QStringList &entries) { Table() = Game(entries); }
 
 // Fills the player's sheet so that its total is the given score: every
 // category holds 0 and the remainder stands in the bonus slot.
-inline void SetTotal(int player, int total)
+inline void SetTotal(Game &game, int player, int total)
 {
     for (int slot = 1; slot <= 13; ++slot)
-        Table().SetScore(player, slot, 0);
-    Table().SetScore(player, 14, qint16(total));
+        game.SetScore(player, slot, 0);
+    game.SetScore(player, 14, qint16(total));
 }
+inline void SetTotal(int player, int total) { SetTotal(Table(), player, total); }
 
 template <typename T = QWidget>
 T *Find(QWidget *parent, const QString &name)

@@ -12,6 +12,17 @@
 
 using namespace RecordsTest;
 
+namespace {
+// A seat's filled slots added up, here rather than by the game.
+int SheetSum(int seat)
+{
+    int sum = 0;
+    for (int slot = 1; slot <= 14; ++slot)
+        sum += qMax<int>(0, Table().Score(seat, slot));
+    return sum;
+}
+} // namespace
+
 class TestSummary : public QObject
 {
     Q_OBJECT
@@ -115,7 +126,7 @@ void TestSummary::figuresAndTarnos()
     for (int p = 0; p < 3; ++p) {
         for (int c = 0; c < 5; ++c)
             QCOMPARE(caption(arrays[c], p), expected[p].at(c));
-        QCOMPARE(caption("lblTotal", p), QLatin1Char(' ') + QString::number(modCommon::TotalScore(qint16(p + 1))));
+        QCOMPARE(caption("lblTotal", p), QLatin1Char(' ') + QString::number(SheetSum(p + 1)));
     }
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalLeft"))->Caption(), QStringLiteral(" 138"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalRight"))->Caption(), QStringLiteral(" 351"));

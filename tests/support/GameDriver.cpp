@@ -22,29 +22,22 @@ int FinishRoll(frmMain &w, int limit)
 
 void Settle()
 {
-    // Each answer may queue the next piece of the flow (a seat's end, then
-    // the game's): a few rounds see them all through.
+    // The window answers its own clicks and keys at once; a move made on the
+    // model from outside it is answered from a queued call. Each answer may
+    // queue the next piece of the flow (a seat's end, then the game's): a
+    // few rounds see them all through.
     for (int round = 0; round < 4; ++round)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-void ClickRoll(frmMain &w)
-{
-    QTest::mouseClick(w.cmdRoll, Qt::LeftButton);
-    Settle();
-}
+void ClickRoll(frmMain &w) { QTest::mouseClick(w.cmdRoll, Qt::LeftButton); }
 
 void ClickDie(frmMain &w, int i, Qt::MouseButton button)
 {
     QTest::mouseClick(w.imgDie[std::size_t(i)], button);
-    Settle();
 }
 
-void ClickCategory(frmMain &w, int k)
-{
-    QTest::mouseClick(w.ScoreCell(k), Qt::LeftButton);
-    Settle();
-}
+void ClickCategory(frmMain &w, int k) { QTest::mouseClick(w.ScoreCell(k), Qt::LeftButton); }
 
 void RollWith(frmMain &w, ScriptedDice &dice, std::initializer_list<int> faces)
 {

@@ -7,7 +7,8 @@
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "GamePlay.h"
+#include "game/Game.h"
 #include "ui/Accessibility.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
@@ -25,7 +26,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -90,11 +90,8 @@ private:
     void MakeWindow(int players = 1)
     {
         w.reset(new frmMain);
-        if (players != PlayerNames.UBound()) {
-            PlayerNames.Redim(players);
-            for (int p = 1; p <= players; ++p)
-                PlayerNames(p) = modCommon::PlaceholderName(p);
-            modCommon::InitSessionStats();
+        if (players != w->Turn().EditGame().Seats()) {
+            w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
             w->StartNewGame();
         }
         w->mnuAnimation->setChecked(false);
@@ -167,7 +164,7 @@ void tst_coach::coachOffChangesNothing()
     ClickRoll(*w);
     QCOMPARE(w->Turn().RollCount(), qint16(3));
     ClickCategory(*w, 5);
-    QCOMPARE(ScoreSheet(1, 5), qint16(20));
+    QCOMPARE(w->Turn().EditGame().Score(1, 5), qint16(20));
     QVERIFY(!Coach());
     QVERIFY(!Accessibility::LastAnnouncement(w.get()).contains(QStringLiteral("Coach")));
     QVERIFY(!TheSolver().ready());
@@ -279,7 +276,7 @@ void tst_coach::keepRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(sheet);
     for (int k = 1; k <= 14; ++k)
-        ScoreSheet(1, k) = row[std::size_t(k)];
+        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
     w->Turn().RefreshScoreboard();
 
     Roll(first);
@@ -323,7 +320,7 @@ void tst_coach::categoryRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(QStringLiteral("1=2 4=16 9=25 12=50 14=0"));
     for (int k = 1; k <= 14; ++k)
-        ScoreSheet(1, k) = row[std::size_t(k)];
+        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
     w->Turn().RefreshScoreboard();
     Roll({4, 4, 4, 4, 4});
     messages->Answer(QMessageBox::Yes);
@@ -473,8 +470,8 @@ void tst_coach::CheckCoachFollows(const QString &where)
     QVERIFY2(coach, qPrintable(where));
     const TurnModel &m = w->Turn();
     const qint16 seat = m.CurrentPlayer();
-    const QString name = modCommon::PlayerDisplayName(seat);
-    const Scoring::SheetRow row = Scoring::RowOf(seat);
+    const QString name = w->Turn().EditGame().DisplayName(seat);
+    const Scoring::SheetRow row = m.GameState().Row(seat);
     const QString status = coach->lblCoachStatus->text();
     const QString context = where + QStringLiteral(": ") + status;
     QVERIFY2(status.startsWith(name), qPrintable(context));

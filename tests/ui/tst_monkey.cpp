@@ -7,13 +7,12 @@
 // A failure names the seed and the event number; rerun with that seed to
 // replay it.
 
-#include "SharedGameData.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
@@ -28,14 +27,11 @@
 #include <random>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class tst_monkey : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
-    void cleanup() { shared.reset(); }
     void randomPlay();
 
 private:
@@ -47,9 +43,6 @@ private:
     QString CheckInvariants(const frmMain &w) const;
     void AnswerModal(QDialog *dialog);
 
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 static QString StateOf(const frmMain &w)
@@ -104,9 +97,9 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
         if (cell->BorderStyle() == 1 && !choosing)
             return QStringLiteral("cell %1 raised while no category is chosen").arg(k);
     }
-    for (int p = 1; p <= ScoreSheet.UBound(); ++p) {
+    for (int p = 1; p <= w.Turn().GameState().Seats(); ++p) {
         for (int k = 1; k <= 13; ++k) {
-            const int s = ScoreSheet(p, k);
+            const int s = w.Turn().GameState().Score(p, k);
             bool ok = s == -1;
             if (!ok) {
                 switch (k) {
@@ -122,15 +115,15 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
             if (!ok)
                 return QStringLiteral("player %1 holds %2 in category %3").arg(p).arg(s).arg(k);
         }
-        const int bonus = ScoreSheet(p, 14);
+        const int bonus = w.Turn().GameState().Score(p, 14);
         if (bonus < 0 || (bonus % 100 != 0 && bonus % 100 != 35))
             return QStringLiteral("player %1 has bonus %2").arg(p).arg(bonus);
     }
     if (StateOf(w).isEmpty())
         return QStringLiteral("the window matches no turn state (phase %1, rolls %2, caption %3)")
             .arg(w.Turn().RollPhase()).arg(w.Turn().RollCount()).arg(w.cmdRoll->text());
-    if (w.lblTotal->Caption() != QString::number(modCommon::TotalScore(CurrentPlayer)))
-        return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(modCommon::TotalScore(CurrentPlayer));
+    if (w.lblTotal->Caption() != QString::number(w.Turn().GameState().Total(w.Turn().CurrentPlayer())))
+        return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(w.Turn().GameState().Total(w.Turn().CurrentPlayer()));
     return QString();
 }
 
@@ -247,11 +240,11 @@ void tst_monkey::randomPlay()
         }
         if (w->HasUnloaded())
             continue;
-        if (w->Turn().RollCount() != lastRollCount || CurrentPlayer != lastPlayer) {
-            if (CurrentPlayer != lastPlayer || w->Turn().RollCount() < lastRollCount)
+        if (w->Turn().RollCount() != lastRollCount || w->Turn().CurrentPlayer() != lastPlayer) {
+            if (w->Turn().CurrentPlayer() != lastPlayer || w->Turn().RollCount() < lastRollCount)
                 ++turns;
             lastRollCount = w->Turn().RollCount();
-            lastPlayer = CurrentPlayer;
+            lastPlayer = w->Turn().CurrentPlayer();
         }
         const QString broken = CheckInvariants(*w);
         if (!broken.isEmpty())
