@@ -378,7 +378,7 @@ void frmMain::BuildMenus()
     mnuAnimation = option(mnuOptions, "mnuAnimation", QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
     BuildCoachMenu();
     // How well the computer's seats play: one of two, like radio buttons.
-    mnuComputerStrength = mnuOptions->addMenu(QStringLiteral("Computer &Strength"));
+    mnuComputerStrength = mnuOptions->addMenu(QStringLiteral("Computer S&trength"));
     mnuComputerStrength->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->menuAction()->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->setAccessibleName(QStringLiteral("Computer Strength"));
