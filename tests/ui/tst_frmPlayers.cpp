@@ -1037,7 +1037,7 @@ void tst_frmPlayers::enterInTheNameBoxAdds()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
     SetPlayerNames({"Amy", P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.cboAddRemove->setFocus();
@@ -1051,7 +1051,7 @@ void tst_frmPlayers::enterInTheNameBoxAdds()
     QCOMPARE(d.result(), 0);
     QCOMPARE(Items(d.cboAddRemove), roster);
     QCOMPARE(StoredRoster(), roster);
-    QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", P2}));
+    QCOMPARE(CurrentPlayerNames(&d), (QStringList{"Amy", P2}));
     QCOMPARE(messages.asked.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(messages.asked.first().title, message);
@@ -1079,7 +1079,7 @@ void tst_frmPlayers::accessKeys()
     messages.Answer(QMessageBox::Yes); // a removal asks first, if it does
     QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
     SetPlayerNames({"Amy", P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.cboAddRemove->setEditText(typed);
@@ -1095,7 +1095,7 @@ void tst_frmPlayers::accessKeys()
 void tst_frmPlayers::accessKeysDoNotClash()
 {
     QVERIFY(UseRoster(QStringList{"Amy"}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QMap<QKeySequence, QString> seen;
     for (const QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
         const QKeySequence key = QKeySequence::mnemonic(b->text());
