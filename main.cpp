@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "game/Language.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
 #include "ui/frmMain.h"
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarno"));
     // Lets the desktop match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
+    // The desktop's language where the game has it, English otherwise.
+    Language::InstallFromDesktop();
     frmMain::ApplyApplicationFont();
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
