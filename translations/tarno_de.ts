@@ -803,7 +803,7 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Würfeln &amp;animieren</translation>
     </message>
     <message>
-        <source>Computer &amp;Strength</source>
+        <source>Computer S&amp;trength</source>
         <translation>&amp;Computerstärke</translation>
     </message>
     <message>

@@ -803,7 +803,7 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>&amp;Animar las tiradas</translation>
     </message>
     <message>
-        <source>Computer &amp;Strength</source>
+        <source>Computer S&amp;trength</source>
         <translation>&amp;Nivel del ordenador</translation>
     </message>
     <message>

@@ -803,7 +803,7 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>A&amp;nimer les lancers</translation>
     </message>
     <message>
-        <source>Computer &amp;Strength</source>
+        <source>Computer S&amp;trength</source>
         <translation>&amp;Force de l&apos;ordinateur</translation>
     </message>
     <message>

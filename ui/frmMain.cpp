@@ -388,7 +388,7 @@ void frmMain::BuildMenus()
     mnuAnimation = option(mnuOptions, "mnuAnimation", tr("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
     BuildCoachMenu();
     // How well the computer's seats play: one of two, like radio buttons.
-    mnuComputerStrength = mnuOptions->addMenu(tr("Computer &Strength"));
+    mnuComputerStrength = mnuOptions->addMenu(tr("Computer S&trength"));
     mnuComputerStrength->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->menuAction()->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->setAccessibleName(tr("Computer Strength"));
