@@ -3,6 +3,7 @@
 #include "game/Language.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
+#include "ui/Fit.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char *argv[])
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
     // The desktop's language where the game has it, English otherwise.
     Language::InstallFromDesktop();
+    // Every window grows where a caption needs more room than it has.
+    Fit::Install();
     frmMain::ApplyApplicationFont();
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();

@@ -684,11 +684,11 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Ones....</source>
-        <translation>Einser....</translation>
+        <translation>Einser...</translation>
     </message>
     <message>
         <source>Twos....</source>
-        <translation>Zweier...</translation>
+        <translation>Zweier..</translation>
     </message>
     <message>
         <source>Threes..</source>
@@ -704,7 +704,7 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Sixes....</source>
-        <translation>Sechser..</translation>
+        <translation>Sechser</translation>
     </message>
     <message>
         <source>Three of a Kind..</source>
@@ -752,11 +752,11 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Left......</source>
-        <translation>Links......</translation>
+        <translation>Links....</translation>
     </message>
     <message>
         <source>Right....</source>
-        <translation>Rechts...</translation>
+        <translation>Rechts..</translation>
     </message>
     <message>
         <source>Bonus..</source>
@@ -764,7 +764,7 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Total....</source>
-        <translation>Summe...</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -963,7 +963,7 @@ Sind Sie mit dem Wurf zufrieden?</translation>
     </message>
     <message>
         <source>%1 Scored: %2</source>
-        <translation>%1 erzielt: %2</translation>
+        <translation>%1 erzielt %2 Punkte</translation>
     </message>
     <message>
         <source>Congratulations, a new session high!</source>
@@ -1052,7 +1052,7 @@ Die Ergebnisse dieses Spiels wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzu</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add the player to the list.</source>

@@ -696,7 +696,7 @@ La mejor puntuación no se ha guardado.</translation>
     </message>
     <message>
         <source>Fours....</source>
-        <translation>Cuatros.</translation>
+        <translation>Cuatros</translation>
     </message>
     <message>
         <source>Fives....</source>
@@ -752,11 +752,11 @@ La mejor puntuación no se ha guardado.</translation>
     </message>
     <message>
         <source>Left......</source>
-        <translation>Izquierda</translation>
+        <translation>Izda.....</translation>
     </message>
     <message>
         <source>Right....</source>
-        <translation>Derecha..</translation>
+        <translation>Dcha.....</translation>
     </message>
     <message>
         <source>Bonus..</source>
@@ -963,7 +963,7 @@ Are you satisfied with the roll?</source>
     </message>
     <message>
         <source>%1 Scored: %2</source>
-        <translation>%1 ha hecho: %2</translation>
+        <translation>%1 ha conseguido %2 puntos</translation>
     </message>
     <message>
         <source>Congratulations, a new session high!</source>
@@ -1157,11 +1157,11 @@ El borrado no se guardará.</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation>Izq.:</translation>
+        <translation>Izda.:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation>Derecha:</translation>
+        <translation>Dcha.:</translation>
     </message>
     <message>
         <source>Bonus:</source>

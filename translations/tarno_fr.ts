@@ -696,7 +696,7 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>Fours....</source>
-        <translation>Quatre...</translation>
+        <translation>Quatre.</translation>
     </message>
     <message>
         <source>Fives....</source>
@@ -752,7 +752,7 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>Left......</source>
-        <translation>Gauche...</translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right....</source>
@@ -963,7 +963,7 @@ Are you satisfied with the roll?</source>
     </message>
     <message>
         <source>%1 Scored: %2</source>
-        <translation>%1 a marqué : %2</translation>
+        <translation>%1 a marqué %2 points</translation>
     </message>
     <message>
         <source>Congratulations, a new session high!</source>

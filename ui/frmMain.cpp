@@ -244,6 +244,15 @@ void frmMain::BuildDiceArea()
         lblKeep[std::size_t(i)] = keep;
         roll->hide();
         keep->hide();
+        // A longer word than the mark holds widens the mark about the same
+        // centre, as far as the gap to the next die's mark allows.
+        for (CaptionLabel *mark : {roll, keep}) {
+            const int need = mark->fontMetrics().horizontalAdvance(mark->Caption());
+            if (need > mark->width()) {
+                const int wider = qMin(need, Twips::ToPx(840) - 2);
+                mark->setGeometry(mark->x() - (wider - mark->width()) / 2, mark->y(), wider, mark->height());
+            }
+        }
     }
 
     lblPleaseRoll = new CaptionLabel(frame, QString(), Qt::AlignHCenter);
