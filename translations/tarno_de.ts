@@ -1051,16 +1051,8 @@ Die Ergebnisse dieses Spiels wurden nicht gespeichert.</translation>
         <translation>Spieler zum Hinzufügen oder Entfernen</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
         <source>Add the player to the list.</source>
         <translation>Den Spieler in die Liste aufnehmen.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove the selected player from the list.</source>
@@ -1144,6 +1136,14 @@ The removal will not be saved.</source>
         <translation>Die Datendatei enthält einen Fehler.
 Das Entfernen wird nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1222,6 +1222,38 @@ Das Entfernen wird nicht gespeichert.</translation>
     <message>
         <source>Totals Tarnos</source>
         <translation>Summe Tarnos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Winner: %1, total %2.</source>
+        <translation>Gewinner: %1 mit %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>Leading: %1, total %2.</source>
+        <translation>In Führung: %1 mit %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>Winners: %1, total %2 each.</source>
+        <translation>Gewinner: %1 mit je %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>Leading: %1, total %2 each.</source>
+        <translation>In Führung: %1 mit je %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>Winners: %1 seats tied, total %2 each.</source>
+        <translation>Gewinner: %1 Plätze gleichauf mit je %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>Leading: %1 seats tied, total %2 each.</source>
+        <translation>In Führung: %1 Plätze gleichauf mit je %2 Punkten.</translation>
     </message>
 </context>
 <context>

@@ -1051,16 +1051,8 @@ Los resultados de esta partida no se han guardado.</translation>
         <translation>Jugador que añadir o quitar</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
         <source>Add the player to the list.</source>
         <translation>Añadir el jugador a la lista.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove the selected player from the list.</source>
@@ -1144,6 +1136,14 @@ The removal will not be saved.</source>
         <translation>Hay un error en el archivo de datos.
 El borrado no se guardará.</translation>
     </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1222,6 +1222,38 @@ El borrado no se guardará.</translation>
     <message>
         <source>Totals Tarnos</source>
         <translation>Total Tarnos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Winner: %1, total %2.</source>
+        <translation>Ganador: %1, total %2.</translation>
+    </message>
+    <message>
+        <source>Leading: %1, total %2.</source>
+        <translation>En cabeza: %1, total %2.</translation>
+    </message>
+    <message>
+        <source>Winners: %1, total %2 each.</source>
+        <translation>Ganadores: %1, total %2 cada uno.</translation>
+    </message>
+    <message>
+        <source>Leading: %1, total %2 each.</source>
+        <translation>En cabeza: %1, total %2 cada uno.</translation>
+    </message>
+    <message>
+        <source>Winners: %1 seats tied, total %2 each.</source>
+        <translation>Ganadores: %1 puestos empatados, total %2 cada uno.</translation>
+    </message>
+    <message>
+        <source>Leading: %1 seats tied, total %2 each.</source>
+        <translation>En cabeza: %1 puestos empatados, total %2 cada uno.</translation>
     </message>
 </context>
 <context>

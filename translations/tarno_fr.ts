@@ -1051,16 +1051,8 @@ Les résultats de cette partie n&apos;ont pas été enregistrés.</translation>
         <translation>Joueur à ajouter ou retirer</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
         <source>Add the player to the list.</source>
         <translation>Ajouter le joueur à la liste.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
     </message>
     <message>
         <source>Remove the selected player from the list.</source>
@@ -1144,6 +1136,14 @@ The removal will not be saved.</source>
         <translation>Le fichier de données contient une erreur.
 Le retrait ne sera pas enregistré.</translation>
     </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1222,6 +1222,38 @@ Le retrait ne sera pas enregistré.</translation>
     <message>
         <source>Totals Tarnos</source>
         <translation>Total Tarnos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Winner: %1, total %2.</source>
+        <translation>Gagnant : %1, total %2.</translation>
+    </message>
+    <message>
+        <source>Leading: %1, total %2.</source>
+        <translation>En tête : %1, total %2.</translation>
+    </message>
+    <message>
+        <source>Winners: %1, total %2 each.</source>
+        <translation>Gagnants : %1, total %2 chacun.</translation>
+    </message>
+    <message>
+        <source>Leading: %1, total %2 each.</source>
+        <translation>En tête : %1, total %2 chacun.</translation>
+    </message>
+    <message>
+        <source>Winners: %1 seats tied, total %2 each.</source>
+        <translation>Gagnants : %1 places à égalité, total %2 chacune.</translation>
+    </message>
+    <message>
+        <source>Leading: %1 seats tied, total %2 each.</source>
+        <translation>En tête : %1 places à égalité, total %2 chacune.</translation>
     </message>
 </context>
 <context>
