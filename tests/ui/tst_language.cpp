@@ -56,8 +56,12 @@ void tst_language::choose()
 
 void tst_language::carriesEveryTranslation()
 {
-    // English is the source text; each other language is one compiled file.
-    QCOMPARE(Language::Available(), (QStringList{"de", "es", "fr"}));
+    // English is the source text; each other language is one compiled file,
+    // one for each language the build lists.
+    QStringList listed = QStringLiteral(TARNO_LANGUAGES).split(QLatin1Char(','));
+    listed.sort();
+    QVERIFY(listed.contains(QStringLiteral("de")));
+    QCOMPARE(Language::Available(), listed);
 }
 
 void tst_language::installsAndRemoves_data()
