@@ -3,6 +3,7 @@
 #include "game/OneBased.h"
 #include "game/modCommon.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,7 +105,7 @@ QString Game::DisplayName(int seat) const
 {
     // Several seats may be the computer's; the seat number tells them apart.
     if (IsComputer(seat))
-        return QStringLiteral("Computer %1").arg(seat);
+        return QCoreApplication::translate("modCommon", "Computer %1").arg(seat);
     return modCommon::DisplayNameOf(Entry(seat));
 }
 

@@ -6,10 +6,14 @@
 #include <QTime>
 #include <QTimer>
 
-const QString TurnModel::RollText = QStringLiteral("Roll");
-const QString TurnModel::AcceptText = QStringLiteral("Accept");
-const QString TurnModel::SelectCategoryText = QStringLiteral("Please select a scoring category.");
-const QString TurnModel::ScoringCategoryTip = QStringLiteral("Scoring category");
+// The English texts; what is shown is their translation (RollCaption(),
+// SelectCategoryCaption(), CellTip()).
+const QString TurnModel::RollText = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Roll"));
+const QString TurnModel::AcceptText = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Accept"));
+const QString TurnModel::SelectCategoryText = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Please select a scoring category."));
+const QString TurnModel::ScoringCategoryTip = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Scoring category"));
+
+QString TurnModel::Shown(const QString &text) { return tr(text.toLatin1().constData()); }
 
 TurnModel::TurnModel(QObject *parent)
     : QObject(parent)
@@ -139,7 +143,7 @@ void TurnModel::RefreshScoreboard()
     const Move move(this);
     LowerAllCategoryLabels();
     const qint16 player = m_game.CurrentSeat();
-    m_scoreboardCaption = m_game.DisplayName(player) + QStringLiteral("'s Scoreboard");
+    m_scoreboardCaption = tr("%1's Scoreboard").arg(m_game.DisplayName(player));
     int upper = 0;
     int lower = 0;
     for (int c = 1; c <= 13; ++c) {
@@ -506,7 +510,7 @@ void TurnModel::StartTurn()
     m_pictureInverted[2] = false;
     m_selectCategoryShown = false;
     m_cellTip.clear();
-    m_pleaseRollText = m_game.DisplayName(m_game.CurrentSeat()) + QStringLiteral("'s turn. Please roll.");
+    m_pleaseRollText = tr("%1's turn. Please roll.").arg(m_game.DisplayName(m_game.CurrentSeat()));
     m_pleaseRollShown = true;
     Changed();
     Flush();
@@ -517,7 +521,7 @@ void TurnModel::StartScoring()
 {
     const Move move(this);
     m_selectCategoryShown = true;
-    m_cellTip = ScoringCategoryTip;
+    m_cellTip = Shown(ScoringCategoryTip);
     RaiseOpenCategories();
     m_keyCursor = 1;
     if (OptionOn(UseKeyboard))

@@ -5,6 +5,9 @@
 
 namespace modCommon {
 
+// A list entry as the player reads it: the stored placeholders
+// ("< Player 1 >", "< None >", "< Computer >") in the language shown, a name as it is.
+QString ShownEntry(const QString &entry);
 // The display rule for any entry: "< Player 1 >" shows as "Player 1", a
 // roster name as itself.
 QString DisplayNameOf(const QString &entry);

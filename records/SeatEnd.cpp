@@ -6,6 +6,8 @@
 #include "records/frmPlayerResults.h"
 #include "ui/DialogSeams.h"
 
+#include <QCoreApplication>
+
 namespace SeatEnd {
 
 void KeepResults(frmPlayerResults &window, Game &game, qint16 seat, QWidget *owner)
@@ -14,9 +16,10 @@ void KeepResults(frmPlayerResults &window, Game &game, qint16 seat, QWidget *own
     if (result.allTime.outcome == modDatabase::RecordedGame::Failed) {
         // The file was there but could not be written, even after waiting
         // for whoever held it: say so, rather than show figures not kept.
-        Seams::MsgBox(owner, QStringLiteral("Tarno - Data File Error"),
-                      Seams::JoinLines({QStringLiteral("The data file could not be written."),
-                                        QStringLiteral("The results of this game were not saved.")}),
+        Seams::MsgBox(owner, QCoreApplication::translate("frmPlayerResults", "Tarno - Data File Error"),
+                      Seams::JoinLines(QCoreApplication::translate("frmPlayerResults",
+                                                                   "The data file could not be written.\n"
+                                                                   "The results of this game were not saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
     }
     window.ShowValues(result);
@@ -34,9 +37,10 @@ void CheckHighScore(const Game &game, qint16 seat, QWidget *owner)
     const GameResults::HighScoreCheck check(game, seat);
     using Result = GameResults::HighScoreCheck::Result;
     if (check.SayFileError()) {
-        Seams::MsgBox(owner, QStringLiteral("Tarno - Data File Error"),
-                      Seams::JoinLines({QStringLiteral("There was an error opening the data file."),
-                                        QStringLiteral("High scores will not be saved.")}),
+        Seams::MsgBox(owner, QCoreApplication::translate("CheckHighScore", "Tarno - Data File Error"),
+                      Seams::JoinLines(QCoreApplication::translate("CheckHighScore",
+                                                                   "There was an error opening the data file.\n"
+                                                                   "High scores will not be saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
     }
     if (check.result() != Result::Qualifies)
@@ -49,9 +53,10 @@ void CheckHighScore(const Game &game, qint16 seat, QWidget *owner)
     }
     const modDatabase::HighScoreWrite written = check.Enter(name);
     if (written == modDatabase::HighScoreWrite::Failed) {
-        Seams::MsgBox(owner, QStringLiteral("Tarno - Data File Error"),
-                      Seams::JoinLines({QStringLiteral("The data file could not be written."),
-                                        QStringLiteral("The high score was not saved.")}),
+        Seams::MsgBox(owner, QCoreApplication::translate("CheckHighScore", "Tarno - Data File Error"),
+                      Seams::JoinLines(QCoreApplication::translate("CheckHighScore",
+                                                                   "The data file could not be written.\n"
+                                                                   "The high score was not saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
     } else if (written == modDatabase::HighScoreWrite::Written) {
         frmHighScores list(owner);

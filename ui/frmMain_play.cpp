@@ -74,9 +74,9 @@ void frmMain::AskAccept()
 {
     if (m_unloaded)
         return;
-    if (Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"),
-                      Seams::JoinLines({QStringLiteral("No dice selected."),
-                                        QStringLiteral("Are you satisfied with the roll?")}),
+    if (Seams::MsgBox(this, tr("Tarno - Confirm"),
+                      Seams::JoinLines(tr("No dice selected.\n"
+                                          "Are you satisfied with the roll?")),
                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes)
         m_turn->AcceptDice();
@@ -86,7 +86,7 @@ void frmMain::AskZero(qint16 k)
 {
     if (m_unloaded)
         return;
-    if (Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"), QStringLiteral("Take a zero?"),
+    if (Seams::MsgBox(this, tr("Tarno - Confirm"), tr("Take a zero?"),
                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes)
         m_turn->EnterCategory(k);
