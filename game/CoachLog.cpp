@@ -8,11 +8,6 @@ namespace Coach {
 
 namespace {
 
-const char *const CategoryNames[14] = {
-    nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
-};
-
 bool SameCounts(const std::array<int, 7> &a, const std::array<int, 7> &b)
 {
     for (int f = 1; f <= 6; ++f) {
@@ -73,7 +68,7 @@ QString KeepText(const std::array<int, 7> &counts, bool acceptAll)
 
 QString CategoryText(qint16 k)
 {
-    return k >= 1 && k <= 13 ? QLatin1String(CategoryNames[k]) : QString();
+    return Scoring::CategoryName(k);
 }
 
 QString Points(double value) { return QString::number(value, 'f', 2); }

@@ -40,28 +40,29 @@ constexpr int ClientHeight = 4560;
 const QColor FeltColour(34, 94, 58);
 const QColor FeltText(236, 240, 226);
 
+// The scoreboard's captions: the category's name and tooltip come from the
+// rule table, the dots after the name from the board's layout.
 struct CategoryRow
 {
-    const char *name;
+    const char *objectName;
     int leaders; // the dots after the category's name
-    const char *tooltip;
 };
 
 const CategoryRow Categories[14] = {
-    {nullptr, 0, nullptr},
-    {"lblOnes", 4, "Score total of ones showing."},
-    {"lblTwos", 4, "Score total of twos showing."},
-    {"lblThrees", 2, "Score total of threes showing."},
-    {"lblFours", 4, "Score total of fours showing."},
-    {"lblFives", 4, "Score total of fives showing."},
-    {"lblSixes", 4, "Score total of sixes showing."},
-    {"lbl3OfAKindLbl", 2, "Three of one die type. (Score total of die showing.)"},
-    {"lbl4ofAKindLbl", 4, "Four of one die type. (Score total of die showing.)"},
-    {"lblFullHouseLbl", 9, "Two of a kind + three of a kind. (Score 25.)"},
-    {"lblSmallStraightLbl", 4, "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"},
-    {"lblLargeStraightLbl", 3, "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"},
-    {"lblTarnoLbl", 16, "Five of one die type. (Score 50.)"},
-    {"lblChanceLbl", 13, "Score total of die showing."},
+    {nullptr, 0},
+    {"lblOnes", 4},
+    {"lblTwos", 4},
+    {"lblThrees", 2},
+    {"lblFours", 4},
+    {"lblFives", 4},
+    {"lblSixes", 4},
+    {"lbl3OfAKindLbl", 2},
+    {"lbl4ofAKindLbl", 4},
+    {"lblFullHouseLbl", 9},
+    {"lblSmallStraightLbl", 4},
+    {"lblLargeStraightLbl", 3},
+    {"lblTarnoLbl", 16},
+    {"lblChanceLbl", 13},
 };
 
 QString Indexed(const char *name, int index)
@@ -284,8 +285,8 @@ void frmMain::BuildScoreboard()
         const bool left = k <= 6;
         const int row = left ? k : k - 6;
         auto *name = new CaptionLabel(fraScoreboard, Scoring::CategoryName(k) + QString(Categories[k].leaders, QLatin1Char('.')));
-        name->setObjectName(QLatin1String(Categories[k].name));
-        name->setToolTip(QLatin1String(Categories[k].tooltip));
+        name->setObjectName(QLatin1String(Categories[k].objectName));
+        name->setToolTip(Scoring::CategoryTip(k));
         int nameLeft = left ? 120 : 1320;
         if (k == 3)
             nameLeft = 105;
