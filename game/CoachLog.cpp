@@ -2,6 +2,7 @@
 
 #include "game/Solver.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace Coach {
@@ -53,17 +54,18 @@ QString FacesText(const std::array<int, 7> &counts)
         for (int n = 0; n < counts[std::size_t(f)]; ++n)
             faces.append(QString::number(f));
     }
-    return faces.isEmpty() ? QStringLiteral("nothing") : faces.join(QLatin1Char(' '));
+    return faces.isEmpty() ? QCoreApplication::translate("Coach", "nothing") : faces.join(QLatin1Char(' '));
 }
 
 QString KeepText(const std::array<int, 7> &counts, bool acceptAll)
 {
     if (acceptAll)
-        return QStringLiteral("keep all and accept");
+        return QCoreApplication::translate("Coach", "keep all and accept");
     int n = 0;
     for (int f = 1; f <= 6; ++f)
         n += counts[std::size_t(f)];
-    return n == 0 ? QStringLiteral("roll all five") : QStringLiteral("keep ") + FacesText(counts);
+    return n == 0 ? QCoreApplication::translate("Coach", "roll all five")
+                  : QCoreApplication::translate("Coach", "keep %1").arg(FacesText(counts));
 }
 
 QString CategoryText(qint16 k)
@@ -199,7 +201,8 @@ void DecisionLog::ValueAll(const Solve::Solver &solver)
                     break;
                 }
             }
-            d.chosenText = d.kind == Decision::Accept ? QStringLiteral("accepted") : QStringLiteral("kept ") + FacesText(kept);
+            d.chosenText = d.kind == Decision::Accept ? QCoreApplication::translate("Coach", "accepted")
+                                                       : QCoreApplication::translate("Coach", "kept %1").arg(FacesText(kept));
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "game/RuleSet.h"
 #include "game/modGlobalVars.h"
 
+#include <QCoreApplication>
+
 namespace Scoring {
 
 namespace {
@@ -91,12 +93,16 @@ void ScoreCategory(const Dice &dice, const SheetRow &row, qint16 k, qint16 &scor
 
 QString CategoryName(int k)
 {
-    return k >= 1 && k <= 13 ? QLatin1String(Solve::RuleSet::game().categories[std::size_t(k - 1)].name) : QString();
+    return k >= 1 && k <= 13
+        ? QCoreApplication::translate("Scoring", Solve::RuleSet::game().categories[std::size_t(k - 1)].name)
+        : QString();
 }
 
 QString CategoryTip(int k)
 {
-    return k >= 1 && k <= 13 ? QLatin1String(Solve::RuleSet::game().categories[std::size_t(k - 1)].tip) : QString();
+    return k >= 1 && k <= 13
+        ? QCoreApplication::translate("Scoring", Solve::RuleSet::game().categories[std::size_t(k - 1)].tip)
+        : QString();
 }
 
 SheetRow RowOf(qint16 player)
