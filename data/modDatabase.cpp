@@ -63,7 +63,7 @@ bool WaitGoesOn()
             g_waitObserver(true);
     }
     if (g_waitClock.elapsed() >= g_busyWaitMs) {
-        g_waitRanOut = true;
+        g_waitRanOut = g_waitOnceDepth > 0;
         return false;
     }
     return true;
@@ -550,7 +550,11 @@ void SetWaitObserver(WaitObserver observer) { g_waitObserver = std::move(observe
 
 WaitObserver CurrentWaitObserver() { return g_waitObserver; }
 
-WaitOnce::WaitOnce() { ++g_waitOnceDepth; }
+WaitOnce::WaitOnce()
+{
+    if (g_waitOnceDepth++ == 0)
+        g_waitRanOut = false;
+}
 
 NoWait::NoWait() { ++g_noWaitDepth; }
 

@@ -69,6 +69,11 @@ void End()
 
 void Install()
 {
+    // Once: whoever watches the notice (a test) keeps its place.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     modDatabase::SetWaitObserver([](bool waiting) {
         if (waiting)
             Begin();
