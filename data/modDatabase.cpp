@@ -641,7 +641,7 @@ QVector<qint64> PlayerRowsNamed(const QString &name, bool *ran)
     *ran = Run(q, QStringLiteral("SELECT rowid FROM Player WHERE PlayerName = ?"), {name});
     while (*ran && q.next())
         rows.append(q.value(0).toLongLong());
-    if (!*ran || !rows.isEmpty() || !name.contains(QChar(QChar::ReplacementCharacter)))
+    if (!*ran || !rows.isEmpty())
         return rows;
     q.finish();
     *ran = Run(q, QStringLiteral("SELECT rowid, %1 FROM Player WHERE tarno_sound_text(PlayerName) = 0")
