@@ -1,7 +1,6 @@
 #include "ui/NameFilter.h"
 
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -95,9 +94,9 @@ bool KeyFilter::eventFilter(QObject *, QEvent *event)
         return false;
     }
     case QEvent::InputMethod:
-        // Text composed by an input method arrives without a key press; the
-        // validator then judges it as a whole.
-        return Refused(static_cast<QInputMethodEvent *>(event)->commitString());
+        // Text composed by an input method arrives without a key press: the
+        // validator judges it as a whole, each character at its own place.
+        return false;
     default:
         return false;
     }
