@@ -596,12 +596,20 @@ void frmMain::Form_Unload()
     // A file that cannot be opened passes in silence; one that opened and
     // still refused the write after the wait is said, or the player would
     // find the old options at the next start without knowing why.
-    if (modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers)
-        == modDatabase::SaveResult::Failed) {
+    const modDatabase::SaveResult saved =
+        modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers);
+    if (saved == modDatabase::SaveResult::Failed) {
         Seams::MsgBox(this, QStringLiteral("Tarno - Data File Error"),
                       Seams::JoinLines({QStringLiteral("The data file could not be written."),
                                         QStringLiteral("The options and players were not saved.")}),
                       QMessageBox::Critical, QMessageBox::Ok);
+    } else if (saved == modDatabase::SaveResult::Saved) {
+        // What is stored now is where a later save counts its changes from.
+        m_startOptions = CurrentOptions();
+        m_startPlayers = players;
+        m_stored.read = true;
+        m_stored.setupDamaged = false;
+        m_stored.storedNames = players;
     }
 }
 
