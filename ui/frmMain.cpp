@@ -625,8 +625,7 @@ void frmMain::Form_Unload()
         modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers);
     if (saved == modDatabase::SaveResult::Failed) {
         Seams::MsgBox(this, tr("Tarno - Data File Error"),
-                      Seams::JoinLines(tr("The data file could not be written.
-"
+                      Seams::JoinLines(tr("The data file could not be written.\n"
                                            "The options and players were not saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
     } else if (saved == modDatabase::SaveResult::Saved) {
