@@ -100,6 +100,9 @@ void frmMain::FinishSeat(qint16 seat)
     if (!m_turn->GameState().IsComputer(seat)) {
         // The next seat waits for these windows, the computer too.
         const ComputerPlayer::Hold hold(m_computer);
+        // The results and the high score of one player's end wait once
+        // between them for a file another program holds.
+        const modDatabase::WaitOnce waitOnce;
         SeatEnd::ShowResults(m_turn->EditGame(), seat, this);
         SeatEnd::CheckHighScore(m_turn->GameState(), seat, this);
     }

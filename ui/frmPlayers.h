@@ -57,6 +57,7 @@ private:
     void BuildWindow();
     void Form_Load();
     void GrowLayout(int twips);
+    void TellRepaired(const QStringList &names);
 
     QStringList m_current;
     QStringList m_chosen;
