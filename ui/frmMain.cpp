@@ -326,6 +326,22 @@ void frmMain::BuildScoreboard()
         Twips::Place(*t.value, 3720, t.top, 375, 255);
     }
 
+    // Where the game stands, in the rows the columns leave free: the round
+    // above the totals, the roll below them, the Left section's progress
+    // under its six categories. The screen reader hears these in the news.
+    const auto standing = [this](const char *name, int left, int top, int width, int height) {
+        auto *label = new CaptionLabel(fraScoreboard);
+        label->setObjectName(QLatin1String(name));
+        label->setProperty("tarnoDecoration", true);
+        Twips::Place(label, left, top, width, height);
+        return label;
+    };
+    // Each clear of the rows beside it: the round's ends where the Left
+    // total's begins, the lower two begin where Sixes and Total end.
+    m_lblRound = standing("lblRound", 3120, RowTop(1), 1155, 240);
+    m_lblRollCount = standing("lblRollCount", 3120, RowTop(6) + 255, 1155, 255);
+    m_lblLeftProgress = standing("lblLeftProgress", 120, RowTop(6) + 255, 1065, 255);
+
     // Etched rules between the three columns and above the grand total.
     const QColor dark = Palette::Color(Palette::DarkGrey);
     const QColor light = Palette::Color(Palette::White);

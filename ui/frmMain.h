@@ -180,6 +180,11 @@ private:
 
     std::array<CaptionLabel *, 7> m_lblLeft{};
     std::array<CaptionLabel *, 8> m_lblRight{};
+    // Where the game stands, on the scoreboard: the round, the roll and the
+    // Left section's way to its bonus.
+    CaptionLabel *m_lblRound = nullptr;
+    CaptionLabel *m_lblRollCount = nullptr;
+    CaptionLabel *m_lblLeftProgress = nullptr;
     // The coach (ui/frmMain_coach.cpp): its menu item, remembered in the
     // platform's settings rather than the data file.
     void BuildCoachMenu();

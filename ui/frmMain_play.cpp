@@ -4,6 +4,7 @@
 
 #include "ui/frmMain.h"
 
+#include "game/RuleSet.h"
 #include "records/CheckHighScore.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
@@ -166,6 +167,12 @@ void frmMain::ShowScoreboard()
             cell->setToolTip(t.CategoryTip());
     }
     fraScoreboard->SetCaption(t.ScoreboardCaption());
+    m_lblRound->SetCaption(tr("Round %1 of %2").arg(t.Round()).arg(Solve::kCategories));
+    // Before the first roll the prompt says what comes.
+    m_lblRollCount->SetCaption(t.RollsMade() > 0 ? tr("Roll %1 of %2").arg(t.RollsMade()).arg(3) : QString());
+    // Once reached, the bonus is won: the way to it is complete.
+    static const int target = Solve::RuleSet::Tarno().leftTarget;
+    m_lblLeftProgress->SetCaption(tr("Left %1 of %2").arg(qMin<int>(t.LeftTotal(), target)).arg(target));
     lblLeftTotal->SetCaption(QString::number(t.LeftTotal()));
     lblRightTotal->SetCaption(QString::number(t.RightTotal()));
     lblBonusTotal->SetCaption(QString::number(t.BonusTotal()));
