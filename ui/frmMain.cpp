@@ -404,6 +404,18 @@ void frmMain::BuildMenus()
     mnuCasual = option(mnuComputerStrength, "mnuCasual", QStringLiteral("&Casual"), false);
     strengths->addAction(mnuExpert);
     strengths->addAction(mnuCasual);
+    // How quickly they play, and a way past their turns altogether.
+    separator(mnuComputerStrength, "mnuDivPace");
+    auto *paces = new QActionGroup(mnuComputerStrength);
+    paces->setExclusive(true);
+    mnuPaceSlow = option(mnuComputerStrength, "mnuPaceSlow", tr("&Slow"), false);
+    mnuPaceNormal = option(mnuComputerStrength, "mnuPaceNormal", tr("&Normal"), true);
+    mnuPaceFast = option(mnuComputerStrength, "mnuPaceFast", tr("&Fast"), false);
+    for (QAction *a : {mnuPaceSlow, mnuPaceNormal, mnuPaceFast})
+        paces->addAction(a);
+    separator(mnuComputerStrength, "mnuDivSkip");
+    mnuSkipComputers = action(mnuComputerStrength, "mnuSkipComputers", tr("Skip to my turn"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Space));
     separator(mnuOptions, "mnuDiv3");
     mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", QStringLiteral("Scoring Su&mmary..."));
     mnuHighScores = action(mnuOptions, "mnuHighScores", QStringLiteral("&High Scores..."));
@@ -438,6 +450,10 @@ void frmMain::BuildMenus()
     // The group has ticked the item already; the handlers keep it ticked.
     connect(mnuExpert, &QAction::triggered, this, [this] { mnuExpert_Click(); });
     connect(mnuCasual, &QAction::triggered, this, [this] { mnuCasual_Click(); });
+    connect(mnuPaceSlow, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Slow); });
+    connect(mnuPaceNormal, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Normal); });
+    connect(mnuPaceFast, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Fast); });
+    connect(mnuSkipComputers, &QAction::triggered, this, [this] { m_computer->SkipToPerson(); });
 }
 
 void frmMain::ShareKeysWith(QWidget *window)
@@ -679,8 +695,35 @@ void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
     Preferences().setValue(StrengthKey, expert ? QStringLiteral("Expert") : QStringLiteral("Casual"));
 }
 
+namespace {
+const QString PaceKey = QStringLiteral("Computer/Pace");
+} // namespace
+
+void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
+{
+    using Pace = ComputerPlayer::PaceChoice;
+    mnuPaceSlow->setChecked(pace == Pace::Slow);
+    mnuPaceNormal->setChecked(pace == Pace::Normal);
+    mnuPaceFast->setChecked(pace == Pace::Fast);
+    m_computer->SetPaceChoice(pace);
+    const char *stored = pace == Pace::Slow ? "Slow" : pace == Pace::Fast ? "Fast" : "Normal";
+    Preferences().setValue(PaceKey, QLatin1String(stored));
+}
+
 void frmMain::LoadComputerStrength()
 {
+    // The pace likewise: anything but "Slow" or "Fast" is the Normal one.
+    {
+        using Pace = ComputerPlayer::PaceChoice;
+        const QString stored = Preferences().value(PaceKey).toString();
+        const Pace pace = stored == QLatin1String("Slow")   ? Pace::Slow
+                          : stored == QLatin1String("Fast") ? Pace::Fast
+                                                            : Pace::Normal;
+        mnuPaceSlow->setChecked(pace == Pace::Slow);
+        mnuPaceNormal->setChecked(pace == Pace::Normal);
+        mnuPaceFast->setChecked(pace == Pace::Fast);
+        m_computer->SetPaceChoice(pace);
+    }
     // Anything but "Casual" (nothing stored yet, or a value of no meaning) is the Expert.
     const bool casual = Preferences().value(StrengthKey).toString() == QLatin1String("Casual");
     mnuExpert->setChecked(!casual);

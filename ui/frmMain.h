@@ -90,6 +90,8 @@ public:
     void mnuCasual_Click();
     // Ticks the strength's item, remembers it and applies it from the next computer turn.
     void SetComputerStrength(ComputerPlayer::Strength strength);
+    // Ticks the pace's item, remembers it and applies it from the next move.
+    void SetComputerPace(ComputerPlayer::PaceChoice pace);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
     // The window's shortcuts and its menus' access keys work in that window
@@ -177,6 +179,12 @@ private:
     int CategoryOf(const CaptionLabel *cell) const;
 
     modDatabase::Options CurrentOptions() const;
+
+    // Options > Computer Strength: the pace and Skip to my turn.
+    QAction *mnuPaceSlow = nullptr;
+    QAction *mnuPaceNormal = nullptr;
+    QAction *mnuPaceFast = nullptr;
+    QAction *mnuSkipComputers = nullptr;
 
     std::array<CaptionLabel *, 7> m_lblLeft{};
     std::array<CaptionLabel *, 8> m_lblRight{};

@@ -87,6 +87,8 @@ void frmMain::ConnectTurn()
         imgDie[2]->stackUnder(lblDie[0]);
     });
     connect(t, &TurnModel::turnStarted, this, [this] {
+        // There is something to skip only while a computer plays.
+        mnuSkipComputers->setEnabled(m_computer->ComputerTurn());
         TakeFocus();
         Accessibility::TurnStarted(this);
     });
