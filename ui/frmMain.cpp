@@ -4,6 +4,7 @@
 
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
+#include "game/ShownBoard.h"
 #include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
 #include "records/frmSummary.h"
@@ -171,6 +172,12 @@ void frmMain::BuildWindow()
             [this](qint16 seat, const Scoring::Dice &dice, unsigned keep) {
                 Accessibility::ComputerKept(this, seat, dice, keep);
             });
+
+    // Before the view follows the model, so that it finds the board to show.
+    m_board = new ShownBoard(m_turn, this);
+    connect(m_board, &ShownBoard::changed, this, &frmMain::ShowScoreboard);
+    // The seats' names: a click on the scoreboard's caption looks at the next one's.
+    connect(fraScoreboard, &CaptionFrame::captionClicked, this, [this] { m_board->Browse(1); });
 
     BuildMenus();
     LoadComputerStrength();

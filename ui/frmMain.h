@@ -21,6 +21,7 @@ class frmCoach;
 class CaptionFrame;
 class CaptionLabel;
 class RuleLine;
+class ShownBoard;
 
 class frmMain : public QMainWindow
 {
@@ -40,6 +41,8 @@ public:
     TurnModel &Turn() const { return *m_turn; }
     // Plays the computer's seats on the turn model.
     ComputerPlayer &Computer() const { return *m_computer; }
+    // The seat whose board the scoreboard shows, and the entry marked on it.
+    ShownBoard &Board() const { return *m_board; }
 
     // ---- game data and new game
     void StartNewGame();
@@ -202,6 +205,8 @@ private:
 
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;
+    // Which seat's board the scoreboard shows.
+    ShownBoard *m_board = nullptr;
     bool m_unloaded = false;
     // What start-up found in the data file and what the run began with, so
     // that the shut-down writes only what the player changed when the file
