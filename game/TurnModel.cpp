@@ -239,6 +239,8 @@ void TurnModel::PutDie(int i, bool keep)
     const Move move(this);
     if (!m_keepRollShown)
         return;
+    if (DieKept(i) != keep)
+        ++m_moves;
     m_dieTop[std::size_t(i)] = keep ? KeepRow : RollRow;
     m_game.SetKept(i, keep);
     UpdateRollButton();
@@ -269,6 +271,7 @@ void TurnModel::RollOrAccept()
     if (m_rollPhase != 0)
         return;
     if (!m_accept) {
+        ++m_moves;
         m_animationTick = 0;
         m_rollEnabled = false;
         if (OptionOn(UseKeyboard))
@@ -297,6 +300,8 @@ void TurnModel::AcceptDice()
     const Move move(this);
     if (m_rollPhase != 0 || !m_accept || !m_keepRollShown)
         return;
+    ++m_moves;
+    m_accepted = true;
     m_rollEnabled = false;
     m_diceEnabled = false;
     if (OptionOn(UseKeyboard))
@@ -428,6 +433,8 @@ void TurnModel::RollFinished()
 void TurnModel::AfterRoll()
 {
     const Move move(this);
+    if (!m_accepted)
+        m_rollsMade = RollCount();
     if (m_game.RollCount() < Game::MaxRolls) {
         m_rollEnabled = true;
         m_diceEnabled = true;
@@ -512,6 +519,8 @@ void TurnModel::StartTurn()
     m_cellTip.clear();
     m_pleaseRollText = tr("%1's turn. Please roll.").arg(m_game.DisplayName(m_game.CurrentSeat()));
     m_pleaseRollShown = true;
+    m_rollsMade = 0;
+    m_accepted = false;
     Changed();
     Flush();
     emit turnStarted();
@@ -621,6 +630,19 @@ bool TurnModel::AnyOpenCategoryScores() const
     return false;
 }
 
+qint16 TurnModel::Round() const
+{
+    const qint16 seat = m_game.CurrentSeat();
+    if (seat < 1 || seat > m_game.Seats())
+        return 1;
+    int filled = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (m_game.Score(seat, slot) != -1)
+            ++filled;
+    }
+    return qint16(qMin(filled + 1, 13));
+}
+
 bool TurnModel::PlayerSheetFull() const { return m_game.SheetFull(m_game.CurrentSeat()); }
 
 void TurnModel::ChooseCategory(qint16 k)
@@ -644,11 +666,13 @@ void TurnModel::EnterCategory(qint16 k)
     qint16 score = 0;
     qint16 bonus = 0;
     ScoreCategory(k, score, bonus);
-    if (!m_game.Enter(k))
+    if (k < 1 || k > 13 || !m_game.CanChoose() || !CategoryOpen(k))
         return;
     if (OptionOn(UseKeyboard))
         UnhighlightCategory();
     m_keyCursor = 2;
+    ++m_moves;
+    m_game.Enter(k);
     Changed();
     Flush();
     emit categoryChosen(k, score, bonus);
