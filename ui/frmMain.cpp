@@ -789,10 +789,6 @@ void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
     m_settings.set(Settings::ComputerStrength, expert ? 0 : 1);
 }
 
-namespace {
-const QString PaceKey = QStringLiteral("Computer/Pace");
-} // namespace
-
 void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
 {
     using Pace = ComputerPlayer::PaceChoice;
@@ -800,8 +796,7 @@ void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
     mnuPaceNormal->setChecked(pace == Pace::Normal);
     mnuPaceFast->setChecked(pace == Pace::Fast);
     m_computer->SetPaceChoice(pace);
-    const char *stored = pace == Pace::Slow ? "Slow" : pace == Pace::Fast ? "Fast" : "Normal";
-    Preferences().setValue(PaceKey, QLatin1String(stored));
+    m_settings.set(Settings::ComputerPace, pace == Pace::Slow ? 0 : pace == Pace::Fast ? 2 : 1);
 }
 
 void frmMain::LoadComputerStrength()
@@ -809,10 +804,8 @@ void frmMain::LoadComputerStrength()
     // The pace likewise: anything but "Slow" or "Fast" is the Normal one.
     {
         using Pace = ComputerPlayer::PaceChoice;
-        const QString stored = Preferences().value(PaceKey).toString();
-        const Pace pace = stored == QLatin1String("Slow")   ? Pace::Slow
-                          : stored == QLatin1String("Fast") ? Pace::Fast
-                                                            : Pace::Normal;
+        const int stored = m_settings.value(Settings::ComputerPace);
+        const Pace pace = stored == 0 ? Pace::Slow : stored == 2 ? Pace::Fast : Pace::Normal;
         mnuPaceSlow->setChecked(pace == Pace::Slow);
         mnuPaceNormal->setChecked(pace == Pace::Normal);
         mnuPaceFast->setChecked(pace == Pace::Fast);

@@ -68,6 +68,7 @@ void tst_settings::defaultsWithoutAStore()
     QVERIFY(!s.refused());
     QCOMPARE(s.value(Settings::CoachOpen), false);
     QCOMPARE(s.value(Settings::ComputerStrength), 0); // Expert
+    QCOMPARE(s.value(Settings::ComputerPace), 1);     // Normal
     QCOMPARE(s.value(Zoom), 100);
     QVERIFY(!QFile::exists(Settings::FilePath())); // reading writes nothing
 }
@@ -79,15 +80,17 @@ void tst_settings::keptUnderTheirKeys()
         Settings s;
         s.set(Settings::CoachOpen, true);
         s.set(Settings::ComputerStrength, 1);
+        s.set(Settings::ComputerPace, 2);
         QCOMPARE(s.value(Settings::CoachOpen), true);
         QCOMPARE(s.value(Settings::ComputerStrength), 1);
     }
     const QByteArray text = StoreText();
     QVERIFY2(text.contains("[Coach]\nOpen=true\n"), text.constData());
-    QVERIFY2(text.contains("[Computer]\nStrength=Casual\n"), text.constData());
+    QVERIFY2(text.contains("[Computer]\nPace=Fast\nStrength=Casual\n"), text.constData());
     const Settings again;
     QCOMPARE(again.value(Settings::CoachOpen), true);
     QCOMPARE(again.value(Settings::ComputerStrength), 1);
+    QCOMPARE(again.value(Settings::ComputerPace), 2);
 }
 
 void tst_settings::takenOrRefused_data()
