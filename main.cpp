@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "game/Solver.h"
+#include "game/SolverCache.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
 #include "ui/frmMain.h"
@@ -11,6 +13,8 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
     frmMain::ApplyApplicationFont();
+    // The solved table is kept between runs; the first advice then comes at once.
+    Solve::Solver::setInstanceCacheFile(&Solve::SolverCache::DefaultFile);
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
     frmMain window;
