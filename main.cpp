@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "game/Language.h"
 #include "game/Solver.h"
 #include "game/SolverCache.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
+#include "ui/Fit.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char *argv[])
@@ -12,6 +14,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarno"));
     // Lets the desktop match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
+    // The desktop's language where the game has it, English otherwise.
+    Language::InstallFromDesktop();
+    // Every window grows where a caption needs more room than it has.
+    Fit::Install();
     frmMain::ApplyApplicationFont();
     // The solved table is kept between runs; the first advice then comes at once.
     Solve::Solver::setInstanceCacheFile(&Solve::SolverCache::DefaultFile);

@@ -1,5 +1,7 @@
 #include "data/modDatabase.h"
 
+#include <QCoreApplication>
+
 #include "game/Seams.h"
 #include "game/modCommon.h"
 
@@ -136,10 +138,10 @@ void ShowFailureMessage()
 {
     if (!Reporter())
         return;
-    Reporter()(QStringLiteral("Tarno - Data File Error"),
-               Seams::JoinLines({QStringLiteral("There was an error opening the"),
-                                 QStringLiteral("data file. Please make sure the file"),
-                                 QStringLiteral("'Tarno.dat' ") + QStringLiteral("exists in this directory.")}));
+    Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
+               Seams::JoinLines(QCoreApplication::translate("modDatabase", "There was an error opening the\n"
+                                                                           "data file. Please make sure the file\n"
+                                                                           "'Tarno.dat' exists in this directory.")));
 }
 
 // The file as the system sees it: a change by anyone (a write, a cut, a
