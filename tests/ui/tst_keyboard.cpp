@@ -3,6 +3,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Language.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +43,7 @@ private slots:
     void newGameFromTheCategoryCursorLeavesNoHighlight();
     void otherKeysAreLeftAlone();
     void wholeGameWithTheKeyboardOnly();
+    void noMenuHoldsTwoItemsOnOneAccessKey_data();
     void noMenuHoldsTwoItemsOnOneAccessKey();
     void accessKeysSwitchTheirOptionAtOnce_data();
     void accessKeysSwitchTheirOptionAtOnce();
@@ -434,8 +437,25 @@ void CollectClashes(const QString &where, const QList<QAction *> &items, QString
 
 } // namespace
 
+void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    const QStringList languages = Language::Available();
+    QVERIFY(!languages.isEmpty());
+    for (const QString &code : languages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey()
 {
+    QFETCH(QString, language);
+    // The menus as they are made in that language.
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
+    w.reset();
+    w.reset(new frmMain);
+    QCOMPARE(w->mnuFile->title() == QStringLiteral("&File"), language.isEmpty()); // translated
     const QList<QAction *> bar = w->menuBar()->actions();
     QVERIFY(bar.size() >= 3);
     int menus = 0, items = 0;
