@@ -8,6 +8,7 @@
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
+#include "game/TurnModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,7 @@ private slots:
     void switchingTheOptionShowsAndRemovesTheCursor();
     void newGameFromTheCategoryCursorLeavesNoHighlight();
     void otherKeysAreLeftAlone();
+    void keysDuringARollNeitherRollNorAcceptAgain();
     void wholeGameWithTheKeyboardOnly();
     void noMenuHoldsTwoItemsOnOneAccessKey_data();
     void noMenuHoldsTwoItemsOnOneAccessKey();
@@ -506,4 +508,31 @@ void tst_keyboard::accessKeysSwitchTheirOptionAtOnce()
     }
     QCOMPARE(option->isChecked(), !before);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// The keep and roll marks stay up until a re-roll's first tick: Enter, an
+// arrow and Enter again in that moment must not start a second roll or
+// accept the dice as well.
+void tst_keyboard::keysDuringARollNeitherRollNorAcceptAgain()
+{
+    w->mnuUseKeyboard_Click();
+    RollByKey({1, 2, 3, 4, 6});
+    QCOMPARE(w->Turn().RollCount(), qint16(1));
+    QCOMPARE(int(w->Turn().KeyCursor()), 2);
+    Key(Qt::Key_Down); // die 2 to the roll row
+    int finished = 0, accepted = 0;
+    connect(&w->Turn(), &TurnModel::rollFinished, this, [&] { ++finished; });
+    connect(&w->Turn(), &TurnModel::diceAccepted, this, [&] { ++accepted; });
+    dice->Push({5});
+    Key(Qt::Key_Return); // the re-roll begins
+    QVERIFY(w->Turn().RollPhase() != 0);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Return);
+    FinishRoll(*w);
+    QCOMPARE(finished, 1);
+    QCOMPARE(accepted, 0);
+    QCOMPARE(w->Turn().RollCount(), qint16(2));
+    QVERIFY(!w->Turn().ChoosingCategory());
+    QCOMPARE(int(messages->asked.size()), 0);
+    QCOMPARE(w->Turn().DieValues()[2], qint16(5));
 }
