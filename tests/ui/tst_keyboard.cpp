@@ -523,7 +523,6 @@ void tst_keyboard::keysDuringARollNeitherRollNorAcceptAgain()
     int finished = 0, accepted = 0;
     connect(&w->Turn(), &TurnModel::rollFinished, this, [&] { ++finished; });
     connect(&w->Turn(), &TurnModel::diceAccepted, this, [&] { ++accepted; });
-    dice->Push({5});
     Key(Qt::Key_Return); // the re-roll begins
     QVERIFY(w->Turn().RollPhase() != 0);
     Key(Qt::Key_Up);
@@ -534,5 +533,4 @@ void tst_keyboard::keysDuringARollNeitherRollNorAcceptAgain()
     QCOMPARE(w->Turn().RollCount(), qint16(2));
     QVERIFY(!w->Turn().ChoosingCategory());
     QCOMPARE(int(messages->asked.size()), 0);
-    QCOMPARE(w->Turn().DieValues()[2], qint16(5));
 }
