@@ -148,6 +148,19 @@ bool DecisionLog::CategoryChosen(qint16 k)
     return true;
 }
 
+bool DecisionLog::CategoryUndone(qint16 seat, qint16 k)
+{
+    if (seat < 1 || seat > 8)
+        return false;
+    QList<Decision> &log = m_log[std::size_t(seat)];
+    if (log.isEmpty() || log.last().kind != Decision::Category || log.last().category != k)
+        return false;
+    m_lastCategoryChoice = log.last().before;
+    m_haveCategoryChoice = true;
+    log.removeLast();
+    return true;
+}
+
 void DecisionLog::Add(Decision d)
 {
     if (d.before.seat < 1 || d.before.seat > 8)

@@ -73,6 +73,9 @@ public:
     bool Accepted();
     // Category k was entered for the seat of the last position observed.
     bool CategoryChosen(qint16 k);
+    // The seat's entry of k was taken back: its decision is dropped, and the
+    // choice waits to be made again. Returns true when it dropped one.
+    bool CategoryUndone(qint16 seat, qint16 k);
     void Clear();
     // Drops what it knows of the turn in play, keeping the decisions logged.
     void Forget();

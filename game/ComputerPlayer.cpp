@@ -28,6 +28,11 @@ ComputerPlayer::ComputerPlayer(TurnModel *model, QObject *parent)
     connect(m_model, &TurnModel::turnStarted, this, &ComputerPlayer::OnTurnStarted);
     connect(m_model, &TurnModel::rollFinished, this, &ComputerPlayer::OnRollFinished);
     connect(m_model, &TurnModel::categoryChosen, this, [this] { m_afterEntry = true; });
+    // A person's entry taken back: the turn the computer was to play is not its own.
+    connect(m_model, &TurnModel::entryUndone, this, [this] {
+        Stop();
+        m_afterEntry = false;
+    });
 
     m_expert.policy = std::make_shared<Computer::ExpertPolicy>();
     // The solve starts when an Expert first has to decide and takes about a

@@ -45,6 +45,7 @@ public:
     static constexpr Flag CoachOpen{"Coach/Open", false};
     static constexpr Choice<2> ComputerStrength{"Computer/Strength", {"Expert", "Casual"}, 0};
     static constexpr Choice<3> ComputerPace{"Computer/Pace", {"Slow", "Normal", "Fast"}, 1};
+    static constexpr Flag KeepGame{"Game/KeepUnfinished", false};
     // -------------------------------------------------------------------------
 
     Settings();

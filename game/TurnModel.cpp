@@ -15,6 +15,22 @@ const QString TurnModel::ScoringCategoryTip = QStringLiteral(QT_TRANSLATE_NOOP("
 
 QString TurnModel::Shown(const QString &text) { return tr(text.toLatin1().constData()); }
 
+struct TurnModel::Snapshot
+{
+    Game game;
+    Scoring::Dice dieValues;
+    std::array<int, 5> dieLeft, dieTop;
+    std::array<qint16, 5> pictureFace;
+    std::array<bool, 5> pictureInverted;
+    qint16 rollsMade, keyCursor;
+    bool accepted, rollEnabled, diceEnabled, accept, pleaseRollShown, keepRollShown, selectCategoryShown;
+    QString pleaseRollText;
+    std::array<CellState, 14> cells;
+    QString cellTip, scoreboardCaption;
+    qint16 leftTotal, rightTotal, bonusTotal, grandTotal;
+    qint16 category = 0, value = 0;
+};
+
 TurnModel::TurnModel(QObject *parent)
     : QObject(parent)
 {
@@ -64,6 +80,7 @@ void TurnModel::StartNewGame()
     const Move move(this);
     if (OptionOn(UseKeyboard) && m_selectCategoryShown)
         UnhighlightCategory();
+    DropUndo();
     m_keyCursor = 2;
     Seams::Randomize(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
     m_game.NewGame();
@@ -271,6 +288,7 @@ void TurnModel::RollOrAccept()
     if (m_rollPhase != 0)
         return;
     if (!m_accept) {
+        DropUndo(); // a roll begins: the entry before it stands
         ++m_moves;
         m_animationTick = 0;
         m_rollEnabled = false;
@@ -668,6 +686,21 @@ void TurnModel::EnterCategory(qint16 k)
     ScoreCategory(k, score, bonus);
     if (k < 1 || k > 13 || !m_game.CanChoose() || !CategoryOpen(k))
         return;
+    // A person's entry can be taken back until the next roll, unless it
+    // fills the sheet (that seat's results are written then).
+    std::unique_ptr<Snapshot> before;
+    if (!m_game.IsComputer(CurrentPlayer())) {
+        Game after = m_game;
+        if (after.Enter(k) && !after.SheetFull(after.CurrentSeat())) {
+            before.reset(new Snapshot{m_game, m_dieValues, m_dieLeft, m_dieTop, m_pictureFace, m_pictureInverted,
+                                      m_rollsMade, m_keyCursor, m_accepted, m_rollEnabled, m_diceEnabled, m_accept,
+                                      m_pleaseRollShown, m_keepRollShown, m_selectCategoryShown, m_pleaseRollText,
+                                      m_cells, m_cellTip, m_scoreboardCaption, m_leftTotal, m_rightTotal,
+                                      m_bonusTotal, m_grandTotal, k, qint16(score + bonus)});
+        }
+    }
+    const bool couldUndo = CanUndo();
+    m_undo = std::move(before);
     if (OptionOn(UseKeyboard))
         UnhighlightCategory();
     m_keyCursor = 2;
@@ -676,6 +709,8 @@ void TurnModel::EnterCategory(qint16 k)
     Changed();
     Flush();
     emit categoryChosen(k, score, bonus);
+    if (couldUndo != CanUndo())
+        emit undoChanged(CanUndo());
 
     const qint16 seat = m_game.CurrentSeat();
     if (m_game.SheetFull(seat)) {
@@ -705,4 +740,110 @@ void TurnModel::PassTurn()
     emit turnPassed(m_game.CurrentSeat());
     RefreshScoreboard();
     StartTurn();
+}
+
+// -------------------------------------------------------------------- undo
+
+void TurnModel::DropUndo()
+{
+    if (!m_undo)
+        return;
+    m_undo.reset();
+    Flush();
+    emit undoChanged(false);
+}
+
+qint16 TurnModel::UndoCategory() const { return m_undo ? m_undo->category : qint16(0); }
+
+bool TurnModel::Undo()
+{
+    const Move move(this);
+    if (!m_undo || m_rollPhase != 0)
+        return false;
+    const std::unique_ptr<Snapshot> s = std::move(m_undo);
+    m_game = s->game;
+    m_dieValues = s->dieValues;
+    m_dieLeft = s->dieLeft;
+    m_dieTop = s->dieTop;
+    m_pictureFace = s->pictureFace;
+    m_pictureInverted = s->pictureInverted;
+    m_rollsMade = s->rollsMade;
+    m_keyCursor = s->keyCursor;
+    m_accepted = s->accepted;
+    m_rollEnabled = s->rollEnabled;
+    m_diceEnabled = s->diceEnabled;
+    m_accept = s->accept;
+    m_pleaseRollShown = s->pleaseRollShown;
+    m_keepRollShown = s->keepRollShown;
+    m_selectCategoryShown = s->selectCategoryShown;
+    m_pleaseRollText = s->pleaseRollText;
+    m_cells = s->cells;
+    m_cellTip = s->cellTip;
+    m_scoreboardCaption = s->scoreboardCaption;
+    m_leftTotal = s->leftTotal;
+    m_rightTotal = s->rightTotal;
+    m_bonusTotal = s->bonusTotal;
+    m_grandTotal = s->grandTotal;
+    // The options may have changed since: the board follows them.
+    for (int k = 1; k <= 13; ++k)
+        Cell(k).highlighted = false;
+    if (m_keyCursor < 1 || m_keyCursor > 13)
+        m_keyCursor = 1;
+    if (OptionOn(UseKeyboard))
+        Cell(m_keyCursor).highlighted = true;
+    ++m_moves; // undoing is a move: whatever showed the entry stops
+    Changed();
+    Flush();
+    emit undoChanged(false);
+    emit scoreboardChanged();
+    emit entryUndone(m_game.CurrentSeat(), s->category, s->value);
+    if (m_selectCategoryShown)
+        RaiseOpenCategories();
+    return true;
+}
+
+void TurnModel::Resume(const Game &game)
+{
+    const Move move(this);
+    DropUndo();
+    SetRollPhase(0);
+    if (OptionOn(UseKeyboard) && m_selectCategoryShown)
+        UnhighlightCategory();
+    m_game = game;
+    // A game kept between an entry and the next turn goes on with that turn.
+    if (m_game.Entered() && !m_game.Finished())
+        m_game.PassTurn();
+    ++m_moves;
+    m_keyCursor = 2;
+    ClearCategoryCaptions();
+    RefreshScoreboard();
+    StartTurn();
+    if (m_game.RollCount() == 0 || m_game.Entered())
+        return;
+    m_pleaseRollShown = false;
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t d = std::size_t(i);
+        m_dieValues[d] = m_game.Dice()[d];
+        m_pictureFace[d] = m_dieValues[d];
+        m_pictureInverted[d] = false;
+        m_dieLeft[d] = ColumnLeft(i);
+        m_dieTop[d] = m_game.Kept(i) ? KeepRow : RollRow;
+    }
+    m_rollsMade = RollCount();
+    if (m_game.RollCount() < Game::MaxRolls) {
+        m_rollEnabled = true;
+        m_diceEnabled = true;
+        ShowKeepRollLabels();
+        m_accept = true;
+        for (int i = 0; i < 5; ++i)
+            m_accept = m_accept && DieKept(i);
+        if (OptionOn(UseKeyboard))
+            HighlightDie();
+    } else {
+        m_rollEnabled = false;
+        m_diceEnabled = false;
+        m_accept = false;
+        StartScoring();
+    }
+    Changed();
 }

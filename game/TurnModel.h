@@ -23,6 +23,13 @@
 // count, the session) is a Game value the model plays on: GameState() reads
 // it, EditGame() changes it between moves (new seats, a session counted).
 //
+// Undo: a person's entry can be taken back, one level, from the entry until
+// the next roll begins (the next seat's first roll, or a lone player's next
+// one); Undo() puts the sheet, the dice, the roll count, the seat and the
+// whole board back as they stood before it. An entry that fills a seat's
+// sheet writes results then and cannot be undone; nor can the computer's.
+// Resume(game) continues a kept game exactly where it stood.
+//
 // The model asks nothing and opens nothing: it says what happened and waits
 // for a plain call. acceptQuestionNeeded: the player accepted the dice with
 // none in the roll row; AcceptDice() is the answer Yes. zeroQuestionNeeded(k):
@@ -38,6 +45,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "game/Game.h"
 #include "game/Scoring.h"
@@ -79,6 +87,16 @@ public:
     Game &EditGame() { return m_game; }
     // New seats for the next StartNewGame, with a fresh session.
     void SetSeats(const QStringList &entries) { m_game.SetSeats(entries); }
+    // Plays on from this game as it stands: its seat to move, its dice in
+    // their rows, its rolls made. The undo is dropped.
+    void Resume(const Game &game);
+
+    // ---- undo (see the top of this file)
+    bool CanUndo() const { return m_undo != nullptr; }
+    // The category that Undo would take back, or 0.
+    qint16 UndoCategory() const;
+    // Takes the last entry back; false (and nothing changed) when none may be.
+    bool Undo();
 
     // ---- options (the Options menu's check marks)
     bool OptionOn(Option option) const { return m_options[std::size_t(option)]; }
@@ -222,6 +240,10 @@ signals:
     void zeroQuestionNeeded(qint16 k);
     void seatFinished(qint16 seat);
     void gameFinished();
+    // Undo became available or not.
+    void undoChanged(bool available);
+    // The entry of k, worth value, was taken back for seat (whose turn it is again).
+    void entryUndone(qint16 seat, qint16 k, qint16 value);
 
 private:
     struct CellState
@@ -272,6 +294,11 @@ private:
     void AfterRoll();
     int m_moveDepth = 0;
     bool m_dirty = false;
+
+    // Everything a person's entry changes, as it stood before it.
+    struct Snapshot;
+    void DropUndo();
+    std::unique_ptr<Snapshot> m_undo;
 
     Game m_game;
     QTimer *m_timer = nullptr;

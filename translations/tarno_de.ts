@@ -168,6 +168,10 @@
         <source>%1 off.</source>
         <translation>%1 aus.</translation>
     </message>
+    <message>
+        <source>Undone: %1 in %2.</source>
+        <translation>Rückgängig gemacht: %1 in %2.</translation>
+    </message>
 </context>
 <context>
     <name>CheckHighScore</name>
@@ -906,6 +910,34 @@ Sind Sie mit dem Wurf zufrieden?</translation>
     <message>
         <source>Left %1 of %2</source>
         <translation>Links %1/%2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Unfinished Game</source>
+        <translation>Unfertiges Spiel be&amp;halten</translation>
+    </message>
+    <message>
+        <source>It was kept by another version of Tarno.</source>
+        <translation>Es wurde von einer anderen Version von Tarno aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players.</source>
+        <translation>%1 ist nicht mehr unter den Spielern.</translation>
+    </message>
+    <message>
+        <source>Its file is damaged.</source>
+        <translation>Seine Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Tarno - Unfinished Game</source>
+        <translation>Tarno - Unfertiges Spiel</translation>
+    </message>
+    <message>
+        <source>The unfinished game could not be restored and has been removed.</source>
+        <translation>Das unfertige Spiel konnte nicht wiederhergestellt werden und wurde entfernt.</translation>
     </message>
 </context>
 <context>

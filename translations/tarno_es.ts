@@ -168,6 +168,10 @@
         <source>%1 off.</source>
         <translation>%1: desactivado.</translation>
     </message>
+    <message>
+        <source>Undone: %1 in %2.</source>
+        <translation>Deshecho: %1 en %2.</translation>
+    </message>
 </context>
 <context>
     <name>CheckHighScore</name>
@@ -906,6 +910,34 @@ Are you satisfied with the roll?</source>
     <message>
         <source>Left %1 of %2</source>
         <translation>Izda. %1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Unfinished Game</source>
+        <translation>&amp;Guardar la partida sin terminar</translation>
+    </message>
+    <message>
+        <source>It was kept by another version of Tarno.</source>
+        <translation>La guardó otra versión de Tarno.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players.</source>
+        <translation>%1 ya no está entre los jugadores.</translation>
+    </message>
+    <message>
+        <source>Its file is damaged.</source>
+        <translation>Su archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Tarno - Unfinished Game</source>
+        <translation>Tarno - Partida sin terminar</translation>
+    </message>
+    <message>
+        <source>The unfinished game could not be restored and has been removed.</source>
+        <translation>La partida sin terminar no se pudo restaurar y se ha eliminado.</translation>
     </message>
 </context>
 <context>

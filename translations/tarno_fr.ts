@@ -168,6 +168,10 @@
         <source>%1 off.</source>
         <translation>%1 : désactivé.</translation>
     </message>
+    <message>
+        <source>Undone: %1 in %2.</source>
+        <translation>Annulé : %1 en %2.</translation>
+    </message>
 </context>
 <context>
     <name>CheckHighScore</name>
@@ -906,6 +910,34 @@ Are you satisfied with the roll?</source>
     <message>
         <source>Left %1 of %2</source>
         <translation>Gauche %1/%2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Unfinished Game</source>
+        <translation>Garder la partie &amp;inachevée</translation>
+    </message>
+    <message>
+        <source>It was kept by another version of Tarno.</source>
+        <translation>Elle a été gardée par une autre version de Tarno.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer among the players.</source>
+        <translation>%1 ne fait plus partie des joueurs.</translation>
+    </message>
+    <message>
+        <source>Its file is damaged.</source>
+        <translation>Son fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Tarno - Unfinished Game</source>
+        <translation>Tarno - Partie inachevée</translation>
+    </message>
+    <message>
+        <source>The unfinished game could not be restored and has been removed.</source>
+        <translation>La partie inachevée n’a pas pu être restaurée et a été supprimée.</translation>
     </message>
 </context>
 <context>

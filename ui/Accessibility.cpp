@@ -717,6 +717,16 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     st->pendingFill = text;
 }
 
+void EntryUndone(frmMain *w, qint16 k, qint16 value)
+{
+    MainState *st = StateOf(w);
+    if (!st)
+        return;
+    // The entry's news, not yet said, goes with it.
+    st->pendingFill.clear();
+    Announce(*st, QCoreApplication::translate("Accessibility", "Undone: %1 in %2.").arg(value).arg(CategoryName(k)));
+}
+
 QString ComputerKeepText(const QString &name, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
     QStringList kept;

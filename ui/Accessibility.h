@@ -54,6 +54,8 @@ void DieCursorChanged(frmMain *w);
 void CategoryCursorChanged(frmMain *w);
 // ChooseCategory, once the score is written into the score sheet.
 void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
+// "Undone: 7 in Chance."
+void EntryUndone(frmMain *w, qint16 k, qint16 value);
 
 // A computer seat's decision between rolls, before its dice move: "Computer 2
 // keeps four, four, four and rolls two dice." (bit i of keepMask: die i kept).

@@ -55,6 +55,10 @@ frmCoach::frmCoach(TurnModel *model, QWidget *owner)
     connect(m_model, &TurnModel::diceAccepted, this, &frmCoach::OnAccepted);
     connect(m_model, &TurnModel::categoryChosen, this,
             [this](qint16 k, qint16, qint16) { OnCategoryChosen(k); });
+    connect(m_model, &TurnModel::entryUndone, this, [this](qint16 seat, qint16 k) {
+        if (m_log.CategoryUndone(seat, k))
+            AfterDecision();
+    });
 
     Solve::Solver &solver = TheSolver();
     Solve::SolverSignals *notifier = solver.notifier();

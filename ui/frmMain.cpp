@@ -4,6 +4,7 @@
 
 #include "data/modDatabase.h"
 #include "game/OneBased.h"
+#include "game/KeptGame.h"
 #include "game/modCommon.h"
 #include "game/ShownBoard.h"
 #include "records/frmHighScores.h"
@@ -193,8 +194,25 @@ void frmMain::BuildWindow()
 
     BuildMenus();
     LoadComputerStrength();
+    mnuKeepGame->setChecked(m_settings.value(Settings::KeepGame));
     ConnectFlow();
     ConnectTurn();
+    connect(m_turn, &TurnModel::undoChanged, mnuUndo, &QAction::setEnabled);
+    connect(m_turn, &TurnModel::entryUndone, this, [this](qint16, qint16 k, qint16 value) {
+        m_board->Return();
+        TakeFocus();
+        Accessibility::EntryUndone(this, k, value);
+    });
+    // The desktop session ends: the game is kept now, for the session may
+    // end the program without a close.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (!m_unloaded)
+            KeepGame();
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_unloaded)
+            KeepGame();
+    });
     // A window of fixed size, menu bar included, whatever height the
     // desktop's menu font gives that bar: the window manager is told a
     // minimum equal to the maximum, so it offers neither resizing nor
@@ -410,12 +428,16 @@ void frmMain::BuildMenus()
     mnuNewGame->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_N)});
     mnuNewPlayers = action(mnuFile, "mnuNewPlayers", tr("Change &Players..."));
     separator(mnuFile, "mnuDiv1");
+    mnuUndo = action(mnuFile, "mnuUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuUndo->setEnabled(false);
+    separator(mnuFile, "mnuDivUndo");
     mnuExit = action(mnuFile, "mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOptions->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
     mnuRememberPlayers = option(mnuOptions, "mnuRememberPlayers", tr("&Remember Players"), false);
+    mnuKeepGame = option(mnuOptions, "mnuKeepGame", tr("Keep &Unfinished Game"), false);
     separator(mnuOptions, "mnuDiv2");
     mnuUseKeyboard = option(mnuOptions, "mnuUseKeyboard", tr("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
     mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", tr("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -467,6 +489,8 @@ void frmMain::BuildMenus()
     bind(mnuNewGame, &frmMain::mnuNewGame_Click);
     bind(mnuNewPlayers, &frmMain::mnuNewPlayers_Click);
     bind(mnuExit, &frmMain::mnuExit_Click);
+    bind(mnuUndo, &frmMain::mnuUndo_Click);
+    bind(mnuKeepGame, &frmMain::mnuKeepGame_Click);
     bind(mnuRememberPlayers, &frmMain::mnuRememberPlayers_Click);
     bind(mnuUseKeyboard, &frmMain::mnuUseKeyboard_Click);
     bind(mnuScoringPreview, &frmMain::mnuScoringPreview_Click);
@@ -634,6 +658,7 @@ void frmMain::FinishStartUp()
                           QMessageBox::Information, QMessageBox::Ok);
         }
     }
+    RestoreKeptGame();
 }
 
 modDatabase::Options frmMain::CurrentOptions() const
@@ -646,8 +671,54 @@ modDatabase::Options frmMain::CurrentOptions() const
     return o;
 }
 
+void frmMain::KeepGame()
+{
+    // Off, nothing of this is touched.
+    if (!m_settings.value(Settings::KeepGame))
+        return;
+    const Game &game = m_turn->GameState();
+    if (KeptGame::InProgress(game))
+        KeptGame::Save(game);
+    else
+        KeptGame::Remove();
+}
+
+void frmMain::RestoreKeptGame()
+{
+    if (!m_settings.value(Settings::KeepGame) || !KeptGame::Exists())
+        return;
+    QStringList roster;
+    if (modDatabase::OpenDataFile(false, modDatabase::Access::Read)) {
+        roster = modDatabase::RosterNames();
+        modDatabase::CloseDataFile();
+    }
+    const KeptGame::Taken taken = KeptGame::Take([&roster](const QString &name) { return roster.contains(name); });
+    if (taken.game) {
+        m_turn->Resume(*taken.game);
+        mnuScoringSummary->setEnabled(taken.game->Seats() > 1);
+        return;
+    }
+    QString why;
+    switch (taken.refusal) {
+    case KeptGame::Refusal::OtherVersion:
+        why = tr("It was kept by another version of Tarno.");
+        break;
+    case KeptGame::Refusal::NotInRoster:
+        why = tr("%1 is no longer among the players.").arg(taken.name);
+        break;
+    case KeptGame::Refusal::Damaged:
+    case KeptGame::Refusal::None:
+        why = tr("Its file is damaged.");
+        break;
+    }
+    Seams::MsgBox(this, tr("Tarno - Unfinished Game"),
+                  Seams::JoinLines({tr("The unfinished game could not be restored and has been removed."), why}),
+                  QMessageBox::Warning, QMessageBox::Ok);
+}
+
 void frmMain::Form_Unload()
 {
+    KeepGame();
     const QStringList players = m_turn->GameState().Entries();
     // A file that cannot be opened passes in silence; one that opened and
     // still refused the write after the wait is said, or the player would
@@ -710,6 +781,20 @@ void frmMain::ShowPlayersDialog()
 }
 
 void frmMain::mnuExit_Click() { Unload(); }
+
+void frmMain::mnuKeepGame_Click()
+{
+    const bool on = !mnuKeepGame->isChecked();
+    mnuKeepGame->setChecked(on);
+    m_settings.set(Settings::KeepGame, on);
+}
+
+void frmMain::mnuUndo_Click()
+{
+    // The model refuses what may not be undone (the computer's entries among them).
+    m_turn->Undo();
+    RunFlow();
+}
 
 void frmMain::SwitchOption(TurnModel::Option option) { m_turn->SetOption(option, !m_turn->OptionOn(option)); }
 

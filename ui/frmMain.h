@@ -90,6 +90,8 @@ public:
     void mnuNewGame_Click();
     void mnuNewPlayers_Click();
     void mnuExit_Click();
+    void mnuUndo_Click();
+    void mnuKeepGame_Click();
     void mnuRememberPlayers_Click();
     void mnuUseKeyboard_Click();
     void mnuScoringPreview_Click();
@@ -147,12 +149,14 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuNewGame = nullptr;
     QAction *mnuNewPlayers = nullptr;
+    QAction *mnuUndo = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
     QAction *mnuRememberPlayers = nullptr;
     QAction *mnuUseKeyboard = nullptr;
     QAction *mnuScoringPreview = nullptr;
     QAction *mnuAnimation = nullptr;
+    QAction *mnuKeepGame = nullptr;
     QAction *mnuCoach = nullptr;
     QMenu *mnuComputerStrength = nullptr;
     QAction *mnuExpert = nullptr;
@@ -188,6 +192,11 @@ private:
     void FinishGame();
     // The strength remembered from an earlier run.
     void LoadComputerStrength();
+    // Options > Keep Unfinished Game: the game in progress kept at the end
+    // of the run (or nothing kept, when it is not in progress), and the one
+    // kept by the last run restored at the start.
+    void KeepGame();
+    void RestoreKeptGame();
     // While the computer plays, the board takes no clicks or keys.
     bool BoardLocked() const { return m_computer->ComputerTurn(); }
     // Follows the turn model: its signals reach the view and the screen reader.

@@ -141,8 +141,10 @@ void tst_startup::menuTree()
     const Item items[] = {
         {"mnuNewGame", "&New Game", QKeySequence(Qt::Key_F3), false, false},
         {"mnuNewPlayers", "Change &Players...", {}, false, false},
+        {"mnuUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false},
         {"mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), false, false},
         {"mnuRememberPlayers", "&Remember Players", {}, true, false},
+        {"mnuKeepGame", "Keep &Unfinished Game", {}, true, false},
         {"mnuUseKeyboard", "Use &Keyboard", QKeySequence(Qt::CTRL | Qt::Key_K), true, false},
         {"mnuScoringPreview", "Show &Scoring Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true, false},
         {"mnuAnimation", "&Animate Rolling", QKeySequence(Qt::CTRL | Qt::Key_A), true, true},
@@ -171,9 +173,12 @@ void tst_startup::menuTree()
     QStringList options;
     for (QAction *a : w->mnuOptions->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    QCOMPARE(options, QStringList({"mnuRememberPlayers", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
+    QCOMPARE(options, QStringList({"mnuRememberPlayers", "mnuKeepGame", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
                                    "mnuCoach", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
     QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
+    QCOMPARE(w->mnuFile->actions().at(3)->objectName(), QStringLiteral("mnuUndo"));
+    QCOMPARE(w->mnuFile->actions().at(4)->isSeparator(), true);
+    QVERIFY(!w->mnuUndo->isEnabled()); // nothing entered yet
     QCOMPARE(w->mnuHelp->actions().at(1)->isSeparator(), true);
     // A checkable item toggles once per trigger.
     w->mnuRememberPlayers->trigger();
