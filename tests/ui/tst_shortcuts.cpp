@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmCoach.h"
+#include "ui/Accessibility.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ void tst_shortcuts::shortcutRuns_data()
         {"Ctrl+K", Qt::Key_K, ctrl, "mnuUseKeyboard"},
         {"Ctrl+P", Qt::Key_P, ctrl, "mnuScoringPreview"},
         {"Ctrl+A", Qt::Key_A, ctrl, "mnuAnimation"},
+        {"Ctrl+Z", Qt::Key_Z, ctrl, "undo"},
     };
     for (const Row &r : rows) {
         QTest::addRow("%s in the main window", r.name) << r.key << r.modifiers << false << QString::fromLatin1(r.effect);
@@ -118,6 +120,13 @@ void tst_shortcuts::shortcutRuns()
     } else if (effect == QLatin1String("exit")) {
         QCOMPARE(end->count, 1);
         QVERIFY(w->HasUnloaded());
+    } else if (effect == QLatin1String("undo")) {
+        // The turn's entry taken back: Threes open again, the player choosing.
+        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(-1));
+        QVERIFY(w->Turn().ChoosingCategory());
+        QVERIFY(w->Turn().CategorySelectable(3));
+        QVERIFY(!Action("mnuUndo")->isEnabled());
+        QCOMPARE(Accessibility::LastAnnouncement(w.get()), QStringLiteral("Undone: 9 in Threes."));
     } else if (effect == QLatin1String("help")) {
         QVERIFY(HelpViewer::Window(w.get()));
         QVERIFY(HelpViewer::Window(w.get())->isVisible());
