@@ -23,6 +23,8 @@ void IsolateSettings()
     static QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    // The application data folder too (a kept unfinished game lives there).
+    qputenv("XDG_DATA_HOME", (folder.path() + QStringLiteral("/data")).toUtf8());
 }
 } // namespace
 Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)

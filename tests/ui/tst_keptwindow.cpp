@@ -1,0 +1,161 @@
+// Keep Unfinished Game on the main window: Exit mid-turn and the next start
+// goes on where the game stood; off, nothing is kept; a kept file that cannot
+// be trusted is refused with one message; the data file is not touched by
+// the restoring.
+
+#include "GameDriver.h"
+#include "ModelPlay.h"
+#include "TestSupport.h"
+
+#include "game/KeptGame.h"
+#include "game/Settings.h"
+#include "game/modCommon.h"
+#include "ui/frmMain.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTest>
+
+using namespace TestSupport;
+
+class tst_keptwindow : public QObject, private GameDoubles
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void exitMidTurnAndStartAgain_data();
+    void exitMidTurnAndStartAgain();
+    void untrustedKeptGameRefusedOnce_data();
+    void untrustedKeptGameRefusedOnce();
+
+private:
+    void Start()
+    {
+        w.reset(new frmMain);
+        w->show();
+        w->FinishStartUp();
+        Settle();
+    }
+    QByteArray DataFileHash() const
+    {
+        QFile f(data->Path());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    std::unique_ptr<frmMain> w;
+};
+
+void tst_keptwindow::init()
+{
+    MakeDoubles();
+    QVERIFY(data->CreateFresh());
+    KeptGame::Remove();
+    Settings().set(Settings::KeepGame, false);
+}
+
+void tst_keptwindow::cleanup()
+{
+    w.reset();
+    DropDoubles();
+    KeptGame::Remove();
+}
+
+void tst_keptwindow::exitMidTurnAndStartAgain_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("closeBox"); // the window's close rather than Exit
+    QTest::newRow("kept, Exit") << true << false;
+    QTest::newRow("kept, the window closed") << true << true;
+    QTest::newRow("not kept") << false << false;
+}
+
+void tst_keptwindow::exitMidTurnAndStartAgain()
+{
+    QFETCH(bool, keep);
+    QFETCH(bool, closeBox);
+    Start();
+    w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    if (keep)
+        w->findChild<QAction *>(QStringLiteral("mnuKeepGame"))->trigger();
+    QCOMPARE(w->findChild<QAction *>(QStringLiteral("mnuKeepGame"))->isChecked(), keep);
+    w->Turn().SetSeats({modCommon::PlaceholderName(1), modCommon::PlaceholderName(2)});
+    w->StartNewGame();
+    PlayTurn(*w, *dice, *messages, {4, 4, 4, 1, 2}, 4);
+    RollWith(*w, *dice, {6, 5, 5, 2, 5});
+    ClickDie(*w, 0);
+    ClickDie(*w, 3);
+    const QStringList before = Describe(w->Turn());
+    QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
+    if (closeBox)
+        w->close();
+    else
+        w->mnuExit_Click();
+    QVERIFY(w->HasUnloaded());
+    QCOMPARE(KeptGame::Exists(), keep);
+    w.reset();
+
+    const QByteArray stored = DataFileHash();
+    messages->Clear();
+    Start();
+    QCOMPARE(DataFileHash(), stored); // the restoring reads the roster only
+    QVERIFY(messages->asked.isEmpty());
+    QVERIFY(!KeptGame::Exists());
+    if (!keep) {
+        QCOMPARE(w->Turn().RollCount(), qint16(0));
+        QCOMPARE(w->Turn().GameState().Score(1, 4), qint16(-1));
+        return;
+    }
+    QCOMPARE(Describe(w->Turn()), before);
+    // The dice where they lay: two in the roll row, on the window too.
+    QCOMPARE(DieTop(*w, 0), int(TurnModel::RollRow));
+    QCOMPARE(DieTop(*w, 1), int(TurnModel::KeepRow));
+    // And the game goes on from there.
+    RollWith(*w, *dice, {5, 5});
+    QCOMPARE(w->Turn().RollCount(), qint16(2));
+}
+
+void tst_keptwindow::untrustedKeptGameRefusedOnce_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("why");
+    Game bob({QStringLiteral("Bob")});
+    bob.Roll({1, 2, 3, 4, 5});
+    Game other({modCommon::PlaceholderName(1)});
+    other.Roll({1, 2, 3, 4, 5});
+    QTest::newRow("damaged") << QByteArray("{\"version\":1,\"seats\":") << QStringLiteral("Its file is damaged.");
+    QTest::newRow("another version") << other.ToJson().replace("\"version\":1", "\"version\":9")
+                                     << QStringLiteral("It was kept by another version of Tarno.");
+    QTest::newRow("a player gone from the roster") << bob.ToJson() << QStringLiteral("Bob is no longer among the players.");
+}
+
+void tst_keptwindow::untrustedKeptGameRefusedOnce()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, why);
+    Settings().set(Settings::KeepGame, true);
+    {
+        QFile f(KeptGame::FilePath());
+        QVERIFY(QDir().mkpath(QFileInfo(f).absolutePath()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const QByteArray stored = DataFileHash();
+    Start();
+    QCOMPARE(messages->asked.size(), 1);
+    QCOMPARE(messages->asked.at(0).title, QStringLiteral("Tarno - Unfinished Game"));
+    QCOMPARE(messages->asked.at(0).text,
+             QStringLiteral("The unfinished game could not be restored and has been removed.\r\n") + why);
+    QVERIFY(!KeptGame::Exists());
+    QCOMPARE(DataFileHash(), stored);
+    QCOMPARE(w->Turn().RollCount(), qint16(0)); // a new game
+    // Once: the next start says nothing.
+    w.reset();
+    messages->Clear();
+    Start();
+    QVERIFY(messages->asked.isEmpty());
+}
+
+QTEST_MAIN(tst_keptwindow)
+#include "tst_keptwindow.moc"
