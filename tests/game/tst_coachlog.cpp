@@ -41,6 +41,7 @@ private slots:
     void whatIsADecision();
     void costsAreTheSolversDifferences();
     void aNewGameStartsAfresh();
+    void anUndoneEntryIsDropped();
 };
 
 void tst_coachlog::initTestCase()
@@ -176,6 +177,29 @@ void tst_coachlog::aNewGameStartsAfresh()
     QCOMPARE(log.Of(1).size(), 1);
     log.Observe(At(Phase::Waiting, 0, Fives, 0));
     QVERIFY(log.Empty());
+}
+
+void tst_coachlog::anUndoneEntryIsDropped()
+{
+    Coach::DecisionLog log;
+    log.Observe(At(Phase::ChoosingDice, 1, Fives, 0x1F));
+    log.Observe(At(Phase::Rolling, 1, Fives, 0x15));
+    log.Observe(At(Phase::ChoosingCategory, 2, Fives, 0x1F));
+    QVERIFY(log.CategoryChosen(13));
+    QCOMPARE(log.Of(1).size(), 2);
+    log.Observe(At(Phase::Waiting, 0, Fives, 0, 2));
+    // Only the seat's last entry, and only that category.
+    QVERIFY(!log.CategoryUndone(2, 13));
+    QVERIFY(!log.CategoryUndone(1, 5));
+    QVERIFY(log.CategoryUndone(1, 13));
+    QCOMPARE(log.Of(1).size(), 1);
+    QCOMPARE(log.Of(1).at(0).kind, Decision::Keep);
+    QVERIFY(!log.CategoryUndone(1, 13));
+    // The choice made again is logged from the same position.
+    QVERIFY(log.CategoryChosen(5));
+    QCOMPARE(log.Of(1).size(), 2);
+    QCOMPARE(log.Of(1).at(1).category, qint16(5));
+    QCOMPARE(log.Of(1).at(1).before.rollCount, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_coachlog)
