@@ -7,12 +7,14 @@
 #include "ModelPlay.h"
 #include "TestSupport.h"
 
+#include "data/modDatabase.h"
 #include "game/KeptGame.h"
 #include "game/Settings.h"
 #include "game/modCommon.h"
 #include "ui/frmMain.h"
 
 #include <QCryptographicHash>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTest>
 
@@ -28,6 +30,7 @@ private slots:
     void exitMidTurnAndStartAgain();
     void untrustedKeptGameRefusedOnce_data();
     void untrustedKeptGameRefusedOnce();
+    void restoredGameFinishedRecordsOnce();
 
 private:
     void Start()
@@ -46,6 +49,24 @@ private:
     }
     std::unique_ptr<frmMain> w;
 };
+
+namespace {
+qint64 GamesPlayed(const QString &name)
+{
+    if (!modDatabase::OpenDataFile(false))
+        return -1;
+    qint64 games = -1;
+    {
+        QSqlQuery q(modDatabase::DataFileDatabase());
+        q.prepare(QStringLiteral("SELECT GamesPlayed FROM Player WHERE PlayerName = ?"));
+        q.addBindValue(name);
+        if (q.exec() && q.next())
+            games = q.value(0).toLongLong();
+    }
+    modDatabase::CloseDataFile();
+    return games;
+}
+} // namespace
 
 void tst_keptwindow::init()
 {
@@ -155,6 +176,38 @@ void tst_keptwindow::untrustedKeptGameRefusedOnce()
     messages->Clear();
     Start();
     QVERIFY(messages->asked.isEmpty());
+}
+
+void tst_keptwindow::restoredGameFinishedRecordsOnce()
+{
+    QVERIFY(modDatabase::OpenDataFile(false));
+    QCOMPARE(modDatabase::AddRosterName(QStringLiteral("Ann")), modDatabase::RosterChange::Done);
+    modDatabase::CloseDataFile();
+    QCOMPARE(GamesPlayed(QStringLiteral("Ann")), qint64(0));
+    // Ann's last turn, kept after its first roll.
+    Game last({QStringLiteral("Ann")});
+    for (int k = 1; k <= 12; ++k)
+        last.SetScore(1, k, 0);
+    last.SetScore(1, Game::Slots, 0);
+    QVERIFY(last.Roll({6, 6, 6, 6, 5}));
+    Settings().set(Settings::KeepGame, true);
+    QVERIFY(KeptGame::Save(last));
+
+    Start();
+    QCOMPARE(w->Turn().GameState(), last);
+    messages->Answer(QMessageBox::Yes); // satisfied with the roll
+    ClickRoll(*w);
+    ClickCategory(*w, 13);
+    Settle();
+    QCOMPARE(w->Turn().GameState().Score(1, 13), qint16(29));
+    QCOMPARE(GamesPlayed(QStringLiteral("Ann")), qint64(1));
+    // Finished: nothing kept at the end, nothing restored and counted again.
+    w->mnuExit_Click();
+    QVERIFY(!KeptGame::Exists());
+    w.reset();
+    Start();
+    QCOMPARE(w->Turn().RollCount(), qint16(0));
+    QCOMPARE(GamesPlayed(QStringLiteral("Ann")), qint64(1));
 }
 
 QTEST_MAIN(tst_keptwindow)
