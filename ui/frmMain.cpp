@@ -42,31 +42,32 @@ constexpr int ClientHeight = 4560;
 const QColor FeltColour(34, 94, 58);
 const QColor FeltText(236, 240, 226);
 
+// The scoreboard's name labels; their tooltips come from the rule table.
 struct CategoryRow
 {
-    const char *name;
-    int leaders; // the dots after the category's name
-    const char *tooltip;
+    const char *objectName;
 };
 
 const CategoryRow Categories[14] = {
-    {nullptr, 0, nullptr},
-    {"lblOnes", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of ones showing.")},
-    {"lblTwos", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of twos showing.")},
-    {"lblThrees", 2, QT_TRANSLATE_NOOP("frmMain", "Score total of threes showing.")},
-    {"lblFours", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of fours showing.")},
-    {"lblFives", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of fives showing.")},
-    {"lblSixes", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of sixes showing.")},
-    {"lbl3OfAKindLbl", 2, QT_TRANSLATE_NOOP("frmMain", "Three of one die type. (Score total of die showing.)")},
-    {"lbl4ofAKindLbl", 4, QT_TRANSLATE_NOOP("frmMain", "Four of one die type. (Score total of die showing.)")},
-    {"lblFullHouseLbl", 9, QT_TRANSLATE_NOOP("frmMain", "Two of a kind + three of a kind. (Score 25.)")},
-    {"lblSmallStraightLbl", 4, QT_TRANSLATE_NOOP("frmMain", "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)")},
-    {"lblLargeStraightLbl", 3, QT_TRANSLATE_NOOP("frmMain", "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)")},
-    {"lblTarnoLbl", 16, QT_TRANSLATE_NOOP("frmMain", "Five of one die type. (Score 50.)")},
-    {"lblChanceLbl", 13, QT_TRANSLATE_NOOP("frmMain", "Score total of die showing.")},
+    {nullptr},
+    {"lblOnes"},
+    {"lblTwos"},
+    {"lblThrees"},
+    {"lblFours"},
+    {"lblFives"},
+    {"lblSixes"},
+    {"lbl3OfAKindLbl"},
+    {"lbl4ofAKindLbl"},
+    {"lblFullHouseLbl"},
+    {"lblSmallStraightLbl"},
+    {"lblLargeStraightLbl"},
+    {"lblTarnoLbl"},
+    {"lblChanceLbl"},
 };
 
-// The categories' names on the sheet, each with the dots that lead to its box.
+// The categories' names on the sheet, each with the dots that lead to its
+// box: a caption of the board's layout, its dots chosen for each language
+// (the names themselves, as said and shown elsewhere, are the rule table's).
 const char *const CategoryCaptions[14] = {
     nullptr,
     QT_TRANSLATE_NOOP("frmMain", "Ones...."), QT_TRANSLATE_NOOP("frmMain", "Twos...."),
@@ -307,8 +308,8 @@ void frmMain::BuildScoreboard()
         const bool left = k <= 6;
         const int row = left ? k : k - 6;
         auto *name = new CaptionLabel(fraScoreboard, tr(CategoryCaptions[k]));
-        name->setObjectName(QLatin1String(Categories[k].name));
-        name->setToolTip(tr(Categories[k].tooltip));
+        name->setObjectName(QLatin1String(Categories[k].objectName));
+        name->setToolTip(Scoring::CategoryTip(k));
         int nameLeft = left ? 120 : 1320;
         if (k == 3)
             nameLeft = 105;
