@@ -524,7 +524,22 @@ void frmMain::Form_Load()
     PlayerNames.Redim(1);
     PlayerNames(1) = modCommon::PlaceholderName(1);
 
-    m_stored = modDatabase::ReadSetup();
+    {
+        // The window shows at once: a file another program holds is waited
+        // for, and the player asked, once it shows (FinishStartUp).
+        const modDatabase::NoWait noWait;
+        m_stored = modDatabase::ReadSetup();
+    }
+    ApplyStoredSetup();
+    RestoreCoach();
+    // After the window shows, or before anything else when it never does.
+    QTimer::singleShot(0, this, [this] { FinishStartUp(); });
+}
+
+void frmMain::ApplyStoredSetup()
+{
+    PlayerNames.Redim(1);
+    PlayerNames(1) = modCommon::PlaceholderName(1);
     if (m_stored.options) {
         mnuRememberPlayers->setChecked(m_stored.options->RememberPlayers);
         mnuUseKeyboard->setChecked(m_stored.options->UseKeyboard);
@@ -544,7 +559,49 @@ void frmMain::Form_Load()
     mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
     modCommon::InitSessionStats();
     StartNewGame();
-    RestoreCoach();
+}
+
+void frmMain::FinishStartUp()
+{
+    if (!m_startUpPending || m_unloaded)
+        return;
+    m_startUpPending = false;
+    // Held by another program: wait for it (the wait shows), then ask. The
+    // game that began on the defaults starts again on the stored options and
+    // players before the player has done anything in it.
+    bool retried = false;
+    while (!m_stored.read && m_stored.failure == modDatabase::OpenFailure::Busy) {
+        m_stored = modDatabase::ReadSetup();
+        retried = true;
+        if (m_stored.read || m_stored.failure != modDatabase::OpenFailure::Busy)
+            break;
+        const auto answer = Seams::MsgBox(
+            this, QStringLiteral("Tarno - Data File Busy"),
+            Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
+                              modDatabase::FailureCause(m_stored.failure) + QLatin1Char('.'),
+                              QString(),
+                              QStringLiteral("Retry to wait for it again; Cancel plays on without the"),
+                              QStringLiteral("stored options and players (nothing of them is changed).")}),
+            QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+        if (answer != QMessageBox::Retry)
+            break;
+    }
+    if (retried && m_stored.read)
+        ApplyStoredSetup();
+    // A name stored as bytes that are not text: repaired in the file (in one
+    // transaction), and the player told which.
+    if (m_stored.read && m_stored.damagedText) {
+        bool failed = false;
+        const QStringList repaired = modDatabase::RepairDamagedText(&failed);
+        if (!repaired.isEmpty()) {
+            QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
+                              QStringLiteral("and have been repaired; they now read:")};
+            for (const QString &name : repaired)
+                lines.append(QStringLiteral("    ") + name);
+            Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines),
+                          QMessageBox::Information, QMessageBox::Ok);
+        }
+    }
 }
 
 modDatabase::Options frmMain::CurrentOptions() const
@@ -565,12 +622,20 @@ void frmMain::Form_Unload()
     // A file that cannot be opened passes in silence; one that opened and
     // still refused the write after the wait is said, or the player would
     // find the old options at the next start without knowing why.
-    if (modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers)
-        == modDatabase::SaveResult::Failed) {
+    const modDatabase::SaveResult saved =
+        modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers);
+    if (saved == modDatabase::SaveResult::Failed) {
         Seams::MsgBox(this, tr("Tarno - Data File Error"),
                       Seams::JoinLines(tr("The data file could not be written.\n"
                                            "The options and players were not saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
+    } else if (saved == modDatabase::SaveResult::Saved) {
+        // What is stored now is where a later save counts its changes from.
+        m_startOptions = CurrentOptions();
+        m_startPlayers = players;
+        m_stored.read = true;
+        m_stored.setupDamaged = false;
+        m_stored.storedNames = players;
     }
 }
 
