@@ -3,6 +3,7 @@
 #include "ui/frmMain.h"
 
 #include "data/modDatabase.h"
+#include "game/SettingsFile.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
@@ -751,13 +752,16 @@ void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
     mnuExpert->setChecked(expert);
     mnuCasual->setChecked(!expert);
     m_computer->SetStrength(strength);
-    Preferences().setValue(StrengthKey, expert ? QStringLiteral("Expert") : QStringLiteral("Casual"));
+    // A store that is no regular file of a sane size is left alone.
+    if (SettingsFile::Usable())
+        Preferences().setValue(StrengthKey, expert ? QStringLiteral("Expert") : QStringLiteral("Casual"));
 }
 
 void frmMain::LoadComputerStrength()
 {
     // Anything but "Casual" (nothing stored yet, or a value of no meaning) is the Expert.
-    const bool casual = Preferences().value(StrengthKey).toString() == QLatin1String("Casual");
+    const bool casual =
+        SettingsFile::Usable() && Preferences().value(StrengthKey).toString() == QLatin1String("Casual");
     mnuExpert->setChecked(!casual);
     mnuCasual->setChecked(casual);
     m_computer->SetStrength(casual ? ComputerPlayer::Strength::Casual : ComputerPlayer::Strength::Expert);

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+
+#include "game/SettingsFile.h"
 #include <QTimer>
 
 namespace {
@@ -17,9 +19,18 @@ namespace {
 // the data file keeps exactly its own tables.
 const QString CoachKey = QStringLiteral("Coach/Open");
 
-bool CoachRemembered() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(CoachKey, false).toBool(); }
+// A store that is no regular file of a sane size is neither read nor written.
+bool CoachRemembered()
+{
+    return SettingsFile::Usable()
+           && QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(CoachKey, false).toBool();
+}
 
-void RememberCoach(bool open) { QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).setValue(CoachKey, open); }
+void RememberCoach(bool open)
+{
+    if (SettingsFile::Usable())
+        QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).setValue(CoachKey, open);
+}
 
 } // namespace
 
