@@ -121,12 +121,15 @@ void tst_settingsfile::oddStore()
         watchdog = std::thread([&] {
             for (int i = 0; i < 200 && !done; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (done)
-                return;
-            rescued = true;
-            const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
+            // Each reading of it waits for a writer: one comes each time.
+            while (!done) {
+                const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    rescued = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         });
     }
     auto w = std::make_unique<frmMain>();
