@@ -1,6 +1,7 @@
 #include "ui/SingleCopy.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -41,7 +42,15 @@ void BringToFront(QWidget *window)
 
 } // namespace
 
-QString ServerName() { return QStringLiteral("tarno-%1").arg(::getuid()); }
+QString ServerName()
+{
+    // The session's own folder where the desktop gives one (it is this
+    // user's alone); else a name with the user's number in the temporary folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime + QStringLiteral("/tarno-game");
+    return QStringLiteral("tarno-%1").arg(::getuid());
+}
 
 bool HandOver() { return AskRunningCopy(); }
 

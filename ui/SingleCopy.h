@@ -9,7 +9,8 @@ class QWidget;
 
 namespace SingleCopy {
 
-// The name of this user's local socket (in the temporary folder).
+// The name of this user's local socket: in XDG_RUNTIME_DIR where it is
+// set, else in the temporary folder with the user's number.
 QString ServerName();
 
 // True when a copy of the game of this user is running: it has been asked

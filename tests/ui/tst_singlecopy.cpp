@@ -5,8 +5,6 @@
 
 #include "TestSupport.h"
 
-#include "ui/SingleCopy.h"
-
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -38,6 +36,8 @@ private:
     void Start(QProcess &game);
     // Waits (counting polls, not time) until the running copy listens.
     bool Listening();
+    // The socket of the copy that runs, in the session's folder.
+    QString Socket() const { return m_dir.path() + QStringLiteral("/tmp/tarno-game"); }
     QTemporaryDir m_dir;
     QString m_program;
 };
@@ -64,6 +64,7 @@ void tst_singlecopy::Start(QProcess &game)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The socket's folder and the settings: this test's own.
     env.insert(QStringLiteral("TMPDIR"), m_dir.path() + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path() + QStringLiteral("/tmp"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
     game.setProcessEnvironment(env);
     game.start(m_program, {});
@@ -72,9 +73,8 @@ void tst_singlecopy::Start(QProcess &game)
 
 bool tst_singlecopy::Listening()
 {
-    const QString socket = m_dir.path() + QStringLiteral("/tmp/") + SingleCopy::ServerName();
     for (int poll = 0; poll < 400; ++poll) {
-        if (QFile::exists(socket))
+        if (QFile::exists(Socket()))
             return true;
         QTest::qWait(50);
     }
@@ -108,7 +108,7 @@ void tst_singlecopy::deadCopysSocketIsTakenOver()
     QVERIFY(Listening());
     dead.kill(); // its socket file stays behind
     QVERIFY(dead.waitForFinished(10000));
-    QVERIFY(QFile::exists(m_dir.path() + QStringLiteral("/tmp/") + SingleCopy::ServerName()));
+    QVERIFY(QFile::exists(Socket()));
 
     QProcess next;
     Start(next);
