@@ -1291,7 +1291,7 @@ void tst_frmPlayers::computerSeatNames()
     QFETCH(bool, refused);
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QVERIFY(d.lstPlayers.contains(QStringLiteral("Computer 5")));
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
