@@ -927,6 +927,10 @@ Sind Sie mit dem Wurf zufrieden?</translation>
         <source>Left %1 of %2</source>
         <translation>Links %1/%2</translation>
     </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Hinweise auf dem Spielbrett zeigen</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>

@@ -927,6 +927,10 @@ Are you satisfied with the roll?</source>
         <source>Left %1 of %2</source>
         <translation>Izda. %1 de %2</translation>
     </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Mostrar pistas en el tablero</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>

@@ -927,6 +927,10 @@ Are you satisfied with the roll?</source>
         <source>Left %1 of %2</source>
         <translation>Gauche %1/%2</translation>
     </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Afficher les conseils sur le plateau</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>

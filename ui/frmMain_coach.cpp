@@ -3,7 +3,11 @@
 
 #include "ui/frmMain.h"
 
+#include "game/Policy.h"
+#include "game/ShownBoard.h"
+#include "game/Solver.h"
 #include "ui/Accessibility.h"
+#include "ui/Controls.h"
 #include "ui/frmCoach.h"
 
 #include <QAction>
@@ -16,6 +20,7 @@ namespace {
 // Preferences beyond the four options live in the platform's settings store;
 // the data file keeps exactly its own tables.
 const QString CoachKey = QStringLiteral("Coach/Open");
+const QString HintsKey = QStringLiteral("Coach/Hints");
 
 bool CoachRemembered() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(CoachKey, false).toBool(); }
 
@@ -34,6 +39,41 @@ void frmMain::BuildCoachMenu()
         mnuCoach->setChecked(!mnuCoach->isChecked()); // the handler reverses the mark itself
         mnuCoach_Click();
     });
+    mnuHints = mnuOptions->addAction(tr("Show Hints on the Board"));
+    mnuHints->setObjectName(QStringLiteral("mnuHints"));
+    mnuHints->setCheckable(true);
+    mnuHints->setChecked(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(HintsKey, false).toBool());
+    connect(mnuHints, &QAction::toggled, this, [this](bool on) {
+        QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).setValue(HintsKey, on);
+        ShowHints();
+    });
+}
+
+void frmMain::ShowHints()
+{
+    const TurnModel &t = *m_turn;
+    const bool on = mnuHints->isChecked() && m_coach && m_coach->isVisible() && !m_computer->ComputerTurn()
+                    && m_board->Current() && t.RollPhase() == 0 && (t.DiceMovable() || t.ChoosingCategory())
+                    && Solve::Solver::instance().ready();
+    unsigned rollAgain = 0;
+    int category = 0;
+    if (on) {
+        const HintKey key{t.DieValues(), t.ChoosingCategory() ? 3 : t.RollCount(), Scoring::RowOf(t.CurrentPlayer())};
+        // Worked out once for each roll, not at every repaint.
+        if (!(key == m_hintKey)) {
+            m_hintKey = key;
+            const Computer::ExpertPolicy best(Solve::Solver::instance());
+            const Computer::Decision d = best.decide(key.dice, key.rolls, key.row);
+            m_hintRollAgain = d.kind == Computer::Decision::Kind::Keep ? ~d.keepMask & 0x1Fu : 0;
+            m_hintCategory = d.kind == Computer::Decision::Kind::Choose ? d.category : 0;
+        }
+        rollAgain = t.DiceMovable() ? m_hintRollAgain : 0;
+        category = t.ChoosingCategory() ? m_hintCategory : 0;
+    }
+    for (int i = 0; i < 5; ++i)
+        imgDie[std::size_t(i)]->SetHintMark((rollAgain >> i) & 1u);
+    for (int k = 1; k <= 13; ++k)
+        ScoreCell(k)->SetHintMark(k == category && t.CategorySelectable(k));
 }
 
 void frmMain::mnuCoach_Click()
@@ -61,6 +101,7 @@ void frmMain::ShowCoach(bool shown)
     if (!shown) {
         if (m_coach)
             m_coach->hide();
+        ShowHints();
         return;
     }
     if (!m_coach) {
@@ -71,6 +112,7 @@ void frmMain::ShowCoach(bool shown)
         connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
             mnuCoach->setChecked(false);
             RememberCoach(false);
+            ShowHints();
         });
         connect(m_coach, &frmCoach::speak, this,
                 [this](const QString &text, bool now) { Accessibility::CoachRemark(this, text, now); });
@@ -85,4 +127,5 @@ void frmMain::ShowCoach(bool shown)
     if (playing)
         activateWindow();
     m_coach->Follow();
+    ShowHints();
 }

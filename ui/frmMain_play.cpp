@@ -137,6 +137,7 @@ void frmMain::ShowTurn()
 {
     ShowDice();
     ShowScoreboard();
+    ShowHints();
 }
 
 void frmMain::ShowDice()

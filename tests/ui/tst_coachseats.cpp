@@ -6,8 +6,10 @@
 #include "TestSupport.h"
 
 #include "game/Solver.h"
+#include "ui/Accessibility.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
+#include "ui/Controls.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
 
@@ -31,6 +33,8 @@ private slots:
     void cleanup();
     void logOfAnySeat();
     void unitsInTheColumnHeads();
+    void hintsOnTheBoard_data();
+    void hintsOnTheBoard();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -143,6 +147,63 @@ void tst_coachseats::unitsInTheColumnHeads()
     QCoreApplication::processEvents();
     QCOMPARE(coach->lvwCoachOptions->headerItem()->text(1), QStringLiteral("Scores now (points)"));
     QCOMPARE(coach->lvwCoachOptions->headerItem()->text(2), QStringLiteral("Expected (points)"));
+}
+
+void tst_coachseats::hintsOnTheBoard_data()
+{
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("hints");  // the option ticked
+    QTest::addColumn<bool>("coachOpen");
+    QTest::addColumn<int>("rollAgain"); // bit i: die i marked
+    QTest::addColumn<int>("category");  // the category marked, or 0
+    QTest::newRow("four sixes: roll the one again") << QList<int>{6, 6, 6, 6, 1} << false << true << true << 0x10 << 0;
+    QTest::newRow("a large straight: keep them all") << QList<int>{1, 2, 3, 4, 5} << false << true << true << 0 << 0;
+    QTest::newRow("five sixes, choosing: Tarno") << QList<int>{6, 6, 6, 6, 6} << true << true << true << 0 << 12;
+    QTest::newRow("a large straight, choosing") << QList<int>{2, 3, 4, 5, 6} << true << true << true << 0 << 11;
+    QTest::newRow("the option off") << QList<int>{6, 6, 6, 6, 1} << false << false << true << 0 << 0;
+    QTest::newRow("the option off, choosing") << QList<int>{6, 6, 6, 6, 6} << true << false << true << 0 << 0;
+    QTest::newRow("the coach closed") << QList<int>{6, 6, 6, 6, 1} << false << true << false << 0 << 0;
+}
+
+// With the coach open and the option ticked, the board marks the dice best
+// play would roll again, or the category it would choose; the marks are
+// apart from the cursor's and the screen reader hears nothing of them.
+void tst_coachseats::hintsOnTheBoard()
+{
+    QFETCH(QList<int>, faces);
+    QFETCH(bool, accept);
+    QFETCH(bool, hints);
+    QFETCH(bool, coachOpen);
+    QFETCH(int, rollAgain);
+    QFETCH(int, category);
+    QAction *option = w->findChild<QAction *>(QStringLiteral("mnuHints"));
+    QVERIFY(option);
+    QVERIFY(!option->isChecked()); // off at first
+    option->setChecked(hints);
+    w->findChild<QAction *>(QStringLiteral("mnuUseKeyboard"))->setChecked(true);
+    if (!coachOpen)
+        w->findChild<QAction *>(QStringLiteral("mnuCoach"))->trigger();
+    QCOMPARE(coach->isVisible(), coachOpen);
+    dice->Push({faces[0], faces[1], faces[2], faces[3], faces[4]});
+    ClickRoll(*w);
+    FinishRoll(*w);
+    if (accept) {
+        messages->Answer(QMessageBox::Yes);
+        ClickRoll(*w);
+    }
+    const QString said = Accessibility::LastAnnouncement(w.get());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(w->imgDie[std::size_t(i)]->HintMark(), bool((rollAgain >> i) & 1));
+    for (int k = 1; k <= 13; ++k)
+        QCOMPARE(w->ScoreCell(k)->HintMark(), k == category);
+    // The keyboard cursor keeps its own mark.
+    if (!accept)
+        QVERIFY(w->imgDie[2]->PictureInverted());
+    // Ticking the option tells nothing new.
+    option->setChecked(!hints);
+    QCOMPARE(Accessibility::LastAnnouncement(w.get()), said);
+    QVERIFY(!said.contains(QStringLiteral("hint"), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(tst_coachseats)
