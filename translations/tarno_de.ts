@@ -442,10 +442,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Trainer: %1.</translation>
     </message>
     <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>Das Spiel kostete %1 Punkte, %2 Prozent des besten Spiels erreicht.</translation>
-    </message>
-    <message>
         <source>%1 cost %2 points; best was %3</source>
         <translation>%1 kostete %2 Punkte; am besten war %3</translation>
     </message>

@@ -442,10 +442,6 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>Entrenador: %1.</translation>
     </message>
     <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>La partida costó %1 puntos, se alcanzó el %2 por ciento de la mejor jugada.</translation>
-    </message>
-    <message>
         <source>%1 cost %2 points; best was %3</source>
         <translation>%1 costó %2 puntos; lo mejor era %3</translation>
     </message>

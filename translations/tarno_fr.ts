@@ -442,10 +442,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>Coach : %1.</translation>
     </message>
     <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>La partie a coûté %1 points, %2 pour cent du meilleur jeu atteints.</translation>
-    </message>
-    <message>
         <source>%1 cost %2 points; best was %3</source>
         <translation>%1 a coûté %2 points ; le mieux était %3</translation>
     </message>

@@ -257,13 +257,8 @@ void frmCoach::AfterDecision()
     const Coach::Decision &d = log.constLast();
     QString text = tr("Coach: %1.").arg(LastDecisionText(d.before.seat));
     // The player's last entry: the whole game's figures too.
-    if (d.kind == Coach::Decision::Category && d.before.Filled() == 12) {
-        const double start = m_log.StartValue(d.before.seat);
-        const double cost = m_log.TotalCost(d.before.seat);
-        text += QLatin1Char(' ') + tr("Game cost %1 points, %2 percent of best play reached.")
-                    .arg(Coach::Points(cost))
-                    .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1) : QStringLiteral("100"));
-    }
+    if (d.kind == Coach::Decision::Category && d.before.Filled() == 12)
+        text += QLatin1Char(' ') + GameVerdict(d.before.seat);
     emit speak(text, false);
     // The log changed under an unchanged position.
     m_haveShown = false;
@@ -567,27 +562,28 @@ void frmCoach::ShowLog(const Coach::Position &p)
         lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
         const double cost = m_log.TotalCost(seat);
-        const double start = m_log.StartValue(seat);
         if (finished) {
-            // The total reached against what best play expected from the
-            // start, luck included.
-            const int total = modCommon::TotalScore(qint16(seat));
-            const QString gap = QString::number(qAbs(start - total), 'f', 1);
-            const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
-            const bool computer = modCommon::IsComputer(qint16(seat));
-            if (total <= start) {
-                lblCoachTotal->setText(
-                    computer ? tr("%1 lost %2 points to best play this game: %3% of its value.").arg(SeatName(seat), gap, share)
-                             : tr("You lost %1 points to best play this game: %2% of its value.").arg(gap, share));
-            } else {
-                lblCoachTotal->setText(
-                    computer ? tr("%1 scored %2 points above best play's value this game: %3% of it.").arg(SeatName(seat), gap, share)
-                             : tr("You scored %1 points above best play's value this game: %2% of it.").arg(gap, share));
-            }
+            lblCoachTotal->setText(GameVerdict(seat));
         } else {
             lblCoachTotal->setText(tr("Cost so far: %1 points.").arg(Coach::Points(cost)));
         }
     }
+}
+
+QString frmCoach::GameVerdict(int seat) const
+{
+    // The total reached against what best play expected from the start,
+    // luck included.
+    const double start = m_log.StartValue(seat);
+    const int total = modCommon::TotalScore(qint16(seat));
+    const QString gap = QString::number(qAbs(start - total), 'f', 1);
+    const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
+    const bool computer = modCommon::IsComputer(qint16(seat));
+    if (total <= start)
+        return computer ? tr("%1 lost %2 points to best play this game: %3% of its value.").arg(SeatName(seat), gap, share)
+                        : tr("You lost %1 points to best play this game: %2% of its value.").arg(gap, share);
+    return computer ? tr("%1 scored %2 points above best play's value this game: %3% of it.").arg(SeatName(seat), gap, share)
+                    : tr("You scored %1 points above best play's value this game: %2% of it.").arg(gap, share);
 }
 
 // ---------------------------------------------------------------- speech

@@ -81,6 +81,8 @@ private:
     void ShowLog(const Coach::Position &p);
     // The chooser's entries follow the seats of the game.
     void FillSeatChooser();
+    // A finished game's total against best play's value, in a player's words.
+    QString GameVerdict(int seat) const;
     void SetOptionHeaders(const QStringList &headers);
     void ShowOptionsUsable(bool usable);
     QPixmap DicePicture(const std::array<int, 7> &counts) const;

@@ -12,21 +12,10 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 #include <QTimer>
 
-namespace {
-
-// Preferences beyond the four options live in the platform's settings store;
-// the data file keeps exactly its own tables.
-const QString CoachKey = QStringLiteral("Coach/Open");
-const QString HintsKey = QStringLiteral("Coach/Hints");
-
-bool CoachRemembered() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(CoachKey, false).toBool(); }
-
-void RememberCoach(bool open) { QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).setValue(CoachKey, open); }
-
-} // namespace
+// Whether the coach is open is a preference (Settings::CoachOpen), kept at
+// once; the item's check mark shows it.
 
 void frmMain::BuildCoachMenu()
 {
@@ -42,9 +31,9 @@ void frmMain::BuildCoachMenu()
     mnuHints = mnuOptions->addAction(tr("Show Hints on the Board"));
     mnuHints->setObjectName(QStringLiteral("mnuHints"));
     mnuHints->setCheckable(true);
-    mnuHints->setChecked(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(HintsKey, false).toBool());
+    mnuHints->setChecked(m_settings.value(Settings::CoachHints));
     connect(mnuHints, &QAction::toggled, this, [this](bool on) {
-        QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).setValue(HintsKey, on);
+        m_settings.set(Settings::CoachHints, on);
         ShowHints();
     });
 }
@@ -78,20 +67,21 @@ void frmMain::ShowHints()
 
 void frmMain::mnuCoach_Click()
 {
-    mnuCoach->setChecked(!mnuCoach->isChecked());
-    RememberCoach(mnuCoach->isChecked());
-    ShowCoach(mnuCoach->isChecked());
+    const bool open = !m_settings.value(Settings::CoachOpen);
+    m_settings.set(Settings::CoachOpen, open);
+    mnuCoach->setChecked(open);
+    ShowCoach(open);
     Accessibility::OptionSwitched(this, mnuCoach);
 }
 
 void frmMain::RestoreCoach()
 {
-    if (!CoachRemembered())
+    if (!m_settings.value(Settings::CoachOpen))
         return;
     mnuCoach->setChecked(true);
     // Beside the main window, once that is on the screen.
     QTimer::singleShot(0, this, [this] {
-        if (mnuCoach->isChecked() && !m_unloaded)
+        if (m_settings.value(Settings::CoachOpen) && !m_unloaded)
             ShowCoach(true);
     });
 }
@@ -110,8 +100,8 @@ void frmMain::ShowCoach(bool shown)
         // keys work there too.
         ShareKeysWith(m_coach);
         connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
+            m_settings.set(Settings::CoachOpen, false);
             mnuCoach->setChecked(false);
-            RememberCoach(false);
             ShowHints();
         });
         connect(m_coach, &frmCoach::speak, this,

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -531,6 +532,8 @@ void tst_coach::followsAWholeTwoPlayerGame()
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
     });
+    QStringList remarks;
+    connect(coach, &frmCoach::speak, this, [&](const QString &text, bool) { remarks << text; });
     CheckCoachFollows(QStringLiteral("at the start"));
     // Varied turns: a keep and a re-roll, an acceptance, a third roll, and the
     // categories in an order that costs something now and then.
@@ -577,6 +580,11 @@ void tst_coach::followsAWholeTwoPlayerGame()
                                 : QStringLiteral("You scored %1 points above best play's value this game: %2% of it.")
                                       .arg(total - start, 0, 'f', 1).arg(100.0 * total / start, 0, 'f', 1));
     }
+    // Each seat's last entry was told with its game's figures, those the
+    // coach's window showed.
+    for (int seat = 1; seat <= 2; ++seat)
+        QCOMPARE(remarks.filter(totals[std::size_t(seat)]).size(), 1);
+    QCOMPARE(remarks.filter(QStringLiteral(" this game: ")).size(), 2);
     // The answer Yes began a new game: the log is empty, the coach at its start.
     QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
     QVERIFY(coach->Log().Empty());
