@@ -510,7 +510,7 @@ void frmCoach::ShowCategories(const Coach::Position &p)
 void frmCoach::FillSeatChooser()
 {
     QStringList entries{tr("Current player")};
-    for (int seat = 1; seat <= modGlobalVars::PlayerNames.UBound(); ++seat)
+    for (int seat = 1; seat <= m_model->GameState().Seats(); ++seat)
         entries.append(SeatName(seat));
     QStringList shown;
     for (int i = 0; i < cboCoachSeat->count(); ++i)
@@ -554,9 +554,8 @@ void frmCoach::ShowLog(const Coach::Position &p)
     if (!log.isEmpty())
         lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
 
-    bool finished = seat >= 1 && seat <= modGlobalVars::ScoreSheet.UBound();
-    for (int k = 1; finished && k <= 13; ++k)
-        finished = modGlobalVars::ScoreSheet(seat, k) >= 0;
+    const Game &game = m_model->GameState();
+    const bool finished = seat >= 1 && seat <= game.Seats() && game.SheetFull(seat);
     if (log.isEmpty() || !m_log.AllValued(seat)) {
         lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
@@ -574,10 +573,10 @@ QString frmCoach::GameVerdict(int seat) const
     // The total reached against what best play expected from the start,
     // luck included.
     const double start = m_log.StartValue(seat);
-    const int total = modCommon::TotalScore(qint16(seat));
+    const int total = m_model->GameState().Total(seat);
     const QString gap = QString::number(qAbs(start - total), 'f', 1);
     const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
-    const bool computer = modCommon::IsComputer(qint16(seat));
+    const bool computer = m_model->GameState().IsComputer(seat);
     if (total <= start)
         return computer ? tr("%1 lost %2 points to best play this game: %3% of its value.").arg(SeatName(seat), gap, share)
                         : tr("You lost %1 points to best play this game: %2% of its value.").arg(gap, share);

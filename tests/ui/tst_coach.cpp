@@ -523,7 +523,7 @@ void tst_coach::followsAWholeTwoPlayerGame()
         // Behind the results window the coach shows the finished seat's game.
         const int seat = w->Turn().CurrentPlayer();
         totals[std::size_t(seat)] = coach->lblCoachTotal->text();
-        scores[std::size_t(seat)] = modCommon::TotalScore(qint16(seat));
+        scores[std::size_t(seat)] = w->Turn().GameState().Total(seat);
         QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), decisions[std::size_t(seat)]);
     });
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
