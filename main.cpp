@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QTimer>
 
+#include "data/DataLocation.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
 #include "ui/frmMain.h"
@@ -13,8 +15,18 @@ int main(int argc, char *argv[])
     frmMain::ApplyApplicationFont();
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
+    // Beside the program, or the player's own copy where it is installed
+    // read-only; chosen before the window reads the options.
+    const DataLocation::Choice data = DataLocation::Prepare(DataLocation::InstalledPlaces());
+    Seams::SetDataFilePath(data.path);
     frmMain window;
     SetApplicationIconAfterFirstPaint(&window);
     window.show();
+    if (!data.problem.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, problem = data.problem] {
+            Seams::MsgBox(&window, QCoreApplication::translate("DataLocation", "Tarno - Data File Error"), problem,
+                          QMessageBox::Critical, QMessageBox::Ok);
+        });
+    }
     return app.exec();
 }

@@ -3,7 +3,9 @@
 #include "game/Seams.h"
 #include "game/modCommon.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -31,6 +33,8 @@ int g_openCount = 0;
 OpenFailure g_lastOpenFailure = OpenFailure::None;
 // Set when a statement was refused because another connection held the file.
 bool g_sawBusy = false;
+// Set when a sound file of the game's could not be written.
+bool g_sawReadOnly = false;
 
 // Declared type of every column, by table and column (lower case), read when
 // the file is opened.
@@ -132,10 +136,19 @@ FailureReporter &Reporter()
     return reporter;
 }
 
-void ShowFailureMessage()
+void ShowFailureMessage(OpenFailure cause, const QString &path)
 {
     if (!Reporter())
         return;
+    // The file is there and sound: saying it may be missing would mislead.
+    if (cause == OpenFailure::ReadOnly) {
+        Reporter()(QStringLiteral("Tarno - Data File Error"),
+                   Seams::JoinLines({QCoreApplication::translate("modDatabase", "The data file '%1' cannot be written.")
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     QCoreApplication::translate("modDatabase",
+                                                                 "Options, players and scores will not be saved.")}));
+        return;
+    }
     Reporter()(QStringLiteral("Tarno - Data File Error"),
                Seams::JoinLines({QStringLiteral("There was an error opening the"),
                                  QStringLiteral("data file. Please make sure the file"),
@@ -307,6 +320,7 @@ bool TryOpen()
     SetBusyTimeout(g_busyWaitMs - waited.elapsed());
     const bool writable = CanWrite();
     SetBusyTimeout(g_busyWaitMs);
+    g_sawReadOnly = !writable;
     return writable;
 }
 
@@ -323,16 +337,19 @@ bool OpenDataFile(bool showMessage)
     g_openCount = 0;
     DropConnection();
     g_sawBusy = false;
+    g_sawReadOnly = false;
     if (TryOpen()) {
         g_openCount = 1;
         g_openPath = Seams::DataFilePath();
         g_lastOpenFailure = OpenFailure::None;
         return true;
     }
-    g_lastOpenFailure = g_sawBusy ? OpenFailure::Busy : OpenFailure::Unusable;
+    g_lastOpenFailure = g_sawBusy       ? OpenFailure::Busy
+                        : g_sawReadOnly ? OpenFailure::ReadOnly
+                                        : OpenFailure::Unusable;
     DropConnection();
     if (showMessage)
-        ShowFailureMessage();
+        ShowFailureMessage(g_lastOpenFailure, Seams::DataFilePath());
     return false;
 }
 

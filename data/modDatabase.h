@@ -32,9 +32,11 @@ void SetFailureReporter(FailureReporter reporter);
 // failure nothing is left open.
 // An opening while an earlier one is still open succeeds and shares it.
 bool OpenDataFile(bool showMessage);
-// Why the latest OpenDataFile failed: the file is missing, damaged or
-// write-protected, or another program held it for longer than the wait.
-enum class OpenFailure { None, Unusable, Busy };
+// Why the latest OpenDataFile failed: the file is missing or damaged, another
+// program held it for longer than the wait, or it is sound but cannot be
+// written (write-protected, or in a folder the player cannot write). The
+// failure message of a file that cannot be written names the file.
+enum class OpenFailure { None, Unusable, Busy, ReadOnly };
 OpenFailure LastOpenFailure();
 
 // How long one piece of work waits for another program that holds the file

@@ -2,6 +2,7 @@
 
 #include "ui/frmMain.h"
 
+#include "data/DataLocation.h"
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
@@ -463,7 +464,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::Form_Load()
 {
-    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
+    HelpFile = DataLocation::HelpFile(DataLocation::InstalledPlaces());
     CentreOnScreen();
     KeyboardOffered = false;
     m_turn->SetKeyCursor(2);

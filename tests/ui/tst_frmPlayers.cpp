@@ -6,6 +6,7 @@
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <random>
 
 using namespace modGlobalVars;
@@ -232,6 +235,7 @@ private slots:
     void remove();
 
     void withoutDataFile();
+    void dataFileThatCannotBeWritten();
 
     void play_data();
     void play();
@@ -903,6 +907,35 @@ void tst_frmPlayers::withoutDataFile()
     d.cmdPlay->click();
     QCOMPARE(CurrentPlayerNames(), (QStringList{P1, P2, P3}));
     QCOMPARE(messages.asked.size(), 1);
+}
+
+// The file is there and sound, but the player may not write it: the message
+// names the file and says so, instead of asking whether it exists.
+void tst_frmPlayers::dataFileThatCannotBeWritten()
+{
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    // Only the file is protected; the unprivileged user may write its folder.
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Dir()).constData(), geteuid() == 0 ? 0777 : 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Path()).constData(), 0444), 0);
+    SetPlayerNames({"Amy"});
+    ScriptedMessages messages;
+    {
+        Unprivileged user;
+        if (!user.Ok())
+            QSKIP("running as root without a way to act as an unprivileged user");
+        if (!QFile(m_file->Path()).open(QIODevice::ReadOnly))
+            QSKIP("the temporary directory is not readable by the unprivileged user");
+        frmPlayers d(nullptr);
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
+        QCOMPARE(messages.asked[0].text,
+                 QStringLiteral("The data file '%1' cannot be written.\r\nOptions, players and scores will not be saved.")
+                     .arg(m_file->Path()));
+        QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
+        // As without a data file: nothing to add or remove.
+        QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
+        QVERIFY(d.lstPlayers.isEmpty());
+    }
 }
 
 // ------------------------------------------------ play, close, placement
