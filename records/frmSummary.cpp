@@ -1,6 +1,7 @@
 #include "records/frmSummary.h"
 
 #include "game/modCommon.h"
+#include "game/Standings.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
 #include "ui/Accessibility.h"
@@ -103,6 +104,10 @@ frmSummary::frmSummary(QWidget *owner)
 
     cmdOK = FormLayout::OkButton(this, 3120, 3120, 1335, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmSummary::cmdOK_Click);
+    // Beside the OK button, under the grid: two lines of room.
+    lblWinner = Label(this, QStringLiteral("lblWinner"), QString(), 240, 3075, 2760, 450,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    lblWinner->SetWordWrap(true);
 
     AdjustLayout();
     FillSummary();
@@ -129,6 +134,7 @@ void frmSummary::AdjustLayout()
         for (CaptionLabel *label : {lblTotals, lblTotalLeft, lblTotalRight, lblTotalBonus, lblTotalTotal, lblTotalTarnos})
             Twips::SetTop(label, Twips::Top(label) + shift);
         Twips::SetTop(cmdOK, Twips::Top(cmdOK) + shift);
+        Twips::SetTop(lblWinner, Twips::Top(lblWinner) + shift);
         FormLayout::SetClientSize(this, ClientWidth, ClientHeight + shift);
     }
 
@@ -142,6 +148,7 @@ void frmSummary::AdjustLayout()
 void frmSummary::FillSummary()
 {
     int sumLeft = 0, sumRight = 0, sumBonus = 0, sumTotal = 0, sumTarnos = 0;
+    QList<int> totals;
     for (int p = 1; p <= PlayerNames.UBound(); ++p) {
         qint16 left = 0, right = 0;
         for (int slot = 1; slot <= 6; ++slot)
@@ -155,6 +162,8 @@ void frmSummary::FillSummary()
         // The first five of a kind counts through its own category, every
         // further one through its 100 bonus points; the Left bonus is below 100.
         const qint16 tarnos = qint16(bonus / 100 + (ScoreSheet(p, 12) > 0 ? 1 : 0));
+
+        totals.append(total);
 
         const int i = p - 1;
         lblName[i]->SetCaption(modCommon::PlayerDisplayName(qint16(p)));
@@ -175,6 +184,63 @@ void frmSummary::FillSummary()
     lblTotalBonus->SetCaption(Figure(qint16(sumBonus)));
     lblTotalTotal->SetCaption(Figure(qint16(sumTotal)));
     lblTotalTarnos->SetCaption(Figure(qint16(sumTarnos)));
+    ShowWinner(totals);
 }
+
+namespace {
+
+// Names in a sentence: "Ann", "Ann and Bob", "Ann, Bob and Cy".
+QString NameList(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return frmSummary::tr("%1 and %2").arg(names.mid(0, names.size() - 1).join(frmSummary::tr(", ")), names.last());
+}
+
+} // namespace
+
+void frmSummary::ShowWinner(const QList<int> &totals)
+{
+    bool anyFilled = false;
+    bool allFull = true;
+    for (int p = 1; p <= PlayerNames.UBound(); ++p) {
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (ScoreSheet(p, slot) < 0)
+                allFull = false;
+            else
+                anyFilled = true;
+        }
+    }
+    QString text;
+    QString shortText;
+    // One seat has no one to beat; before the first entry no one leads.
+    if (totals.size() >= 2 && anyFilled) {
+        const QList<int> leaders = Standings::Leaders(totals);
+        const int top = totals.at(leaders.first() - 1);
+        QStringList names;
+        for (int seat : leaders)
+            names.append(modCommon::PlayerDisplayName(qint16(seat)));
+        if (leaders.size() == 1) {
+            text = allFull ? tr("Winner: %1, total %2.").arg(names.first()).arg(top)
+                           : tr("Leading: %1, total %2.").arg(names.first()).arg(top);
+        } else {
+            text = allFull ? tr("Winners: %1, total %2 each.").arg(NameList(names)).arg(top)
+                           : tr("Leading: %1, total %2 each.").arg(NameList(names)).arg(top);
+            shortText = allFull ? tr("Winners: %1 seats tied, total %2 each.").arg(leaders.size()).arg(top)
+                                : tr("Leading: %1 seats tied, total %2 each.").arg(leaders.size()).arg(top);
+        }
+    }
+    lblWinner->SetCaption(text);
+    // Many long names tied: the count on the window, every name in the
+    // tooltip and for the screen reader.
+    if (!lblWinner->CaptionFits() && !shortText.isEmpty())
+        lblWinner->SetCaption(shortText);
+    lblWinner->setToolTip(text);
+    lblWinner->setAccessibleName(text);
+    // Read out with the button that has the focus when the window opens.
+    cmdOK->setAccessibleDescription(text);
+}
+
+QString frmSummary::WinnerText() const { return lblWinner->toolTip(); }
 
 void frmSummary::cmdOK_Click() { accept(); }

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace modGlobalVars;
@@ -362,9 +363,11 @@ void frmMain::BuildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     mnuNewGame = action(mnuFile, "mnuNewGame", QStringLiteral("&New Game"), QKeySequence(Qt::Key_F3));
+    // The desktop's usual keys as well; the menu shows the first.
+    mnuNewGame->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_N)});
     mnuNewPlayers = action(mnuFile, "mnuNewPlayers", QStringLiteral("Change &Players..."));
     separator(mnuFile, "mnuDiv1");
-    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
@@ -376,7 +379,7 @@ void frmMain::BuildMenus()
     mnuAnimation = option(mnuOptions, "mnuAnimation", QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
     BuildCoachMenu();
     // How well the computer's seats play: one of two, like radio buttons.
-    mnuComputerStrength = mnuOptions->addMenu(QStringLiteral("Computer &Strength"));
+    mnuComputerStrength = mnuOptions->addMenu(QStringLiteral("Computer S&trength"));
     mnuComputerStrength->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->menuAction()->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->setAccessibleName(QStringLiteral("Computer Strength"));
@@ -420,6 +423,31 @@ void frmMain::BuildMenus()
     // The group has ticked the item already; the handlers keep it ticked.
     connect(mnuExpert, &QAction::triggered, this, [this] { mnuExpert_Click(); });
     connect(mnuCasual, &QAction::triggered, this, [this] { mnuCasual_Click(); });
+}
+
+void frmMain::ShareKeysWith(QWidget *window)
+{
+    // Every command with a shortcut works there as it does here.
+    const QList<QMenu *> menus{mnuFile, mnuOptions, mnuComputerStrength, mnuHelp};
+    for (QMenu *menu : menus) {
+        for (QAction *a : menu->actions()) {
+            if (!a->shortcuts().isEmpty() && !window->actions().contains(a))
+                window->addAction(a);
+        }
+    }
+    // The menus' access keys open this window's menus.
+    for (QMenu *menu : {mnuFile, mnuOptions, mnuHelp}) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->title());
+        if (key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(key, window);
+        shortcut->setObjectName(menu->objectName() + QStringLiteral("Key"));
+        connect(shortcut, &QShortcut::activated, this, [this, menu] {
+            activateWindow();
+            raise();
+            menuBar()->setActiveAction(menu->menuAction());
+        });
+    }
 }
 
 void frmMain::CentreOnScreen()

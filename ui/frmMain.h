@@ -92,6 +92,9 @@ public:
     void SetComputerStrength(ComputerPlayer::Strength strength);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
+    // The window's shortcuts and its menus' access keys work in that window
+    // too (a window of the game beside this one, such as the coach).
+    void ShareKeysWith(QWidget *window);
     // The coach window, once it has been opened in this run.
     frmCoach *Coach() const { return m_coach; }
 

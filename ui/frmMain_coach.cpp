@@ -65,8 +65,9 @@ void frmMain::ShowCoach(bool shown)
     }
     if (!m_coach) {
         m_coach = new frmCoach(m_turn, this);
-        // The same key closes it from its own window.
-        m_coach->addAction(mnuCoach);
+        // The same key closes it from its own window, and the game's other
+        // keys work there too.
+        ShareKeysWith(m_coach);
         connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
             mnuCoach->setChecked(false);
             RememberCoach(false);

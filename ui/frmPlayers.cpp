@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -218,13 +219,18 @@ void frmPlayers::BuildWindow()
     cboAddRemove->lineEdit()->setAccessibleName(cboAddRemove->accessibleName());
     Twips::Place(cboAddRemove, 120, 270, 1455, 315);
     new NameFilter::KeyFilter(cboAddRemove);
+    // Enter in the box adds the name typed there rather than pressing Play,
+    // which would start the game and drop the name. The keys arrive at the
+    // box; the edit is watched too, for keys sent to it.
+    cboAddRemove->installEventFilter(this);
+    cboAddRemove->lineEdit()->installEventFilter(this);
 
-    cmdAdd = new QPushButton(QStringLiteral("Add"), fraAddRemove);
+    cmdAdd = new QPushButton(tr("&Add"), fraAddRemove);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setToolTip(QStringLiteral("Add the player to the list."));
     Twips::Place(cmdAdd, 1680, 270, 615, 315);
 
-    cmdRemove = new QPushButton(QStringLiteral("Remove"), fraAddRemove);
+    cmdRemove = new QPushButton(tr("&Remove"), fraAddRemove);
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
     cmdRemove->setToolTip(QStringLiteral("Remove the selected player from the list."));
     Twips::Place(cmdRemove, 2400, 270, 855, 315);
@@ -266,6 +272,20 @@ void frmPlayers::BuildWindow()
     connect(cmdRemove, &QPushButton::clicked, this, &frmPlayers::cmdRemove_Click);
     connect(cmdPlay, &QPushButton::clicked, this, &frmPlayers::cmdPlay_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPlayers::cmdCancel_Click);
+}
+
+bool frmPlayers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == cboAddRemove || watched == cboAddRemove->lineEdit())) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // An empty box has nothing to add: Enter plays, as everywhere else.
+        if (enter && !cboAddRemove->currentText().isEmpty() && cmdAdd->isEnabled()) {
+            cmdAdd_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmPlayers::Form_Load()

@@ -47,6 +47,9 @@ public:
     void cmdPlay_Click();
     void cmdCancel_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void BuildWindow();
     void Form_Load();
