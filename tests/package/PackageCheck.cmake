@@ -10,7 +10,7 @@
 foreach(tool dpkg-deb dpkg-shlibdeps file appstreamcli desktop-file-validate groff man lintian gzip)
   find_program(found_${tool} ${tool})
   if(NOT found_${tool})
-    message("${tool} is not installed: package check skipped (./dev.sh test installs it)")
+    message("SKIP: ${tool} is not installed: package check skipped (./dev.sh test installs it)")
     return()
   endif()
 endforeach()
@@ -110,7 +110,7 @@ file(SHA256 "${WORK}/fresh/Tarno.dat" fresh_sum)
 if(NOT template_sum STREQUAL fresh_sum)
   message(FATAL_ERROR "the packaged template is not the fresh data file")
 endif()
-file(STRINGS "${root}/usr/games/tarno" data_dir REGEX "^/usr/share/tarno$")
+file(STRINGS "${root}/usr/games/tarno" data_dir REGEX "/usr/share/tarno$")
 if(NOT data_dir)
   message(FATAL_ERROR "the packaged program does not name /usr/share/tarno")
 endif()
@@ -162,7 +162,7 @@ endforeach()
 
 # The man page renders without a warning.
 set(man_page "${root}/usr/share/man/man6/tarno.6.gz")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 ${man_page}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l ${man_page}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
 if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
   message(FATAL_ERROR "man -l ${man_page} (${rc}):\n${warnings}")

@@ -179,6 +179,14 @@ def main():
         if not wait_for("^Tarno$", 30):
             raise SystemExit("the main window did not show after reinstalling")
         time.sleep(1)
+        # The help comes from /usr/share/tarno.
+        key("F1")
+        if not wait_for("^Tarno Help$", 15):
+            raise SystemExit("Help > Contents did not open the help")
+        key("Escape")
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarno$", "windowactivate", "--sync"],
+                       env=dict(os.environ, DISPLAY=DISPLAY))
         key("alt+f", "x")  # File > Exit
         game.wait(timeout=30)
         game = None
