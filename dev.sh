@@ -16,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite libsqlite3-dev fonts-liberation2)
+PACKAGES=(build-essential cmake qt6-base-dev qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev fonts-liberation2)
 EXTRA=()
 # What the screen reader test needs: a virtual display, a window manager,
 # the accessibility bus, Orca, speech-dispatcher and key presses.

@@ -180,12 +180,13 @@ Choice Prepare(const Places &places)
     return {own, problem.isEmpty() && !madeByOther, problem};
 }
 
-QString HelpFile(const Places &places)
+QString HelpFile(const Places &places, const QString &fileName)
 {
-    const QString beside = places.programDir + QStringLiteral("/Tarno.html");
-    if (places.installDataDir.isEmpty() || IsFile(beside))
+    const QString beside = places.programDir + QLatin1Char('/') + fileName;
+    const QString installed = places.installDataDir + QLatin1Char('/') + fileName;
+    if (places.installDataDir.isEmpty() || IsFile(beside) || !IsFile(installed))
         return beside;
-    return places.installDataDir + QStringLiteral("/Tarno.html");
+    return installed;
 }
 
 } // namespace DataLocation

@@ -39,7 +39,8 @@ struct Choice
 // file is never changed or replaced.
 Choice Prepare(const Places &places);
 
-// The help file: beside the program, else in the install data directory.
-QString HelpFile(const Places &places);
+// A help file of that name: beside the program, else in the install data
+// directory where it is there.
+QString HelpFile(const Places &places, const QString &fileName);
 
 } // namespace DataLocation

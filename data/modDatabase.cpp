@@ -1,5 +1,7 @@
 #include "data/modDatabase.h"
 
+#include <QCoreApplication>
+
 #include "game/Seams.h"
 #include "game/modCommon.h"
 
@@ -142,17 +144,16 @@ void ShowFailureMessage(OpenFailure cause, const QString &path)
         return;
     // The file is there and sound: saying it may be missing would mislead.
     if (cause == OpenFailure::ReadOnly) {
-        Reporter()(QStringLiteral("Tarno - Data File Error"),
-                   Seams::JoinLines({QCoreApplication::translate("modDatabase", "The data file '%1' cannot be written.")
-                                         .arg(QDir::toNativeSeparators(path)),
-                                     QCoreApplication::translate("modDatabase",
-                                                                 "Options, players and scores will not be saved.")}));
+        Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
+                   Seams::JoinLines(QCoreApplication::translate("modDatabase", "The data file '%1' cannot be written.\n"
+                                                                               "Options, players and scores will not be saved.")
+                                        .arg(QDir::toNativeSeparators(path))));
         return;
     }
-    Reporter()(QStringLiteral("Tarno - Data File Error"),
-               Seams::JoinLines({QStringLiteral("There was an error opening the"),
-                                 QStringLiteral("data file. Please make sure the file"),
-                                 QStringLiteral("'Tarno.dat' ") + QStringLiteral("exists in this directory.")}));
+    Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
+               Seams::JoinLines(QCoreApplication::translate("modDatabase", "There was an error opening the\n"
+                                                                           "data file. Please make sure the file\n"
+                                                                           "'Tarno.dat' exists in this directory.")));
 }
 
 // The file as the system sees it: a change by anyone (a write, a cut, a

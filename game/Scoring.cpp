@@ -1,5 +1,7 @@
 #include "game/Scoring.h"
 
+#include <QCoreApplication>
+
 #include "game/modGlobalVars.h"
 
 namespace Scoring {
@@ -130,10 +132,14 @@ void ScoreCategory(const Dice &dice, const SheetRow &row, qint16 k, qint16 &scor
 QString CategoryName(int k)
 {
     static const char *const names[14] = {
-        nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-        "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
+        nullptr,
+        QT_TRANSLATE_NOOP("Scoring", "Ones"), QT_TRANSLATE_NOOP("Scoring", "Twos"), QT_TRANSLATE_NOOP("Scoring", "Threes"),
+        QT_TRANSLATE_NOOP("Scoring", "Fours"), QT_TRANSLATE_NOOP("Scoring", "Fives"), QT_TRANSLATE_NOOP("Scoring", "Sixes"),
+        QT_TRANSLATE_NOOP("Scoring", "Three of a Kind"), QT_TRANSLATE_NOOP("Scoring", "Four of a Kind"), QT_TRANSLATE_NOOP("Scoring", "Full House"),
+        QT_TRANSLATE_NOOP("Scoring", "Small Straight"), QT_TRANSLATE_NOOP("Scoring", "Large Straight"), QT_TRANSLATE_NOOP("Scoring", "Tarno"),
+        QT_TRANSLATE_NOOP("Scoring", "Chance"),
     };
-    return k >= 1 && k <= 13 ? QLatin1String(names[k]) : QString();
+    return k >= 1 && k <= 13 ? QCoreApplication::translate("Scoring", names[k]) : QString();
 }
 
 SheetRow RowOf(qint16 player)

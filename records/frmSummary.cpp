@@ -34,19 +34,19 @@ frmSummary::frmSummary(QWidget *owner)
     : QDialog(owner)
     , m_owner(owner)
 {
-    setWindowTitle(QStringLiteral("Tarno - Scoring Summary"));
+    setWindowTitle(tr("Tarno - Scoring Summary"));
     setFont(Fonts::Sans());
     FormLayout::SetClientSize(this, ClientWidth, ClientHeight);
 
     const Qt::Alignment centred = Qt::AlignHCenter;
     const Qt::Alignment right = Qt::AlignRight;
-    lblPlayerLbl = Label(this, QStringLiteral("lblPlayerLbl"), QStringLiteral("Player:"), 240, 195, 1095, 255);
+    lblPlayerLbl = Label(this, QStringLiteral("lblPlayerLbl"), tr("Player:"), 240, 195, 1095, 255);
     // Each head is centred over its column between the rules.
-    lblLeftLbl = Label(this, QStringLiteral("lblLeftLbl"), QStringLiteral("Left:"), 1440, 195, 375, 255, centred);
-    lblRightLbl = Label(this, QStringLiteral("lblRightLbl"), QStringLiteral("Right:"), 1920, 195, 615, 255, centred);
-    lblBonusLbl = Label(this, QStringLiteral("lblBonusLbl"), QStringLiteral("Bonus:"), 2520, 195, 615, 255, centred);
-    lblTotalLbl = Label(this, QStringLiteral("lblTotalLbl"), QStringLiteral("Total:"), 3120, 195, 615, 255, centred);
-    lblTarnoLbl = Label(this, QStringLiteral("lblTarnoLbl"), QStringLiteral("Tarnos:"), 3840, 195, 615, 255);
+    lblLeftLbl = Label(this, QStringLiteral("lblLeftLbl"), tr("Left:"), 1440, 195, 375, 255, centred);
+    lblRightLbl = Label(this, QStringLiteral("lblRightLbl"), tr("Right:"), 1920, 195, 615, 255, centred);
+    lblBonusLbl = Label(this, QStringLiteral("lblBonusLbl"), tr("Bonus:"), 2520, 195, 615, 255, centred);
+    lblTotalLbl = Label(this, QStringLiteral("lblTotalLbl"), tr("Total:"), 3120, 195, 615, 255, centred);
+    lblTarnoLbl = Label(this, QStringLiteral("lblTarnoLbl"), tr("Tarnos:"), 3840, 195, 615, 255);
 
     for (int i = 0; i < Rows; ++i) {
         const int top = RowTop(i);
@@ -57,26 +57,26 @@ frmSummary::frmSummary(QWidget *owner)
         lblTotal[i] = Label(this, Indexed("lblTotal", i), QString(), 3240, top, 375, 255, right);
         lblTarnos[i] = Label(this, Indexed("lblTarnos", i), QString(), 3900, top, 375, 255, right);
         // Read one by one, the figures say whose they are and which column.
-        const QString row = QStringLiteral("Row %1 ").arg(i + 1);
-        Accessibility::NameByCaption(lblName[i], row + QLatin1String("player"));
-        Accessibility::NameByCaption(lblLeft[i], row + QLatin1String("left"));
-        Accessibility::NameByCaption(lblRight[i], row + QLatin1String("right"));
-        Accessibility::NameByCaption(lblBonus[i], row + QLatin1String("bonus"));
-        Accessibility::NameByCaption(lblTotal[i], row + QLatin1String("total"));
-        Accessibility::NameByCaption(lblTarnos[i], row + QLatin1String("Tarnos"));
+        const int row = i + 1;
+        Accessibility::NameByCaption(lblName[i], tr("Row %1 player").arg(row));
+        Accessibility::NameByCaption(lblLeft[i], tr("Row %1 left").arg(row));
+        Accessibility::NameByCaption(lblRight[i], tr("Row %1 right").arg(row));
+        Accessibility::NameByCaption(lblBonus[i], tr("Row %1 bonus").arg(row));
+        Accessibility::NameByCaption(lblTotal[i], tr("Row %1 total").arg(row));
+        Accessibility::NameByCaption(lblTarnos[i], tr("Row %1 Tarnos").arg(row));
     }
 
-    lblTotals = Label(this, QStringLiteral("lblTotals"), QStringLiteral("Totals:"), 240, 2700, 975, 255);
+    lblTotals = Label(this, QStringLiteral("lblTotals"), tr("Totals:"), 240, 2700, 975, 255);
     lblTotalLeft = Label(this, QStringLiteral("lblTotalLeft"), QString(), 1320, 2700, 495, 255, right);
     lblTotalRight = Label(this, QStringLiteral("lblTotalRight"), QString(), 1920, 2700, 495, 255, right);
     lblTotalBonus = Label(this, QStringLiteral("lblTotalBonus"), QString(), 2520, 2700, 495, 255, right);
     lblTotalTotal = Label(this, QStringLiteral("lblTotalTotal"), QString(), 3120, 2700, 495, 255, right);
     lblTotalTarnos = Label(this, QStringLiteral("lblTotalTarnos"), QString(), 3900, 2700, 375, 255, right);
-    Accessibility::NameByCaption(lblTotalLeft, QStringLiteral("Totals left"));
-    Accessibility::NameByCaption(lblTotalRight, QStringLiteral("Totals right"));
-    Accessibility::NameByCaption(lblTotalBonus, QStringLiteral("Totals bonus"));
-    Accessibility::NameByCaption(lblTotalTotal, QStringLiteral("Totals total"));
-    Accessibility::NameByCaption(lblTotalTarnos, QStringLiteral("Totals Tarnos"));
+    Accessibility::NameByCaption(lblTotalLeft, tr("Totals left"));
+    Accessibility::NameByCaption(lblTotalRight, tr("Totals right"));
+    Accessibility::NameByCaption(lblTotalBonus, tr("Totals bonus"));
+    Accessibility::NameByCaption(lblTotalTotal, tr("Totals total"));
+    Accessibility::NameByCaption(lblTotalTarnos, tr("Totals Tarnos"));
 
     // The grid. Vertical pairs from the left edge to the right edge; the
     // outer-left pair starts at the outer top rule, the white member of every

@@ -80,8 +80,8 @@ void frmCoach::Build()
     setObjectName(QStringLiteral("frmCoach"));
     // Opening the coach leaves the keyboard with the game.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Tarno - Coach"));
-    setAccessibleName(QStringLiteral("Coach"));
+    setWindowTitle(tr("Tarno - Coach"));
+    setAccessibleName(tr("Coach"));
     setFont(Fonts::Sans(9));
 
     auto *layout = new QVBoxLayout(this);
@@ -101,7 +101,7 @@ void frmCoach::Build()
 
     prgCoachSolve = new QProgressBar(this);
     prgCoachSolve->setObjectName(QStringLiteral("prgCoachSolve"));
-    prgCoachSolve->setAccessibleName(QStringLiteral("Working out best play"));
+    prgCoachSolve->setAccessibleName(tr("Working out best play"));
     prgCoachSolve->setRange(0, 100);
     prgCoachSolve->hide();
     layout->addWidget(prgCoachSolve);
@@ -109,7 +109,7 @@ void frmCoach::Build()
     lblCoachOptions = new QLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     layout->addWidget(lblCoachOptions);
-    lvwCoachOptions = MakeList(this, "lvwCoachOptions", QStringLiteral("Options"));
+    lvwCoachOptions = MakeList(this, "lvwCoachOptions", tr("Options"));
     lblCoachOptions->setBuddy(lvwCoachOptions);
     // Room for the best keeps, accepting and the set-up without scrolling.
     lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie + 4) + 8);
@@ -123,9 +123,9 @@ void frmCoach::Build()
     lblCoachLog = new QLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
     layout->addWidget(lblCoachLog);
-    lvwCoachLog = MakeList(this, "lvwCoachLog", QStringLiteral("Decisions"));
-    lvwCoachLog->setHeaderLabels({QStringLiteral("Turn"), QStringLiteral("Decision"), QStringLiteral("Best"),
-                                  QStringLiteral("Cost")});
+    lvwCoachLog = MakeList(this, "lvwCoachLog", tr("Decisions"));
+    lvwCoachLog->setHeaderLabels({tr("Turn"), tr("Decision"), tr("Best"),
+                                  tr("Cost")});
     lvwCoachLog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lvwCoachLog->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lblCoachLog->setBuddy(lvwCoachLog);
@@ -136,14 +136,14 @@ void frmCoach::Build()
     lblCoachTotal->setWordWrap(true);
     layout->addWidget(lblCoachTotal);
 
-    cmdCoachSay = new QPushButton(QStringLiteral("&Say Advice"), this);
+    cmdCoachSay = new QPushButton(tr("&Say Advice"), this);
     cmdCoachSay->setObjectName(QStringLiteral("cmdCoachSay"));
-    cmdCoachSay->setToolTip(QStringLiteral("Say the best option and what the option set up now costs (Ctrl+B)."));
+    cmdCoachSay->setToolTip(tr("Say the best option and what the option set up now costs (Ctrl+B)."));
     layout->addWidget(cmdCoachSay, 0, Qt::AlignRight);
     connect(cmdCoachSay, &QPushButton::clicked, this, &frmCoach::SayAdvice);
 
     // Works from the main window too, where the player's keys are.
-    mnuCoachSay = new QAction(QStringLiteral("Say Advice"), this);
+    mnuCoachSay = new QAction(tr("Say Advice"), this);
     mnuCoachSay->setObjectName(QStringLiteral("mnuCoachSay"));
     mnuCoachSay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     mnuCoachSay->setShortcutContext(Qt::ApplicationShortcut);
@@ -245,12 +245,12 @@ void frmCoach::AfterDecision()
     if (log.isEmpty())
         return;
     const Coach::Decision &d = log.constLast();
-    QString text = QStringLiteral("Coach: %1.").arg(LastDecisionText(d.before.seat));
+    QString text = tr("Coach: %1.").arg(LastDecisionText(d.before.seat));
     // The player's last entry: the whole game's figures too.
     if (d.kind == Coach::Decision::Category && d.before.Filled() == 12) {
         const double start = m_log.StartValue(d.before.seat);
         const double cost = m_log.TotalCost(d.before.seat);
-        text += QStringLiteral(" Game cost %1 points, %2 percent of best play reached.")
+        text += QLatin1Char(' ') + tr("Game cost %1 points, %2 percent of best play reached.")
                     .arg(Coach::Points(cost))
                     .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1) : QStringLiteral("100"));
     }
@@ -266,8 +266,8 @@ QString frmCoach::LastDecisionText(int seat) const
         return QString();
     const Coach::Decision &d = log.constLast();
     if (d.Cost() > Coach::ShownCost)
-        return QStringLiteral("%1 cost %2 points; best was %3").arg(d.chosenText, Coach::Points(d.Cost()), d.bestText);
-    return QStringLiteral("%1 was best play").arg(d.chosenText);
+        return tr("%1 cost %2 points; best was %3").arg(d.chosenText, Coach::Points(d.Cost()), d.bestText);
+    return tr("%1 was best play").arg(d.chosenText);
 }
 
 void frmCoach::SolverReady()
@@ -324,21 +324,21 @@ void frmCoach::Refresh(const Coach::Position &p)
     const QString name = SeatName(p.seat);
     QString status;
     if (!ready) {
-        status = QStringLiteral("Working out best play...");
+        status = tr("Working out best play...");
         lblCoachOptions->setText(QString());
     } else {
         switch (p.phase) {
         case Coach::Phase::None:
-            status = QStringLiteral("No turn in play.");
+            status = tr("No turn in play.");
             lblCoachOptions->setText(QString());
             break;
         case Coach::Phase::Waiting:
-            status = QStringLiteral("%1's turn. Expected final score with best play: %2.")
+            status = tr("%1's turn. Expected final score with best play: %2.")
                          .arg(name, Coach::Points(TheSolver().expectedFinal(p.row)));
             lblCoachOptions->setText(QString());
             break;
         case Coach::Phase::Rolling:
-            status = QStringLiteral("%1 is rolling.").arg(name);
+            status = tr("%1 is rolling.").arg(name);
             lblCoachOptions->setText(QString());
             break;
         case Coach::Phase::ChoosingDice:
@@ -357,7 +357,7 @@ void frmCoach::Refresh(const Coach::Position &p)
     lblCoachStatus->setAccessibleName(status);
     // Nothing to choose: no headers of a list that is not there.
     if (lvwCoachOptions->topLevelItemCount() == 0)
-        SetOptionHeaders({QStringLiteral("No choice to make now")});
+        SetOptionHeaders({tr("No choice to make now")});
     ShowOptionsUsable(lvwCoachOptions->topLevelItemCount() > 0);
     ShowLog(p);
 }
@@ -418,8 +418,8 @@ QPixmap frmCoach::DicePicture(const std::array<int, 7> &counts) const
 void frmCoach::ShowKeeps(const Coach::Position &p)
 {
     const Solve::Advice advice = TheSolver().advise(p.dice, p.rollCount, p.row);
-    SetOptionHeaders({QStringLiteral("Keep"), QStringLiteral("Expected"), QStringLiteral("Short by")});
-    lblCoachOptions->setText(QStringLiteral("Best sets of dice to &keep after roll %1:").arg(p.rollCount));
+    SetOptionHeaders({tr("Keep"), tr("Expected"), tr("Short by")});
+    lblCoachOptions->setText(tr("Best sets of dice to &keep after roll %1:").arg(p.rollCount));
     if (advice.keeps.empty())
         return;
     const double best = advice.keeps.front().expectedFinal;
@@ -442,7 +442,7 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
         QString what = Coach::KeepText(o.kept, accept);
         what[0] = what[0].toUpper();
         if (mine)
-            what += QStringLiteral(" (set up now)");
+            what = tr("%1 (set up now)").arg(what);
         auto *item = new QTreeWidgetItem(lvwCoachOptions);
         item->setIcon(0, QIcon(DicePicture(o.kept)));
         item->setText(0, what);
@@ -451,7 +451,7 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::AccessibleTextRole,
-                      QStringLiteral("%1, expected %2").arg(what, Coach::Points(o.expectedFinal)));
+                      tr("%1, expected %2").arg(what, Coach::Points(o.expectedFinal)));
         if (mine) {
             QFont bold = item->font(0);
             bold.setBold(true);
@@ -461,14 +461,13 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
     }
     const Solve::KeepOption &top = advice.keeps.front();
     const double shortBy = best - setUpValue;
-    QString setUpText = setUpAccepts ? QStringLiteral("Set up now: keep all and accept")
-                                     : QStringLiteral("Set up now: ") + Coach::KeepText(setUp, false);
-    setUpText += shortBy > Coach::ShownCost
-                     ? QStringLiteral(", %1 points short of the best.").arg(Coach::Points(shortBy))
-                     : QStringLiteral(", the best.");
+    const QString setUpKeep = Coach::KeepText(setUp, setUpAccepts);
+    const QString setUpText = shortBy > Coach::ShownCost
+                                  ? tr("Set up now: %1, %2 points short of the best.").arg(setUpKeep, Coach::Points(shortBy))
+                                  : tr("Set up now: %1, the best.").arg(setUpKeep);
     lblCoachSetup->setText(setUpText);
     lblCoachSetup->show();
-    m_status = QStringLiteral("%1, roll %2 of 3. Best: %3, expected final score %4.")
+    m_status = tr("%1, roll %2 of 3. Best: %3, expected final score %4.")
                    .arg(SeatName(p.seat))
                    .arg(p.rollCount)
                    .arg(Coach::KeepText(top.kept, top.mask == 0x1F), Coach::Points(best));
@@ -478,8 +477,8 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
 void frmCoach::ShowCategories(const Coach::Position &p)
 {
     const Solve::Advice advice = TheSolver().advise(p.dice, 3, p.row);
-    SetOptionHeaders({QStringLiteral("Category"), QStringLiteral("Scores now"), QStringLiteral("Expected")});
-    lblCoachOptions->setText(QStringLiteral("Open &categories with dice %1:")
+    SetOptionHeaders({tr("Category"), tr("Scores now"), tr("Expected")});
+    lblCoachOptions->setText(tr("Open &categories with dice %1:")
                                  .arg(Coach::FacesText(Coach::CountsOf(p.dice, 0x1F))));
     if (advice.categories.empty())
         return;
@@ -491,13 +490,13 @@ void frmCoach::ShowCategories(const Coach::Position &p)
         item->setText(2, Coach::Points(o.expectedFinal));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1, scores %2 now, expected %3")
+        item->setData(0, Qt::AccessibleTextRole, tr("%1, scores %2 now, expected %3")
                                                      .arg(name)
                                                      .arg(o.score + o.bonus)
                                                      .arg(Coach::Points(o.expectedFinal)));
     }
     const Solve::CategoryOption &top = advice.categories.front();
-    m_advice = QStringLiteral("%1, choose a category. Best: %2, scoring %3, expected final score %4.")
+    m_advice = tr("%1, choose a category. Best: %2, scoring %3, expected final score %4.")
                    .arg(SeatName(p.seat), Coach::CategoryText(qint16(top.category)))
                    .arg(top.score + top.bonus)
                    .arg(Coach::Points(top.expectedFinal));
@@ -508,43 +507,43 @@ void frmCoach::ShowLog(const Coach::Position &p)
 {
     lvwCoachLog->clear();
     const int seat = p.seat;
-    lblCoachLog->setText(seat >= 1 ? QStringLiteral("&Decisions of %1 in this game:").arg(SeatName(seat))
-                                   : QStringLiteral("&Decisions in this game:"));
+    lblCoachLog->setText(seat >= 1 ? tr("&Decisions of %1 in this game:").arg(SeatName(seat))
+                                   : tr("&Decisions in this game:"));
     const QList<Coach::Decision> &log = m_log.Of(seat);
     for (const Coach::Decision &d : log) {
         auto *item = new QTreeWidgetItem(lvwCoachLog);
         const int turn = d.before.Filled() + 1;
         item->setText(0, QString::number(turn));
         QString what = d.kind == Coach::Decision::Category ? d.chosenText
-                                                           : QStringLiteral("Roll %1: %2").arg(d.before.rollCount).arg(d.chosenText);
+                                                           : tr("Roll %1: %2").arg(d.before.rollCount).arg(d.chosenText);
         if (!d.valued)
-            what = d.kind == Coach::Decision::Category ? Coach::CategoryText(d.category) : QStringLiteral("Roll %1").arg(d.before.rollCount);
+            what = d.kind == Coach::Decision::Category ? Coach::CategoryText(d.category) : tr("Roll %1").arg(d.before.rollCount);
         item->setText(1, what);
         item->setText(2, d.valued ? d.bestText : QString());
         item->setText(3, d.valued && d.Cost() > Coach::ShownCost ? Coach::Points(d.Cost()) : QString());
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(1, Qt::AccessibleTextRole,
                       d.valued && d.Cost() > Coach::ShownCost
-                          ? QStringLiteral("Turn %1, %2, cost %3, best %4").arg(turn).arg(what, Coach::Points(d.Cost()), d.bestText)
-                          : QStringLiteral("Turn %1, %2").arg(turn).arg(what));
+                          ? tr("Turn %1, %2, cost %3, best %4").arg(turn).arg(what, Coach::Points(d.Cost()), d.bestText)
+                          : tr("Turn %1, %2").arg(turn).arg(what));
     }
     if (!log.isEmpty())
         lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
 
     const bool finished = p.Filled() == 13;
     if (log.isEmpty() || !m_log.AllValued(seat)) {
-        lblCoachTotal->setText(finished ? QStringLiteral("Game over.") : QString());
+        lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
         const double cost = m_log.TotalCost(seat);
         const double start = m_log.StartValue(seat);
         if (finished) {
-            lblCoachTotal->setText(QStringLiteral("Game over. Total cost %1 points; %2% of best play's value (%3) reached.")
+            lblCoachTotal->setText(tr("Game over. Total cost %1 points; %2% of best play's value (%3) reached.")
                                        .arg(Coach::Points(cost))
                                        .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1)
                                                       : QStringLiteral("100"))
                                        .arg(Coach::Points(start)));
         } else {
-            lblCoachTotal->setText(QStringLiteral("Cost so far: %1 points.").arg(Coach::Points(cost)));
+            lblCoachTotal->setText(tr("Cost so far: %1 points.").arg(Coach::Points(cost)));
         }
     }
 }
@@ -556,7 +555,7 @@ QString frmCoach::AdviceText() const
     QString text = m_advice;
     const QString last = LastDecisionText(m_shown.seat);
     if (!last.isEmpty())
-        text += QStringLiteral(" Last decision: %1.").arg(last);
+        text += QLatin1Char(' ') + tr("Last decision: %1.").arg(last);
     return text;
 }
 

@@ -25,7 +25,7 @@ void RememberCoach(bool open) { QSettings(QStringLiteral("Tarno"), QStringLitera
 
 void frmMain::BuildCoachMenu()
 {
-    mnuCoach = mnuOptions->addAction(QStringLiteral("&Coach"));
+    mnuCoach = mnuOptions->addAction(tr("&Coach"));
     mnuCoach->setObjectName(QStringLiteral("mnuCoach"));
     mnuCoach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuCoach->setShortcutContext(Qt::WindowShortcut);

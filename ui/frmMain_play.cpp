@@ -43,14 +43,14 @@ void frmMain::InstallTurnHooks()
 {
     TurnModel::Hooks hooks;
     hooks.confirmAccept = [this] {
-        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"),
-                             Seams::JoinLines({QStringLiteral("No dice selected."),
-                                               QStringLiteral("Are you satisfied with the roll?")}),
+        return Seams::MsgBox(this, tr("Tarno - Confirm"),
+                             Seams::JoinLines(tr("No dice selected.\n"
+                                                  "Are you satisfied with the roll?")),
                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     };
     hooks.confirmZero = [this] {
-        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"), QStringLiteral("Take a zero?"),
+        return Seams::MsgBox(this, tr("Tarno - Confirm"), tr("Take a zero?"),
                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                == QMessageBox::Yes;
     };

@@ -1,6 +1,7 @@
 #include "ui/frmPlayers.h"
 
 #include "data/modDatabase.h"
+#include "game/Language.h"
 #include "ui/NameFilter.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -33,6 +37,50 @@ bool IsPlaceholder(const QString &entry)
 {
     return entry.startsWith(QLatin1String("< Player")) || entry == modCommon::ComputerName();
 }
+
+// A seat's list holds the stored forms of its entries, which the rules and
+// the data file work with; in another language it shows the placeholders
+// translated ("< Player 1 >" as the language writes it).
+class ShownEntries : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return modCommon::ShownEntry(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+class SeatList : public QComboBox
+{
+public:
+    explicit SeatList(QWidget *parent)
+        : QComboBox(parent)
+        , m_translated(Language::Shown().language() != QLocale::English)
+    {
+        if (m_translated)
+            setItemDelegate(new ShownEntries(this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!m_translated) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText = modCommon::ShownEntry(option.currentText);
+        p.drawComplexControl(QStyle::CC_ComboBox, option);
+        p.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    bool m_translated;
+};
 
 // ---- the list helpers, for the drop-down lists and the hidden lists alike
 
@@ -170,30 +218,30 @@ frmPlayers::frmPlayers(frmMain *owner)
 void frmPlayers::BuildWindow()
 {
     setObjectName(QStringLiteral("frmPlayers"));
-    setWindowTitle(QStringLiteral(" Tarno - Change Players"));
+    setWindowTitle(tr(" Tarno - Change Players"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     // The window names its face rather than trusting the platform's default.
     setFont(Fonts::Sans());
     setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
 
-    fraCurrentPlayers = new CaptionFrame(this, QStringLiteral("Selected Players:"));
+    fraCurrentPlayers = new CaptionFrame(this, tr("Selected Players:"));
     fraCurrentPlayers->setObjectName(QStringLiteral("fraCurrentPlayers"));
     Twips::Place(fraCurrentPlayers, 120, 120, 3375, 1095);
 
     for (int i = 0; i < Rows; ++i) {
-        auto *label = new CaptionLabel(fraCurrentPlayers, QStringLiteral("Player %1:").arg(i + 1));
+        auto *label = new CaptionLabel(fraCurrentPlayers, tr("Player %1:").arg(i + 1));
         label->setObjectName(QStringLiteral("lblPlayer(%1)").arg(i));
         Twips::Place(label, 240, 300 + 360 * i, 975, 255);
         lblPlayer[i] = label;
 
-        auto *row = new QComboBox(fraCurrentPlayers);
+        auto *row = new SeatList(fraCurrentPlayers);
         row->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         row->setEditable(false);
-        row->setToolTip(QStringLiteral("Select player #%1.").arg(i + 1));
+        row->setToolTip(tr("Select player #%1.").arg(i + 1));
         UseTextModel(row);
         // For assistive technology. On Linux a list box is read by the entry it
         // shows, and by this name while it shows none.
-        row->setAccessibleName(QStringLiteral("Player %1").arg(i + 1));
+        row->setAccessibleName(tr("Player %1").arg(i + 1));
         Twips::Place(row, 1800, 240 + 360 * i, 1455, 315);
         cboPlayer[i] = row;
 
@@ -202,7 +250,7 @@ void frmPlayers::BuildWindow()
         row->setVisible(shown);
     }
 
-    fraAddRemove = new CaptionFrame(this, QStringLiteral("Add/Remove Players"));
+    fraAddRemove = new CaptionFrame(this, tr("Add/Remove Players"));
     fraAddRemove->setObjectName(QStringLiteral("fraAddRemove"));
     Twips::Place(fraAddRemove, 120, 1335, 3375, 735);
 
@@ -214,8 +262,8 @@ void frmPlayers::BuildWindow()
     // list and nothing is completed behind the user's back.
     cboAddRemove->setInsertPolicy(QComboBox::NoInsert);
     cboAddRemove->setCompleter(nullptr);
-    cboAddRemove->setToolTip(QStringLiteral("Select player to remove, or enter name to add."));
-    cboAddRemove->setAccessibleName(QStringLiteral("Player to add or remove"));
+    cboAddRemove->setToolTip(tr("Select player to remove, or enter name to add."));
+    cboAddRemove->setAccessibleName(tr("Player to add or remove"));
     cboAddRemove->lineEdit()->setAccessibleName(cboAddRemove->accessibleName());
     Twips::Place(cboAddRemove, 120, 270, 1455, 315);
     new NameFilter::KeyFilter(cboAddRemove);
@@ -227,35 +275,35 @@ void frmPlayers::BuildWindow()
 
     cmdAdd = new QPushButton(tr("&Add"), fraAddRemove);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAdd->setToolTip(QStringLiteral("Add the player to the list."));
+    cmdAdd->setToolTip(tr("Add the player to the list."));
     Twips::Place(cmdAdd, 1680, 270, 615, 315);
 
     cmdRemove = new QPushButton(tr("&Remove"), fraAddRemove);
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdRemove->setToolTip(QStringLiteral("Remove the selected player from the list."));
+    cmdRemove->setToolTip(tr("Remove the selected player from the list."));
     Twips::Place(cmdRemove, 2400, 270, 855, 315);
 
     // On this platform the program file is not "Tarno.exe": name the real one.
     QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (program.isEmpty())
         program = QStringLiteral("tarno");
-    lblNote = new CaptionLabel(this, QStringLiteral("Note: to be able to add or remove players, the file 'Tarno.dat' "
-                                               "must exist in the same directory at the program file '%1'. ")
+    lblNote = new CaptionLabel(this, tr("Note: to be able to add or remove players, the file 'Tarno.dat' "
+                                                    "must exist in the same directory at the program file '%1'. ")
                                     .arg(program));
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->SetWordWrap(true);
     Twips::Place(lblNote, 180, 1410, 3375, 735);
     lblNote->hide();
 
-    cmdPlay = new QPushButton(QStringLiteral("&Play"), this);
+    cmdPlay = new QPushButton(tr("&Play"), this);
     cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
-    cmdPlay->setToolTip(QStringLiteral("Play with the currently selected players."));
+    cmdPlay->setToolTip(tr("Play with the currently selected players."));
     cmdPlay->setDefault(true);
     Twips::Place(cmdPlay, 2160, 2190, 1335, 375);
 
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel = new QPushButton(tr("&Close"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Play with the previously selected players."));
+    cmdCancel->setToolTip(tr("Play with the previously selected players."));
     Twips::Place(cmdCancel, 720, 2190, 1335, 375);
 
     QWidget *order[] = {cboPlayer[0], cboPlayer[1], cboPlayer[2], cboPlayer[3], cboPlayer[4], cboPlayer[5],
@@ -405,13 +453,13 @@ void frmPlayers::cmdAdd_Click()
     cboAddRemove->setEditText(name);
 
     if (name.isEmpty()) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Please Enter a Name"),
-                      Seams::JoinLines({QStringLiteral("Please enter a name to add.")}), QMessageBox::Warning);
+        Seams::MsgBox(this, tr("Tarno - Please Enter a Name"),
+                      Seams::JoinLines(tr("Please enter a name to add.")), QMessageBox::Warning);
         return;
     }
     if (FindListItem(name, cboAddRemove) >= 0) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Already Have Player"),
-                      Seams::JoinLines({QStringLiteral("Cannot add player; the player already exists.")}),
+        Seams::MsgBox(this, tr("Tarno - Already Have Player"),
+                      Seams::JoinLines(tr("Cannot add player; the player already exists.")),
                       QMessageBox::NoIcon);
         return;
     }
@@ -424,9 +472,9 @@ void frmPlayers::cmdAdd_Click()
     cboAddRemove->setEditText(name);
 
     if (!modDatabase::OpenDataFile(false)) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
-                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
-                                        QStringLiteral("The information will not be saved.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines(tr("There is an error in the data file.\n"
+                                           "The information will not be saved.")),
                       QMessageBox::Critical);
         return;
     }
@@ -436,9 +484,9 @@ void frmPlayers::cmdAdd_Click()
     const modDatabase::RosterChange added = modDatabase::AddRosterName(name);
     modDatabase::CloseDataFile();
     if (added == modDatabase::RosterChange::Failed) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
-                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
-                                        QStringLiteral("The information will not be saved.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines(tr("There is an error in the data file.\n"
+                                           "The information will not be saved.")),
                       QMessageBox::Critical);
     }
 }
@@ -447,24 +495,24 @@ void frmPlayers::cmdRemove_Click()
 {
     const QString name = cboAddRemove->currentText();
     if (FindListItem(name, cboAddRemove) < 0) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Remove"),
-                      Seams::JoinLines({QStringLiteral("Player not found - cannot remove player.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Remove"),
+                      Seams::JoinLines(tr("Player not found - cannot remove player.")),
                       QMessageBox::Information);
         return;
     }
     for (const QComboBox *row : cboPlayer) {
         if (row->currentText() == name) {
-            Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Remove"),
-                          Seams::JoinLines({QStringLiteral("Cannot remove a player"),
-                                            QStringLiteral("that is currently selected.")}),
+            Seams::MsgBox(this, tr("Tarno - Cannot Remove"),
+                          Seams::JoinLines(tr("Cannot remove a player\n"
+                                               "that is currently selected.")),
                           QMessageBox::Information);
             return;
         }
     }
-    const auto answer = Seams::MsgBox(this, QStringLiteral("Tarno - Confirm Delete"),
-                                      Seams::JoinLines({QStringLiteral("Are you sure you want to delete"),
-                                                        QStringLiteral("this player? All saved information"),
-                                                        QStringLiteral("for the player will be lost.")}),
+    const auto answer = Seams::MsgBox(this, tr("Tarno - Confirm Delete"),
+                                      Seams::JoinLines(tr("Are you sure you want to delete\n"
+                                                           "this player? All saved information\n"
+                                                           "for the player will be lost.")),
                                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -475,9 +523,9 @@ void frmPlayers::cmdRemove_Click()
         modDatabase::CloseDataFile();
     }
     if (!removed) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
-                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
-                                        QStringLiteral("The removal will not be saved.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines(tr("There is an error in the data file.\n"
+                                           "The removal will not be saved.")),
                       QMessageBox::Critical);
     }
 

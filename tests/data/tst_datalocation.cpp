@@ -266,6 +266,7 @@ void tst_DataLocation::helpFile_data()
     QTest::newRow("missing, no data folder: still beside") << false << false << false << true;
     QTest::newRow("package") << false << true << true << false;
     QTest::newRow("beside comes first") << true << true << true << true;
+    QTest::newRow("in neither place: beside, as without a data folder") << false << false << true << true;
 }
 
 void tst_DataLocation::helpFile()
@@ -277,15 +278,20 @@ void tst_DataLocation::helpFile()
 
     InstallTree tree;
     QVERIFY(tree.IsValid());
+    // The file of one language; another language's file is in both places
+    // and must not be taken for it.
+    const QString name = QStringLiteral("Tarno_de.html");
     if (beside)
-        QVERIFY(InstallTree::Put(tree.ProgramDir() + QStringLiteral("/Tarno.html"), "<html></html>"));
+        QVERIFY(InstallTree::Put(tree.ProgramDir() + QLatin1Char('/') + name, "<html></html>"));
     if (inDataDir)
-        QVERIFY(InstallTree::Put(tree.DataDir() + QStringLiteral("/Tarno.html"), "<html></html>"));
+        QVERIFY(InstallTree::Put(tree.DataDir() + QLatin1Char('/') + name, "<html></html>"));
+    QVERIFY(InstallTree::Put(tree.ProgramDir() + QStringLiteral("/Tarno.html"), "<html></html>"));
+    QVERIFY(InstallTree::Put(tree.DataDir() + QStringLiteral("/Tarno.html"), "<html></html>"));
     DataLocation::Places places = tree.Places();
     if (!dataDirKnown)
         places.installDataDir.clear();
-    QCOMPARE(DataLocation::HelpFile(places),
-             (expectBeside ? tree.ProgramDir() : tree.DataDir()) + QStringLiteral("/Tarno.html"));
+    QCOMPARE(DataLocation::HelpFile(places, name),
+             (expectBeside ? tree.ProgramDir() : tree.DataDir()) + QLatin1Char('/') + name);
 }
 
 // Copies of the game started together each find no player's copy; each makes

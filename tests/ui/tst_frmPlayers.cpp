@@ -646,7 +646,9 @@ void tst_frmPlayers::inputMethodText_data()
     QTest::addColumn<QString>("after");
     QTest::newRow("letter") << "y" << "Amy";
     QTest::newRow("hyphen") << "-" << "Am";
-    QTest::newRow("accented letter") << QString(QChar(0xE9)) << "Am";
+    QTest::newRow("accented letter") << QString(QChar(0xE9)) << QStringLiteral("Am\u00E9");
+    QTest::newRow("Cyrillic letter") << QString(QChar(0x0416)) << QStringLiteral("Am\u0416");
+    QTest::newRow("euro sign") << QString(QChar(0x20AC)) << "Am";
 }
 
 void tst_frmPlayers::inputMethodText()
