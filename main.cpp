@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     window.show();
     if (!data.problem.isEmpty()) {
         QTimer::singleShot(0, &window, [&window, problem = data.problem] {
-            Seams::MsgBox(&window, QCoreApplication::translate("DataLocation", "Tarno - Data File Error"), problem,
+            Seams::MsgBox(&window, QCoreApplication::translate("modDatabase", "Tarno - Data File Error"), problem,
                           QMessageBox::Critical, QMessageBox::Ok);
         });
     }

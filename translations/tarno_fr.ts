@@ -216,6 +216,21 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
 </context>
 <context>
+    <name>DataLocation</name>
+    <message>
+        <source>Your own copy of the data file could not be made at &apos;%1&apos; (%2). Options, players and scores will not be saved.</source>
+        <translation>Votre propre copie du fichier de données n&apos;a pas pu être créée à l&apos;emplacement &apos;%1&apos; (%2). Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>the installed data file &apos;%1&apos; is damaged</source>
+        <translation>le fichier de données installé &apos;%1&apos; est endommagé</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; could not be made</source>
+        <translation>le dossier &apos;%1&apos; n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>FormLayout</name>
     <message>
         <source>OK</source>
@@ -1288,6 +1303,12 @@ data file. Please make sure the file
         <translation>Le fichier de données n&apos;a pas pu
 être ouvert. Vérifiez que le fichier
 &apos;Tarno.dat&apos; se trouve dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written.
+Options, players and scores will not be saved.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié.
+Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
     </message>
 </context>
 </TS>
