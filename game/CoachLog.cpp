@@ -9,15 +9,6 @@ namespace Coach {
 
 namespace {
 
-const char *const CategoryNames[14] = {
-    nullptr,
-    QT_TRANSLATE_NOOP("Scoring", "Ones"), QT_TRANSLATE_NOOP("Scoring", "Twos"), QT_TRANSLATE_NOOP("Scoring", "Threes"),
-    QT_TRANSLATE_NOOP("Scoring", "Fours"), QT_TRANSLATE_NOOP("Scoring", "Fives"), QT_TRANSLATE_NOOP("Scoring", "Sixes"),
-    QT_TRANSLATE_NOOP("Scoring", "Three of a Kind"), QT_TRANSLATE_NOOP("Scoring", "Four of a Kind"), QT_TRANSLATE_NOOP("Scoring", "Full House"),
-    QT_TRANSLATE_NOOP("Scoring", "Small Straight"), QT_TRANSLATE_NOOP("Scoring", "Large Straight"), QT_TRANSLATE_NOOP("Scoring", "Tarno"),
-    QT_TRANSLATE_NOOP("Scoring", "Chance"),
-};
-
 bool SameCounts(const std::array<int, 7> &a, const std::array<int, 7> &b)
 {
     for (int f = 1; f <= 6; ++f) {
@@ -79,7 +70,7 @@ QString KeepText(const std::array<int, 7> &counts, bool acceptAll)
 
 QString CategoryText(qint16 k)
 {
-    return k >= 1 && k <= 13 ? QCoreApplication::translate("Scoring", CategoryNames[k]) : QString();
+    return Scoring::CategoryName(k);
 }
 
 QString Points(double value) { return QString::number(value, 'f', 2); }

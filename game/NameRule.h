@@ -16,4 +16,15 @@ constexpr QChar Backspace{8};
 // 0-9 nor a space; while text is selected every other key replaces the selection.
 bool KeyAccepted(const QString &text, int selectionStart, bool hasSelection, QChar key);
 
+// The length of a name as a player sees it: whole characters (a letter with
+// its accents, an emoji with its modifiers), not UTF-16 units.
+int VisibleLength(const QString &text);
+// The first max whole characters of the text: a cut never falls inside one.
+QString CutToVisible(const QString &text, int max);
+// Whether text arriving other than by one typed key (pasted, dropped,
+// composed) may go into a name box at position at of text: every character
+// as the rule takes a typed one without a selection, no space at the start,
+// and the whole name no longer than MaxLength whole characters.
+bool InsertAccepted(const QString &text, int at, const QString &inserted);
+
 } // namespace NameFilter

@@ -45,10 +45,11 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setFont(Fonts::Sans());
-    txtName->setMaxLength(NameFilter::MaxLength);
     Twips::Place(txtName, 120, 1560, 1215, 285);
+    // The box holds at most MaxLength whole characters: its own limit would
+    // count UTF-16 units and could cut a character in half.
     new NameFilter::KeyFilter(txtName);
-    txtName->setText(modGlobalVars::HighScoreName);
+    txtName->setText(NameFilter::CutToVisible(modGlobalVars::HighScoreName, NameFilter::MaxLength));
     txtName->setAccessibleName(tr("Player Name"));
 
     setTabOrder(cmdOK, txtName);

@@ -291,6 +291,58 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <source>Chance</source>
         <translation>Chance</translation>
     </message>
+    <message>
+        <source>Score total of ones showing.</source>
+        <translation>Summe der Einsen.</translation>
+    </message>
+    <message>
+        <source>Score total of twos showing.</source>
+        <translation>Summe der Zweien.</translation>
+    </message>
+    <message>
+        <source>Score total of threes showing.</source>
+        <translation>Summe der Dreien.</translation>
+    </message>
+    <message>
+        <source>Score total of fours showing.</source>
+        <translation>Summe der Vieren.</translation>
+    </message>
+    <message>
+        <source>Score total of fives showing.</source>
+        <translation>Summe der Fünfen.</translation>
+    </message>
+    <message>
+        <source>Score total of sixes showing.</source>
+        <translation>Summe der Sechsen.</translation>
+    </message>
+    <message>
+        <source>Three of one die type. (Score total of die showing.)</source>
+        <translation>Drei gleiche Würfel. (Summe aller Würfel.)</translation>
+    </message>
+    <message>
+        <source>Four of one die type. (Score total of die showing.)</source>
+        <translation>Vier gleiche Würfel. (Summe aller Würfel.)</translation>
+    </message>
+    <message>
+        <source>Two of a kind + three of a kind. (Score 25.)</source>
+        <translation>Ein Paar und drei gleiche. (25 Punkte.)</translation>
+    </message>
+    <message>
+        <source>1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)</source>
+        <translation>1-2-3-4, 2-3-4-5 oder 3-4-5-6. (30 Punkte.)</translation>
+    </message>
+    <message>
+        <source>1-2-3-4-5 or 2-3-4-5-6. (Score 35.)</source>
+        <translation>1-2-3-4-5 oder 2-3-4-5-6. (35 Punkte.)</translation>
+    </message>
+    <message>
+        <source>Five of one die type. (Score 50.)</source>
+        <translation>Fünf gleiche Würfel. (50 Punkte.)</translation>
+    </message>
+    <message>
+        <source>Score total of die showing.</source>
+        <translation>Summe aller Würfel.</translation>
+    </message>
 </context>
 <context>
     <name>TurnModel</name>
@@ -645,58 +697,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
 </context>
 <context>
     <name>frmMain</name>
-    <message>
-        <source>Score total of ones showing.</source>
-        <translation>Summe der Einsen.</translation>
-    </message>
-    <message>
-        <source>Score total of twos showing.</source>
-        <translation>Summe der Zweien.</translation>
-    </message>
-    <message>
-        <source>Score total of threes showing.</source>
-        <translation>Summe der Dreien.</translation>
-    </message>
-    <message>
-        <source>Score total of fours showing.</source>
-        <translation>Summe der Vieren.</translation>
-    </message>
-    <message>
-        <source>Score total of fives showing.</source>
-        <translation>Summe der Fünfen.</translation>
-    </message>
-    <message>
-        <source>Score total of sixes showing.</source>
-        <translation>Summe der Sechsen.</translation>
-    </message>
-    <message>
-        <source>Three of one die type. (Score total of die showing.)</source>
-        <translation>Drei gleiche Würfel. (Summe aller Würfel.)</translation>
-    </message>
-    <message>
-        <source>Four of one die type. (Score total of die showing.)</source>
-        <translation>Vier gleiche Würfel. (Summe aller Würfel.)</translation>
-    </message>
-    <message>
-        <source>Two of a kind + three of a kind. (Score 25.)</source>
-        <translation>Ein Paar und drei gleiche. (25 Punkte.)</translation>
-    </message>
-    <message>
-        <source>1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)</source>
-        <translation>1-2-3-4, 2-3-4-5 oder 3-4-5-6. (30 Punkte.)</translation>
-    </message>
-    <message>
-        <source>1-2-3-4-5 or 2-3-4-5-6. (Score 35.)</source>
-        <translation>1-2-3-4-5 oder 2-3-4-5-6. (35 Punkte.)</translation>
-    </message>
-    <message>
-        <source>Five of one die type. (Score 50.)</source>
-        <translation>Fünf gleiche Würfel. (50 Punkte.)</translation>
-    </message>
-    <message>
-        <source>Score total of die showing.</source>
-        <translation>Summe aller Würfel.</translation>
-    </message>
     <message>
         <source>Ones....</source>
         <translation>Einser...</translation>

@@ -291,6 +291,58 @@ La mejor puntuación no se ha guardado.</translation>
         <source>Chance</source>
         <translation>Azar</translation>
     </message>
+    <message>
+        <source>Score total of ones showing.</source>
+        <translation>Suma de los unos.</translation>
+    </message>
+    <message>
+        <source>Score total of twos showing.</source>
+        <translation>Suma de los doses.</translation>
+    </message>
+    <message>
+        <source>Score total of threes showing.</source>
+        <translation>Suma de los treses.</translation>
+    </message>
+    <message>
+        <source>Score total of fours showing.</source>
+        <translation>Suma de los cuatros.</translation>
+    </message>
+    <message>
+        <source>Score total of fives showing.</source>
+        <translation>Suma de los cincos.</translation>
+    </message>
+    <message>
+        <source>Score total of sixes showing.</source>
+        <translation>Suma de los seises.</translation>
+    </message>
+    <message>
+        <source>Three of one die type. (Score total of die showing.)</source>
+        <translation>Tres dados iguales. (Suma de todos los dados.)</translation>
+    </message>
+    <message>
+        <source>Four of one die type. (Score total of die showing.)</source>
+        <translation>Cuatro dados iguales. (Suma de todos los dados.)</translation>
+    </message>
+    <message>
+        <source>Two of a kind + three of a kind. (Score 25.)</source>
+        <translation>Una pareja y un trío. (25 puntos.)</translation>
+    </message>
+    <message>
+        <source>1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)</source>
+        <translation>1-2-3-4, 2-3-4-5 o 3-4-5-6. (30 puntos.)</translation>
+    </message>
+    <message>
+        <source>1-2-3-4-5 or 2-3-4-5-6. (Score 35.)</source>
+        <translation>1-2-3-4-5 o 2-3-4-5-6. (35 puntos.)</translation>
+    </message>
+    <message>
+        <source>Five of one die type. (Score 50.)</source>
+        <translation>Cinco dados iguales. (50 puntos.)</translation>
+    </message>
+    <message>
+        <source>Score total of die showing.</source>
+        <translation>Suma de todos los dados.</translation>
+    </message>
 </context>
 <context>
     <name>TurnModel</name>
@@ -645,58 +697,6 @@ La mejor puntuación no se ha guardado.</translation>
 </context>
 <context>
     <name>frmMain</name>
-    <message>
-        <source>Score total of ones showing.</source>
-        <translation>Suma de los unos.</translation>
-    </message>
-    <message>
-        <source>Score total of twos showing.</source>
-        <translation>Suma de los doses.</translation>
-    </message>
-    <message>
-        <source>Score total of threes showing.</source>
-        <translation>Suma de los treses.</translation>
-    </message>
-    <message>
-        <source>Score total of fours showing.</source>
-        <translation>Suma de los cuatros.</translation>
-    </message>
-    <message>
-        <source>Score total of fives showing.</source>
-        <translation>Suma de los cincos.</translation>
-    </message>
-    <message>
-        <source>Score total of sixes showing.</source>
-        <translation>Suma de los seises.</translation>
-    </message>
-    <message>
-        <source>Three of one die type. (Score total of die showing.)</source>
-        <translation>Tres dados iguales. (Suma de todos los dados.)</translation>
-    </message>
-    <message>
-        <source>Four of one die type. (Score total of die showing.)</source>
-        <translation>Cuatro dados iguales. (Suma de todos los dados.)</translation>
-    </message>
-    <message>
-        <source>Two of a kind + three of a kind. (Score 25.)</source>
-        <translation>Una pareja y un trío. (25 puntos.)</translation>
-    </message>
-    <message>
-        <source>1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)</source>
-        <translation>1-2-3-4, 2-3-4-5 o 3-4-5-6. (30 puntos.)</translation>
-    </message>
-    <message>
-        <source>1-2-3-4-5 or 2-3-4-5-6. (Score 35.)</source>
-        <translation>1-2-3-4-5 o 2-3-4-5-6. (35 puntos.)</translation>
-    </message>
-    <message>
-        <source>Five of one die type. (Score 50.)</source>
-        <translation>Cinco dados iguales. (50 puntos.)</translation>
-    </message>
-    <message>
-        <source>Score total of die showing.</source>
-        <translation>Suma de todos los dados.</translation>
-    </message>
     <message>
         <source>Ones....</source>
         <translation>Unos....</translation>

@@ -291,6 +291,58 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <source>Chance</source>
         <translation>Chance</translation>
     </message>
+    <message>
+        <source>Score total of ones showing.</source>
+        <translation>Total des as.</translation>
+    </message>
+    <message>
+        <source>Score total of twos showing.</source>
+        <translation>Total des deux.</translation>
+    </message>
+    <message>
+        <source>Score total of threes showing.</source>
+        <translation>Total des trois.</translation>
+    </message>
+    <message>
+        <source>Score total of fours showing.</source>
+        <translation>Total des quatre.</translation>
+    </message>
+    <message>
+        <source>Score total of fives showing.</source>
+        <translation>Total des cinq.</translation>
+    </message>
+    <message>
+        <source>Score total of sixes showing.</source>
+        <translation>Total des six.</translation>
+    </message>
+    <message>
+        <source>Three of one die type. (Score total of die showing.)</source>
+        <translation>Trois dés identiques. (Total de tous les dés.)</translation>
+    </message>
+    <message>
+        <source>Four of one die type. (Score total of die showing.)</source>
+        <translation>Quatre dés identiques. (Total de tous les dés.)</translation>
+    </message>
+    <message>
+        <source>Two of a kind + three of a kind. (Score 25.)</source>
+        <translation>Une paire et un brelan. (25 points.)</translation>
+    </message>
+    <message>
+        <source>1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)</source>
+        <translation>1-2-3-4, 2-3-4-5 ou 3-4-5-6. (30 points.)</translation>
+    </message>
+    <message>
+        <source>1-2-3-4-5 or 2-3-4-5-6. (Score 35.)</source>
+        <translation>1-2-3-4-5 ou 2-3-4-5-6. (35 points.)</translation>
+    </message>
+    <message>
+        <source>Five of one die type. (Score 50.)</source>
+        <translation>Cinq dés identiques. (50 points.)</translation>
+    </message>
+    <message>
+        <source>Score total of die showing.</source>
+        <translation>Total de tous les dés.</translation>
+    </message>
 </context>
 <context>
     <name>TurnModel</name>
@@ -645,58 +697,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
 </context>
 <context>
     <name>frmMain</name>
-    <message>
-        <source>Score total of ones showing.</source>
-        <translation>Total des as.</translation>
-    </message>
-    <message>
-        <source>Score total of twos showing.</source>
-        <translation>Total des deux.</translation>
-    </message>
-    <message>
-        <source>Score total of threes showing.</source>
-        <translation>Total des trois.</translation>
-    </message>
-    <message>
-        <source>Score total of fours showing.</source>
-        <translation>Total des quatre.</translation>
-    </message>
-    <message>
-        <source>Score total of fives showing.</source>
-        <translation>Total des cinq.</translation>
-    </message>
-    <message>
-        <source>Score total of sixes showing.</source>
-        <translation>Total des six.</translation>
-    </message>
-    <message>
-        <source>Three of one die type. (Score total of die showing.)</source>
-        <translation>Trois dés identiques. (Total de tous les dés.)</translation>
-    </message>
-    <message>
-        <source>Four of one die type. (Score total of die showing.)</source>
-        <translation>Quatre dés identiques. (Total de tous les dés.)</translation>
-    </message>
-    <message>
-        <source>Two of a kind + three of a kind. (Score 25.)</source>
-        <translation>Une paire et un brelan. (25 points.)</translation>
-    </message>
-    <message>
-        <source>1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)</source>
-        <translation>1-2-3-4, 2-3-4-5 ou 3-4-5-6. (30 points.)</translation>
-    </message>
-    <message>
-        <source>1-2-3-4-5 or 2-3-4-5-6. (Score 35.)</source>
-        <translation>1-2-3-4-5 ou 2-3-4-5-6. (35 points.)</translation>
-    </message>
-    <message>
-        <source>Five of one die type. (Score 50.)</source>
-        <translation>Cinq dés identiques. (50 points.)</translation>
-    </message>
-    <message>
-        <source>Score total of die showing.</source>
-        <translation>Total de tous les dés.</translation>
-    </message>
     <message>
         <source>Ones....</source>
         <translation>As........</translation>

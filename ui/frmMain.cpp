@@ -43,31 +43,32 @@ constexpr int ClientHeight = 4560;
 const QColor FeltColour(34, 94, 58);
 const QColor FeltText(236, 240, 226);
 
+// The scoreboard's name labels; their tooltips come from the rule table.
 struct CategoryRow
 {
-    const char *name;
-    int leaders; // the dots after the category's name
-    const char *tooltip;
+    const char *objectName;
 };
 
 const CategoryRow Categories[14] = {
-    {nullptr, 0, nullptr},
-    {"lblOnes", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of ones showing.")},
-    {"lblTwos", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of twos showing.")},
-    {"lblThrees", 2, QT_TRANSLATE_NOOP("frmMain", "Score total of threes showing.")},
-    {"lblFours", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of fours showing.")},
-    {"lblFives", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of fives showing.")},
-    {"lblSixes", 4, QT_TRANSLATE_NOOP("frmMain", "Score total of sixes showing.")},
-    {"lbl3OfAKindLbl", 2, QT_TRANSLATE_NOOP("frmMain", "Three of one die type. (Score total of die showing.)")},
-    {"lbl4ofAKindLbl", 4, QT_TRANSLATE_NOOP("frmMain", "Four of one die type. (Score total of die showing.)")},
-    {"lblFullHouseLbl", 9, QT_TRANSLATE_NOOP("frmMain", "Two of a kind + three of a kind. (Score 25.)")},
-    {"lblSmallStraightLbl", 4, QT_TRANSLATE_NOOP("frmMain", "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)")},
-    {"lblLargeStraightLbl", 3, QT_TRANSLATE_NOOP("frmMain", "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)")},
-    {"lblTarnoLbl", 16, QT_TRANSLATE_NOOP("frmMain", "Five of one die type. (Score 50.)")},
-    {"lblChanceLbl", 13, QT_TRANSLATE_NOOP("frmMain", "Score total of die showing.")},
+    {nullptr},
+    {"lblOnes"},
+    {"lblTwos"},
+    {"lblThrees"},
+    {"lblFours"},
+    {"lblFives"},
+    {"lblSixes"},
+    {"lbl3OfAKindLbl"},
+    {"lbl4ofAKindLbl"},
+    {"lblFullHouseLbl"},
+    {"lblSmallStraightLbl"},
+    {"lblLargeStraightLbl"},
+    {"lblTarnoLbl"},
+    {"lblChanceLbl"},
 };
 
-// The categories' names on the sheet, each with the dots that lead to its box.
+// The categories' names on the sheet, each with the dots that lead to its
+// box: a caption of the board's layout, its dots chosen for each language
+// (the names themselves, as said and shown elsewhere, are the rule table's).
 const char *const CategoryCaptions[14] = {
     nullptr,
     QT_TRANSLATE_NOOP("frmMain", "Ones...."), QT_TRANSLATE_NOOP("frmMain", "Twos...."),
@@ -308,8 +309,8 @@ void frmMain::BuildScoreboard()
         const bool left = k <= 6;
         const int row = left ? k : k - 6;
         auto *name = new CaptionLabel(fraScoreboard, tr(CategoryCaptions[k]));
-        name->setObjectName(QLatin1String(Categories[k].name));
-        name->setToolTip(tr(Categories[k].tooltip));
+        name->setObjectName(QLatin1String(Categories[k].objectName));
+        name->setToolTip(Scoring::CategoryTip(k));
         int nameLeft = left ? 120 : 1320;
         if (k == 3)
             nameLeft = 105;
@@ -527,7 +528,22 @@ void frmMain::Form_Load()
     PlayerNames.Redim(1);
     PlayerNames(1) = modCommon::PlaceholderName(1);
 
-    m_stored = modDatabase::ReadSetup();
+    {
+        // The window shows at once: a file another program holds is waited
+        // for, and the player asked, once it shows (FinishStartUp).
+        const modDatabase::NoWait noWait;
+        m_stored = modDatabase::ReadSetup();
+    }
+    ApplyStoredSetup();
+    RestoreCoach();
+    // After the window shows, or before anything else when it never does.
+    QTimer::singleShot(0, this, [this] { FinishStartUp(); });
+}
+
+void frmMain::ApplyStoredSetup()
+{
+    PlayerNames.Redim(1);
+    PlayerNames(1) = modCommon::PlaceholderName(1);
     if (m_stored.options) {
         mnuRememberPlayers->setChecked(m_stored.options->RememberPlayers);
         mnuUseKeyboard->setChecked(m_stored.options->UseKeyboard);
@@ -547,7 +563,49 @@ void frmMain::Form_Load()
     mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
     modCommon::InitSessionStats();
     StartNewGame();
-    RestoreCoach();
+}
+
+void frmMain::FinishStartUp()
+{
+    if (!m_startUpPending || m_unloaded)
+        return;
+    m_startUpPending = false;
+    // Held by another program: wait for it (the wait shows), then ask. The
+    // game that began on the defaults starts again on the stored options and
+    // players before the player has done anything in it.
+    bool retried = false;
+    while (!m_stored.read && m_stored.failure == modDatabase::OpenFailure::Busy) {
+        m_stored = modDatabase::ReadSetup();
+        retried = true;
+        if (m_stored.read || m_stored.failure != modDatabase::OpenFailure::Busy)
+            break;
+        const auto answer = Seams::MsgBox(
+            this, QStringLiteral("Tarno - Data File Busy"),
+            Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
+                              modDatabase::FailureCause(m_stored.failure) + QLatin1Char('.'),
+                              QString(),
+                              QStringLiteral("Retry to wait for it again; Cancel plays on without the"),
+                              QStringLiteral("stored options and players (nothing of them is changed).")}),
+            QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+        if (answer != QMessageBox::Retry)
+            break;
+    }
+    if (retried && m_stored.read)
+        ApplyStoredSetup();
+    // A name stored as bytes that are not text: repaired in the file (in one
+    // transaction), and the player told which.
+    if (m_stored.read && m_stored.damagedText) {
+        bool failed = false;
+        const QStringList repaired = modDatabase::RepairDamagedText(&failed);
+        if (!repaired.isEmpty()) {
+            QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
+                              QStringLiteral("and have been repaired; they now read:")};
+            for (const QString &name : repaired)
+                lines.append(QStringLiteral("    ") + name);
+            Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines),
+                          QMessageBox::Information, QMessageBox::Ok);
+        }
+    }
 }
 
 modDatabase::Options frmMain::CurrentOptions() const
@@ -568,12 +626,20 @@ void frmMain::Form_Unload()
     // A file that cannot be opened passes in silence; one that opened and
     // still refused the write after the wait is said, or the player would
     // find the old options at the next start without knowing why.
-    if (modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers)
-        == modDatabase::SaveResult::Failed) {
+    const modDatabase::SaveResult saved =
+        modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers);
+    if (saved == modDatabase::SaveResult::Failed) {
         Seams::MsgBox(this, tr("Tarno - Data File Error"),
                       Seams::JoinLines(tr("The data file could not be written.\n"
                                            "The options and players were not saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
+    } else if (saved == modDatabase::SaveResult::Saved) {
+        // What is stored now is where a later save counts its changes from.
+        m_startOptions = CurrentOptions();
+        m_startPlayers = players;
+        m_stored.read = true;
+        m_stored.setupDamaged = false;
+        m_stored.storedNames = players;
     }
 }
 

@@ -55,11 +55,17 @@ void frmMain::InstallTurnHooks()
                == QMessageBox::Yes;
     };
     hooks.showResults = [this](qint16) {
+        // The results and the high score of one player's end wait once
+        // between them for a file another program holds.
+        m_endWait.emplace();
         frmPlayerResults results(this);
         results.ShowValues();
         Seams::ShowModal(&results, this);
     };
-    hooks.checkHighScore = [this](qint16 seat) { CheckHighScore(seat, this); };
+    hooks.checkHighScore = [this](qint16 seat) {
+        CheckHighScore(seat, this);
+        m_endWait.reset();
+    };
     hooks.showSummary = [this] {
         frmSummary summary(this);
         Seams::ShowModal(&summary, this);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStyleOptionComboBox>
@@ -338,10 +339,15 @@ bool frmPlayers::eventFilter(QObject *watched, QEvent *event)
 
 void frmPlayers::Form_Load()
 {
-    if (modDatabase::OpenDataFile(true)) {
+    // Read access: a write-protected file, or one on a full disk, still lists
+    // its roster (adding and removing then say that they could not save).
+    if (modDatabase::OpenDataFile(false, modDatabase::Access::Read)) {
         bool ok = false;
-        QStringList names = modDatabase::AllPlayerNames(&ok);
+        bool damaged = false;
+        QStringList names = modDatabase::AllPlayerNames(&ok, &damaged);
         modDatabase::CloseDataFile();
+        if (damaged)
+            TellRepaired(modDatabase::RepairDamagedText());
         // The shared statistics row is no one to choose, and neither is a
         // name that looks like a placeholder or is blank, however it got
         // into the file: it would pass for a seat's placeholder or "< None >".
@@ -350,9 +356,41 @@ void frmPlayers::Form_Load()
         // the file gave first comes first, as inserting one by one would do.
         std::stable_sort(names.begin(), names.end(), Before);
         lstPlayers = names;
-    } else {
+        // Readable but not writable: said at once, naming the file, rather
+        // than as a file that may be missing or only when a change fails.
+        if (modDatabase::OpenDataFile(false))
+            modDatabase::CloseDataFile();
+        else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::ReadOnly
+                 || modDatabase::LastOpenFailure() == modDatabase::OpenFailure::DiskFull)
+            Seams::MsgBox(this, tr("Tarno - Data File Error"),
+                          Seams::JoinLines(tr("The data file '%1' cannot be written: %2.\n"
+                                              "Players cannot be added or removed.")
+                                               .arg(modDatabase::DataFileName(),
+                                                    modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
+                          QMessageBox::Critical);
+    } else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::Unusable) {
+        modDatabase::ShowOpenFailureMessage();
         fraAddRemove->hide();
         lblNote->show();
+    } else {
+        // There, but held by another program: said as it is. The seats keep
+        // the players in play, so that Play and the next exit change nothing
+        // the player did not change.
+        Seams::MsgBox(this, QStringLiteral("Tarno - Data File Busy"),
+                      Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
+                                        modDatabase::FailureCause(modDatabase::LastOpenFailure()) + QLatin1Char('.'),
+                                        QStringLiteral("Players cannot be added or removed until it is free.")}),
+                      QMessageBox::Warning);
+        lblNote->SetCaption(QStringLiteral("Note: the file 'Tarno.dat' is in use by another program; close this "
+                                           "window and open it again to add or remove players."));
+        fraAddRemove->hide();
+        lblNote->show();
+        for (int j = 1; j <= qMin(PlayerNames.UBound(), Rows); ++j) {
+            const QString name = PlayerNames(j);
+            if (!modDatabase::IsPlaceholderLike(name) && name != modCommon::ComputerName()
+                && FindListItem(name, lstPlayers) < 0)
+                AddListItemSorted(name, lstPlayers);
+        }
     }
 
     for (int i = 0; i < Rows; ++i)
@@ -372,6 +410,17 @@ void frmPlayers::Form_Load()
             at = FindListItem(modCommon::PlaceholderName(j), row);
         row->setCurrentIndex(at);
     }
+}
+
+void frmPlayers::TellRepaired(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
+                      QStringLiteral("and have been repaired; they now read:")};
+    for (const QString &name : names)
+        lines.append(QStringLiteral("    ") + name);
+    Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines), QMessageBox::Information);
 }
 
 void frmPlayers::GrowLayout(int twips)
@@ -455,6 +504,17 @@ void frmPlayers::cmdAdd_Click()
     if (name.isEmpty()) {
         Seams::MsgBox(this, tr("Tarno - Please Enter a Name"),
                       Seams::JoinLines(tr("Please enter a name to add.")), QMessageBox::Warning);
+        return;
+    }
+    // The computer's seats show as "Computer 2" and so on: a person of that
+    // name would be two seats under one name.
+    static const QRegularExpression computerSeat(QStringLiteral("^computer\\s*[0-9]+$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (computerSeat.match(name).hasMatch()) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Add Player"),
+                      Seams::JoinLines({QStringLiteral("Cannot add player; names such as \"Computer 2\""),
+                                        QStringLiteral("are kept for the computer's seats.")}),
+                      QMessageBox::Warning);
         return;
     }
     if (FindListItem(name, cboAddRemove) >= 0) {

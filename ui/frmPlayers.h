@@ -54,6 +54,7 @@ private:
     void BuildWindow();
     void Form_Load();
     void GrowLayout(int twips);
+    void TellRepaired(const QStringList &names);
 
     frmMain *m_owner;
 };

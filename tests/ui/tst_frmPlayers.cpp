@@ -916,8 +916,9 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked.size(), 1);
 }
 
-// The file is there and sound, but the player may not write it: the message
-// names the file and says so, instead of asking whether it exists.
+// The file is there and sound, but the player may not write it: the dialog
+// names the file and says so at once, instead of asking whether it exists;
+// its roster can still be chosen from.
 void tst_frmPlayers::dataFileThatCannotBeWritten()
 {
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
@@ -936,12 +937,12 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
         QCOMPARE(messages.asked.size(), 1);
         QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
         QCOMPARE(messages.asked[0].text,
-                 QStringLiteral("The data file '%1' cannot be written.\r\nOptions, players and scores will not be saved.")
+                 QStringLiteral("The data file '%1' cannot be written: it is write-protected.\r\n"
+                                "Players cannot be added or removed.")
                      .arg(m_file->Path()));
         QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
-        // As without a data file: nothing to add or remove.
-        QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
-        QVERIFY(d.lstPlayers.isEmpty());
+        QCOMPARE(d.lstPlayers, QStringList{QStringLiteral("Amy")});
+        QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
     }
 }
 
