@@ -1159,6 +1159,16 @@ Das Entfernen wird nicht gespeichert.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Fehler in der Datendatei</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden: %2.
+Spieler können weder hinzugefügt noch entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>

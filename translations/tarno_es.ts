@@ -1159,6 +1159,16 @@ El borrado no se guardará.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Error del archivo de datos</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>No se puede escribir en el archivo de datos &apos;%1&apos;: %2.
+No se pueden añadir ni quitar jugadores.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>

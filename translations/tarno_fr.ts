@@ -1159,6 +1159,16 @@ Le retrait ne sera pas enregistré.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Erreur du fichier de données</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié : %2.
+Aucun joueur ne peut être ajouté ni retiré.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>

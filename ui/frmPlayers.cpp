@@ -358,6 +358,8 @@ void frmPlayers::Form_Load()
         lstPlayers = names;
         // Readable but not writable: said at once, naming the file, rather
         // than as a file that may be missing or only when a change fails.
+        // Without a wait: a file another program holds is not said here.
+        const modDatabase::NoWait noWait;
         if (modDatabase::OpenDataFile(false))
             modDatabase::CloseDataFile();
         else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::ReadOnly
