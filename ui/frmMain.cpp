@@ -5,6 +5,7 @@
 #include "data/DataLocation.h"
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
+#include "game/ShownBoard.h"
 #include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
 #include "records/frmSummary.h"
@@ -187,6 +188,12 @@ void frmMain::BuildWindow()
                 Accessibility::ComputerKept(this, seat, dice, keep);
             });
 
+    // Before the view follows the model, so that it finds the board to show.
+    m_board = new ShownBoard(m_turn, this);
+    connect(m_board, &ShownBoard::changed, this, &frmMain::ShowScoreboard);
+    // The seats' names: a click on the scoreboard's caption looks at the next one's.
+    connect(fraScoreboard, &CaptionFrame::captionClicked, this, [this] { m_board->Browse(1); });
+
     BuildMenus();
     LoadComputerStrength();
     InstallTurnHooks();
@@ -350,6 +357,22 @@ void frmMain::BuildScoreboard()
         Twips::Place(*t.value, 3720, t.top, 375, 255);
     }
 
+    // Where the game stands, in the rows the columns leave free: the round
+    // above the totals, the roll below them, the Left section's progress
+    // under its six categories. The screen reader hears these in the news.
+    const auto standing = [this](const char *name, int left, int top, int width, int height) {
+        auto *label = new CaptionLabel(fraScoreboard);
+        label->setObjectName(QLatin1String(name));
+        label->setProperty("tarnoDecoration", true);
+        Twips::Place(label, left, top, width, height);
+        return label;
+    };
+    // Each clear of the rows beside it: the round's ends where the Left
+    // total's begins, the lower two begin where Sixes and Total end.
+    m_lblRound = standing("lblRound", 3120, RowTop(1), 1155, 240);
+    m_lblRollCount = standing("lblRollCount", 3120, RowTop(6) + 255, 1155, 255);
+    m_lblLeftProgress = standing("lblLeftProgress", 120, RowTop(6) + 255, 1065, 255);
+
     // Etched rules between the three columns and above the grand total.
     const QColor dark = Palette::Color(Palette::DarkGrey);
     const QColor light = Palette::Color(Palette::White);
@@ -412,6 +435,18 @@ void frmMain::BuildMenus()
     mnuCasual = option(mnuComputerStrength, "mnuCasual", tr("&Casual"), false);
     strengths->addAction(mnuExpert);
     strengths->addAction(mnuCasual);
+    // How quickly they play, and a way past their turns altogether.
+    separator(mnuComputerStrength, "mnuDivPace");
+    auto *paces = new QActionGroup(mnuComputerStrength);
+    paces->setExclusive(true);
+    mnuPaceSlow = option(mnuComputerStrength, "mnuPaceSlow", tr("&Slow"), false);
+    mnuPaceNormal = option(mnuComputerStrength, "mnuPaceNormal", tr("&Normal"), true);
+    mnuPaceFast = option(mnuComputerStrength, "mnuPaceFast", tr("&Fast"), false);
+    for (QAction *a : {mnuPaceSlow, mnuPaceNormal, mnuPaceFast})
+        paces->addAction(a);
+    separator(mnuComputerStrength, "mnuDivSkip");
+    mnuSkipComputers = action(mnuComputerStrength, "mnuSkipComputers", tr("Skip to my turn"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Space));
     separator(mnuOptions, "mnuDiv3");
     mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", tr("Scoring Su&mmary..."));
     mnuHighScores = action(mnuOptions, "mnuHighScores", tr("&High Scores..."));
@@ -446,6 +481,10 @@ void frmMain::BuildMenus()
     // The group has ticked the item already; the handlers keep it ticked.
     connect(mnuExpert, &QAction::triggered, this, [this] { mnuExpert_Click(); });
     connect(mnuCasual, &QAction::triggered, this, [this] { mnuCasual_Click(); });
+    connect(mnuPaceSlow, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Slow); });
+    connect(mnuPaceNormal, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Normal); });
+    connect(mnuPaceFast, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Fast); });
+    connect(mnuSkipComputers, &QAction::triggered, this, [this] { m_computer->SkipToPerson(); });
 }
 
 void frmMain::ShareKeysWith(QWidget *window)
@@ -758,8 +797,35 @@ void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
     Preferences().setValue(StrengthKey, expert ? QStringLiteral("Expert") : QStringLiteral("Casual"));
 }
 
+namespace {
+const QString PaceKey = QStringLiteral("Computer/Pace");
+} // namespace
+
+void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
+{
+    using Pace = ComputerPlayer::PaceChoice;
+    mnuPaceSlow->setChecked(pace == Pace::Slow);
+    mnuPaceNormal->setChecked(pace == Pace::Normal);
+    mnuPaceFast->setChecked(pace == Pace::Fast);
+    m_computer->SetPaceChoice(pace);
+    const char *stored = pace == Pace::Slow ? "Slow" : pace == Pace::Fast ? "Fast" : "Normal";
+    Preferences().setValue(PaceKey, QLatin1String(stored));
+}
+
 void frmMain::LoadComputerStrength()
 {
+    // The pace likewise: anything but "Slow" or "Fast" is the Normal one.
+    {
+        using Pace = ComputerPlayer::PaceChoice;
+        const QString stored = Preferences().value(PaceKey).toString();
+        const Pace pace = stored == QLatin1String("Slow")   ? Pace::Slow
+                          : stored == QLatin1String("Fast") ? Pace::Fast
+                                                            : Pace::Normal;
+        mnuPaceSlow->setChecked(pace == Pace::Slow);
+        mnuPaceNormal->setChecked(pace == Pace::Normal);
+        mnuPaceFast->setChecked(pace == Pace::Fast);
+        m_computer->SetPaceChoice(pace);
+    }
     // Anything but "Casual" (nothing stored yet, or a value of no meaning) is the Expert.
     const bool casual = Preferences().value(StrengthKey).toString() == QLatin1String("Casual");
     mnuExpert->setChecked(!casual);

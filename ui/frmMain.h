@@ -23,6 +23,7 @@ class frmCoach;
 class CaptionFrame;
 class CaptionLabel;
 class RuleLine;
+class ShownBoard;
 
 class frmMain : public QMainWindow
 {
@@ -42,6 +43,8 @@ public:
     TurnModel &Turn() const { return *m_turn; }
     // Plays the computer's seats on the turn model.
     ComputerPlayer &Computer() const { return *m_computer; }
+    // The seat whose board the scoreboard shows, and the entry marked on it.
+    ShownBoard &Board() const { return *m_board; }
 
     // ---- game data and new game
     void StartNewGame();
@@ -97,6 +100,8 @@ public:
     void mnuCasual_Click();
     // Ticks the strength's item, remembers it and applies it from the next computer turn.
     void SetComputerStrength(ComputerPlayer::Strength strength);
+    // Ticks the pace's item, remembers it and applies it from the next move.
+    void SetComputerPace(ComputerPlayer::PaceChoice pace);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
     // The window's shortcuts and its menus' access keys work in that window
@@ -187,8 +192,19 @@ private:
     // Puts what start-up read from the data file into effect.
     void ApplyStoredSetup();
 
+    // Options > Computer Strength: the pace and Skip to my turn.
+    QAction *mnuPaceSlow = nullptr;
+    QAction *mnuPaceNormal = nullptr;
+    QAction *mnuPaceFast = nullptr;
+    QAction *mnuSkipComputers = nullptr;
+
     std::array<CaptionLabel *, 7> m_lblLeft{};
     std::array<CaptionLabel *, 8> m_lblRight{};
+    // Where the game stands, on the scoreboard: the round, the roll and the
+    // Left section's way to its bonus.
+    CaptionLabel *m_lblRound = nullptr;
+    CaptionLabel *m_lblRollCount = nullptr;
+    CaptionLabel *m_lblLeftProgress = nullptr;
     // The coach (ui/frmMain_coach.cpp): its menu item, remembered in the
     // platform's settings rather than the data file.
     void BuildCoachMenu();
@@ -198,6 +214,8 @@ private:
 
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;
+    // Which seat's board the scoreboard shows.
+    ShownBoard *m_board = nullptr;
     bool m_unloaded = false;
     // What start-up found in the data file and what the run began with, so
     // that the shut-down writes only what the player changed.

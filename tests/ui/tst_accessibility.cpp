@@ -83,7 +83,9 @@ bool IsDecoration(QAccessibleInterface *iface)
         QStringLiteral("lblSixes"), QStringLiteral("lbl3OfAKindLbl"), QStringLiteral("lbl4ofAKindLbl"),
         QStringLiteral("lblFullHouseLbl"), QStringLiteral("lblSmallStraightLbl"), QStringLiteral("lblLargeStraightLbl"),
         QStringLiteral("lblTarnoLbl"), QStringLiteral("lblChanceLbl"), QStringLiteral("lblLeftLbl"),
-        QStringLiteral("lblRightLbl"), QStringLiteral("lblBonusLbl"), QStringLiteral("lblTotalLbl")};
+        QStringLiteral("lblRightLbl"), QStringLiteral("lblBonusLbl"), QStringLiteral("lblTotalLbl"),
+        // Where the game stands: the news says the roll, the totals the Left sum.
+        QStringLiteral("lblRound"), QStringLiteral("lblRollCount"), QStringLiteral("lblLeftProgress")};
     return labels.contains(name);
 }
 
