@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
-#include <QSettings>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -584,12 +583,12 @@ void frmMain::ApplyStoredSetup()
     PlayerNames.Redim(1);
     PlayerNames(1) = modCommon::PlaceholderName(1);
     if (m_stored.options) {
-        mnuRememberPlayers->setChecked(m_stored.options->RememberPlayers);
-        mnuUseKeyboard->setChecked(m_stored.options->UseKeyboard);
-        mnuScoringPreview->setChecked(m_stored.options->ShowScoringPreview);
-        mnuAnimation->setChecked(m_stored.options->AnimateRolling);
+        m_turn->SetOption(TurnModel::RememberPlayers, m_stored.options->RememberPlayers);
+        m_turn->SetOption(TurnModel::UseKeyboard, m_stored.options->UseKeyboard);
+        m_turn->SetOption(TurnModel::ScoringPreview, m_stored.options->ShowScoringPreview);
+        m_turn->SetOption(TurnModel::Animation, m_stored.options->AnimateRolling);
     }
-    if (!m_stored.players.isEmpty() && mnuRememberPlayers->isChecked()) {
+    if (!m_stored.players.isEmpty() && m_turn->OptionOn(TurnModel::RememberPlayers)) {
         PlayerNames.Redim(int(m_stored.players.size()));
         for (int i = 0; i < m_stored.players.size(); ++i)
             PlayerNames(i + 1) = m_stored.players.at(i);
@@ -650,10 +649,10 @@ void frmMain::FinishStartUp()
 modDatabase::Options frmMain::CurrentOptions() const
 {
     modDatabase::Options o;
-    o.RememberPlayers = mnuRememberPlayers->isChecked();
-    o.UseKeyboard = mnuUseKeyboard->isChecked();
-    o.ShowScoringPreview = mnuScoringPreview->isChecked();
-    o.AnimateRolling = mnuAnimation->isChecked();
+    o.RememberPlayers = m_turn->OptionOn(TurnModel::RememberPlayers);
+    o.UseKeyboard = m_turn->OptionOn(TurnModel::UseKeyboard);
+    o.ShowScoringPreview = m_turn->OptionOn(TurnModel::ScoringPreview);
+    o.AnimateRolling = m_turn->OptionOn(TurnModel::Animation);
     return o;
 }
 
@@ -720,14 +719,16 @@ void frmMain::ShowPlayersDialog()
 
 void frmMain::mnuExit_Click() { Unload(); }
 
-void frmMain::mnuRememberPlayers_Click() { mnuRememberPlayers->setChecked(!mnuRememberPlayers->isChecked()); }
+void frmMain::SwitchOption(TurnModel::Option option) { m_turn->SetOption(option, !m_turn->OptionOn(option)); }
+
+void frmMain::mnuRememberPlayers_Click() { SwitchOption(TurnModel::RememberPlayers); }
 
 void frmMain::mnuUseKeyboard_Click()
 {
-    mnuUseKeyboard->setChecked(!mnuUseKeyboard->isChecked());
+    SwitchOption(TurnModel::UseKeyboard);
     Accessibility::OptionSwitched(this, mnuUseKeyboard);
     TurnModel &t = *m_turn;
-    if (mnuUseKeyboard->isChecked()) {
+    if (t.OptionOn(TurnModel::UseKeyboard)) {
         if (t.DiceMovable())
             t.HighlightDie();
         else if (t.ChoosingCategory())
@@ -742,7 +743,7 @@ void frmMain::mnuUseKeyboard_Click()
 
 void frmMain::mnuScoringPreview_Click()
 {
-    mnuScoringPreview->setChecked(!mnuScoringPreview->isChecked());
+    SwitchOption(TurnModel::ScoringPreview);
     Accessibility::OptionSwitched(this, mnuScoringPreview);
     if (m_turn->ChoosingCategory())
         m_turn->RaiseOpenCategories();
@@ -750,7 +751,7 @@ void frmMain::mnuScoringPreview_Click()
 
 void frmMain::mnuAnimation_Click()
 {
-    mnuAnimation->setChecked(!mnuAnimation->isChecked());
+    SwitchOption(TurnModel::Animation);
     Accessibility::OptionSwitched(this, mnuAnimation);
 }
 
@@ -783,23 +784,14 @@ void frmMain::mnuExpert_Click() { SetComputerStrength(ComputerPlayer::Strength::
 
 void frmMain::mnuCasual_Click() { SetComputerStrength(ComputerPlayer::Strength::Casual); }
 
-namespace {
-const QString StrengthKey = QStringLiteral("Computer/Strength");
-QSettings Preferences() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")); }
-} // namespace
-
 void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
 {
     const bool expert = strength == ComputerPlayer::Strength::Expert;
     mnuExpert->setChecked(expert);
     mnuCasual->setChecked(!expert);
     m_computer->SetStrength(strength);
-    Preferences().setValue(StrengthKey, expert ? QStringLiteral("Expert") : QStringLiteral("Casual"));
+    m_settings.set(Settings::ComputerStrength, expert ? 0 : 1);
 }
-
-namespace {
-const QString PaceKey = QStringLiteral("Computer/Pace");
-} // namespace
 
 void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
 {
@@ -808,8 +800,7 @@ void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
     mnuPaceNormal->setChecked(pace == Pace::Normal);
     mnuPaceFast->setChecked(pace == Pace::Fast);
     m_computer->SetPaceChoice(pace);
-    const char *stored = pace == Pace::Slow ? "Slow" : pace == Pace::Fast ? "Fast" : "Normal";
-    Preferences().setValue(PaceKey, QLatin1String(stored));
+    m_settings.set(Settings::ComputerPace, pace == Pace::Slow ? 0 : pace == Pace::Fast ? 2 : 1);
 }
 
 void frmMain::LoadComputerStrength()
@@ -817,17 +808,15 @@ void frmMain::LoadComputerStrength()
     // The pace likewise: anything but "Slow" or "Fast" is the Normal one.
     {
         using Pace = ComputerPlayer::PaceChoice;
-        const QString stored = Preferences().value(PaceKey).toString();
-        const Pace pace = stored == QLatin1String("Slow")   ? Pace::Slow
-                          : stored == QLatin1String("Fast") ? Pace::Fast
-                                                            : Pace::Normal;
+        const int stored = m_settings.value(Settings::ComputerPace);
+        const Pace pace = stored == 0 ? Pace::Slow : stored == 2 ? Pace::Fast : Pace::Normal;
         mnuPaceSlow->setChecked(pace == Pace::Slow);
         mnuPaceNormal->setChecked(pace == Pace::Normal);
         mnuPaceFast->setChecked(pace == Pace::Fast);
         m_computer->SetPaceChoice(pace);
     }
     // Anything but "Casual" (nothing stored yet, or a value of no meaning) is the Expert.
-    const bool casual = Preferences().value(StrengthKey).toString() == QLatin1String("Casual");
+    const bool casual = m_settings.value(Settings::ComputerStrength) == 1;
     mnuExpert->setChecked(!casual);
     mnuCasual->setChecked(casual);
     m_computer->SetStrength(casual ? ComputerPlayer::Strength::Casual : ComputerPlayer::Strength::Expert);

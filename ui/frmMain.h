@@ -11,6 +11,7 @@
 
 #include "data/modDatabase.h"
 #include "game/ComputerPlayer.h"
+#include "game/Settings.h"
 #include "game/TurnModel.h"
 
 class QAction;
@@ -208,6 +209,8 @@ private:
     // The coach (ui/frmMain_coach.cpp): its menu item, remembered in the
     // platform's settings rather than the data file.
     void BuildCoachMenu();
+    // Switches one of the model's options (its check mark follows).
+    void SwitchOption(TurnModel::Option option);
     void RestoreCoach();
     void ShowCoach(bool shown);
     frmCoach *m_coach = nullptr;
@@ -224,5 +227,7 @@ private:
     std::optional<modDatabase::WaitOnce> m_endWait;
     modDatabase::StoredSetup m_stored;
     modDatabase::Options m_startOptions;
+    // The preferences outside the data file (the coach, the computer's strength).
+    Settings m_settings;
     QStringList m_startPlayers;
 };

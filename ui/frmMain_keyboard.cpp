@@ -43,7 +43,7 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
         return true;
     }
 
-    if (mnuUseKeyboard->isChecked()) {
+    if (t.OptionOn(TurnModel::UseKeyboard)) {
         const qint16 cursor = t.KeyCursor();
         if (t.DiceMovable()) {
             if (cursor < 0 || cursor > 4)

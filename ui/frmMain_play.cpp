@@ -114,7 +114,9 @@ void frmMain::ConnectTurn()
     connect(t, &TurnModel::categoryChosen, this,
             [this](qint16 k, qint16 score, qint16 bonus) { Accessibility::CategoryFilled(this, k, score, bonus); });
 
-    // The options' check marks and the model hold the same four flags.
+    // The model holds the four options; their check marks show them. A mark
+    // ticked or cleared by the menu is a request to the model, which the
+    // mark then shows, so the two never differ.
     const std::pair<QAction *, TurnModel::Option> options[] = {
         {mnuRememberPlayers, TurnModel::RememberPlayers},
         {mnuUseKeyboard, TurnModel::UseKeyboard},
@@ -122,7 +124,7 @@ void frmMain::ConnectTurn()
         {mnuAnimation, TurnModel::Animation},
     };
     for (const auto &[action, option] : options) {
-        t->SetOption(option, action->isChecked());
+        action->setChecked(t->OptionOn(option));
         connect(action, &QAction::toggled, t, [t, option](bool on) { t->SetOption(option, on); });
     }
     connect(t, &TurnModel::optionChanged, this, [options](TurnModel::Option option, bool on) {
