@@ -3,6 +3,8 @@
 
 #include "data/DataLocation.h"
 #include "game/Language.h"
+#include "game/Solver.h"
+#include "game/SolverCache.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
 #include "ui/Fit.h"
@@ -19,6 +21,8 @@ int main(int argc, char *argv[])
     // Every window grows where a caption needs more room than it has.
     Fit::Install();
     frmMain::ApplyApplicationFont();
+    // The solved table is kept between runs; the first advice then comes at once.
+    Solve::Solver::setInstanceCacheFile(&Solve::SolverCache::DefaultFile);
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
     // Beside the program, or the player's own copy where it is installed

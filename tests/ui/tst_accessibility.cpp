@@ -710,9 +710,12 @@ void tst_accessibility::optionsAreTold()
     auto *action = w->findChild<QAction *>(option);
     QVERIFY(action);
     for (int press = 0; press < 2; ++press) {
+        const bool before = action->isChecked();
         log->Clear();
         QTest::keySequence(w.get(), action->shortcut());
-        QCOMPARE(Announcements(), QStringList({said + (action->isChecked() ? QLatin1String(" on.") : QLatin1String(" off."))}));
+        // Switched, and told as it now is.
+        QCOMPARE(action->isChecked(), !before);
+        QCOMPARE(Announcements(), QStringList({said + (before ? QLatin1String(" off.") : QLatin1String(" on."))}));
     }
 }
 
