@@ -197,8 +197,6 @@ Solver::Solver(RuleSet rules)
     m_outOfPlay = std::uint16_t(kAll & ~m_rules.inPlay);
     for (int k = 1; k <= kCategories; ++k) {
         const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
-        if (rule.left && (m_rules.inPlay & Bit(k)))
-            m_leftCategory[rule.face] = k;
         for (int r = 0; r < DiceSets::kRolls; ++r) {
             const RollPoints p = m_rules.rollPoints(k, sets.counts[std::size_t(DiceSets::kFirstRoll + r)]);
             m_points[std::size_t(k - 1)][std::size_t(r)] = p;

@@ -190,7 +190,6 @@ private:
 
     RuleSet m_rules;
     std::uint16_t m_outOfPlay = 0;
-    int m_leftCategory[7]{};        // face -> category number, 0 if none in play
     std::array<std::array<RollPoints, DiceSets::kRolls>, kCategories> m_points{}; // from the rule table
     alignas(16) std::array<std::array<double, DiceSets::kRolls>, kCategories> m_baseValue{};
     std::array<std::array<std::uint8_t, 6>, kCategories> m_leftScore{}; // Left box: its score by the face's count
