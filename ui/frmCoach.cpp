@@ -7,6 +7,8 @@
 #include "ui/Controls.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -123,9 +125,17 @@ void frmCoach::Build()
     lblCoachLog = new QLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
     layout->addWidget(lblCoachLog);
+    cboCoachSeat = new QComboBox(this);
+    cboCoachSeat->setObjectName(QStringLiteral("cboCoachSeat"));
+    cboCoachSeat->setAccessibleName(tr("Whose decisions"));
+    layout->addWidget(cboCoachSeat);
+    connect(cboCoachSeat, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_logSeat = qMax(index, 0);
+        ShowLog(m_shown);
+    });
     lvwCoachLog = MakeList(this, "lvwCoachLog", tr("Decisions"));
     lvwCoachLog->setHeaderLabels({tr("Turn"), tr("Decision"), tr("Best"),
-                                  tr("Cost")});
+                                  tr("Cost (points)")});
     lvwCoachLog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lvwCoachLog->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lblCoachLog->setBuddy(lvwCoachLog);
@@ -247,13 +257,8 @@ void frmCoach::AfterDecision()
     const Coach::Decision &d = log.constLast();
     QString text = tr("Coach: %1.").arg(LastDecisionText(d.before.seat));
     // The player's last entry: the whole game's figures too.
-    if (d.kind == Coach::Decision::Category && d.before.Filled() == 12) {
-        const double start = m_log.StartValue(d.before.seat);
-        const double cost = m_log.TotalCost(d.before.seat);
-        text += QLatin1Char(' ') + tr("Game cost %1 points, %2 percent of best play reached.")
-                    .arg(Coach::Points(cost))
-                    .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1) : QStringLiteral("100"));
-    }
+    if (d.kind == Coach::Decision::Category && d.before.Filled() == 12)
+        text += QLatin1Char(' ') + GameVerdict(d.before.seat);
     emit speak(text, false);
     // The log changed under an unchanged position.
     m_haveShown = false;
@@ -418,7 +423,7 @@ QPixmap frmCoach::DicePicture(const std::array<int, 7> &counts) const
 void frmCoach::ShowKeeps(const Coach::Position &p)
 {
     const Solve::Advice advice = TheSolver().advise(p.dice, p.rollCount, p.row);
-    SetOptionHeaders({tr("Keep"), tr("Expected"), tr("Short by")});
+    SetOptionHeaders({tr("Keep"), tr("Expected (points)"), tr("Short by (points)")});
     lblCoachOptions->setText(tr("Best sets of dice to &keep after roll %1:").arg(p.rollCount));
     if (advice.keeps.empty())
         return;
@@ -477,7 +482,7 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
 void frmCoach::ShowCategories(const Coach::Position &p)
 {
     const Solve::Advice advice = TheSolver().advise(p.dice, 3, p.row);
-    SetOptionHeaders({tr("Category"), tr("Scores now"), tr("Expected")});
+    SetOptionHeaders({tr("Category"), tr("Scores now (points)"), tr("Expected (points)")});
     lblCoachOptions->setText(tr("Open &categories with dice %1:")
                                  .arg(Coach::FacesText(Coach::CountsOf(p.dice, 0x1F))));
     if (advice.categories.empty())
@@ -503,10 +508,30 @@ void frmCoach::ShowCategories(const Coach::Position &p)
     m_status = m_advice;
 }
 
+void frmCoach::FillSeatChooser()
+{
+    QStringList entries{tr("Current player")};
+    for (int seat = 1; seat <= modGlobalVars::PlayerNames.UBound(); ++seat)
+        entries.append(SeatName(seat));
+    QStringList shown;
+    for (int i = 0; i < cboCoachSeat->count(); ++i)
+        shown.append(cboCoachSeat->itemText(i));
+    if (shown == entries)
+        return;
+    const QSignalBlocker quiet(cboCoachSeat);
+    cboCoachSeat->clear();
+    cboCoachSeat->addItems(entries);
+    // A seat no longer at the table: the current player's again.
+    if (m_logSeat >= entries.size())
+        m_logSeat = 0;
+    cboCoachSeat->setCurrentIndex(m_logSeat);
+}
+
 void frmCoach::ShowLog(const Coach::Position &p)
 {
+    FillSeatChooser();
     lvwCoachLog->clear();
-    const int seat = p.seat;
+    const int seat = m_logSeat > 0 ? m_logSeat : p.seat;
     lblCoachLog->setText(seat >= 1 ? tr("&Decisions of %1 in this game:").arg(SeatName(seat))
                                    : tr("&Decisions in this game:"));
     const QList<Coach::Decision> &log = m_log.Of(seat);
@@ -530,22 +555,35 @@ void frmCoach::ShowLog(const Coach::Position &p)
     if (!log.isEmpty())
         lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
 
-    const bool finished = p.Filled() == 13;
+    bool finished = seat >= 1 && seat <= modGlobalVars::ScoreSheet.UBound();
+    for (int k = 1; finished && k <= 13; ++k)
+        finished = modGlobalVars::ScoreSheet(seat, k) >= 0;
     if (log.isEmpty() || !m_log.AllValued(seat)) {
         lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
         const double cost = m_log.TotalCost(seat);
-        const double start = m_log.StartValue(seat);
         if (finished) {
-            lblCoachTotal->setText(tr("Game over. Total cost %1 points; %2% of best play's value (%3) reached.")
-                                       .arg(Coach::Points(cost))
-                                       .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1)
-                                                      : QStringLiteral("100"))
-                                       .arg(Coach::Points(start)));
+            lblCoachTotal->setText(GameVerdict(seat));
         } else {
             lblCoachTotal->setText(tr("Cost so far: %1 points.").arg(Coach::Points(cost)));
         }
     }
+}
+
+QString frmCoach::GameVerdict(int seat) const
+{
+    // The total reached against what best play expected from the start,
+    // luck included.
+    const double start = m_log.StartValue(seat);
+    const int total = modCommon::TotalScore(qint16(seat));
+    const QString gap = QString::number(qAbs(start - total), 'f', 1);
+    const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
+    const bool computer = modCommon::IsComputer(qint16(seat));
+    if (total <= start)
+        return computer ? tr("%1 lost %2 points to best play this game: %3% of its value.").arg(SeatName(seat), gap, share)
+                        : tr("You lost %1 points to best play this game: %2% of its value.").arg(gap, share);
+    return computer ? tr("%1 scored %2 points above best play's value this game: %3% of it.").arg(SeatName(seat), gap, share)
+                    : tr("You scored %1 points above best play's value this game: %2% of it.").arg(gap, share);
 }
 
 // ---------------------------------------------------------------- speech

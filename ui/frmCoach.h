@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -49,6 +50,9 @@ public:
     QTreeWidget *lvwCoachOptions = nullptr;
     QLabel *lblCoachSetup = nullptr;
     QLabel *lblCoachLog = nullptr;
+    // Whose decisions the log lists: the current player's (the first entry,
+    // at first) or any seat's.
+    QComboBox *cboCoachSeat = nullptr;
     QTreeWidget *lvwCoachLog = nullptr;
     QLabel *lblCoachTotal = nullptr;
     QPushButton *cmdCoachSay = nullptr;
@@ -75,6 +79,10 @@ private:
     void ShowKeeps(const Coach::Position &p);
     void ShowCategories(const Coach::Position &p);
     void ShowLog(const Coach::Position &p);
+    // The chooser's entries follow the seats of the game.
+    void FillSeatChooser();
+    // A finished game's total against best play's value, in a player's words.
+    QString GameVerdict(int seat) const;
     void SetOptionHeaders(const QStringList &headers);
     void ShowOptionsUsable(bool usable);
     QPixmap DicePicture(const std::array<int, 7> &counts) const;
@@ -90,4 +98,5 @@ private:
     bool m_optionsUsable = true; // the options list drawn as usable
     QString m_status; // the first line of the window
     QString m_advice; // what is said on request
+    int m_logSeat = 0; // the seat whose log shows; 0: the current one
 };
