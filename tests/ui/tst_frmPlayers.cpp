@@ -2,6 +2,7 @@
 
 #include "SharedGameData.h"
 #include "ui/frmPlayers.h"
+#include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -243,6 +245,7 @@ private slots:
     void enterInTheNameBoxAdds();
     void accessKeys_data();
     void accessKeys();
+    void accessKeysDoNotClash_data();
     void accessKeysDoNotClash();
     void closeKeepsTheGame();
     void placedOverTheMainWindow();
@@ -1090,8 +1093,20 @@ void tst_frmPlayers::accessKeys()
 }
 
 // Within the dialog no two controls share an access key.
+void tst_frmPlayers::accessKeysDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &code : Language::Available())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_frmPlayers::accessKeysDoNotClash()
 {
+    QFETCH(QString, language);
+    // The buttons as they are made in that language.
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
     QVERIFY(UseRoster(QStringList{"Amy"}));
     frmPlayers d(nullptr);
     QMap<QKeySequence, QString> seen;
