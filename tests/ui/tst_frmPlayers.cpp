@@ -1359,7 +1359,7 @@ void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
     QVERIFY(Language::Install(language));
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     QCOMPARE(messages.asked.size(), refused ? 1 : 0);
