@@ -18,6 +18,9 @@ class QTimer;
 class DieView;
 class DieImageList;
 class frmCoach;
+namespace Coach {
+class Recorder;
+}
 class CaptionFrame;
 class CaptionLabel;
 class RuleLine;
@@ -183,6 +186,8 @@ private:
     void RestoreCoach();
     void ShowCoach(bool shown);
     frmCoach *m_coach = nullptr;
+    // Logs every decision from the game's start, the coach open or not.
+    Coach::Recorder *m_coachLog = nullptr;
 
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;

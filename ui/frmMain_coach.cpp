@@ -1,5 +1,6 @@
-// The main window's side of the coach: the Options menu item, the window
-// beside the main window, and the item's state kept across runs.
+// The main window's side of the coach: the log of the game's decisions kept
+// from its start, the Options menu item, the window beside the main window,
+// and the item's state kept across runs.
 
 #include "ui/frmMain.h"
 
@@ -25,6 +26,8 @@ void RememberCoach(bool open) { QSettings(QStringLiteral("Tarno"), QStringLitera
 
 void frmMain::BuildCoachMenu()
 {
+    m_coachLog = new Coach::Recorder(m_turn, this);
+    m_coachLog->setObjectName(QStringLiteral("coachLog"));
     mnuCoach = mnuOptions->addAction(QStringLiteral("&Coach"));
     mnuCoach->setObjectName(QStringLiteral("mnuCoach"));
     mnuCoach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -64,7 +67,7 @@ void frmMain::ShowCoach(bool shown)
         return;
     }
     if (!m_coach) {
-        m_coach = new frmCoach(m_turn, this);
+        m_coach = new frmCoach(m_turn, m_coachLog, this);
         // The same key closes it from its own window.
         m_coach->addAction(mnuCoach);
         connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
