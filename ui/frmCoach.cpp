@@ -217,6 +217,17 @@ void frmCoach::Build()
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     layout->addWidget(lblCoachOptions);
     lvwCoachOptions = MakeList(this, "lvwCoachOptions", QStringLiteral("Options"));
+    lvwCoachOptions->setColumnCount(3);
+    {
+        QHeaderView *header = lvwCoachOptions->header();
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        // Widths from the texts the columns can hold, not from their rows.
+        header->resizeSection(1, ColumnWidth(lvwCoachOptions, {QStringLiteral("Expected"), QStringLiteral("Scores now"),
+                                                               QStringLiteral("888.88")}));
+        header->resizeSection(2, ColumnWidth(lvwCoachOptions, {QStringLiteral("Expected"), QStringLiteral("Short by"),
+                                                               QStringLiteral("888.88")}));
+    }
     lblCoachOptions->setBuddy(lvwCoachOptions);
     m_dice = new CoachDiceColumn(lvwCoachOptions);
     lvwCoachOptions->setItemDelegateForColumn(0, m_dice);
@@ -512,14 +523,11 @@ void frmCoach::SetOptionHeaders(const QStringList &headers)
     if (headers == m_headers)
         return;
     m_headers = headers;
-    lvwCoachOptions->setColumnCount(int(headers.size()));
-    lvwCoachOptions->setHeaderLabels(headers);
-    QHeaderView *header = lvwCoachOptions->header();
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < int(headers.size()); ++c) {
-        header->setSectionResizeMode(c, QHeaderView::Fixed);
-        header->resizeSection(c, ColumnWidth(lvwCoachOptions, {headers.at(c), QStringLiteral("888.88")}));
-    }
+    // Always three columns, their words set in place: setting the count or
+    // all the labels again makes the header grow its bookkeeping each time.
+    QTreeWidgetItem *labels = lvwCoachOptions->headerItem();
+    for (int c = 0; c < 3; ++c)
+        labels->setText(c, headers.value(c));
 }
 
 QTreeWidgetItem *frmCoach::OptionRow(int i)

@@ -14,15 +14,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QPixmapCache>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QEventLoop>
 
 #include <memory>
-#include <malloc.h>
-#include <unistd.h>
 
 using namespace TestSupport;
 using namespace modGlobalVars;
@@ -93,9 +90,9 @@ void tst_coachlongrun::memoryStaysFlatOverFiftyGames()
     w->StartNewGame();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    if (!qEnvironmentVariableIsSet("NOCOACH")) w->mnuCoach->trigger();
+    w->mnuCoach->trigger();
     frmCoach *coach = w->Coach();
-    QVERIFY(qEnvironmentVariableIsSet("NOCOACH") || (coach && coach->isVisible()));
+    QVERIFY(coach && coach->isVisible());
 
     int games = 0;
     qint64 settled = -1;
@@ -105,15 +102,14 @@ void tst_coachlongrun::memoryStaysFlatOverFiftyGames()
     modals->OnEvery(QStringLiteral("frmNewGame"), [&](QDialog *d) {
         ++games;
         const qint64 now = ResidentKiB();
-        figures.append(now); if (qEnvironmentVariableIntValue("EXITAT") == games) ::_exit(3); if (qEnvironmentVariableIsSet("CLEARPC")) QPixmapCache::clear();
-        { struct mallinfo2 mi = mallinfo2(); qInfo("game %d rss %lld inuse %zu arena %zu mmap %zu", games, now, mi.uordblks/1024, mi.arena/1024, mi.hblkhd/1024); }
+        figures.append(now);
         if (games == Settled)
             settled = now;
         else if (games > Settled)
             worst = qMax(worst, now - settled);
         grew = grew || (settled > 0 && worst > AllowedKiB);
         const bool more = games < Games && !grew;
-        QTest::mouseClick(Child(d, more ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo")) , Qt::LeftButton);
+        QTest::mouseClick(Child(d, more ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo")), Qt::LeftButton);
     });
     // The event loop itself, not QTest::qWaitFor: that sleeps between its
     // looks, and the games would wait on it rather than on their own timers.
