@@ -8,13 +8,13 @@
 #                        the benchmark: ./dev.sh benchmark --help)
 #   ./dev.sh a11y        build and play a whole two-player game, then a whole game
 #                        against a computer seat with the coach open, under the
-#                        Orca screen reader on a virtual display (the first free
-#                        one from :83), checking what Orca says; its speech goes
+#                        Orca screen reader on a virtual display (one the X
+#                        server finds free), checking what Orca says; its speech goes
 #                        to build/orca-speech.log and build/orca-computer-speech.log
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake qt6-base-dev libqt6sql6-sqlite libsqlite3-dev fonts-liberation2)
+PACKAGES=(build-essential cmake qt6-base-dev qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev fonts-liberation2)
 EXTRA=()
 # What the screen reader test needs: a virtual display, a window manager,
 # the accessibility bus, Orca, speech-dispatcher and key presses.
@@ -48,6 +48,21 @@ build() { # build dir, extra cmake options...; builds the targets in $targets, o
 }
 targets=
 
+# CTest says only "Skipped" (and nothing for a case a test program skips
+# itself): each test's own SKIP lines, from the log of the run just made.
+skip_reasons() { # build dir
+  local log=$1/Testing/Temporary/LastTest.log
+  [ -f "$log" ] || return 0
+  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; next }
+       /^Output:$/ { out = 1; next }
+       /^<end of output>$/ { out = 0; next }
+       out && /^SKIP/ { print "  " name ": " $0 }' "$log" | sort >"$1/skip-reasons.txt"
+  if [ -s "$1/skip-reasons.txt" ]; then
+    echo "Skipped in $1, and why:"
+    cat "$1/skip-reasons.txt"
+  fi
+}
+
 install_missing
 case "${1:-play}" in
   play)
@@ -58,14 +73,19 @@ case "${1:-play}" in
     ;;
   test)
     build build -DTARNO_WERROR=ON
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$jobs")
+    status=0
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$jobs") || status=$?
+    skip_reasons build
+    [ "$status" -eq 0 ] || exit "$status"
     # The same tests once more under the address and undefined-behaviour
     # sanitizers; any report fails the run.
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARNO_SANITIZE=ON -DTARNO_WERROR=ON
     (cd build-sanitize && QT_QPA_PLATFORM=offscreen \
       ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1 \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      ctest --output-on-failure --no-tests=error -j"$jobs")
+      ctest --output-on-failure --no-tests=error -j"$jobs") || status=$?
+    skip_reasons build-sanitize
+    exit "$status"
     ;;
   screenshot)
     build build

@@ -1,7 +1,9 @@
 #include <QApplication>
 
+#include "game/Language.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
+#include "ui/Fit.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char *argv[])
@@ -10,6 +12,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarno"));
     // Lets the desktop match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
+    // The desktop's language where the game has it, English otherwise.
+    Language::InstallFromDesktop();
+    // Every window grows where a caption needs more room than it has.
+    Fit::Install();
     frmMain::ApplyApplicationFont();
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();

@@ -1,10 +1,13 @@
 #include "data/modDatabase.h"
 
+#include <QCoreApplication>
+
 #include "game/Seams.h"
 #include "game/modCommon.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QHash>
@@ -13,8 +16,11 @@
 #include <QThread>
 #include <QUrl>
 
+#include <QSqlDriver>
 #include <QtEndian>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +37,128 @@ int g_openCount = 0;
 OpenFailure g_lastOpenFailure = OpenFailure::None;
 // Set when a statement was refused because another connection held the file.
 bool g_sawBusy = false;
+// The SQLite result code of the latest statement that failed.
+int g_lastErrorCode = 0;
+// Whether the open connection passed the check that it can be written.
+bool g_openWritable = false;
+
+// ---- waiting for another program's lock
+WaitObserver g_waitObserver;
+QElapsedTimer g_waitClock; // runs while a wait is under way
+bool g_waiting = false;
+int g_workDepth = 0;       // public calls under way (they nest)
+int g_waitOnceDepth = 0;
+bool g_waitRanOut = false; // inside WaitOnce: a wait has run out
+
+// Called for each refusal of a statement by another program's lock: begins
+// the wait on the first, and says whether the wait goes on.
+int g_noWaitDepth = 0;
+
+bool WaitGoesOn()
+{
+    if (g_noWaitDepth > 0 || (g_waitOnceDepth > 0 && g_waitRanOut))
+        return false;
+    if (!g_waiting) {
+        g_waiting = true;
+        g_waitClock.start();
+        if (g_waitObserver)
+            g_waitObserver(true);
+    }
+    if (g_waitClock.elapsed() >= g_busyWaitMs) {
+        g_waitRanOut = g_waitOnceDepth > 0;
+        return false;
+    }
+    return true;
+}
+
+void EndWait()
+{
+    if (!g_waiting)
+        return;
+    g_waiting = false;
+    if (g_waitObserver)
+        g_waitObserver(false);
+}
+
+// Every public call is one piece of work: its waits share one clock, and
+// the wait ends with the outermost call.
+struct Work
+{
+    Work() { ++g_workDepth; }
+    ~Work()
+    {
+        if (--g_workDepth == 0)
+            EndWait();
+    }
+    Work(const Work &) = delete;
+    Work &operator=(const Work &) = delete;
+};
+
+// SQLite's busy handler: sleeps a little while the wait goes on.
+int OnBusy(void *, int)
+{
+    if (!WaitGoesOn())
+        return 0;
+    QThread::msleep(10);
+    return 1;
+}
+
+bool ValidUtf8(const unsigned char *p, int n)
+{
+    int i = 0;
+    while (i < n) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = 0;
+        unsigned cp = 0;
+        if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n)
+            return false;
+        for (int k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past the last character.
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF
+            || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+// tarno_sound_text(x): 0 for a blob or for text that is not valid UTF-8,
+// 1 for anything else.
+void SoundTextFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_BLOB:
+        sqlite3_result_int(context, 0);
+        return;
+    case SQLITE_TEXT: {
+        const auto *text = sqlite3_value_text(argv[0]);
+        sqlite3_result_int(context, ValidUtf8(text, sqlite3_value_bytes(argv[0])) ? 1 : 0);
+        return;
+    }
+    default:
+        sqlite3_result_int(context, 1);
+    }
+}
 
 // Declared type of every column, by table and column (lower case), read when
 // the file is opened.
@@ -64,6 +192,8 @@ QString Quoted(const QString &identifier)
 // The form a value takes in the file.
 QVariant ToStored(const QVariant &value)
 {
+    if (value.metaType().id() == QMetaType::QString)
+        return StorableText(value.toString());
     if (value.metaType().id() == QMetaType::QDateTime) {
         const QDateTime dt = value.toDateTime();
         if (!dt.isValid())
@@ -89,8 +219,13 @@ bool IsBusy(const QSqlError &error)
 
 bool Checked(QSqlQuery &query, bool ran)
 {
-    if (!ran && IsBusy(query.lastError()))
-        g_sawBusy = true;
+    if (!ran) {
+        bool ok = false;
+        const int code = query.lastError().nativeErrorCode().toInt(&ok);
+        g_lastErrorCode = ok ? code : 0;
+        if (IsBusy(query.lastError()))
+            g_sawBusy = true;
+    }
     return ran;
 }
 
@@ -120,10 +255,16 @@ bool RunSimple(const QString &statement)
     return Checked(q, q.exec(statement));
 }
 
-void SetBusyTimeout(qint64 ms)
+// The connection's own SQLite handle, or null.
+sqlite3 *Handle()
 {
-    QSqlQuery q(Connection());
-    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax<qint64>(0, ms)));
+    const QSqlDatabase db = Connection();
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 FailureReporter &Reporter()
@@ -136,10 +277,10 @@ void ShowFailureMessage()
 {
     if (!Reporter())
         return;
-    Reporter()(QStringLiteral("Tarno - Data File Error"),
-               Seams::JoinLines({QStringLiteral("There was an error opening the"),
-                                 QStringLiteral("data file. Please make sure the file"),
-                                 QStringLiteral("'Tarno.dat' ") + QStringLiteral("exists in this directory.")}));
+    Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
+               Seams::JoinLines(QCoreApplication::translate("modDatabase", "There was an error opening the\n"
+                                                                           "data file. Please make sure the file\n"
+                                                                           "'Tarno.dat' exists in this directory.")));
 }
 
 // The file as the system sees it: a change by anyone (a write, a cut, a
@@ -265,6 +406,7 @@ bool HasGameSchema()
 bool CanWrite()
 {
     QSqlQuery q(Connection());
+    g_lastErrorCode = 0;
     if (!Checked(q, q.exec(QStringLiteral("BEGIN IMMEDIATE"))))
         return false;
     bool ok = Checked(q, q.exec(QStringLiteral("PRAGMA user_version"))) && q.next();
@@ -278,8 +420,24 @@ bool CanWrite()
     return ok && rolledBack;
 }
 
-bool TryOpen()
+// Why a sound file could not be written: its disk is full, or it (or its
+// directory) is write-protected.
+OpenFailure UnwritableCause(const QString &path)
 {
+    if ((g_lastErrorCode & 0xff) == SQLITE_FULL)
+        return OpenFailure::DiskFull;
+    struct statvfs fs{};
+    if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &fs) == 0
+        && quint64(fs.f_bavail) * fs.f_frsize < 64 * 1024 && (g_lastErrorCode & 0xff) != SQLITE_READONLY)
+        return OpenFailure::DiskFull;
+    return OpenFailure::ReadOnly;
+}
+
+OpenFailure g_tryFailure = OpenFailure::Unusable;
+
+bool TryOpen(Access access)
+{
+    g_tryFailure = OpenFailure::Unusable;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return false;
     const QString path = Seams::DataFilePath();
@@ -290,12 +448,16 @@ bool TryOpen()
     // A URI with mode=rw never creates a missing file; encoding the path keeps
     // "#", "?" and "%" in directory names from cutting it short.
     db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-    // One wait for the whole opening: each check waits only for what is left.
-    QElapsedTimer waited;
-    waited.start();
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyWaitMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!db.open())
         return false;
+    // One wait for the whole opening, and the windows told of it: SQLite
+    // asks this program's handler rather than sleeping on its own.
+    if (sqlite3 *handle = Handle()) {
+        sqlite3_busy_handler(handle, OnBusy, nullptr);
+        sqlite3_create_function_v2(handle, "tarno_sound_text", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   SoundTextFunction, nullptr, nullptr, nullptr);
+    }
     // The checks after the first read: by then SQLite has rolled back what a
     // crashed writer left in a journal, and the file has its true size.
     const std::optional<FileState> state = StateOf(path);
@@ -304,32 +466,50 @@ bool TryOpen()
         return false;
     if (!HasGameSchema())
         return false;
-    SetBusyTimeout(g_busyWaitMs - waited.elapsed());
-    const bool writable = CanWrite();
-    SetBusyTimeout(g_busyWaitMs);
-    return writable;
+    if (access == Access::Read) {
+        g_openWritable = false;
+        return true;
+    }
+    g_openWritable = CanWrite();
+    if (!g_openWritable && !g_sawBusy)
+        g_tryFailure = UnwritableCause(path);
+    return g_openWritable;
 }
 
 } // namespace
 
 void SetFailureReporter(FailureReporter reporter) { Reporter() = std::move(reporter); }
 
-bool OpenDataFile(bool showMessage)
+bool OpenDataFile(bool showMessage, Access access)
 {
+    const Work work;
     if (g_openCount > 0 && Connection().isOpen()) {
+        // An opening for writing inside one for reading checks the writing now.
+        if (access == Access::ReadWrite && !g_openWritable) {
+            g_sawBusy = false;
+            g_openWritable = CanWrite();
+            if (!g_openWritable) {
+                g_lastOpenFailure = g_sawBusy ? OpenFailure::Busy : UnwritableCause(g_openPath);
+                if (showMessage)
+                    ShowFailureMessage();
+                return false;
+            }
+        }
         ++g_openCount;
         return true;
     }
     g_openCount = 0;
     DropConnection();
     g_sawBusy = false;
-    if (TryOpen()) {
+    if (TryOpen(access)) {
         g_openCount = 1;
         g_openPath = Seams::DataFilePath();
         g_lastOpenFailure = OpenFailure::None;
         return true;
     }
-    g_lastOpenFailure = g_sawBusy ? OpenFailure::Busy : OpenFailure::Unusable;
+    g_lastOpenFailure = g_sawBusy ? OpenFailure::Busy : g_tryFailure;
+    // A file whose checks could not be read for a lock was not found damaged.
+    g_checkedState.reset();
     DropConnection();
     if (showMessage)
         ShowFailureMessage();
@@ -350,6 +530,62 @@ bool IsOpen() { return g_openCount > 0; }
 
 OpenFailure LastOpenFailure() { return g_lastOpenFailure; }
 
+QString FailureCause(OpenFailure failure)
+{
+    switch (failure) {
+    case OpenFailure::Busy:
+        return QStringLiteral("another program is using it");
+    case OpenFailure::ReadOnly:
+        return QStringLiteral("it is write-protected");
+    case OpenFailure::DiskFull:
+        return QStringLiteral("the disk is full");
+    case OpenFailure::None:
+    case OpenFailure::Unusable:
+        break;
+    }
+    return QString();
+}
+
+QString DataFileName() { return QDir::toNativeSeparators(Seams::DataFilePath()); }
+
+void SetWaitObserver(WaitObserver observer) { g_waitObserver = std::move(observer); }
+
+WaitObserver CurrentWaitObserver() { return g_waitObserver; }
+
+WaitOnce::WaitOnce()
+{
+    if (g_waitOnceDepth++ == 0)
+        g_waitRanOut = false;
+}
+
+NoWait::NoWait() { ++g_noWaitDepth; }
+
+NoWait::~NoWait() { --g_noWaitDepth; }
+
+void ShowOpenFailureMessage() { ShowFailureMessage(); }
+
+WaitOnce::~WaitOnce()
+{
+    if (--g_waitOnceDepth == 0)
+        g_waitRanOut = false;
+}
+
+QString RepairedText(const QByteArray &stored) { return QString::fromUtf8(stored); }
+
+QString StorableText(const QString &text)
+{
+    const qsizetype n = text.size();
+    QString out = text;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            out[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
 int BusyWaitMs() { return g_busyWaitMs; }
 
 void SetBusyWaitMs(int ms) { g_busyWaitMs = ms > 0 ? ms : DefaultBusyWaitMs; }
@@ -358,8 +594,73 @@ QSqlDatabase DataFileDatabase() { return Connection(); }
 
 QString SharedPlayerName() { return QStringLiteral("< Player >"); }
 
+namespace {
+
+// A stored name read through its bytes rather than through the driver's
+// text, which has already replaced what is not valid UTF-8 in its own way.
+struct StoredName
+{
+    QString text;         // the name, repaired when damaged; null for NULL
+    bool tooLong = false; // past MaxStoredTextBytes: a damaged field
+    bool damaged = false; // not valid text
+};
+
+// The four result columns that StoredNameAt reads, for column c.
+QString NameColumns(const char *column)
+{
+    const QString c = QString::fromLatin1(column);
+    const QString bytes = QStringLiteral("CAST(%1 AS BLOB)").arg(c);
+    return QStringLiteral("typeof(%1), length(%2) > %3, CASE WHEN length(%2) > %3 THEN NULL ELSE %2 END, "
+                          "tarno_sound_text(%1)")
+        .arg(c, bytes)
+        .arg(MaxStoredTextBytes);
+}
+
+StoredName StoredNameAt(const QSqlQuery &q, int first)
+{
+    StoredName name;
+    if (q.value(first).toString() == QLatin1String("null"))
+        return name;
+    if (q.value(first + 1).toInt() != 0) {
+        name.tooLong = true;
+        return name;
+    }
+    const QByteArray bytes = q.value(first + 2).toByteArray();
+    name.damaged = q.value(first + 3).toInt() == 0;
+    name.text = name.damaged ? RepairedText(bytes) : QString::fromUtf8(bytes);
+    if (name.text.isNull())
+        name.text = QLatin1String("");
+    return name;
+}
+
+// The rows of Player whose name is the given one: stored as it stands, or
+// stored damaged and read as it.
+QVector<qint64> PlayerRowsNamed(const QString &name, bool *ran)
+{
+    QVector<qint64> rows;
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    *ran = Run(q, QStringLiteral("SELECT rowid FROM Player WHERE PlayerName = ?"), {name});
+    while (*ran && q.next())
+        rows.append(q.value(0).toLongLong());
+    if (!*ran || !rows.isEmpty())
+        return rows;
+    q.finish();
+    *ran = Run(q, QStringLiteral("SELECT rowid, %1 FROM Player WHERE tarno_sound_text(PlayerName) = 0")
+                      .arg(NameColumns("PlayerName")));
+    while (*ran && q.next()) {
+        const StoredName stored = StoredNameAt(q, 1);
+        if (!stored.tooLong && stored.text == name)
+            rows.append(q.value(0).toLongLong());
+    }
+    return rows;
+}
+
+} // namespace
+
 QStringList RosterNames(bool *ok)
 {
+    const Work work;
     QStringList names;
     bool ran = false;
     if (IsOpen()) {
@@ -378,20 +679,94 @@ QStringList RosterNames(bool *ok)
     return ran ? names : QStringList();
 }
 
-QStringList AllPlayerNames(bool *ok)
+QStringList AllPlayerNames(bool *ok, bool *damaged)
 {
+    const Work work;
     QStringList names;
     bool ran = false;
+    bool anyDamaged = false;
     if (IsOpen()) {
         QSqlQuery q(Connection());
         q.setForwardOnly(true);
-        ran = Run(q, QStringLiteral("SELECT PlayerName FROM Player"));
-        while (ran && q.next())
-            names.append(q.value(0).isNull() ? QString() : q.value(0).toString());
+        ran = Run(q, QStringLiteral("SELECT %1 FROM Player").arg(NameColumns("PlayerName")));
+        while (ran && q.next()) {
+            const StoredName name = StoredNameAt(q, 0);
+            anyDamaged = anyDamaged || name.damaged;
+            if (!name.tooLong)
+                names.append(name.text);
+        }
     }
     if (ok)
         *ok = ran;
+    if (damaged)
+        *damaged = ran && anyDamaged;
     return ran ? names : QStringList();
+}
+
+QStringList RepairDamagedText(bool *failed)
+{
+    const Work work;
+    QStringList repaired;
+    if (failed)
+        *failed = false;
+    if (!OpenDataFile(false)) {
+        if (failed)
+            *failed = LastOpenFailure() != OpenFailure::Unusable;
+        return repaired;
+    }
+    const TransactionResult result = RunTransaction([&] {
+        repaired.clear();
+        struct Column { const char *table; const char *column; };
+        // The roster first: the players in use and the high scores take the
+        // same repaired form of the same bytes.
+        const Column columns[] = {{"Player", "PlayerName"}, {"PlayersInUse", "PlayerName"}, {"HighScores", "Player"}};
+        QHash<QString, QString> renamed; // repaired text -> the roster's name for it
+        for (const Column &c : columns) {
+            QSqlQuery q(Connection());
+            q.setForwardOnly(true);
+            if (!Run(q, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE tarno_sound_text(%3) = 0")
+                            .arg(NameColumns(c.column), QLatin1String(c.table), QLatin1String(c.column))))
+                return Step::Failed;
+            QVector<QPair<qint64, QString>> rows;
+            while (q.next()) {
+                const StoredName name = StoredNameAt(q, 1);
+                if (!name.tooLong) // past the limit: never written back
+                    rows.append({q.value(0).toLongLong(), name.text});
+            }
+            q.finish();
+            const bool roster = qstrcmp(c.table, "Player") == 0;
+            for (const auto &[rowid, text] : rows) {
+                QString stored = renamed.value(text, text);
+                if (roster) {
+                    // A repaired name that another row already holds gets a number.
+                    for (int n = 2;; ++n) {
+                        QSqlQuery taken(Connection());
+                        if (!Run(taken, QStringLiteral("SELECT count(*) FROM Player WHERE PlayerName = ? AND rowid <> ?"),
+                                 {stored, rowid}) || !taken.next())
+                            return Step::Failed;
+                        if (taken.value(0).toInt() == 0)
+                            break;
+                        stored = text + QStringLiteral(" %1").arg(n);
+                    }
+                    renamed.insert(text, stored);
+                }
+                if (!Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                 .arg(QLatin1String(c.table), QLatin1String(c.column)),
+                             {stored, rowid}))
+                    return Step::Failed;
+                if (!repaired.contains(stored))
+                    repaired.append(stored);
+            }
+        }
+        return repaired.isEmpty() ? Step::Abandon : Step::Commit;
+    });
+    CloseDataFile();
+    if (result == TransactionResult::Failed) {
+        if (failed)
+            *failed = true;
+        repaired.clear();
+    }
+    return repaired;
 }
 
 RosterChange AddRosterName(const QString &name)
@@ -413,7 +788,16 @@ RosterChange AddRosterName(const QString &name)
 RosterChange RemoveRosterName(const QString &name)
 {
     const TransactionResult result = RunTransaction([&] {
-        return Execute(QStringLiteral("DELETE FROM Player WHERE PlayerName = ?"), {name}) ? Step::Commit : Step::Failed;
+        // A name stored damaged is removed by its row.
+        bool ran = false;
+        const QVector<qint64> rows = PlayerRowsNamed(name, &ran);
+        if (!ran)
+            return Step::Failed;
+        for (qint64 rowid : rows) {
+            if (!Execute(QStringLiteral("DELETE FROM Player WHERE rowid = ?"), {rowid}))
+                return Step::Failed;
+        }
+        return Step::Commit;
     });
     return result == TransactionResult::Committed ? RosterChange::Done : RosterChange::Failed;
 }
@@ -424,6 +808,7 @@ Recordset::Recordset(const QString &table, const QStringList &columns, const QSt
                      const QVariant &whereValue, const QString &orderBy)
     : m_table(table), m_columns(columns)
 {
+    const Work work;
     const QHash<QString, QString> types = g_declaredTypes.value(table.toLower());
     for (const QString &c : m_columns) {
         const QString type = types.value(c.toLower());
@@ -510,7 +895,11 @@ QVariant Recordset::Field(const QString &column) const
     switch (m_kinds[i]) {
     case Kind::Bool: {
         // A number or the words true and false read as a boolean; anything
-        // else does not, and the caller sees an invalid value.
+        // else does not, and the caller sees an invalid value. Text or a
+        // blob longer than any of those is not read through.
+        if ((v.typeId() == QMetaType::QString && v.toString().size() > 32)
+            || (v.typeId() == QMetaType::QByteArray && v.toByteArray().size() > 32))
+            return QVariant();
         bool numeric = false;
         const double n = v.toDouble(&numeric);
         if (numeric)
@@ -624,6 +1013,7 @@ bool Recordset::Update()
 
 bool Execute(const QString &statement, const QVariantList &parameters)
 {
+    const Work work;
     if (!IsOpen())
         return false;
     QSqlQuery q(Connection());
@@ -658,14 +1048,12 @@ bool Transaction::Commit()
 
 TransactionResult RunTransaction(const std::function<Step()> &body)
 {
+    const Work work;
     if (!IsOpen())
         return TransactionResult::Failed;
-    QElapsedTimer waited;
-    waited.start();
     TransactionResult result = TransactionResult::Failed;
     for (;;) {
         g_sawBusy = false;
-        SetBusyTimeout(g_busyWaitMs - waited.elapsed());
         Step step = Step::Failed;
         bool committed = false;
         {
@@ -683,12 +1071,12 @@ TransactionResult RunTransaction(const std::function<Step()> &body)
             result = TransactionResult::Abandoned;
             break;
         }
-        // Only a file held by someone else is worth another try.
-        if (!g_sawBusy || waited.elapsed() >= g_busyWaitMs)
+        // Only a file held by someone else is worth another try, and only
+        // while the one wait of this piece of work lasts.
+        if (!g_sawBusy || !WaitGoesOn())
             break;
         QThread::msleep(20);
     }
-    SetBusyTimeout(g_busyWaitMs);
     return result;
 }
 
@@ -776,10 +1164,14 @@ bool ReadSetupRows(StoredSetup &stored)
 {
     Recordset setup(QStringLiteral("Setup"), {QLatin1String(kOptionColumns[0]), QLatin1String(kOptionColumns[1]),
                                               QLatin1String(kOptionColumns[2]), QLatin1String(kOptionColumns[3])});
-    Recordset inUse(QStringLiteral("PlayersInUse"), {QStringLiteral("PlayerNumber"), QStringLiteral("PlayerName")},
-                    QString(), QVariant(), QStringLiteral("PlayerNumber"));
-    if (!setup.IsValid() || !inUse.IsValid())
+    QSqlQuery inUse(Connection());
+    inUse.setForwardOnly(true);
+    if (!setup.IsValid()
+        || !Run(inUse, QStringLiteral("SELECT %1 FROM PlayersInUse ORDER BY PlayerNumber").arg(NameColumns("PlayerName"))))
         return false;
+    QVector<StoredName> inUseNames;
+    while (inUse.next() && inUseNames.size() <= 8)
+        inUseNames.append(StoredNameAt(inUse, 0));
     if (setup.RecordCount() > 0) {
         // A flag that does not read as a boolean leaves all four at their defaults.
         Options o;
@@ -791,13 +1183,18 @@ bool ReadSetupRows(StoredSetup &stored)
         }
         if (ok)
             stored.options = o;
+        else
+            stored.setupDamaged = true;
     }
     // More rows than there are seats is not a list the last run could have written.
-    if (inUse.RecordCount() > 0 && inUse.RecordCount() <= 8) {
-        int seat = 1;
-        for (inUse.MoveFirst(); !inUse.Eof(); inUse.MoveNext(), ++seat) {
-            const QVariant v = inUse.Field(QStringLiteral("PlayerName"));
-            const QString name = v.isNull() ? QString() : v.toString();
+    if (!inUseNames.isEmpty() && inUseNames.size() <= 8) {
+        for (int seat = 1; seat <= inUseNames.size(); ++seat) {
+            // A name past any the game writes is a damaged field: the seat
+            // plays under its placeholder, and the row is never written back.
+            const StoredName &row = inUseNames.at(seat - 1);
+            stored.damagedText = stored.damagedText || row.damaged;
+            const QString name = row.tooLong ? QString() : row.text;
+            stored.storedNames.append(row.tooLong ? modCommon::PlaceholderName(seat) : name);
             // A computer seat is kept as one; any other such name, however it
             // got there, is a seat without a roster name.
             if (name == modCommon::ComputerName())
@@ -813,57 +1210,108 @@ bool ReadSetupRows(StoredSetup &stored)
 
 StoredSetup ReadSetup()
 {
+    const Work work;
     StoredSetup stored;
-    if (!OpenDataFile(false))
+    // A write-protected file, or one on a full disk, still gives its options
+    // and players: the game starts on the players the player chose.
+    if (!OpenDataFile(false, Access::Read)) {
+        stored.failure = LastOpenFailure();
         return stored;
+    }
     // One read transaction: both tables as one moment of the file.
     RunSimple(QStringLiteral("BEGIN"));
     stored.read = ReadSetupRows(stored);
     RunSimple(QStringLiteral("COMMIT"));
     if (!stored.read) {
+        stored.failure = g_sawBusy ? OpenFailure::Busy : OpenFailure::Unusable;
         stored.options.reset();
         stored.players.clear();
+        stored.storedNames.clear();
+        stored.setupDamaged = false;
     }
     CloseDataFile();
     return stored;
 }
 
+namespace {
+
+struct SetupWrite
+{
+    bool options = false;
+    bool players = false;
+    Options flags;
+};
+
+// What the shut-down writes over what the file holds now: nothing when the
+// tables cannot be read.
+std::optional<SetupWrite> PlanSetupWrite(const Options &options, const QStringList &players,
+                                         const StoredSetup &startup, const Options &startOptions,
+                                         const QStringList &startPlayers)
+{
+    // Another copy of the game may have written since this run started:
+    // only what this run changed goes over what the file holds now.
+    StoredSetup now;
+    if (!ReadSetupRows(now))
+        return std::nullopt;
+    QSqlQuery count(Connection());
+    if (!Run(count, QStringLiteral("SELECT count(*) FROM Setup")) || !count.next())
+        return std::nullopt;
+    const bool setupEmpty = count.value(0).toLongLong() == 0;
+    SetupWrite plan;
+    bool anyChanged = false;
+    plan.flags = now.options.value_or(options);
+    for (int i = 0; i < 4; ++i) {
+        if (Flag(options, i) != Flag(startOptions, i)) {
+            Flag(plan.flags, i) = Flag(options, i);
+            anyChanged = true;
+        }
+    }
+    plan.options = setupEmpty || anyChanged;
+    // Against the players start-up read, when it read a sound Setup row with
+    // them; else against those this run began with (a damaged or unread
+    // Setup row says nothing of whether the stored ones were to come back).
+    const bool readSound = startup.read && !startup.setupDamaged;
+    plan.players = players != (readSound ? startup.storedNames : startPlayers);
+    return plan;
+}
+
+} // namespace
+
 SaveResult SaveSetup(const Options &options, const QStringList &players, const StoredSetup &startup,
                      const Options &startOptions, const QStringList &startPlayers)
 {
-    if (!OpenDataFile(false))
-        return LastOpenFailure() == OpenFailure::Busy ? SaveResult::Failed : SaveResult::NotOpened;
-    const TransactionResult result = RunTransaction([&] {
-        Options flags = options;
-        bool writeOptions = true;
-        bool writePlayers = true;
-        if (!startup.read) {
-            // What start-up could not read is not replaced by the defaults it
-            // used instead: only what the player changed since goes in.
-            StoredSetup now;
-            if (!ReadSetupRows(now))
-                return Step::Failed;
-            writeOptions = !(options == startOptions);
-            writePlayers = players != startPlayers;
-            if (now.options) {
-                Options changed = *now.options;
-                for (int i = 0; i < 4; ++i) {
-                    if (Flag(options, i) != Flag(startOptions, i))
-                        Flag(changed, i) = Flag(options, i);
-                }
-                flags = changed;
-            }
+    const Work work;
+    if (!OpenDataFile(false)) {
+        const OpenFailure why = LastOpenFailure();
+        if (why == OpenFailure::Unusable)
+            return SaveResult::NotOpened;
+        if (why == OpenFailure::Busy)
+            return SaveResult::Failed;
+        // Sound but not writable: a failure only when this run has something
+        // to write.
+        bool needed = true;
+        if (OpenDataFile(false, Access::Read)) {
+            const std::optional<SetupWrite> plan = PlanSetupWrite(options, players, startup, startOptions, startPlayers);
+            needed = !plan || plan->options || plan->players;
+            CloseDataFile();
         }
-        if (!writeOptions && !writePlayers)
+        return needed ? SaveResult::Failed : SaveResult::Saved;
+    }
+    const TransactionResult result = RunTransaction([&] {
+        const std::optional<SetupWrite> plan = PlanSetupWrite(options, players, startup, startOptions, startPlayers);
+        if (!plan)
+            return Step::Failed;
+        if (!plan->options && !plan->players)
             return Step::Abandon;
-        if (writeOptions) {
+        const Options &flags = plan->flags;
+        if (plan->options) {
             if (!Execute(QStringLiteral("DELETE FROM Setup"))
                 || !Execute(QStringLiteral("INSERT INTO Setup (RememberPlayers, UseKeyboard, ShowScoringPreview, "
                                            "AnimateRolling) VALUES (?, ?, ?, ?)"),
                             {flags.RememberPlayers, flags.UseKeyboard, flags.ShowScoringPreview, flags.AnimateRolling}))
                 return Step::Failed;
         }
-        if (writePlayers) {
+        if (plan->players) {
             if (!Execute(QStringLiteral("DELETE FROM PlayersInUse")))
                 return Step::Failed;
             for (int i = 0; i < players.size(); ++i) {
@@ -882,21 +1330,32 @@ SaveResult SaveSetup(const Options &options, const QStringList &players, const S
 
 RecordedGame RecordGame(const QString &lookupName, qint16 score)
 {
+    const Work work;
     RecordedGame game;
     if (!OpenDataFile(false)) {
-        game.outcome = LastOpenFailure() == OpenFailure::Busy ? RecordedGame::Failed : RecordedGame::NotOpened;
+        // Only a missing or damaged file passes in silence: one that is
+        // there but cannot be written (busy, write-protected, a full disk)
+        // loses the game, and the player is told.
+        game.outcome = LastOpenFailure() == OpenFailure::Unusable ? RecordedGame::NotOpened : RecordedGame::Failed;
         return game;
     }
     const TransactionResult result = RunTransaction([&] {
+        // The row by its stored name; a name stored damaged (and read as its
+        // repaired form) is found by its row and repaired with this game.
+        bool ran = false;
+        const QVector<qint64> rows = PlayerRowsNamed(lookupName, &ran);
+        if (!ran)
+            return Step::Failed;
+        if (rows.isEmpty())
+            return Step::Abandon;
+        const qint64 rowid = rows.first();
         QSqlQuery q(Connection());
         q.setForwardOnly(true);
         if (!Run(q, QStringLiteral("SELECT rowid, HighScore, LowScore, AverageScore, GamesPlayed FROM Player "
-                                   "WHERE PlayerName = ? LIMIT 1"),
-                 {lookupName}))
+                                   "WHERE rowid = ?"),
+                 {rowid})
+            || !q.next())
             return Step::Failed;
-        if (!q.next())
-            return Step::Abandon;
-        const qint64 rowid = q.value(0).toLongLong();
         // A damaged field is taken as a new row's value and repaired by this game.
         PlayerStats before;
         before.HighScore = qint16(WholeNumber(q.value(1), 0, MaxTotalScore).value_or(0));
@@ -923,6 +1382,9 @@ RecordedGame RecordGame(const QString &lookupName, qint16 score)
                                     "GamesPlayed = ? WHERE rowid = ?"),
                      {after.HighScore, after.LowScore, after.AverageScore, after.GamesPlayed, rowid}))
             return Step::Failed;
+        // Should the repaired form clash with another row, the game still counts.
+        Execute(QStringLiteral("UPDATE Player SET PlayerName = ? WHERE rowid = ? AND tarno_sound_text(PlayerName) = 0"),
+                {lookupName, rowid});
         game.before = before;
         game.after = after;
         return Step::Commit;
@@ -951,16 +1413,20 @@ bool ReadEntries(QVector<StoredEntry> &entries)
         return false;
     QSqlQuery q(Connection());
     q.setForwardOnly(true);
-    if (!Run(q, QStringLiteral("SELECT rowid, Player, Score, Date FROM HighScores ORDER BY rowid")))
+    // A name is read through its bytes, cut at the length past which no name
+    // the game writes goes: damaged text is shown repaired, a huge one cut.
+    if (!Run(q, QStringLiteral("SELECT rowid, typeof(Player), substr(CAST(Player AS BLOB), 1, %1), Score, Date "
+                               "FROM HighScores ORDER BY rowid")
+                    .arg(MaxStoredTextBytes)))
         return false;
     while (q.next()) {
         StoredEntry e;
         e.rowid = q.value(0).toLongLong();
-        const QVariant player = q.value(1);
-        e.entry.player = player.isNull() ? QString() : player.toString();
-        if (const auto score = WholeNumber(q.value(2), 0, MaxTotalScore))
+        if (q.value(1).toString() != QLatin1String("null"))
+            e.entry.player = RepairedText(q.value(2).toByteArray());
+        if (const auto score = WholeNumber(q.value(3), 0, MaxTotalScore))
             e.entry.score = int(*score);
-        e.entry.date = DateFromStored(q.value(3));
+        e.entry.date = DateFromStored(q.value(4));
         entries.append(e);
     }
     // Damaged entries first, then lowest first, equal scores newest first.
@@ -983,6 +1449,7 @@ bool ReadEntries(QVector<StoredEntry> &entries)
 
 QVector<HighScoreEntry> ReadHighScores(bool *ok)
 {
+    const Work work;
     QVector<StoredEntry> entries;
     const bool ran = ReadEntries(entries);
     if (ok)
@@ -995,6 +1462,7 @@ QVector<HighScoreEntry> ReadHighScores(bool *ok)
 
 std::optional<int> LowestHighScore(bool *ok)
 {
+    const Work work;
     QVector<StoredEntry> entries;
     const bool ran = ReadEntries(entries);
     if (ok)

@@ -31,11 +31,22 @@ void SetFailureReporter(FailureReporter reporter);
 // than BusyWaitMs(); with showMessage the failure message is shown. On
 // failure nothing is left open.
 // An opening while an earlier one is still open succeeds and shares it.
-bool OpenDataFile(bool showMessage);
-// Why the latest OpenDataFile failed: the file is missing, damaged or
-// write-protected, or another program held it for longer than the wait.
-enum class OpenFailure { None, Unusable, Busy };
+// Read access passes over the check that the file can be written: a file
+// that is write-protected or on a full disk still gives its options,
+// players and roster.
+enum class Access { ReadWrite, Read };
+bool OpenDataFile(bool showMessage, Access access = Access::ReadWrite);
+// Why the latest OpenDataFile failed: the file is missing, damaged or not the
+// game's (Unusable); another program held it for longer than the wait; it is
+// sound but cannot be written: write-protected (also its directory), or its
+// disk is full. Only Unusable is a file the game may treat as missing.
+enum class OpenFailure { None, Unusable, Busy, ReadOnly, DiskFull };
 OpenFailure LastOpenFailure();
+// The cause, as the player is told it: "another program is using it",
+// "it is write-protected", "the disk is full" (empty for None and Unusable).
+QString FailureCause(OpenFailure failure);
+// The data file's name as the player knows it (its full path).
+QString DataFileName();
 
 // How long one piece of work waits for another program that holds the file
 // (a second copy of the game, a backup, sqlite3 in a terminal): the opening
@@ -44,6 +55,39 @@ OpenFailure LastOpenFailure();
 int BusyWaitMs();
 void SetBusyWaitMs(int ms);
 constexpr int DefaultBusyWaitMs = 6000;
+
+// While the game waits for another program's lock it tells the windows,
+// once when the wait begins and once when it ends, so that they can show it.
+// A piece of work (an opening, a transaction, a read) waits at most
+// BusyWaitMs() in all.
+using WaitObserver = std::function<void(bool waiting)>;
+void SetWaitObserver(WaitObserver observer);
+WaitObserver CurrentWaitObserver();
+
+// While one of these lives, a wait that has run out once is not begun
+// again: the writes of one game's end wait once between them, not once each.
+class WaitOnce
+{
+public:
+    WaitOnce();
+    ~WaitOnce();
+    WaitOnce(const WaitOnce &) = delete;
+    WaitOnce &operator=(const WaitOnce &) = delete;
+};
+
+// While one of these lives, nothing waits: a file another program holds
+// counts as busy at once (the start-up reads so, before any window shows).
+class NoWait
+{
+public:
+    NoWait();
+    ~NoWait();
+    NoWait(const NoWait &) = delete;
+    NoWait &operator=(const NoWait &) = delete;
+};
+
+// Shows the failure message of OpenDataFile(true) through the reporter.
+void ShowOpenFailureMessage();
 
 // Closes the latest opening; never fails, also when nothing is open. The
 // file itself is closed when the outermost opening closes.
@@ -62,9 +106,28 @@ QString SharedPlayerName(); // "< Player >"
 // case. Needs an open data file; *ok (when given) tells whether the query ran.
 QStringList RosterNames(bool *ok = nullptr);
 
-// The PlayerName of every Player row, in the order the file gives them.
-// Needs an open data file; *ok (when given) tells whether the query ran.
-QStringList AllPlayerNames(bool *ok = nullptr);
+// The PlayerName of every Player row, in the order the file gives them,
+// leaving out names past MaxStoredTextBytes (a damaged field). A name that is
+// not valid text reads as its repaired form (see RepairDamagedText); *damaged
+// (when given) tells whether there was one. Needs an open data file; *ok
+// (when given) tells whether the query ran.
+QStringList AllPlayerNames(bool *ok = nullptr, bool *damaged = nullptr);
+
+// Text the game stores is far shorter than this; a stored name or value
+// past it is a damaged field: left out or shown cut, never written back.
+constexpr int MaxStoredTextBytes = 1024;
+// Stored text that is not valid UTF-8 (or is a blob where text belongs)
+// reads as this: each bad sequence becomes U+FFFD.
+QString RepairedText(const QByteArray &stored);
+// Text as the game stores it: a lone UTF-16 surrogate (a character cut in
+// half) becomes U+FFFD, so that the file never holds invalid UTF-8.
+QString StorableText(const QString &text);
+// Rewrites every name in Player, PlayersInUse and HighScores that is not
+// valid text as its repaired form, in one transaction (a roster name that
+// would then equal another gets a number). Opens and closes the file
+// itself; gives the repaired names, nothing when none was damaged or the
+// file could not be written (*failed tells which).
+QStringList RepairDamagedText(bool *failed = nullptr);
 
 // The players dialog's changes of the roster (a new row takes the table's
 // defaults and LowScore 9999). Need an open data file. A name the file
@@ -154,22 +217,32 @@ struct Options
 struct StoredSetup
 {
     bool read = false;              // the file opened and both tables were read
+    OpenFailure failure = OpenFailure::None; // why not, when it did not open
+    bool damagedText = false;       // a name was not valid text (read as repaired)
+    bool setupDamaged = false;      // Setup has a row that does not read as four booleans
     std::optional<Options> options; // the first Setup row, when all four read as booleans
     // The PlayersInUse names in stored order, when they form a list the game
     // could have written (one to eight rows); a name that is no roster name
     // (empty, "< None >", another seat's placeholder) stands for its seat's
     // placeholder.
     QStringList players;
+    // The PlayersInUse names as they stand (a damaged one as the seat's
+    // placeholder): what the shut-down compares the players with.
+    QStringList storedNames;
 };
-// Opens the file silently, reads Setup and PlayersInUse and closes it.
+// Opens the file silently (for reading), reads Setup and PlayersInUse and
+// closes it.
 StoredSetup ReadSetup();
 
 enum class SaveResult { Saved, NotOpened, Failed };
-// Replaces the Setup row and the PlayersInUse rows in one transaction.
-// When start-up could not read them (startup.read false), what the file holds
-// now is kept except for what differs from startOptions / startPlayers (what
-// the player changed in this run). NotOpened: the file is missing or
-// damaged (nothing to tell); Failed: it opened but could not be written.
+// Writes what this run changed, in one transaction: each option whose mark
+// differs from startOptions (what start-up applied), over the Setup row the
+// file holds now; the players when they differ from those start-up read
+// (or, when it read no sound Setup row, from startPlayers). Another copy of
+// the game may have written in between: what this run did not change is
+// left as the file holds it. An empty Setup table gets its row. NotOpened:
+// the file is missing or damaged (nothing to tell); Failed: it is there but
+// could not be written.
 SaveResult SaveSetup(const Options &options, const QStringList &players, const StoredSetup &startup,
                      const Options &startOptions, const QStringList &startPlayers);
 

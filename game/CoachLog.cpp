@@ -4,16 +4,12 @@
 #include "game/TurnModel.h"
 #include "game/modGlobalVars.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace Coach {
 
 namespace {
-
-const char *const CategoryNames[14] = {
-    nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-    "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
-};
 
 bool SameCounts(const std::array<int, 7> &a, const std::array<int, 7> &b)
 {
@@ -60,22 +56,23 @@ QString FacesText(const std::array<int, 7> &counts)
         for (int n = 0; n < counts[std::size_t(f)]; ++n)
             faces.append(QString::number(f));
     }
-    return faces.isEmpty() ? QStringLiteral("nothing") : faces.join(QLatin1Char(' '));
+    return faces.isEmpty() ? QCoreApplication::translate("Coach", "nothing") : faces.join(QLatin1Char(' '));
 }
 
 QString KeepText(const std::array<int, 7> &counts, bool acceptAll)
 {
     if (acceptAll)
-        return QStringLiteral("keep all and accept");
+        return QCoreApplication::translate("Coach", "keep all and accept");
     int n = 0;
     for (int f = 1; f <= 6; ++f)
         n += counts[std::size_t(f)];
-    return n == 0 ? QStringLiteral("roll all five") : QStringLiteral("keep ") + FacesText(counts);
+    return n == 0 ? QCoreApplication::translate("Coach", "roll all five")
+                  : QCoreApplication::translate("Coach", "keep %1").arg(FacesText(counts));
 }
 
 QString CategoryText(qint16 k)
 {
-    return k >= 1 && k <= 13 ? QLatin1String(CategoryNames[k]) : QString();
+    return Scoring::CategoryName(k);
 }
 
 QString Points(double value) { return QString::number(value, 'f', 2); }
@@ -210,7 +207,8 @@ void DecisionLog::ValueAll(const Solve::Solver &solver)
                     break;
                 }
             }
-            d.chosenText = d.kind == Decision::Accept ? QStringLiteral("accepted") : QStringLiteral("kept ") + FacesText(kept);
+            d.chosenText = d.kind == Decision::Accept ? QCoreApplication::translate("Coach", "accepted")
+                                                       : QCoreApplication::translate("Coach", "kept %1").arg(FacesText(kept));
         }
     }
 }

@@ -67,6 +67,7 @@ bool ComputerPlayer::Waiting() const { return m_timer->isActive(); }
 void ComputerPlayer::Schedule(int ms)
 {
     m_timer->start(int(std::lround(ms * m_paceScale)));
+    emit waitStarted(m_timer->interval());
 }
 
 void ComputerPlayer::Stop()
@@ -79,6 +80,10 @@ void ComputerPlayer::Pause()
 {
     ++m_paused;
     m_timer->stop();
+    // A roll of its own already under way runs on the model's timer, not on
+    // this one: it ends here, so that nothing moves while the computer is held.
+    if (ComputerTurn() && m_model->RollPhase() != 0)
+        m_model->FinishRoll();
 }
 
 void ComputerPlayer::Resume()

@@ -8,7 +8,8 @@
 // IsComputer) and starts on its own with every such turn. Stop() ends what
 // it was doing at once and leaves no timer running; a new game, a change of
 // players and the end of the run stop it. Pause() holds it while a window of
-// the menus is open, Resume() goes on from wherever the turn then stands.
+// the menus is open (a roll of its own under way ends at once, so nothing
+// moves meanwhile), Resume() goes on from wherever the turn then stands.
 
 #include "game/Policy.h"
 #include "game/Scoring.h"
@@ -94,6 +95,9 @@ signals:
     void keepDecided(qint16 seat, const Scoring::Dice &dice, unsigned keepMask);
     // The category about to be entered.
     void categoryDecided(qint16 seat, qint16 k);
+    // Its timer started on a pause of that many milliseconds before the
+    // next move: the pace as it runs, whatever the machine's load.
+    void waitStarted(int ms);
 
 private:
     void OnTurnStarted();

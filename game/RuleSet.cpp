@@ -1,5 +1,7 @@
 #include "game/RuleSet.h"
 
+#include <QtGlobal>
+
 namespace Solve {
 
 namespace {
@@ -72,23 +74,55 @@ RuleSet RuleSet::Tarno()
     RuleSet r;
     r.name = "Tarno";
     r.categories = {{
-        {"Ones", true, 1, Pattern::Always, Points::FaceTotal, 0, false},
-        {"Twos", true, 2, Pattern::Always, Points::FaceTotal, 0, false},
-        {"Threes", true, 3, Pattern::Always, Points::FaceTotal, 0, false},
-        {"Fours", true, 4, Pattern::Always, Points::FaceTotal, 0, false},
-        {"Fives", true, 5, Pattern::Always, Points::FaceTotal, 0, false},
-        {"Sixes", true, 6, Pattern::Always, Points::FaceTotal, 0, false},
-        {"Three of a Kind", false, 0, Pattern::ThreeOfAKind, Points::DiceTotal, 0, false},
-        {"Four of a Kind", false, 0, Pattern::FourOfAKind, Points::DiceTotal, 0, false},
-        {"Full House", false, 0, Pattern::FullHouse, Points::Fixed, 25, false},
-        {"Small Straight", false, 0, Pattern::SmallStraight, Points::Fixed, 30, false},
-        {"Large Straight", false, 0, Pattern::LargeStraight, Points::Fixed, 35, false},
-        {"Tarno", false, 0, Pattern::FiveOfAKind, Points::Fixed, 50, false},
-        {"Chance", false, 0, Pattern::Always, Points::DiceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Ones"),
+         QT_TRANSLATE_NOOP("Scoring", "Score total of ones showing."),
+         true, 1, Pattern::Always, Points::FaceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Twos"),
+         QT_TRANSLATE_NOOP("Scoring", "Score total of twos showing."),
+         true, 2, Pattern::Always, Points::FaceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Threes"),
+         QT_TRANSLATE_NOOP("Scoring", "Score total of threes showing."),
+         true, 3, Pattern::Always, Points::FaceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Fours"),
+         QT_TRANSLATE_NOOP("Scoring", "Score total of fours showing."),
+         true, 4, Pattern::Always, Points::FaceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Fives"),
+         QT_TRANSLATE_NOOP("Scoring", "Score total of fives showing."),
+         true, 5, Pattern::Always, Points::FaceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Sixes"),
+         QT_TRANSLATE_NOOP("Scoring", "Score total of sixes showing."),
+         true, 6, Pattern::Always, Points::FaceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Three of a Kind"),
+         QT_TRANSLATE_NOOP("Scoring", "Three of one die type. (Score total of die showing.)"),
+         false, 0, Pattern::ThreeOfAKind, Points::DiceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Four of a Kind"),
+         QT_TRANSLATE_NOOP("Scoring", "Four of one die type. (Score total of die showing.)"),
+         false, 0, Pattern::FourOfAKind, Points::DiceTotal, 0, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Full House"),
+         QT_TRANSLATE_NOOP("Scoring", "Two of a kind + three of a kind. (Score 25.)"),
+         false, 0, Pattern::FullHouse, Points::Fixed, 25, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Small Straight"),
+         QT_TRANSLATE_NOOP("Scoring", "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"),
+         false, 0, Pattern::SmallStraight, Points::Fixed, 30, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Large Straight"),
+         QT_TRANSLATE_NOOP("Scoring", "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"),
+         false, 0, Pattern::LargeStraight, Points::Fixed, 35, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Tarno"),
+         QT_TRANSLATE_NOOP("Scoring", "Five of one die type. (Score 50.)"),
+         false, 0, Pattern::FiveOfAKind, Points::Fixed, 50, false},
+        {QT_TRANSLATE_NOOP("Scoring", "Chance"),
+         QT_TRANSLATE_NOOP("Scoring", "Score total of die showing."),
+         false, 0, Pattern::Always, Points::DiceTotal, 0, false},
     }};
     // A five of a kind after a 50 earns 100 wherever it scores, and may go anywhere.
     r.joker = JokerTerms{true, 100, true, false, true};
     return r;
+}
+
+const RuleSet &RuleSet::game()
+{
+    static const RuleSet rules = Tarno();
+    return rules;
 }
 
 RuleSet RuleSet::Standard()
@@ -96,6 +130,7 @@ RuleSet RuleSet::Standard()
     RuleSet r = Tarno();
     r.name = "Standard";
     r.categories[10].fixed = 40;
+    r.categories[10].tip = "1-2-3-4-5 or 2-3-4-5-6. (Score 40.)";
     for (int k : {9, 10, 11})
         r.categories[std::size_t(k - 1)].fullUnderJoker = true;
     r.joker = JokerTerms{true, 100, false, true, true};
@@ -131,48 +166,29 @@ int RuleSet::baseScore(int k, const std::array<int, 7> &count) const
     return Meets(rule.pattern, count) ? PointsOf(rule, count) : 0;
 }
 
-CategoryOutcome Outcome(const RuleSet &rules, int k, const std::array<int, 7> &count, const SheetFacts &facts)
+bool RuleSet::meets(int k, const std::array<int, 7> &count) const
 {
-    CategoryOutcome out;
-    if (k < 1 || k > kCategories || (facts.filled & Bit(k)) || !(rules.inPlay & Bit(k)))
-        return out;
-    const CategoryRule &rule = rules.categories[std::size_t(k - 1)];
+    return k >= 1 && k <= kCategories && Meets(categories[std::size_t(k - 1)].pattern, count);
+}
 
-    int fiveFace = 0;
+RollPoints RuleSet::rollPoints(int k, const std::array<int, 7> &count) const
+{
+    RollPoints p;
+    if (k < 1 || k > kCategories)
+        return p;
+    const CategoryRule &rule = categories[std::size_t(k - 1)];
+    p.fullScore = std::uint8_t(PointsOf(rule, count));
+    p.score = Meets(rule.pattern, count) ? p.fullScore : 0;
     for (int f = 1; f <= 6; ++f) {
         if (count[std::size_t(f)] == 5)
-            fiveFace = f;
+            p.fiveFace = std::uint8_t(f);
     }
-    const bool boxFilled = facts.filled & Bit(rules.fiveOfAKindBox);
-    const bool jokerTerms = rules.joker.enabled && fiveFace != 0 && boxFilled && rules.joker.forcedPlacement;
+    return p;
+}
 
-    out.allowed = true;
-    if (jokerTerms) {
-        int ownLeft = 0;
-        bool rightOpen = false;
-        for (int c = 1; c <= kCategories; ++c) {
-            const CategoryRule &other = rules.categories[std::size_t(c - 1)];
-            const bool open = !(facts.filled & Bit(c)) && (rules.inPlay & Bit(c));
-            if (other.left && other.face == fiveFace && open)
-                ownLeft = c;
-            if (!other.left && open)
-                rightOpen = true;
-        }
-        if (ownLeft != 0)
-            out.allowed = k == ownLeft;
-        else if (rightOpen && rules.joker.rightBeforeLeft)
-            out.allowed = !rule.left;
-        else if (!rightOpen)
-            out.allowed = rule.left;
-    }
-
-    out.score = Meets(rule.pattern, count) || (jokerTerms && rule.fullUnderJoker) ? PointsOf(rule, count) : 0;
-    if (rules.joker.enabled && fiveFace != 0 && facts.boxHoldsPoints && k != rules.fiveOfAKindBox
-        && (!rules.joker.bonusOnlyWhereItScores || out.score >= 1))
-        out.bonus += rules.joker.bonus;
-    if (rule.left && !facts.leftBonusGiven && facts.leftSum + out.score >= rules.leftTarget)
-        out.bonus += rules.leftBonus;
-    return out;
+CategoryOutcome Outcome(const RuleSet &rules, int k, const std::array<int, 7> &count, const SheetFacts &facts)
+{
+    return Outcome(rules, k, rules.rollPoints(k, count), facts);
 }
 
 } // namespace Solve

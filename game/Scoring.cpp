@@ -1,8 +1,44 @@
 #include "game/Scoring.h"
 
+#include "game/RuleSet.h"
 #include "game/modGlobalVars.h"
 
+#include <QCoreApplication>
+
 namespace Scoring {
+
+namespace {
+
+std::array<int, 7> Counts(const FaceCounts &count)
+{
+    std::array<int, 7> c{};
+    for (int f = 1; f <= 6; ++f)
+        c[std::size_t(f)] = count[std::size_t(f)];
+    return c;
+}
+
+// What the rule table needs to know of a row. The category asked about
+// counts as open: a filled box is scored as if it were not (its own value
+// still counts in the Left sum), as callers ask about any box.
+Solve::SheetFacts FactsOf(const SheetRow &row, qint16 k)
+{
+    Solve::SheetFacts facts;
+    for (int slot = Ones; slot <= Chance; ++slot) {
+        const qint16 v = row[std::size_t(slot)];
+        if (v < 0)
+            continue;
+        if (slot != k)
+            facts.filled |= std::uint16_t(1u << (slot - 1));
+        if (slot <= Sixes)
+            facts.leftSum += v;
+    }
+    // Slot 14 holds 35 plus whole hundreds once the Left bonus is given.
+    facts.leftBonusGiven = row[BonusSlot] % 100 != 0;
+    facts.boxHoldsPoints = row[Tarno] >= 1;
+    return facts;
+}
+
+} // namespace
 
 void CountFaces(const Dice &dice, FaceCounts &count)
 {
@@ -15,7 +51,8 @@ void CountFaces(const Dice &dice, FaceCounts &count)
 
 qint16 UpperScore(const FaceCounts &count, qint16 face)
 {
-    return qint16(count[std::size_t(face)] * face);
+    // The Left box of the face (category number = face).
+    return face >= Ones && face <= Sixes ? qint16(Solve::RuleSet::game().baseScore(face, Counts(count))) : qint16(0);
 }
 
 bool HasExactly(const FaceCounts &count, qint16 n)
@@ -27,32 +64,14 @@ bool HasExactly(const FaceCounts &count, qint16 n)
     return false;
 }
 
-static bool EachExactlyOnce(const FaceCounts &count, int from, int to)
-{
-    for (int f = from; f <= to; ++f) {
-        if (count[std::size_t(f)] != 1)
-            return false;
-    }
-    return true;
-}
-
-static bool EachAtLeastOnce(const FaceCounts &count, int from, int to)
-{
-    for (int f = from; f <= to; ++f) {
-        if (count[std::size_t(f)] < 1)
-            return false;
-    }
-    return true;
-}
-
 bool IsLargeStraight(const FaceCounts &count)
 {
-    return EachExactlyOnce(count, 1, 5) || EachExactlyOnce(count, 2, 6);
+    return Solve::RuleSet::game().meets(LargeStraight, Counts(count));
 }
 
 bool IsSmallStraight(const FaceCounts &count)
 {
-    return EachAtLeastOnce(count, 1, 4) || EachAtLeastOnce(count, 2, 5) || EachAtLeastOnce(count, 3, 6);
+    return Solve::RuleSet::game().meets(SmallStraight, Counts(count));
 }
 
 qint16 SumOfDice(const Dice &dice)
@@ -65,75 +84,25 @@ qint16 SumOfDice(const Dice &dice)
 
 void ScoreCategory(const Dice &dice, const SheetRow &row, qint16 k, qint16 &score, qint16 &bonus)
 {
-    score = 0;
-    bonus = 0;
     FaceCounts count;
     CountFaces(dice, count);
-
-    // A five of a kind after the Tarno category holds its 50 is a joker
-    // wherever it scores.
-    const auto joker = [&] { return row[Tarno] >= 1 && HasExactly(count, 5) && score >= 1; };
-
-    switch (k) {
-    case Ones: case Twos: case Threes: case Fours: case Fives: case Sixes: {
-        score = UpperScore(count, k);
-        if (joker())
-            bonus = 100;
-        int upper = 0;
-        for (int slot = Ones; slot <= Sixes; ++slot) {
-            if (row[std::size_t(slot)] >= 0)
-                upper += row[std::size_t(slot)];
-        }
-        // Slot 14 holds 35 plus whole hundreds once the Left bonus is given.
-        if (row[BonusSlot] % 100 == 0 && score + upper >= 63)
-            bonus = qint16(bonus + 35);
-        break;
-    }
-    case ThreeOfAKind:
-        if (HasExactly(count, 3) || HasExactly(count, 4) || HasExactly(count, 5))
-            score = SumOfDice(dice);
-        if (joker())
-            bonus = 100;
-        break;
-    case FourOfAKind:
-        if (HasExactly(count, 4) || HasExactly(count, 5))
-            score = SumOfDice(dice);
-        if (joker())
-            bonus = 100;
-        break;
-    case FullHouse:
-        if (HasExactly(count, 3) && HasExactly(count, 2))
-            score = 25;
-        break;
-    case SmallStraight:
-        if (IsSmallStraight(count))
-            score = 30;
-        break;
-    case LargeStraight:
-        if (IsLargeStraight(count))
-            score = 35;
-        break;
-    case Tarno:
-        if (HasExactly(count, 5))
-            score = 50;
-        break;
-    case Chance:
-        score = SumOfDice(dice);
-        if (joker())
-            bonus = 100;
-        break;
-    default:
-        break;
-    }
+    const Solve::CategoryOutcome o = Solve::Outcome(Solve::RuleSet::game(), k, Counts(count), FactsOf(row, k));
+    score = qint16(o.score);
+    bonus = qint16(o.bonus);
 }
 
 QString CategoryName(int k)
 {
-    static const char *const names[14] = {
-        nullptr, "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes",
-        "Three of a Kind", "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno", "Chance",
-    };
-    return k >= 1 && k <= 13 ? QLatin1String(names[k]) : QString();
+    return k >= 1 && k <= 13
+        ? QCoreApplication::translate("Scoring", Solve::RuleSet::game().categories[std::size_t(k - 1)].name)
+        : QString();
+}
+
+QString CategoryTip(int k)
+{
+    return k >= 1 && k <= 13
+        ? QCoreApplication::translate("Scoring", Solve::RuleSet::game().categories[std::size_t(k - 1)].tip)
+        : QString();
 }
 
 SheetRow RowOf(qint16 player)

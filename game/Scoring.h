@@ -1,5 +1,6 @@
 #pragma once
-// What five dice are worth in each of the thirteen categories.
+// What five dice are worth in each of the thirteen categories, for the
+// game's sheets: the rule table (RuleSet::game()) read through the sheet's row.
 
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +22,8 @@ enum Category : qint16 {
 
 // The name of category k (1..13) as players say it: "Full House"; empty otherwise.
 QString CategoryName(int k);
+// The scoreboard's tooltip for category k (1..13); empty otherwise.
+QString CategoryTip(int k);
 
 void CountFaces(const Dice &dice, FaceCounts &count);
 qint16 UpperScore(const FaceCounts &count, qint16 face);

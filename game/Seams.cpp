@@ -17,6 +17,8 @@ std::mt19937 g_generator{5489u};
 
 QString JoinLines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
 
+QString JoinLines(const QString &text) { return JoinLines(text.split(QLatin1Char('\n'))); }
+
 float Rnd()
 {
     if (g_random)

@@ -13,6 +13,8 @@ namespace Seams {
 
 // Lines of one message are joined by carriage return and line feed.
 QString JoinLines(const QStringList &lines);
+// The same for one translatable text whose lines are parted by '\n'.
+QString JoinLines(const QString &text);
 
 // Uniform pseudo-random value in [0, 1).
 float Rnd();

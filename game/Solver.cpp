@@ -198,17 +198,18 @@ Solver::Solver(RuleSet rules)
         if (rule.left && (m_rules.inPlay & Bit(k)))
             m_leftCategory[rule.face] = k;
         for (int r = 0; r < DiceSets::kRolls; ++r) {
-            m_base[std::size_t(k - 1)][std::size_t(r)] =
-                std::uint8_t(m_rules.baseScore(k, sets.counts[std::size_t(DiceSets::kFirstRoll + r)]));
-            m_baseValue[std::size_t(k - 1)][std::size_t(r)] = m_base[std::size_t(k - 1)][std::size_t(r)];
+            const RollPoints p = m_rules.rollPoints(k, sets.counts[std::size_t(DiceSets::kFirstRoll + r)]);
+            m_points[std::size_t(k - 1)][std::size_t(r)] = p;
+            m_baseValue[std::size_t(k - 1)][std::size_t(r)] = p.score;
         }
-        for (int y = 1; y <= 6; ++y) {
-            // The points of the category as if its pattern held.
-            RuleSet always = m_rules;
-            always.categories[std::size_t(k - 1)].pattern = Pattern::Always;
-            std::array<int, 7> five{};
-            five[std::size_t(y)] = 5;
-            m_jokerFull[std::size_t(k - 1)][std::size_t(y - 1)] = std::uint8_t(always.baseScore(k, five));
+        if (rule.left) {
+            // A Left box scores by how many dice show its face alone.
+            for (int n = 0; n <= 5; ++n) {
+                std::array<int, 7> c{};
+                c[rule.face] = n;
+                c[rule.face % 6 + 1] = 5 - n;
+                m_leftScore[std::size_t(k - 1)][std::size_t(n)] = std::uint8_t(m_rules.baseScore(k, c));
+            }
         }
     }
     for (int r = 0; r < DiceSets::kRolls; ++r) {
@@ -328,44 +329,29 @@ double Solver::expectedFinal(const Scoring::SheetRow &row) const
     return TotalOf(row) + (s.filled == kAll ? 0.0 : future(s));
 }
 
+SheetFacts Solver::FactsOf(const State &s) const
+{
+    SheetFacts facts;
+    facts.filled = s.filled;
+    facts.leftSum = s.left;
+    facts.leftBonusGiven = s.left >= m_rules.leftTarget;
+    facts.boxHoldsPoints = s.boxHoldsPoints;
+    return facts;
+}
+
+State Solver::after(const State &s, int k, int score) const
+{
+    const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
+    return State{std::uint16_t(s.filled | Bit(k)),
+                 rule.left ? std::min(std::min(m_rules.leftTarget, 63), s.left + score) : s.left,
+                 k == m_rules.fiveOfAKindBox ? score >= 1 : s.boxHoldsPoints};
+}
+
 CategoryOutcome Solver::outcome(int k, int rollId, const State &s) const
 {
-    CategoryOutcome out;
-    if (k < 1 || k > kCategories || (s.filled & Bit(k)))
-        return out;
-    const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
-    const auto &count = Sets().counts[std::size_t(DiceSets::kFirstRoll + rollId)];
-    int y = 0;
-    for (int f = 1; f <= 6; ++f) {
-        if (count[std::size_t(f)] == 5)
-            y = f;
-    }
-    const JokerTerms &joker = m_rules.joker;
-    const bool terms = joker.enabled && joker.forcedPlacement && y != 0 && (s.filled & Bit(m_rules.fiveOfAKindBox));
-
-    out.allowed = true;
-    if (terms) {
-        const int own = m_leftCategory[y];
-        std::uint16_t rightOpen = 0;
-        for (int c = 1; c <= kCategories; ++c) {
-            if (!m_rules.categories[std::size_t(c - 1)].left && !(s.filled & Bit(c)))
-                rightOpen = 1;
-        }
-        if (own != 0 && !(s.filled & Bit(own)))
-            out.allowed = k == own;
-        else if (rightOpen && joker.rightBeforeLeft)
-            out.allowed = !rule.left;
-        else if (!rightOpen)
-            out.allowed = rule.left;
-    }
-    out.score = terms && rule.fullUnderJoker ? m_jokerFull[std::size_t(k - 1)][std::size_t(y - 1)]
-                                             : m_base[std::size_t(k - 1)][std::size_t(rollId)];
-    if (joker.enabled && y != 0 && s.boxHoldsPoints && k != m_rules.fiveOfAKindBox
-        && (!joker.bonusOnlyWhereItScores || out.score >= 1))
-        out.bonus += joker.bonus;
-    if (rule.left && s.left < m_rules.leftTarget && s.left + out.score >= m_rules.leftTarget)
-        out.bonus += m_rules.leftBonus;
-    return out;
+    if (k < 1 || k > kCategories)
+        return {};
+    return Outcome(m_rules, k, m_points[std::size_t(k - 1)][std::size_t(rollId)], FactsOf(s));
 }
 
 void Solver::finalRolls(const State &s, double *value, int *bestCategory) const
@@ -388,12 +374,13 @@ void Solver::finalRolls(const State &s, double *value, int *bestCategory) const
         const Pair *base = reinterpret_cast<const Pair *>(m_baseValue[std::size_t(k - 1)].data());
         Pair v[kPairs];
         if (rule.left) {
-            // Only the number of dice showing the face matters: the box
-            // scores n times its face (the Left section's only rule).
+            // Only the number of dice showing the face matters (a five of a
+            // kind is scored again below, with the joker's terms).
+            const bool given = s.left >= m_rules.leftTarget;
             double byCount[6];
             for (int n = 0; n <= 5; ++n) {
-                const int score = n * rule.face;
-                const int bonus = s.left < target && s.left + score >= target ? m_rules.leftBonus : 0;
+                const int score = m_leftScore[std::size_t(k - 1)][std::size_t(n)];
+                const int bonus = m_rules.leftBonusEarned(s.left, given, score);
                 byCount[n] = score + bonus + V(next, std::min(target, s.left + score), s.boxHoldsPoints);
             }
             const std::uint8_t *n = m_faceCount[rule.face].data();
@@ -434,17 +421,15 @@ void Solver::finalRolls(const State &s, double *value, int *bestCategory) const
         && (s.boxHoldsPoints || (joker.forcedPlacement && (s.filled & Bit(m_rules.fiveOfAKindBox))));
     if (!jokerMatters)
         return;
+    const SheetFacts facts = FactsOf(s);
     for (int y = 1; y <= 6; ++y) {
         const int r = m_fiveRoll[y];
         value[r] = kNone;
         for (int k = 1; k <= kCategories; ++k) {
-            const CategoryOutcome o = outcome(k, r, s);
+            const CategoryOutcome o = Outcome(m_rules, k, m_points[std::size_t(k - 1)][std::size_t(r)], facts);
             if (!o.allowed)
                 continue;
-            const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
-            const int left = rule.left ? std::min(target, s.left + o.score) : s.left;
-            const bool holds = k == m_rules.fiveOfAKindBox ? o.score >= 1 : s.boxHoldsPoints;
-            const double v = o.score + o.bonus + V(std::uint16_t(s.filled | Bit(k)), left, holds);
+            const double v = o.score + o.bonus + double(m_table[index(after(s, k, o.score))]);
             if (v > value[r]) {
                 value[r] = v;
                 if (bestCategory)
@@ -509,14 +494,11 @@ double Solver::solveSquare(const State &s, Work &w) const
 {
     // The plays are those of best expected value; only their squares are new.
     const DiceSets &sets = Sets();
-    const int target = std::min(m_rules.leftTarget, 63);
     finalRolls(s, w.e3, w.cat);
     for (int r = 0; r < DiceSets::kRolls; ++r) {
         const int k = w.cat[r];
         const CategoryOutcome o = outcome(k, r, s);
-        const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
-        const State next{std::uint16_t(s.filled | Bit(k)), rule.left ? std::min(target, s.left + o.score) : s.left,
-                         k == m_rules.fiveOfAKindBox ? o.score >= 1 : s.boxHoldsPoints};
+        const State next = after(s, k, o.score);
         const double p = o.score + o.bonus;
         w.q[r] = p * p + 2 * p * future(next) + futureSquare(next);
     }
@@ -644,7 +626,6 @@ Advice Solver::advise(const Scoring::Dice &dice, int rollsDone, const Scoring::S
     s.filled |= m_outOfPlay;
     if (s.filled == kAll)
         return advice;
-    const int target = std::min(m_rules.leftTarget, 63);
     const int roll = sets.idOf(dice) - DiceSets::kFirstRoll;
 
     if (rollsDone >= 3) {
@@ -652,11 +633,9 @@ Advice Solver::advise(const Scoring::Dice &dice, int rollsDone, const Scoring::S
             const CategoryOutcome o = outcome(k, roll, s);
             if (!o.allowed)
                 continue;
-            const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
-            const State next{std::uint16_t(s.filled | Bit(k)), rule.left ? std::min(target, s.left + o.score) : s.left,
-                             k == m_rules.fiveOfAKindBox ? o.score >= 1 : s.boxHoldsPoints};
-            const double after = next.filled == kAll ? 0.0 : future(next);
-            advice.categories.push_back({k, o.score, o.bonus, advice.total + o.score + o.bonus + after});
+            const State next = after(s, k, o.score);
+            const double later = next.filled == kAll ? 0.0 : future(next);
+            advice.categories.push_back({k, o.score, o.bonus, advice.total + o.score + o.bonus + later});
         }
         std::stable_sort(advice.categories.begin(), advice.categories.end(),
                          [](const auto &a, const auto &b) { return a.expectedFinal > b.expectedFinal; });

@@ -137,10 +137,21 @@ public:
     // leaves it: the Left bonus is taken as given once the Left sum is 63.
     Advice advise(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const;
 
-    // Scoring of category k with the roll (id within DiceSets) in state s,
-    // as the solver uses it (allowed false: filled, out of play, or refused
-    // by the joker's placement).
+    // Scoring of category k with the roll (id within DiceSets) in state s:
+    // the rule table's Outcome for the state's facts (allowed false: filled,
+    // out of play, or refused by the joker's placement).
     CategoryOutcome outcome(int k, int rollId, const State &s) const;
+    // The state after entering `score` in category k (open in s).
+    State after(const State &s, int k, int score) const;
+    // The rule table's facts of a state (the Left bonus given once the
+    // capped sum reaches the target).
+    SheetFacts FactsOf(const State &s) const;
+
+    // Best value of each final roll (third roll or accepted: its best
+    // category's score and bonus plus the points still to come after it)
+    // and, if asked, each roll's best category. The solve's fast path; once
+    // solved it must agree with outcome() and future() for every state.
+    void finalRolls(const State &s, double *value, int *bestCategory) const;
 
     // Second moment of the points still to come under best play (by expected
     // value), for the standard deviation of the final score. Solved on demand.
@@ -155,9 +166,6 @@ private:
     static constexpr int kLanes = 8;
     struct Work;
     void solveBatch(const State *states, int n, Work &w);
-    // Best value of each final roll (third roll or accepted) and, if asked,
-    // each roll's best category.
-    void finalRolls(const State &s, double *value, int *bestCategory) const;
     double solveSquare(const State &s, Work &w) const;
     template<class F>
     void forEachLevel(int threads, const std::function<void(int)> &progress, F &&perState);
@@ -165,9 +173,9 @@ private:
     RuleSet m_rules;
     std::uint16_t m_outOfPlay = 0;
     int m_leftCategory[7]{};        // face -> category number, 0 if none in play
-    std::array<std::array<std::uint8_t, DiceSets::kRolls>, kCategories> m_base{};
+    std::array<std::array<RollPoints, DiceSets::kRolls>, kCategories> m_points{}; // from the rule table
     alignas(16) std::array<std::array<double, DiceSets::kRolls>, kCategories> m_baseValue{};
-    std::array<std::array<std::uint8_t, 6>, kCategories> m_jokerFull{}; // full points of a five of a kind
+    std::array<std::array<std::uint8_t, 6>, kCategories> m_leftScore{}; // Left box: its score by the face's count
     std::array<std::array<std::uint8_t, DiceSets::kRolls>, 7> m_faceCount{}; // face -> its count in each roll
     int m_fiveRoll[7]{};                                                       // face -> the roll of five of it
     std::array<std::uint64_t, 64> m_reachLeft{}; // Left boxes filled (bits) -> reachable sums

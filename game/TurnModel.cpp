@@ -9,10 +9,14 @@
 
 using namespace modGlobalVars;
 
-const QString TurnModel::RollText = QStringLiteral("Roll");
-const QString TurnModel::AcceptText = QStringLiteral("Accept");
-const QString TurnModel::SelectCategoryText = QStringLiteral("Please select a scoring category.");
-const QString TurnModel::ScoringCategoryTip = QStringLiteral("Scoring category");
+// The English texts; what is shown is their translation (RollCaption(),
+// SelectCategoryCaption(), CellTip()).
+const QString TurnModel::RollText = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Roll"));
+const QString TurnModel::AcceptText = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Accept"));
+const QString TurnModel::SelectCategoryText = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Please select a scoring category."));
+const QString TurnModel::ScoringCategoryTip = QStringLiteral(QT_TRANSLATE_NOOP("TurnModel", "Scoring category"));
+
+QString TurnModel::Shown(const QString &text) { return tr(text.toLatin1().constData()); }
 
 TurnModel::TurnModel(QObject *parent)
     : QObject(parent)
@@ -142,7 +146,7 @@ void TurnModel::RefreshScoreboard()
     const Batch batch(this);
     LowerAllCategoryLabels();
     const qint16 player = modGlobalVars::CurrentPlayer;
-    m_scoreboardCaption = modCommon::PlayerDisplayName(player) + QStringLiteral("'s Scoreboard");
+    m_scoreboardCaption = tr("%1's Scoreboard").arg(modCommon::PlayerDisplayName(player));
     int upper = 0;
     int lower = 0;
     for (int c = 1; c <= 13; ++c) {
@@ -486,8 +490,7 @@ void TurnModel::StartTurn()
     m_pictureInverted[2] = false;
     m_selectCategoryShown = false;
     m_cellTip.clear();
-    m_pleaseRollText = modCommon::PlayerDisplayName(modGlobalVars::CurrentPlayer)
-                       + QStringLiteral("'s turn. Please roll.");
+    m_pleaseRollText = tr("%1's turn. Please roll.").arg(modCommon::PlayerDisplayName(modGlobalVars::CurrentPlayer));
     m_pleaseRollShown = true;
     m_rollCount = 0;
     Changed();
@@ -498,7 +501,7 @@ void TurnModel::StartScoring()
 {
     const Batch batch(this);
     m_selectCategoryShown = true;
-    m_cellTip = ScoringCategoryTip;
+    m_cellTip = Shown(ScoringCategoryTip);
     RaiseOpenCategories();
     m_keyCursor = 1;
     if (OptionOn(UseKeyboard))

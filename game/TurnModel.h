@@ -59,6 +59,8 @@ public:
     static const QString AcceptText;         // "Accept"
     static const QString SelectCategoryText; // "Please select a scoring category."
     static const QString ScoringCategoryTip; // "Scoring category"
+    // One of those texts in the language shown.
+    static QString Shown(const QString &text);
 
     enum Option { RememberPlayers, UseKeyboard, ScoringPreview, Animation };
     Q_ENUM(Option)
@@ -109,7 +111,7 @@ public:
     qint16 CurrentPlayer() const;
     bool RollEnabled() const { return m_rollEnabled; } // the Roll/Accept button
     bool DiceEnabled() const { return m_diceEnabled; } // the dice area takes clicks
-    QString RollCaption() const { return m_accept ? AcceptText : RollText; }
+    QString RollCaption() const { return Shown(m_accept ? AcceptText : RollText); }
     bool WaitingForFirstRoll() const { return m_pleaseRollShown; }
     QString PleaseRollText() const { return m_pleaseRollText; } // "Ann's turn. Please roll."
     bool DiceMovable() const { return m_keepRollShown; }        // the "Roll" and "Keep" marks show

@@ -2,6 +2,9 @@
 
 #include "game/modGlobalVars.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 using namespace modGlobalVars;
 
 namespace modCommon {
@@ -15,10 +18,29 @@ void ResetScoreSheet()
     }
 }
 
+QString ShownEntry(const QString &entry)
+{
+    // The placeholders are stored in English; they are shown in the
+    // language shown. Anything else is a name, shown as it is.
+    if (!entry.startsWith(QLatin1Char('<')))
+        return entry;
+    if (entry == ComputerName())
+        return QCoreApplication::translate("modCommon", "< Computer >");
+    if (entry == QLatin1String("< None >"))
+        return QCoreApplication::translate("modCommon", "< None >");
+    static const QRegularExpression seat(QStringLiteral("^< Player ([1-8]) >$"));
+    const QRegularExpressionMatch m = seat.match(entry);
+    if (m.hasMatch())
+        return QCoreApplication::translate("modCommon", "< Player %1 >").arg(m.captured(1));
+    return entry;
+}
+
 QString DisplayNameOf(const QString &entry)
 {
-    if (entry.startsWith(QLatin1Char('<')))
-        return entry.mid(1, qMax(0, int(entry.size()) - 2)).trimmed();
+    if (entry.startsWith(QLatin1Char('<'))) {
+        const QString shown = ShownEntry(entry);
+        return shown.mid(1, qMax(0, int(shown.size()) - 2)).trimmed();
+    }
     return entry;
 }
 
@@ -26,7 +48,7 @@ QString PlayerDisplayName(qint16 player)
 {
     // Several seats may be the computer's; the seat number tells them apart.
     if (IsComputer(player))
-        return QStringLiteral("Computer %1").arg(player);
+        return QCoreApplication::translate("modCommon", "Computer %1").arg(player);
     return DisplayNameOf(PlayerNames(player));
 }
 

@@ -11,6 +11,9 @@ void ResetScoreSheet();
 // "Player 1", a computer seat as "Computer 2" (its seat number).
 QString PlayerDisplayName(qint16 player);
 // The display rule on its own, for any entry.
+// A list entry as the player reads it: the stored placeholders
+// ("< Player 1 >", "< None >", "< Computer >") in the language shown, a name as it is.
+QString ShownEntry(const QString &entry);
 QString DisplayNameOf(const QString &entry);
 // SessionStats anew for every seat of PlayerNames; SessionLow starts at 9999.
 void InitSessionStats();

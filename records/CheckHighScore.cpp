@@ -1,5 +1,7 @@
 #include "records/CheckHighScore.h"
 
+#include <QCoreApplication>
+
 #include "data/modDatabase.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
@@ -29,9 +31,10 @@ void CheckHighScore(qint16 player, QWidget *owner)
     if (!modDatabase::OpenDataFile(false)) {
         // Said once a game: for the first seat a person plays.
         if (FirstPersonSeat(player)) {
-            Seams::MsgBox(owner, QStringLiteral("Tarno - Data File Error"),
-                          Seams::JoinLines({QStringLiteral("There was an error opening the data file."),
-                                            QStringLiteral("High scores will not be saved.")}),
+            Seams::MsgBox(owner, QCoreApplication::translate("CheckHighScore", "Tarno - Data File Error"),
+                          Seams::JoinLines(QCoreApplication::translate("CheckHighScore",
+                                                                       "There was an error opening the data file.\n"
+                                                                       "High scores will not be saved.")),
                           QMessageBox::Critical, QMessageBox::Ok);
         }
         return;
@@ -50,9 +53,10 @@ void CheckHighScore(qint16 player, QWidget *owner)
         const modDatabase::HighScoreWrite written =
             modDatabase::ReplaceLowestHighScore(modGlobalVars::HighScoreName, score, Seams::Now());
         if (written == modDatabase::HighScoreWrite::Failed) {
-            Seams::MsgBox(owner, QStringLiteral("Tarno - Data File Error"),
-                          Seams::JoinLines({QStringLiteral("The data file could not be written."),
-                                            QStringLiteral("The high score was not saved.")}),
+            Seams::MsgBox(owner, QCoreApplication::translate("CheckHighScore", "Tarno - Data File Error"),
+                          Seams::JoinLines(QCoreApplication::translate("CheckHighScore",
+                                                                       "The data file could not be written.\n"
+                                                                       "The high score was not saved.")),
                           QMessageBox::Critical, QMessageBox::Ok);
         } else if (written == modDatabase::HighScoreWrite::Written) {
             frmHighScores list(owner);

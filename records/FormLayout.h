@@ -4,6 +4,7 @@
 
 #include "ui/Controls.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QString>
@@ -31,7 +32,7 @@ inline QString Indexed(const char *name, int index)
 // The OK button, the default button of its window.
 inline QPushButton *OkButton(QDialog *dialog, int left, int top, int width, int height)
 {
-    auto *button = new QPushButton(QStringLiteral("OK"), dialog);
+    auto *button = new QPushButton(QCoreApplication::translate("FormLayout", "OK"), dialog);
     button->setObjectName(QStringLiteral("cmdOK"));
     button->setDefault(true);
     Twips::Place(button, left, top, width, height);

@@ -13,7 +13,7 @@ using FormLayout::Label;
 frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Tarno - High Score"));
+    setWindowTitle(tr("Tarno - High Score"));
     setFont(Fonts::Sans());
     FormLayout::SetClientSize(this, 2760, 1965);
 
@@ -22,14 +22,14 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     cmdOK = FormLayout::OkButton(this, 1440, 1485, 1215, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmHighScoreNotify::cmdOK_Click);
 
-    lblCongrats[0] = Label(this, Indexed("lblCongrats", 0), QStringLiteral("Congratulations!"),
+    lblCongrats[0] = Label(this, Indexed("lblCongrats", 0), tr("Congratulations!"),
                            120, 120, 2535, 255, Qt::AlignHCenter, Fonts::Sans(9.75));
-    lblCongrats[1] = Label(this, Indexed("lblCongrats", 1), QStringLiteral("You got a High Score!"),
+    lblCongrats[1] = Label(this, Indexed("lblCongrats", 1), tr("You got a High Score!"),
                            120, 360, 2535, 255, Qt::AlignHCenter, Fonts::Sans(9.75, true));
     // 60 twips wider than the layout's 1815, about the same centre: in this
     // face the text needs 123 px to break into two lines rather than three.
     lblCongrats[2] = Label(this, Indexed("lblCongrats", 2),
-                           QStringLiteral("(Please enter your name as you want it to appear.)"),
+                           tr("(Please enter your name as you want it to appear.)"),
                            450, 720, 1875, 495, Qt::AlignHCenter);
     lblCongrats[2]->SetWordWrap(true);
 
@@ -39,17 +39,18 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     m_rule[1] = new RuleLine(this, 60, 1215, 2700, 1215, Palette::Color(Palette::White));
     m_rule[1]->setObjectName(QStringLiteral("Line2"));
 
-    lblPlayerName = Label(this, QStringLiteral("lblPlayerName"), QStringLiteral("Player Name:"),
+    lblPlayerName = Label(this, QStringLiteral("lblPlayerName"), tr("Player Name:"),
                           120, 1320, 1215, 255);
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setFont(Fonts::Sans());
-    txtName->setMaxLength(NameFilter::MaxLength);
     Twips::Place(txtName, 120, 1560, 1215, 285);
+    // The box holds at most MaxLength whole characters: its own limit would
+    // count UTF-16 units and could cut a character in half.
     new NameFilter::KeyFilter(txtName);
-    txtName->setText(modGlobalVars::HighScoreName);
-    txtName->setAccessibleName(QStringLiteral("Player Name"));
+    txtName->setText(NameFilter::CutToVisible(modGlobalVars::HighScoreName, NameFilter::MaxLength));
+    txtName->setAccessibleName(tr("Player Name"));
 
     setTabOrder(cmdOK, txtName);
     cmdOK->setFocus();

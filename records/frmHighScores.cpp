@@ -1,11 +1,13 @@
 #include "records/frmHighScores.h"
 
 #include "data/modDatabase.h"
+#include "game/Language.h"
 #include "game/Seams.h"
 #include "records/FormLayout.h"
 #include "ui/Accessibility.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QPushButton>
 
 using FormLayout::Indexed;
@@ -27,18 +29,18 @@ void SetBold(CaptionLabel *label)
 frmHighScores::frmHighScores(QWidget *owner)
     : QDialog(owner)
 {
-    setWindowTitle(QStringLiteral("Tarno - High Scores"));
+    setWindowTitle(tr("Tarno - High Scores"));
     setFont(Fonts::Sans());
     FormLayout::SetClientSize(this, 4575, 4845);
 
     fraTopTen = FormLayout::Frame(this, QStringLiteral("fraTopTen"), 120, 120, 4335, 4135);
 
     QWidget *fra = fraTopTen;
-    lblNameLbl = Label(fra, QStringLiteral("lblNameLbl"), QStringLiteral("Player:"),
+    lblNameLbl = Label(fra, QStringLiteral("lblNameLbl"), tr("Player:"),
                        600, 180, 1335, 255, Qt::AlignLeft, Fonts::Sans(8.25, true));
-    lblScoreLbl = Label(fra, QStringLiteral("lblScoreLbl"), QStringLiteral("Score:"),
+    lblScoreLbl = Label(fra, QStringLiteral("lblScoreLbl"), tr("Score:"),
                         1920, 180, 615, 255, Qt::AlignHCenter, Fonts::Sans(8.25, true));
-    blbDateLbl = Label(fra, QStringLiteral("blbDateLbl"), QStringLiteral("Date:"),
+    blbDateLbl = Label(fra, QStringLiteral("blbDateLbl"), tr("Date:"),
                        2760, 180, 1455, 255, Qt::AlignLeft, Fonts::Sans(8.25, true));
 
     // An etched double rule under the heads.
@@ -55,12 +57,12 @@ frmHighScores::frmHighScores(QWidget *owner)
         lblScore[i] = Label(fra, Indexed("lblScore", i), QString(), 1920, top, 495, 255, Qt::AlignRight);
         lblDate[i] = Label(fra, Indexed("lblDate", i), QString(), 2760, top, 1455, 255);
         // Read one by one, the lines' labels say which line and column they are.
-        lblNumbers[i]->setAccessibleName(QStringLiteral("Line %1").arg(i + 1));
-        Accessibility::NameByCaption(lblPlayerName[i], QStringLiteral("Line %1 player").arg(i + 1));
-        Accessibility::NameByCaption(lblScore[i], QStringLiteral("Line %1 score").arg(i + 1));
-        Accessibility::NameByCaption(lblDate[i], QStringLiteral("Line %1 date").arg(i + 1));
+        lblNumbers[i]->setAccessibleName(tr("Line %1").arg(i + 1));
+        Accessibility::NameByCaption(lblPlayerName[i], tr("Line %1 player").arg(i + 1));
+        Accessibility::NameByCaption(lblScore[i], tr("Line %1 score").arg(i + 1));
+        Accessibility::NameByCaption(lblDate[i], tr("Line %1 date").arg(i + 1));
     }
-    fraTopTen->setAccessibleName(QStringLiteral("High scores"));
+    fraTopTen->setAccessibleName(tr("High scores"));
 
     cmdOK = FormLayout::OkButton(this, 3120, 4365, 1335, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmHighScores::cmdOK_Click);
@@ -71,13 +73,18 @@ frmHighScores::frmHighScores(QWidget *owner)
 
 QString frmHighScores::FormatDate(const QDate &date)
 {
-    // Every other text of the window is English, so the month is too, and
-    // always three letters: a locale's own abbreviation may be longer, carry
-    // its own full stop ("Nov.") or differ between English locales ("Sept").
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!date.isValid())
         return QString();
+    // In another language the date is written as that language writes it,
+    // with its own month names, whatever the desktop's formats are.
+    const QLocale shown = Language::Shown();
+    if (shown.language() != QLocale::English)
+        return shown.toString(date, tr("MMM. d, yyyy", "QDate format of the high scores' dates"));
+    // In English the month is always three letters: a locale's own
+    // abbreviation may be longer, carry its own full stop ("Nov.") or differ
+    // between English locales ("Sept").
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return QLatin1String(months[date.month() - 1]) + QStringLiteral(". ") + QString::number(date.day())
            + QStringLiteral(", ") + QString::number(date.year());
 }

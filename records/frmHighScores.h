@@ -22,7 +22,8 @@ public:
     // message has been shown); the caller then does not show the window.
     bool LoadFailed() const { return m_loadFailed; }
 
-    // "Mmm. d, yyyy" with the English three-letter month, in any locale.
+    // "Mmm. d, yyyy" with the English three-letter month whatever the
+    // desktop's formats; in another language shown, as that language writes it.
     static QString FormatDate(const QDate &date);
 
     static constexpr int Lines = 10;

@@ -43,37 +43,37 @@ frmPlayerResults::frmPlayerResults(QWidget *owner)
     : QDialog(owner)
     , m_owner(owner)
 {
-    setWindowTitle(QStringLiteral("Tarno - Results"));
+    setWindowTitle(tr("Tarno - Results"));
     setFont(Fonts::Sans());
     FormLayout::SetClientSize(this, ClientWidth, ClientHeight);
 
-    lblScored = Label(this, QStringLiteral("lblScored"), QStringLiteral("You scored: 0"),
+    lblScored = Label(this, QStringLiteral("lblScored"), tr("You scored: 0"),
                       240, 180, 3375, 255, Qt::AlignLeft, Fonts::Sans(9.75, true));
 
     fraCurrentSession = FormLayout::Frame(this, QStringLiteral("fraCurrentSession"), 120, 600, 3615, FrameHeight);
 
     QWidget *fra = fraCurrentSession;
     const Qt::Alignment centred = Qt::AlignHCenter;
-    lblCurrentHighLbl = Label(fra, QStringLiteral("lblCurrentHighLbl"), QStringLiteral("High"), 1080, 300, 735, 255, centred);
-    lblCurrentLowLbl = Label(fra, QStringLiteral("lblCurrentLowLbl"), QStringLiteral("Low"), 1920, 300, 735, 255, centred);
-    lblCurrentAvgLbl = Label(fra, QStringLiteral("lblCurrentAvgLbl"), QStringLiteral("Average"), 2760, 300, 735, 255, centred);
-    lblSession = Label(fra, QStringLiteral("lblSession"), QStringLiteral("Session:"), 120, 600, 735, 255);
+    lblCurrentHighLbl = Label(fra, QStringLiteral("lblCurrentHighLbl"), tr("High"), 1080, 300, 735, 255, centred);
+    lblCurrentLowLbl = Label(fra, QStringLiteral("lblCurrentLowLbl"), tr("Low"), 1920, 300, 735, 255, centred);
+    lblCurrentAvgLbl = Label(fra, QStringLiteral("lblCurrentAvgLbl"), tr("Average"), 2760, 300, 735, 255, centred);
+    lblSession = Label(fra, QStringLiteral("lblSession"), tr("Session:"), 120, 600, 735, 255);
     lblCurrentHigh = Label(fra, QStringLiteral("lblCurrentHigh"), QStringLiteral("0"), 1080, 600, 735, 255, centred);
     lblCurrentLow = Label(fra, QStringLiteral("lblCurrentLow"), QStringLiteral("0"), 1920, 600, 735, 255, centred);
     lblCurrentAvg = Label(fra, QStringLiteral("lblCurrentAvg"), QStringLiteral("0"), 2760, 600, 735, 255, centred);
-    lblAll = Label(fra, QStringLiteral("lblAll"), QStringLiteral("All-time:"), 120, 840, 735, 255);
+    lblAll = Label(fra, QStringLiteral("lblAll"), tr("All-time:"), 120, 840, 735, 255);
     lblAllHigh = Label(fra, QStringLiteral("lblAllHigh"), QStringLiteral("0"), 1080, 840, 735, 255, centred);
     lblAllLow = Label(fra, QStringLiteral("lblAllLow"), QStringLiteral("0"), 1920, 840, 735, 255, centred);
     lblAllAvg = Label(fra, QStringLiteral("lblAllAvg"), QStringLiteral("0"), 2760, 840, 735, 255, centred);
     lblCurrentInfo = Label(fra, QStringLiteral("lblCurrentInfo"), QString(), 120, 1200, 3375, 255, centred);
     // Read one by one, the figures say which they are.
-    Accessibility::NameByCaption(lblCurrentHigh, QStringLiteral("Session high"));
-    Accessibility::NameByCaption(lblCurrentLow, QStringLiteral("Session low"));
-    Accessibility::NameByCaption(lblCurrentAvg, QStringLiteral("Session average"));
-    Accessibility::NameByCaption(lblAllHigh, QStringLiteral("All-time high"));
-    Accessibility::NameByCaption(lblAllLow, QStringLiteral("All-time low"));
-    Accessibility::NameByCaption(lblAllAvg, QStringLiteral("All-time average"));
-    Accessibility::NameByCaption(lblCurrentInfo, QStringLiteral("Comment"));
+    Accessibility::NameByCaption(lblCurrentHigh, tr("Session high"));
+    Accessibility::NameByCaption(lblCurrentLow, tr("Session low"));
+    Accessibility::NameByCaption(lblCurrentAvg, tr("Session average"));
+    Accessibility::NameByCaption(lblAllHigh, tr("All-time high"));
+    Accessibility::NameByCaption(lblAllLow, tr("All-time low"));
+    Accessibility::NameByCaption(lblAllAvg, tr("All-time average"));
+    Accessibility::NameByCaption(lblCurrentInfo, tr("Comment"));
 
     cmdOK = FormLayout::OkButton(this, 2400, 2160, 1335, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmPlayerResults::cmdOK_Click);
@@ -87,23 +87,23 @@ void frmPlayerResults::ShowValues()
 {
     const qint16 player = CurrentPlayer;
     const QString name = modCommon::PlayerDisplayName(player);
-    fraCurrentSession->SetCaption(name + QStringLiteral("'s Results:"));
+    fraCurrentSession->SetCaption(tr("%1's Results:").arg(name));
 
     const qint16 score = modCommon::TotalScore(player);
-    lblScored->SetCaption(name + QStringLiteral(" Scored: ") + QString::number(score));
+    lblScored->SetCaption(tr("%1 Scored: %2").arg(name).arg(score));
 
     QString comment;
     SessionRecord &session = SessionStats(player);
     if (session.SessionHigh < score) {
         session.SessionHigh = score;
-        comment = QStringLiteral("Congratulations, a new session high!");
+        comment = tr("Congratulations, a new session high!");
         SetBold(lblCurrentHigh);
     }
     if (session.SessionLow > score) {
         session.SessionLow = score;
         SetBold(lblCurrentLow);
         if (comment.isEmpty())
-            comment = QStringLiteral("A new session low! Better luck next time!");
+            comment = tr("A new session low! Better luck next time!");
     }
 
     if (!UpdateAllTime(score, comment))
@@ -111,11 +111,11 @@ void frmPlayerResults::ShowValues()
 
     if (comment.isEmpty()) {
         if (score > session.SessionAverage)
-            comment = QStringLiteral("You bettered your session average...");
+            comment = tr("You bettered your session average...");
         else if (score < session.SessionAverage)
-            comment = QStringLiteral("Brought your session average down...");
+            comment = tr("Brought your session average down...");
         else
-            comment = QStringLiteral("Your session average didn't change...");
+            comment = tr("Your session average didn't change...");
     }
     session.SessionAverage = (double(session.SessionGames) * session.SessionAverage + score)
                              / (double(session.SessionGames) + 1.0);
@@ -138,9 +138,9 @@ bool frmPlayerResults::UpdateAllTime(qint16 score, QString &comment)
     if (game.outcome == modDatabase::RecordedGame::Failed) {
         // The file was there but could not be written, even after waiting
         // for whoever held it: say so, rather than show figures not kept.
-        Seams::MsgBox(m_owner, QStringLiteral("Tarno - Data File Error"),
-                      Seams::JoinLines({QStringLiteral("The data file could not be written."),
-                                        QStringLiteral("The results of this game were not saved.")}),
+        Seams::MsgBox(m_owner, tr("Tarno - Data File Error"),
+                      Seams::JoinLines(tr("The data file could not be written.\n"
+                                           "The results of this game were not saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
     }
     // What could not be stored is not shown as if it had been.
@@ -150,20 +150,20 @@ bool frmPlayerResults::UpdateAllTime(qint16 score, QString &comment)
     const modDatabase::PlayerStats &before = game.before;
     const modDatabase::PlayerStats &after = game.after;
     if (before.LowScore > score) {
-        comment = QStringLiteral("An all-time low! Better luck next time!");
+        comment = tr("An all-time low! Better luck next time!");
         SetBold(lblAllLow);
     }
     if (before.HighScore < score) {
-        comment = QStringLiteral("Congratulations, an all-time high!");
+        comment = tr("Congratulations, an all-time high!");
         SetBold(lblAllHigh);
     }
     if (comment.isEmpty()) {
         if (score > before.AverageScore)
-            comment = QStringLiteral("You bettered your overall average...");
+            comment = tr("You bettered your overall average...");
         else if (score < before.AverageScore)
-            comment = QStringLiteral("Brought your overall average down...");
+            comment = tr("Brought your overall average down...");
         else
-            comment = QStringLiteral("Your overall average didn't change...");
+            comment = tr("Your overall average didn't change...");
     }
     lblAllHigh->SetCaption(QString::number(after.HighScore));
     lblAllLow->SetCaption(QString::number(after.LowScore));

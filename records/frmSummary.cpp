@@ -1,6 +1,7 @@
 #include "records/frmSummary.h"
 
 #include "game/modCommon.h"
+#include "game/Standings.h"
 #include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
 #include "ui/Accessibility.h"
@@ -33,19 +34,19 @@ frmSummary::frmSummary(QWidget *owner)
     : QDialog(owner)
     , m_owner(owner)
 {
-    setWindowTitle(QStringLiteral("Tarno - Scoring Summary"));
+    setWindowTitle(tr("Tarno - Scoring Summary"));
     setFont(Fonts::Sans());
     FormLayout::SetClientSize(this, ClientWidth, ClientHeight);
 
     const Qt::Alignment centred = Qt::AlignHCenter;
     const Qt::Alignment right = Qt::AlignRight;
-    lblPlayerLbl = Label(this, QStringLiteral("lblPlayerLbl"), QStringLiteral("Player:"), 240, 195, 1095, 255);
+    lblPlayerLbl = Label(this, QStringLiteral("lblPlayerLbl"), tr("Player:"), 240, 195, 1095, 255);
     // Each head is centred over its column between the rules.
-    lblLeftLbl = Label(this, QStringLiteral("lblLeftLbl"), QStringLiteral("Left:"), 1440, 195, 375, 255, centred);
-    lblRightLbl = Label(this, QStringLiteral("lblRightLbl"), QStringLiteral("Right:"), 1920, 195, 615, 255, centred);
-    lblBonusLbl = Label(this, QStringLiteral("lblBonusLbl"), QStringLiteral("Bonus:"), 2520, 195, 615, 255, centred);
-    lblTotalLbl = Label(this, QStringLiteral("lblTotalLbl"), QStringLiteral("Total:"), 3120, 195, 615, 255, centred);
-    lblTarnoLbl = Label(this, QStringLiteral("lblTarnoLbl"), QStringLiteral("Tarnos:"), 3840, 195, 615, 255);
+    lblLeftLbl = Label(this, QStringLiteral("lblLeftLbl"), tr("Left:"), 1440, 195, 375, 255, centred);
+    lblRightLbl = Label(this, QStringLiteral("lblRightLbl"), tr("Right:"), 1920, 195, 615, 255, centred);
+    lblBonusLbl = Label(this, QStringLiteral("lblBonusLbl"), tr("Bonus:"), 2520, 195, 615, 255, centred);
+    lblTotalLbl = Label(this, QStringLiteral("lblTotalLbl"), tr("Total:"), 3120, 195, 615, 255, centred);
+    lblTarnoLbl = Label(this, QStringLiteral("lblTarnoLbl"), tr("Tarnos:"), 3840, 195, 615, 255);
 
     for (int i = 0; i < Rows; ++i) {
         const int top = RowTop(i);
@@ -56,26 +57,26 @@ frmSummary::frmSummary(QWidget *owner)
         lblTotal[i] = Label(this, Indexed("lblTotal", i), QString(), 3240, top, 375, 255, right);
         lblTarnos[i] = Label(this, Indexed("lblTarnos", i), QString(), 3900, top, 375, 255, right);
         // Read one by one, the figures say whose they are and which column.
-        const QString row = QStringLiteral("Row %1 ").arg(i + 1);
-        Accessibility::NameByCaption(lblName[i], row + QLatin1String("player"));
-        Accessibility::NameByCaption(lblLeft[i], row + QLatin1String("left"));
-        Accessibility::NameByCaption(lblRight[i], row + QLatin1String("right"));
-        Accessibility::NameByCaption(lblBonus[i], row + QLatin1String("bonus"));
-        Accessibility::NameByCaption(lblTotal[i], row + QLatin1String("total"));
-        Accessibility::NameByCaption(lblTarnos[i], row + QLatin1String("Tarnos"));
+        const int row = i + 1;
+        Accessibility::NameByCaption(lblName[i], tr("Row %1 player").arg(row));
+        Accessibility::NameByCaption(lblLeft[i], tr("Row %1 left").arg(row));
+        Accessibility::NameByCaption(lblRight[i], tr("Row %1 right").arg(row));
+        Accessibility::NameByCaption(lblBonus[i], tr("Row %1 bonus").arg(row));
+        Accessibility::NameByCaption(lblTotal[i], tr("Row %1 total").arg(row));
+        Accessibility::NameByCaption(lblTarnos[i], tr("Row %1 Tarnos").arg(row));
     }
 
-    lblTotals = Label(this, QStringLiteral("lblTotals"), QStringLiteral("Totals:"), 240, 2700, 975, 255);
+    lblTotals = Label(this, QStringLiteral("lblTotals"), tr("Totals:"), 240, 2700, 975, 255);
     lblTotalLeft = Label(this, QStringLiteral("lblTotalLeft"), QString(), 1320, 2700, 495, 255, right);
     lblTotalRight = Label(this, QStringLiteral("lblTotalRight"), QString(), 1920, 2700, 495, 255, right);
     lblTotalBonus = Label(this, QStringLiteral("lblTotalBonus"), QString(), 2520, 2700, 495, 255, right);
     lblTotalTotal = Label(this, QStringLiteral("lblTotalTotal"), QString(), 3120, 2700, 495, 255, right);
     lblTotalTarnos = Label(this, QStringLiteral("lblTotalTarnos"), QString(), 3900, 2700, 375, 255, right);
-    Accessibility::NameByCaption(lblTotalLeft, QStringLiteral("Totals left"));
-    Accessibility::NameByCaption(lblTotalRight, QStringLiteral("Totals right"));
-    Accessibility::NameByCaption(lblTotalBonus, QStringLiteral("Totals bonus"));
-    Accessibility::NameByCaption(lblTotalTotal, QStringLiteral("Totals total"));
-    Accessibility::NameByCaption(lblTotalTarnos, QStringLiteral("Totals Tarnos"));
+    Accessibility::NameByCaption(lblTotalLeft, tr("Totals left"));
+    Accessibility::NameByCaption(lblTotalRight, tr("Totals right"));
+    Accessibility::NameByCaption(lblTotalBonus, tr("Totals bonus"));
+    Accessibility::NameByCaption(lblTotalTotal, tr("Totals total"));
+    Accessibility::NameByCaption(lblTotalTarnos, tr("Totals Tarnos"));
 
     // The grid. Vertical pairs from the left edge to the right edge; the
     // outer-left pair starts at the outer top rule, the white member of every
@@ -103,6 +104,10 @@ frmSummary::frmSummary(QWidget *owner)
 
     cmdOK = FormLayout::OkButton(this, 3120, 3120, 1335, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmSummary::cmdOK_Click);
+    // Beside the OK button, under the grid: two lines of room.
+    lblWinner = Label(this, QStringLiteral("lblWinner"), QString(), 240, 3075, 2760, 450,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    lblWinner->SetWordWrap(true);
 
     AdjustLayout();
     FillSummary();
@@ -129,6 +134,7 @@ void frmSummary::AdjustLayout()
         for (CaptionLabel *label : {lblTotals, lblTotalLeft, lblTotalRight, lblTotalBonus, lblTotalTotal, lblTotalTarnos})
             Twips::SetTop(label, Twips::Top(label) + shift);
         Twips::SetTop(cmdOK, Twips::Top(cmdOK) + shift);
+        Twips::SetTop(lblWinner, Twips::Top(lblWinner) + shift);
         FormLayout::SetClientSize(this, ClientWidth, ClientHeight + shift);
     }
 
@@ -142,6 +148,7 @@ void frmSummary::AdjustLayout()
 void frmSummary::FillSummary()
 {
     int sumLeft = 0, sumRight = 0, sumBonus = 0, sumTotal = 0, sumTarnos = 0;
+    QList<int> totals;
     for (int p = 1; p <= PlayerNames.UBound(); ++p) {
         qint16 left = 0, right = 0;
         for (int slot = 1; slot <= 6; ++slot)
@@ -155,6 +162,8 @@ void frmSummary::FillSummary()
         // The first five of a kind counts through its own category, every
         // further one through its 100 bonus points; the Left bonus is below 100.
         const qint16 tarnos = qint16(bonus / 100 + (ScoreSheet(p, 12) > 0 ? 1 : 0));
+
+        totals.append(total);
 
         const int i = p - 1;
         lblName[i]->SetCaption(modCommon::PlayerDisplayName(qint16(p)));
@@ -175,6 +184,63 @@ void frmSummary::FillSummary()
     lblTotalBonus->SetCaption(Figure(qint16(sumBonus)));
     lblTotalTotal->SetCaption(Figure(qint16(sumTotal)));
     lblTotalTarnos->SetCaption(Figure(qint16(sumTarnos)));
+    ShowWinner(totals);
 }
+
+namespace {
+
+// Names in a sentence: "Ann", "Ann and Bob", "Ann, Bob and Cy".
+QString NameList(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return frmSummary::tr("%1 and %2").arg(names.mid(0, names.size() - 1).join(frmSummary::tr(", ")), names.last());
+}
+
+} // namespace
+
+void frmSummary::ShowWinner(const QList<int> &totals)
+{
+    bool anyFilled = false;
+    bool allFull = true;
+    for (int p = 1; p <= PlayerNames.UBound(); ++p) {
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (ScoreSheet(p, slot) < 0)
+                allFull = false;
+            else
+                anyFilled = true;
+        }
+    }
+    QString text;
+    QString shortText;
+    // One seat has no one to beat; before the first entry no one leads.
+    if (totals.size() >= 2 && anyFilled) {
+        const QList<int> leaders = Standings::Leaders(totals);
+        const int top = totals.at(leaders.first() - 1);
+        QStringList names;
+        for (int seat : leaders)
+            names.append(modCommon::PlayerDisplayName(qint16(seat)));
+        if (leaders.size() == 1) {
+            text = allFull ? tr("Winner: %1, total %2.").arg(names.first()).arg(top)
+                           : tr("Leading: %1, total %2.").arg(names.first()).arg(top);
+        } else {
+            text = allFull ? tr("Winners: %1, total %2 each.").arg(NameList(names)).arg(top)
+                           : tr("Leading: %1, total %2 each.").arg(NameList(names)).arg(top);
+            shortText = allFull ? tr("Winners: %1 seats tied, total %2 each.").arg(leaders.size()).arg(top)
+                                : tr("Leading: %1 seats tied, total %2 each.").arg(leaders.size()).arg(top);
+        }
+    }
+    lblWinner->SetCaption(text);
+    // Many long names tied: the count on the window, every name in the
+    // tooltip and for the screen reader.
+    if (!lblWinner->CaptionFits() && !shortText.isEmpty())
+        lblWinner->SetCaption(shortText);
+    lblWinner->setToolTip(text);
+    lblWinner->setAccessibleName(text);
+    // Read out with the button that has the focus when the window opens.
+    cmdOK->setAccessibleDescription(text);
+}
+
+QString frmSummary::WinnerText() const { return lblWinner->toolTip(); }
 
 void frmSummary::cmdOK_Click() { accept(); }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <QList>
+
 #include <array>
 
 class QPushButton;
@@ -19,9 +21,14 @@ public:
 
     static constexpr int Rows = 8;
 
+    // The caption under the table: who won (every seat sharing the top
+    // total), or who leads in the middle of a game; empty before any entry.
+    QString WinnerText() const;
+
 private:
     void AdjustLayout();
     void FillSummary();
+    void ShowWinner(const QList<int> &totals);
     void cmdOK_Click();
 
     QWidget *m_owner;
@@ -47,4 +54,5 @@ private:
     std::array<RuleLine *, 4> linBottom{};
     std::array<RuleLine *, 4> m_headRule{}; // the fixed rules along the top and under the heads
     QPushButton *cmdOK = nullptr;
+    CaptionLabel *lblWinner = nullptr;
 };

@@ -3,6 +3,8 @@
 // Runs on the offscreen platform; no display is needed.
 
 #include "ui/frmPlayers.h"
+#include "game/Language.h"
+#include "ui/Fit.h"
 #include "game/modCommon.h"
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
@@ -30,6 +32,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    // As the game does: LANG=de_DE.UTF-8 tarno_screenshots shots/de
+    Language::InstallFromDesktop();
+    Fit::Install();
     frmMain::ApplyApplicationFont();
 
     // Known dice and a fresh data file: the pictures are the same on every run.
@@ -48,6 +53,8 @@ int main(int argc, char *argv[])
     w.show();
     auto save = [&](QWidget *widget, const char *name) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+        // Windows pictured without being shown get the room the game gives them on showing.
+        Fit::Grow(widget->window());
         widget->grab().save(path);
         std::printf("%s\n", qPrintable(path));
     };

@@ -1,5 +1,7 @@
 #include "ui/Accessibility.h"
 
+#include <QCoreApplication>
+
 #include "game/modCommon.h"
 #include "game/TurnModel.h"
 #include "game/modGlobalVars.h"
@@ -88,8 +90,12 @@ void Send(QObject *object, QAccessible::Event type)
 
 QString FaceWord(int face)
 {
-    static const char *const words[7] = {"no face", "one", "two", "three", "four", "five", "six"};
-    return QLatin1String(words[face >= 1 && face <= 6 ? face : 0]);
+    static const char *const words[7] = {
+        QT_TRANSLATE_NOOP("Accessibility", "no face"), QT_TRANSLATE_NOOP("Accessibility", "one"),
+        QT_TRANSLATE_NOOP("Accessibility", "two"),     QT_TRANSLATE_NOOP("Accessibility", "three"),
+        QT_TRANSLATE_NOOP("Accessibility", "four"),    QT_TRANSLATE_NOOP("Accessibility", "five"),
+        QT_TRANSLATE_NOOP("Accessibility", "six")};
+    return QCoreApplication::translate("Accessibility", words[face >= 1 && face <= 6 ? face : 0]);
 }
 
 MainState *StateOf(const frmMain *w)
@@ -174,10 +180,12 @@ QString DieState(const frmMain *m, int i)
     // Before the first roll the dice lie stacked; their faces are last turn's.
     const TurnModel &t = m->Turn();
     if (t.WaitingForFirstRoll())
-        return QStringLiteral("not rolled yet");
+        return QCoreApplication::translate("Accessibility", "not rolled yet");
     if (t.RollPhase() != 0 && !Kept(m, i))
-        return QStringLiteral("rolling");
-    return FaceWord(t.DieValues()[std::size_t(i)]) + (Kept(m, i) ? QLatin1String(", kept") : QLatin1String(", to be rolled"));
+        return QCoreApplication::translate("Accessibility", "rolling");
+    const QString face = FaceWord(t.DieValues()[std::size_t(i)]);
+    return Kept(m, i) ? QCoreApplication::translate("Accessibility", "%1, kept").arg(face)
+                      : QCoreApplication::translate("Accessibility", "%1, to be rolled").arg(face);
 }
 
 // What choosing the category would enter: the player hears it whether or
@@ -194,25 +202,27 @@ QString CellState(const frmMain *m, int k)
 {
     const TurnModel &t = m->Turn();
     if (t.CategorySelectable(k))
-        return QStringLiteral("would score %1").arg(WouldScore(m, k));
+        return QCoreApplication::translate("Accessibility", "would score %1").arg(WouldScore(m, k));
     const QString shown = t.CategoryCaption(k).trimmed();
     if (shown.isEmpty())
-        return QStringLiteral("open");
-    return shown + QLatin1String(", filled");
+        return QCoreApplication::translate("Accessibility", "open");
+    return QCoreApplication::translate("Accessibility", "%1, filled").arg(shown);
 }
 
 QString MainName(const frmMain *m, const MainControl &c)
 {
     switch (c.kind) {
-    case MainControl::Die: return QStringLiteral("Die %1: %2").arg(c.index + 1).arg(DieState(m, c.index));
-    case MainControl::Cell: return CategoryName(c.index) + QLatin1String(": ") + CellState(m, c.index);
+    case MainControl::Die: return QCoreApplication::translate("Accessibility", "Die %1: %2").arg(c.index + 1).arg(DieState(m, c.index));
+    case MainControl::Cell: return QCoreApplication::translate("Accessibility", "%1: %2").arg(CategoryName(c.index), CellState(m, c.index));
     case MainControl::Total: {
         // Two words: a screen reader reads longer labels aloud with the
         // board whenever the board takes the focus.
-        static const char *const names[4] = {"Left", "Right", "Bonus", "Total"};
+        static const char *const names[4] = {
+            QT_TRANSLATE_NOOP("Accessibility", "Left: %1"), QT_TRANSLATE_NOOP("Accessibility", "Right: %1"),
+            QT_TRANSLATE_NOOP("Accessibility", "Bonus: %1"), QT_TRANSLATE_NOOP("Accessibility", "Total: %1")};
         const TurnModel &t = m->Turn();
         const qint16 values[4] = {t.LeftTotal(), t.RightTotal(), t.BonusTotal(), t.GrandTotal()};
-        return QLatin1String(names[c.index]) + QLatin1String(": ") + QString::number(values[c.index]);
+        return QCoreApplication::translate("Accessibility", names[c.index]).arg(values[c.index]);
     }
     case MainControl::News: {
         const MainState *st = StateOf(m);
@@ -309,7 +319,7 @@ QString TextOf(const QWidget *w, QAccessible::Text t)
         if (const auto *frame = qobject_cast<const CaptionFrame *>(w))
             return frame->Caption().trimmed();
         if (qobject_cast<const DieView *>(w))
-            return QStringLiteral("Die");
+            return QCoreApplication::translate("Accessibility", "Die");
         return QString();
     case QAccessible::Description:
         if (!w->accessibleDescription().isEmpty())
@@ -571,11 +581,11 @@ void AttachMainWindow(frmMain *w)
     st->setObjectName(QStringLiteral("accessibilityState"));
 
     // The menus' popups would otherwise be nameless beside their items.
-    w->menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    w->menuBar()->setAccessibleName(QCoreApplication::translate("Accessibility", "Menu bar"));
     for (QMenu *menu : {w->mnuFile, w->mnuOptions, w->mnuHelp})
         menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
-    w->centralWidget()->setAccessibleName(QStringLiteral("Game board"));
-    w->picDisplayer->setAccessibleName(QStringLiteral("Dice"));
+    w->centralWidget()->setAccessibleName(QCoreApplication::translate("Accessibility", "Game board"));
+    w->picDisplayer->setAccessibleName(QCoreApplication::translate("Accessibility", "Dice"));
 
     // Paints nothing and takes no input: a pixel in the board's corner that
     // carries the game's news to a screen reader.
@@ -601,7 +611,7 @@ void TurnStarted(frmMain *w)
     RememberRows(*st, w);
     QString text = std::exchange(st->pendingFill, QString());
     if (NewGame())
-        text = Join(text, QStringLiteral("New game."));
+        text = Join(text, QCoreApplication::translate("Accessibility", "New game."));
     Announce(*st, Join(text, w->Turn().PleaseRollText()));
 }
 
@@ -619,15 +629,15 @@ void RollFinished(frmMain *w)
         return;
     QString text;
     if (st->accepted) {
-        text = QStringLiteral("Dice accepted: %1.").arg(Faces(w));
+        text = QCoreApplication::translate("Accessibility", "Dice accepted: %1.").arg(Faces(w));
     } else {
         ++st->rolls;
         // Every die lies in the keep row after a roll.
-        text = QStringLiteral("Roll %1 of 3: %2. All kept.").arg(st->rolls).arg(Faces(w));
+        text = QCoreApplication::translate("Accessibility", "Roll %1 of 3: %2. All kept.").arg(st->rolls).arg(Faces(w));
     }
     st->announcedRollCount = w->Turn().RollCount();
     if (w->Turn().RollCount() >= 3)
-        text = Join(text, TurnModel::SelectCategoryText);
+        text = Join(text, TurnModel::Shown(TurnModel::SelectCategoryText));
     RememberRows(*st, w);
     // The faces first; the window's focus, on the cursor, follows.
     Announce(*st, text);
@@ -639,7 +649,8 @@ void DiceMoved(frmMain *w)
     if (!st)
         return;
     const auto line = [w](int i) {
-        return QStringLiteral("Die %1 %2.").arg(i + 1).arg(Kept(w, i) ? QLatin1String("kept") : QLatin1String("to be rolled"));
+        return Kept(w, i) ? QCoreApplication::translate("Accessibility", "Die %1 kept.").arg(i + 1)
+                          : QCoreApplication::translate("Accessibility", "Die %1 to be rolled.").arg(i + 1);
     };
     QStringList moved;
     for (int i = 0; i < 5; ++i) {
@@ -688,13 +699,15 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     if (!st)
         return;
     const QString name = CurrentName();
-    QString text = QStringLiteral("%1 scored %2 in %3").arg(name).arg(score).arg(CategoryName(k));
-    if (bonus > 0)
-        text += QStringLiteral(" and a bonus of %1").arg(bonus);
-    text += QStringLiteral(", total %1.").arg(modCommon::TotalScore(CurrentPlayer));
+    const qint16 total = modCommon::TotalScore(CurrentPlayer);
+    const QString text = bonus > 0
+        ? QCoreApplication::translate("Accessibility", "%1 scored %2 in %3 and a bonus of %4, total %5.")
+              .arg(name).arg(score).arg(CategoryName(k)).arg(bonus).arg(total)
+        : QCoreApplication::translate("Accessibility", "%1 scored %2 in %3, total %4.")
+              .arg(name).arg(score).arg(CategoryName(k)).arg(total);
     if (w->Turn().PlayerSheetFull()) {
         // The results window opens next: say it now.
-        Announce(*st, text + QStringLiteral(" %1's scoreboard is full.").arg(name));
+        Announce(*st, Join(text, QCoreApplication::translate("Accessibility", "%1's scoreboard is full.").arg(name)));
         return;
     }
     // Said together with the next player's turn, which follows at once.
@@ -703,7 +716,6 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
 
 QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
-    static const char *const counts[6] = {"no", "one", "two", "three", "four", "five"};
     const QString name = modCommon::PlayerDisplayName(seat);
     QStringList kept;
     for (int i = 0; i < 5; ++i) {
@@ -712,12 +724,20 @@ QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigne
     }
     const int rolled = 5 - int(kept.size());
     if (rolled == 0)
-        return name + QStringLiteral(" keeps all five dice.");
+        return QCoreApplication::translate("Accessibility", "%1 keeps all five dice.").arg(name);
     if (kept.isEmpty())
-        return name + QStringLiteral(" rolls all five dice again.");
-    return QStringLiteral("%1 keeps %2 and rolls %3 %4.")
-        .arg(name, kept.join(QLatin1String(", ")), QLatin1String(counts[rolled]),
-             rolled == 1 ? QLatin1String("die") : QLatin1String("dice"));
+        return QCoreApplication::translate("Accessibility", "%1 rolls all five dice again.").arg(name);
+    // One sentence for each number rolled again, so that each language can
+    // write the number and the noun as it needs.
+    static const char *const sentences[5] = {
+        nullptr,
+        QT_TRANSLATE_NOOP("Accessibility", "%1 keeps %2 and rolls one die."),
+        QT_TRANSLATE_NOOP("Accessibility", "%1 keeps %2 and rolls two dice."),
+        QT_TRANSLATE_NOOP("Accessibility", "%1 keeps %2 and rolls three dice."),
+        QT_TRANSLATE_NOOP("Accessibility", "%1 keeps %2 and rolls four dice."),
+    };
+    return QCoreApplication::translate("Accessibility", sentences[rolled])
+        .arg(name, kept.join(QCoreApplication::translate("Accessibility", ", ", "between the faces kept")));
 }
 
 void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
@@ -733,7 +753,8 @@ void OptionSwitched(frmMain *w, const QAction *option)
         return;
     QString text = option->text();
     text.remove(QLatin1Char('&'));
-    Announce(*st, text + (option->isChecked() ? QLatin1String(" on.") : QLatin1String(" off.")));
+    Announce(*st, option->isChecked() ? QCoreApplication::translate("Accessibility", "%1 on.").arg(text)
+                                      : QCoreApplication::translate("Accessibility", "%1 off.").arg(text));
 }
 
 void CoachRemark(frmMain *w, const QString &text, bool now)

@@ -74,12 +74,20 @@ CaptionLabel::CaptionLabel(QWidget *parent, const QString &caption, Qt::Alignmen
 {
 }
 
+namespace {
+void (*g_captionChanged)(CaptionLabel *) = nullptr;
+}
+
+void CaptionLabel::SetCaptionChangedHook(void (*hook)(CaptionLabel *label)) { g_captionChanged = hook; }
+
 void CaptionLabel::SetCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
     m_caption = caption;
     Changed();
+    if (g_captionChanged)
+        g_captionChanged(this);
 }
 
 // The main window repaints its cells from the turn model after every change:

@@ -91,6 +91,8 @@ public:
 
     // Width the caption needs on one line, or in wrapped lines the height.
     bool CaptionFits() const;
+    // Called after any label's caption has changed (Fit makes room for it).
+    static void SetCaptionChangedHook(void (*hook)(CaptionLabel *label));
 
     // The colours the label paints its caption in and on. A transparent
     // label's caption follows the window's text colour; on the game's own

@@ -1,6 +1,7 @@
 #include "ui/DialogSeams.h"
 
 #include "data/modDatabase.h"
+#include "ui/WaitNotice.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -43,6 +44,8 @@ void InstallWindowSide()
     modDatabase::SetFailureReporter([](const QString &title, const QString &text) {
         MsgBox(QApplication::activeWindow(), title, text, QMessageBox::Critical, QMessageBox::Ok);
     });
+    // A wait for another program's lock shows a busy cursor and a line of text.
+    WaitNotice::Install();
     SetProgramEnding([] {
         QApplication::closeAllWindows();
         QCoreApplication::exit(0);

@@ -15,7 +15,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-const QString frmHelp::WindowTitle = QStringLiteral("Tarno Help");
 
 frmHelp::frmHelp(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -23,7 +22,7 @@ frmHelp::frmHelp(QWidget *owner)
     , m_owner(owner)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(tr("Tarno Help"));
     setWindowIcon(TarnoIcon());
     setModal(false);
     // Closing help never ends the program, whatever else is on the screen.
@@ -36,15 +35,15 @@ frmHelp::frmHelp(QWidget *owner)
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setOpenExternalLinks(true);
     txtHelp->document()->setDefaultFont(Fonts::Sans(10));
-    txtHelp->setAccessibleName(QStringLiteral("Help text"));
+    txtHelp->setAccessibleName(tr("Help text"));
 
-    cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
+    cmdContents = new QPushButton(tr("&Contents"), this);
     cmdContents->setObjectName(QStringLiteral("cmdContents"));
-    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
+    cmdBack = new QPushButton(tr("&Back"), this);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdForward = new QPushButton(QStringLiteral("&Forward"), this);
+    cmdForward = new QPushButton(tr("&Forward"), this);
     cmdForward->setObjectName(QStringLiteral("cmdForward"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton *b : {cmdContents, cmdBack, cmdForward, cmdClose})
         b->setAutoDefault(false);
@@ -96,13 +95,13 @@ void frmHelp::ShowContents(const QString &helpFile)
 void frmHelp::ShowMissingFile()
 {
     txtHelp->clearHistory();
-    const QString path = m_helpFile.isEmpty() ? QStringLiteral("(no help file named)")
+    const QString path = m_helpFile.isEmpty() ? tr("(no help file named)")
                                               : QFileInfo(m_helpFile).absoluteFilePath();
-    txtHelp->setHtml(QStringLiteral("<h2>Tarno Help</h2>"
-                                    "<p>The help file could not be found:</p>"
-                                    "<p><b>%1</b></p>"
-                                    "<p>The game goes on without it. Installing Tarno again puts the help "
-                                    "file back beside the program.</p>")
+    txtHelp->setHtml(tr("<h2>Tarno Help</h2>"
+                        "<p>The help file could not be found:</p>"
+                        "<p><b>%1</b></p>"
+                        "<p>The game goes on without it. Installing Tarno again puts the help "
+                        "file back beside the program.</p>")
                          .arg(path.toHtmlEscaped()));
     cmdBack->setEnabled(false);
     cmdForward->setEnabled(false);

@@ -27,7 +27,6 @@ public:
     QPushButton *cmdForward = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    static const QString WindowTitle;
 
 private:
     void ShowMissingFile();

@@ -4,6 +4,7 @@
 #include "game/NameRule.h"
 
 #include <QObject>
+#include <QValidator>
 
 class QComboBox;
 class QKeyEvent;
@@ -22,6 +23,13 @@ namespace NameFilter {
 // editable combo box that is the box itself, which holds the focus and hands
 // each key to its line edit by a direct call that the edit's own event
 // filters never see; the edit is watched as well, for keys sent to it.
+//
+// Text that arrives any other way (pasted by Ctrl+V, Shift+Insert, the
+// middle button or the context menu, dropped, composed by an input method)
+// passes the box's validator: every character as the rule takes a typed one
+// with nothing selected, no space at the start, and a name of at most
+// MaxLength whole characters. What fails is refused as a whole. Text the
+// program sets (the proposed name, a name picked from a list) is not judged.
 class KeyFilter : public QObject
 {
     Q_OBJECT
@@ -33,11 +41,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class Validator;
     void Watch(QWidget *widget);
     bool Refused(const QKeyEvent *key) const;
     bool Refused(const QString &typed) const;
 
     QLineEdit *m_edit;
+    Validator *m_validator = nullptr;
 };
 
 } // namespace NameFilter

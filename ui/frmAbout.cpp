@@ -19,8 +19,8 @@ namespace {
 constexpr int FormWidth = 4065;
 constexpr int FormHeight = 2295;
 
-const QString CreditsLine = QStringLiteral("Built with Qt and SQLite. The dice are drawn by the program itself.");
-const QString ProgrammerLine = QStringLiteral("Programmed by the Tarno team");
+const char *const CreditsLine = QT_TRANSLATE_NOOP("frmAbout", "Built with Qt and SQLite. The dice are drawn by the program itself.");
+const char *const ProgrammerLine = QT_TRANSLATE_NOOP("frmAbout", "Programmed by the Tarno team");
 
 // ---- the picture
 
@@ -169,17 +169,17 @@ frmAbout::frmAbout(QWidget *owner)
     picTitle->setObjectName(QStringLiteral("picTitle"));
     Twips::Place(picTitle, 2400, 120, 1575, 655);
 
-    lblTitle = new CaptionLabel(picTitle, QStringLiteral("Tarno"), Qt::AlignHCenter);
+    lblTitle = new CaptionLabel(picTitle, tr("Tarno"), Qt::AlignHCenter);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     Twips::Place(lblTitle, 0, 0, 1095, 375);
     lblTitle->setFont(Fonts::Serif(18, true));
 
-    lblVersion = new CaptionLabel(picTitle, QStringLiteral("Version 1.0"));
+    lblVersion = new CaptionLabel(picTitle, tr("Version 1.0"));
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     Twips::Place(lblVersion, 600, 360, 855, 255);
     lblVersion->setFont(Fonts::Sans());
 
-    lblInfo = new CaptionLabel(this, CreditsLine, Qt::AlignHCenter);
+    lblInfo = new CaptionLabel(this, tr(CreditsLine), Qt::AlignHCenter);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     Twips::Place(lblInfo, 2520, 840, 1335, 855);
     lblInfo->setFont(Fonts::Serif(8.25));
@@ -187,14 +187,14 @@ frmAbout::frmAbout(QWidget *owner)
     // On the box's own colour: the same as an opaque label of that colour.
     lblInfo->SetOpaque(false);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     Twips::Place(cmdOK, 2520, 1800, 1335, 375);
     cmdOK->setFont(Fonts::Sans());
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    lblProgrammer = new CaptionLabel(this, ProgrammerLine, Qt::AlignHCenter);
+    lblProgrammer = new CaptionLabel(this, tr(ProgrammerLine), Qt::AlignHCenter);
     lblProgrammer->setObjectName(QStringLiteral("lblProgrammer"));
     Twips::Place(lblProgrammer, 60, 1920, 2295, 375);
     lblProgrammer->setFont(Fonts::Serif(8.25));
@@ -204,9 +204,9 @@ frmAbout::frmAbout(QWidget *owner)
 
     // The box has no title bar; a screen reader still needs to name it.
     Accessibility::Install();
-    setAccessibleName(QStringLiteral("About Tarno"));
-    imgMain->setAccessibleName(QStringLiteral("Picture of five dice"));
-    picTitle->setAccessibleName(QStringLiteral("Title and version"));
+    setAccessibleName(tr("About Tarno"));
+    imgMain->setAccessibleName(tr("Picture of five dice"));
+    picTitle->setAccessibleName(tr("Title and version"));
 }
 
 void frmAbout::CentreOnOwner()

@@ -187,8 +187,8 @@ void frmCoach::Build()
     setObjectName(QStringLiteral("frmCoach"));
     // Opening the coach leaves the keyboard with the game.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Tarno - Coach"));
-    setAccessibleName(QStringLiteral("Coach"));
+    setWindowTitle(tr("Tarno - Coach"));
+    setAccessibleName(tr("Coach"));
     setFont(Fonts::Sans(9));
 
     auto *layout = new QVBoxLayout(this);
@@ -208,7 +208,7 @@ void frmCoach::Build()
 
     prgCoachSolve = new QProgressBar(this);
     prgCoachSolve->setObjectName(QStringLiteral("prgCoachSolve"));
-    prgCoachSolve->setAccessibleName(QStringLiteral("Working out best play"));
+    prgCoachSolve->setAccessibleName(tr("Working out best play"));
     prgCoachSolve->setRange(0, 100);
     prgCoachSolve->hide();
     layout->addWidget(prgCoachSolve);
@@ -216,16 +216,16 @@ void frmCoach::Build()
     lblCoachOptions = new QLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     layout->addWidget(lblCoachOptions);
-    lvwCoachOptions = MakeList(this, "lvwCoachOptions", QStringLiteral("Options"));
+    lvwCoachOptions = MakeList(this, "lvwCoachOptions", tr("Options"));
     lvwCoachOptions->setColumnCount(3);
     {
         QHeaderView *header = lvwCoachOptions->header();
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         // Widths from the texts the columns can hold, not from their rows.
-        header->resizeSection(1, ColumnWidth(lvwCoachOptions, {QStringLiteral("Expected"), QStringLiteral("Scores now"),
+        header->resizeSection(1, ColumnWidth(lvwCoachOptions, {tr("Expected"), tr("Scores now"),
                                                                QStringLiteral("888.88")}));
-        header->resizeSection(2, ColumnWidth(lvwCoachOptions, {QStringLiteral("Expected"), QStringLiteral("Short by"),
+        header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected"), tr("Short by"),
                                                                QStringLiteral("888.88")}));
     }
     lblCoachOptions->setBuddy(lvwCoachOptions);
@@ -243,18 +243,20 @@ void frmCoach::Build()
     lblCoachLog = new QLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
     layout->addWidget(lblCoachLog);
-    lvwCoachLog = MakeList(this, "lvwCoachLog", QStringLiteral("Decisions"));
-    lvwCoachLog->setHeaderLabels({QStringLiteral("Turn"), QStringLiteral("Decision"), QStringLiteral("Best"),
-                                  QStringLiteral("Cost")});
+    lvwCoachLog = MakeList(this, "lvwCoachLog", tr("Decisions"));
+    lvwCoachLog->setHeaderLabels({tr("Turn"), tr("Decision"), tr("Best"),
+                                  tr("Cost")});
     // Widths from the texts the columns can hold, not from their rows.
     QHeaderView *logHeader = lvwCoachLog->header();
     logHeader->setSectionResizeMode(QHeaderView::Fixed);
     logHeader->setSectionResizeMode(1, QHeaderView::Stretch);
-    logHeader->resizeSection(0, ColumnWidth(lvwCoachLog, {QStringLiteral("Turn"), QStringLiteral("13")}));
+    logHeader->resizeSection(0, ColumnWidth(lvwCoachLog, {tr("Turn"), QStringLiteral("13")}));
     logHeader->setSectionResizeMode(2, QHeaderView::Interactive);
-    logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, {QStringLiteral("keep all and accept"), QStringLiteral("Three of a Kind"),
-                                                          QStringLiteral("keep 6 6 6 6")}));
-    logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {QStringLiteral("Cost"), QStringLiteral("88.88")}));
+    QStringList best{Coach::KeepText({0, 0, 0, 0, 0, 0, 4}, false), Coach::KeepText({}, true), Coach::KeepText({}, false)};
+    for (qint16 k = 1; k <= 13; ++k)
+        best.append(Coach::CategoryText(k));
+    logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
+    logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost"), QStringLiteral("88.88")}));
     lblCoachLog->setBuddy(lvwCoachLog);
     layout->addWidget(lvwCoachLog, 2);
 
@@ -263,14 +265,14 @@ void frmCoach::Build()
     lblCoachTotal->setWordWrap(true);
     layout->addWidget(lblCoachTotal);
 
-    cmdCoachSay = new QPushButton(QStringLiteral("&Say Advice"), this);
+    cmdCoachSay = new QPushButton(tr("&Say Advice"), this);
     cmdCoachSay->setObjectName(QStringLiteral("cmdCoachSay"));
-    cmdCoachSay->setToolTip(QStringLiteral("Say the best option and what the option set up now costs (Ctrl+B)."));
+    cmdCoachSay->setToolTip(tr("Say the best option and what the option set up now costs (Ctrl+B)."));
     layout->addWidget(cmdCoachSay, 0, Qt::AlignRight);
     connect(cmdCoachSay, &QPushButton::clicked, this, &frmCoach::SayAdvice);
 
     // Works from the main window too, where the player's keys are.
-    mnuCoachSay = new QAction(QStringLiteral("Say Advice"), this);
+    mnuCoachSay = new QAction(tr("Say Advice"), this);
     mnuCoachSay->setObjectName(QStringLiteral("mnuCoachSay"));
     mnuCoachSay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     mnuCoachSay->setShortcutContext(Qt::ApplicationShortcut);
@@ -371,12 +373,12 @@ void frmCoach::AfterDecision()
     if (log.isEmpty())
         return;
     const Coach::Decision &d = log.constLast();
-    QString text = QStringLiteral("Coach: %1.").arg(LastDecisionText(d.before.seat));
+    QString text = tr("Coach: %1.").arg(LastDecisionText(d.before.seat));
     // The player's last entry: the whole game's figures too.
     if (d.kind == Coach::Decision::Category && d.before.Filled() == 12) {
         const double start = record.StartValue(d.before.seat);
         const double cost = record.TotalCost(d.before.seat);
-        text += QStringLiteral(" Game cost %1 points, %2 percent of best play reached.")
+        text += QLatin1Char(' ') + tr("Game cost %1 points, %2 percent of best play reached.")
                     .arg(Coach::Points(cost))
                     .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1) : QStringLiteral("100"));
     }
@@ -390,8 +392,8 @@ QString frmCoach::LastDecisionText(int seat) const
         return QString();
     const Coach::Decision &d = log.constLast();
     if (d.Cost() > Coach::ShownCost)
-        return QStringLiteral("%1 cost %2 points; best was %3").arg(d.chosenText, Coach::Points(d.Cost()), d.bestText);
-    return QStringLiteral("%1 was best play").arg(d.chosenText);
+        return tr("%1 cost %2 points; best was %3").arg(d.chosenText, Coach::Points(d.Cost()), d.bestText);
+    return tr("%1 was best play").arg(d.chosenText);
 }
 
 void frmCoach::SolverReady()
@@ -448,18 +450,18 @@ void frmCoach::Refresh(const Coach::Position &p)
     const QString name = SeatName(p.seat);
     QString status;
     if (!ready) {
-        status = QStringLiteral("Working out best play...");
+        status = tr("Working out best play...");
     } else {
         switch (p.phase) {
         case Coach::Phase::None:
-            status = QStringLiteral("No turn in play.");
+            status = tr("No turn in play.");
             break;
         case Coach::Phase::Waiting:
-            status = QStringLiteral("%1's turn. Expected final score with best play: %2.")
+            status = tr("%1's turn. Expected final score with best play: %2.")
                          .arg(name, Coach::Points(TheSolver().expectedFinal(p.row)));
             break;
         case Coach::Phase::Rolling:
-            status = QStringLiteral("%1 is rolling.").arg(name);
+            status = tr("%1 is rolling.").arg(name);
             break;
         case Coach::Phase::ChoosingDice:
             ShowKeeps(p);
@@ -487,7 +489,7 @@ void frmCoach::Refresh(const Coach::Position &p)
         lblCoachStatus->setAccessibleName(status);
     // Nothing to choose: no headers of a list that is not there.
     if (lvwCoachOptions->topLevelItemCount() == 0)
-        SetOptionHeaders({QStringLiteral("No choice to make now")});
+        SetOptionHeaders({tr("No choice to make now")});
     ShowOptionsUsable(lvwCoachOptions->topLevelItemCount() > 0);
     ShowLog(p);
 }
@@ -585,8 +587,8 @@ const Solve::Advice &frmCoach::AdviceFor(const Coach::Position &p, int rollsDone
 void frmCoach::ShowKeeps(const Coach::Position &p)
 {
     const Solve::Advice &advice = AdviceFor(p, p.rollCount);
-    SetOptionHeaders({QStringLiteral("Keep"), QStringLiteral("Expected"), QStringLiteral("Short by")});
-    lblCoachOptions->setText(QStringLiteral("Best sets of dice to &keep after roll %1:").arg(p.rollCount));
+    SetOptionHeaders({tr("Keep"), tr("Expected"), tr("Short by")});
+    lblCoachOptions->setText(tr("Best sets of dice to &keep after roll %1:").arg(p.rollCount));
     if (advice.keeps.empty()) {
         KeepOptionRows(0);
         return;
@@ -611,27 +613,26 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
         QString what = Coach::KeepText(o.kept, accept);
         what[0] = what[0].toUpper();
         if (mine)
-            what += QStringLiteral(" (set up now)");
+            what = tr("%1 (set up now)").arg(what);
         SetPicture(item, FacesKey(o.kept));
         item->setText(0, what);
         item->setText(1, Coach::Points(o.expectedFinal));
         item->setText(2, best - o.expectedFinal > Coach::ShownCost ? Signed(best - o.expectedFinal) : QString());
         item->setData(0, Qt::AccessibleTextRole,
-                      QStringLiteral("%1, expected %2").arg(what, Coach::Points(o.expectedFinal)));
+                      tr("%1, expected %2").arg(what, Coach::Points(o.expectedFinal)));
         SetBold(item, mine);
     }
     KeepOptionRows(listed);
     const Solve::KeepOption &top = advice.keeps.front();
     const double shortBy = best - setUpValue;
-    QString setUpText = setUpAccepts ? QStringLiteral("Set up now: keep all and accept")
-                                     : QStringLiteral("Set up now: ") + Coach::KeepText(setUp, false);
-    setUpText += shortBy > Coach::ShownCost
-                     ? QStringLiteral(", %1 points short of the best.").arg(Coach::Points(shortBy))
-                     : QStringLiteral(", the best.");
+    const QString setUpKeep = Coach::KeepText(setUp, setUpAccepts);
+    const QString setUpText = shortBy > Coach::ShownCost
+                                  ? tr("Set up now: %1, %2 points short of the best.").arg(setUpKeep, Coach::Points(shortBy))
+                                  : tr("Set up now: %1, the best.").arg(setUpKeep);
     lblCoachSetup->setText(setUpText);
     if (lblCoachSetup->isHidden())
         lblCoachSetup->show();
-    m_status = QStringLiteral("%1, roll %2 of 3. Best: %3, expected final score %4.")
+    m_status = tr("%1, roll %2 of 3. Best: %3, expected final score %4.")
                    .arg(SeatName(p.seat))
                    .arg(p.rollCount)
                    .arg(Coach::KeepText(top.kept, top.mask == 0x1F), Coach::Points(best));
@@ -641,8 +642,8 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
 void frmCoach::ShowCategories(const Coach::Position &p)
 {
     const Solve::Advice &advice = AdviceFor(p, 3);
-    SetOptionHeaders({QStringLiteral("Category"), QStringLiteral("Scores now"), QStringLiteral("Expected")});
-    lblCoachOptions->setText(QStringLiteral("Open &categories with dice %1:")
+    SetOptionHeaders({tr("Category"), tr("Scores now"), tr("Expected")});
+    lblCoachOptions->setText(tr("Open &categories with dice %1:")
                                  .arg(Coach::FacesText(Coach::CountsOf(p.dice, 0x1F))));
     int listed = 0;
     for (const Solve::CategoryOption &o : advice.categories) {
@@ -653,7 +654,7 @@ void frmCoach::ShowCategories(const Coach::Position &p)
         item->setText(0, name);
         item->setText(1, QString::number(o.score + o.bonus));
         item->setText(2, Coach::Points(o.expectedFinal));
-        item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1, scores %2 now, expected %3")
+        item->setData(0, Qt::AccessibleTextRole, tr("%1, scores %2 now, expected %3")
                                                      .arg(name)
                                                      .arg(o.score + o.bonus)
                                                      .arg(Coach::Points(o.expectedFinal)));
@@ -662,7 +663,7 @@ void frmCoach::ShowCategories(const Coach::Position &p)
     if (advice.categories.empty())
         return;
     const Solve::CategoryOption &top = advice.categories.front();
-    m_advice = QStringLiteral("%1, choose a category. Best: %2, scoring %3, expected final score %4.")
+    m_advice = tr("%1, choose a category. Best: %2, scoring %3, expected final score %4.")
                    .arg(SeatName(p.seat), Coach::CategoryText(qint16(top.category)))
                    .arg(top.score + top.bonus)
                    .arg(Coach::Points(top.expectedFinal));
@@ -674,25 +675,25 @@ void frmCoach::ShowLogRow(QTreeWidgetItem *item, const Coach::Decision &d) const
     const int turn = d.before.Filled() + 1;
     item->setText(0, QString::number(turn));
     QString what = d.kind == Coach::Decision::Category ? d.chosenText
-                                                       : QStringLiteral("Roll %1: %2").arg(d.before.rollCount).arg(d.chosenText);
+                                                       : tr("Roll %1: %2").arg(d.before.rollCount).arg(d.chosenText);
     if (!d.valued)
-        what = d.kind == Coach::Decision::Category ? Coach::CategoryText(d.category) : QStringLiteral("Roll %1").arg(d.before.rollCount);
+        what = d.kind == Coach::Decision::Category ? Coach::CategoryText(d.category) : tr("Roll %1").arg(d.before.rollCount);
     item->setText(1, what);
     item->setText(2, d.valued ? d.bestText : QString());
     item->setText(3, d.valued && d.Cost() > Coach::ShownCost ? Coach::Points(d.Cost()) : QString());
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     item->setData(1, Qt::AccessibleTextRole,
                   d.valued && d.Cost() > Coach::ShownCost
-                      ? QStringLiteral("Turn %1, %2, cost %3, best %4").arg(turn).arg(what, Coach::Points(d.Cost()), d.bestText)
-                      : QStringLiteral("Turn %1, %2").arg(turn).arg(what));
+                      ? tr("Turn %1, %2, cost %3, best %4").arg(turn).arg(what, Coach::Points(d.Cost()), d.bestText)
+                      : tr("Turn %1, %2").arg(turn).arg(what));
 }
 
 void frmCoach::ShowLog(const Coach::Position &p)
 {
     const Coach::DecisionLog &record = Log();
     const int seat = p.seat;
-    lblCoachLog->setText(seat >= 1 ? QStringLiteral("&Decisions of %1 in this game:").arg(SeatName(seat))
-                                   : QStringLiteral("&Decisions in this game:"));
+    lblCoachLog->setText(seat >= 1 ? tr("&Decisions of %1 in this game:").arg(SeatName(seat))
+                                   : tr("&Decisions in this game:"));
     const QList<Coach::Decision> &log = record.Of(seat);
     // The rows shown are the log's first ones unless the log was emptied or
     // another seat's is shown; only new rows and newly valued ones change.
@@ -722,18 +723,18 @@ void frmCoach::ShowLog(const Coach::Position &p)
 
     const bool finished = p.Filled() == 13;
     if (log.isEmpty() || !record.AllValued(seat)) {
-        lblCoachTotal->setText(finished ? QStringLiteral("Game over.") : QString());
+        lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
         const double cost = record.TotalCost(seat);
         const double start = record.StartValue(seat);
         if (finished) {
-            lblCoachTotal->setText(QStringLiteral("Game over. Total cost %1 points; %2% of best play's value (%3) reached.")
+            lblCoachTotal->setText(tr("Game over. Total cost %1 points; %2% of best play's value (%3) reached.")
                                        .arg(Coach::Points(cost))
                                        .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1)
                                                       : QStringLiteral("100"))
                                        .arg(Coach::Points(start)));
         } else {
-            lblCoachTotal->setText(QStringLiteral("Cost so far: %1 points.").arg(Coach::Points(cost)));
+            lblCoachTotal->setText(tr("Cost so far: %1 points.").arg(Coach::Points(cost)));
         }
     }
 }
@@ -745,7 +746,7 @@ QString frmCoach::AdviceText() const
     QString text = m_advice;
     const QString last = LastDecisionText(m_shown.seat);
     if (!last.isEmpty())
-        text += QStringLiteral(" Last decision: %1.").arg(last);
+        text += QLatin1Char(' ') + tr("Last decision: %1.").arg(last);
     return text;
 }
 

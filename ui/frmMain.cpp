@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QSettings>
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace modGlobalVars;
@@ -40,28 +42,41 @@ constexpr int ClientHeight = 4560;
 const QColor FeltColour(34, 94, 58);
 const QColor FeltText(236, 240, 226);
 
+// The scoreboard's name labels; their tooltips come from the rule table.
 struct CategoryRow
 {
-    const char *name;
-    int leaders; // the dots after the category's name
-    const char *tooltip;
+    const char *objectName;
 };
 
 const CategoryRow Categories[14] = {
-    {nullptr, 0, nullptr},
-    {"lblOnes", 4, "Score total of ones showing."},
-    {"lblTwos", 4, "Score total of twos showing."},
-    {"lblThrees", 2, "Score total of threes showing."},
-    {"lblFours", 4, "Score total of fours showing."},
-    {"lblFives", 4, "Score total of fives showing."},
-    {"lblSixes", 4, "Score total of sixes showing."},
-    {"lbl3OfAKindLbl", 2, "Three of one die type. (Score total of die showing.)"},
-    {"lbl4ofAKindLbl", 4, "Four of one die type. (Score total of die showing.)"},
-    {"lblFullHouseLbl", 9, "Two of a kind + three of a kind. (Score 25.)"},
-    {"lblSmallStraightLbl", 4, "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"},
-    {"lblLargeStraightLbl", 3, "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)"},
-    {"lblTarnoLbl", 16, "Five of one die type. (Score 50.)"},
-    {"lblChanceLbl", 13, "Score total of die showing."},
+    {nullptr},
+    {"lblOnes"},
+    {"lblTwos"},
+    {"lblThrees"},
+    {"lblFours"},
+    {"lblFives"},
+    {"lblSixes"},
+    {"lbl3OfAKindLbl"},
+    {"lbl4ofAKindLbl"},
+    {"lblFullHouseLbl"},
+    {"lblSmallStraightLbl"},
+    {"lblLargeStraightLbl"},
+    {"lblTarnoLbl"},
+    {"lblChanceLbl"},
+};
+
+// The categories' names on the sheet, each with the dots that lead to its
+// box: a caption of the board's layout, its dots chosen for each language
+// (the names themselves, as said and shown elsewhere, are the rule table's).
+const char *const CategoryCaptions[14] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("frmMain", "Ones...."), QT_TRANSLATE_NOOP("frmMain", "Twos...."),
+    QT_TRANSLATE_NOOP("frmMain", "Threes.."), QT_TRANSLATE_NOOP("frmMain", "Fours...."),
+    QT_TRANSLATE_NOOP("frmMain", "Fives...."), QT_TRANSLATE_NOOP("frmMain", "Sixes...."),
+    QT_TRANSLATE_NOOP("frmMain", "Three of a Kind.."), QT_TRANSLATE_NOOP("frmMain", "Four of a Kind...."),
+    QT_TRANSLATE_NOOP("frmMain", "Full House........."), QT_TRANSLATE_NOOP("frmMain", "Small Straight...."),
+    QT_TRANSLATE_NOOP("frmMain", "Large Straight..."), QT_TRANSLATE_NOOP("frmMain", "Tarno................"),
+    QT_TRANSLATE_NOOP("frmMain", "Chance............."),
 };
 
 QString Indexed(const char *name, int index)
@@ -137,7 +152,7 @@ void frmMain::BuildWindow()
     setObjectName(QStringLiteral("frmMain"));
     // The window names its face rather than trusting the platform's default.
     setFont(Fonts::Sans());
-    setWindowTitle(QStringLiteral("Tarno"));
+    setWindowTitle(tr("Tarno"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -155,9 +170,9 @@ void frmMain::BuildWindow()
     BuildDiceArea();
     BuildScoreboard();
 
-    cmdRoll = new QPushButton(TurnModel::RollText, client);
+    cmdRoll = new QPushButton(TurnModel::Shown(TurnModel::RollText), client);
     cmdRoll->setObjectName(QStringLiteral("cmdRoll"));
-    cmdRoll->setToolTip(QStringLiteral("Roll or accept roll."));
+    cmdRoll->setToolTip(tr("Roll or accept roll."));
     cmdRoll->setDefault(true);
     Twips::Place(cmdRoll, 3120, 4080, 1335, 375);
     connect(cmdRoll, &QPushButton::clicked, this, [this] { cmdRoll_Click(); });
@@ -213,7 +228,7 @@ void frmMain::BuildDiceArea()
     QFont markFont = Fonts::Sans();
     markFont.setLetterSpacing(QFont::PercentageSpacing, 95);
     for (int i = 0; i < 5; ++i) {
-        auto *roll = new CaptionLabel(frame, QStringLiteral("Roll"), Qt::AlignHCenter);
+        auto *roll = new CaptionLabel(frame, tr("Roll"), Qt::AlignHCenter);
         roll->setObjectName(Indexed("lblRoll", i));
         roll->SetForeRgb(FeltText);
         roll->setFont(markFont);
@@ -221,7 +236,7 @@ void frmMain::BuildDiceArea()
         Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
         lblRoll[std::size_t(i)] = roll;
 
-        auto *keep = new CaptionLabel(frame, QStringLiteral("Keep"), Qt::AlignHCenter);
+        auto *keep = new CaptionLabel(frame, tr("Keep"), Qt::AlignHCenter);
         keep->setObjectName(Indexed("lblKeep", i));
         keep->SetForeRgb(FeltText);
         keep->setFont(markFont);
@@ -231,6 +246,15 @@ void frmMain::BuildDiceArea()
         lblKeep[std::size_t(i)] = keep;
         roll->hide();
         keep->hide();
+        // A longer word than the mark holds widens the mark about the same
+        // centre, as far as the gap to the next die's mark allows.
+        for (CaptionLabel *mark : {roll, keep}) {
+            const int need = mark->fontMetrics().horizontalAdvance(mark->Caption());
+            if (need > mark->width()) {
+                const int wider = qMin(need, Twips::ToPx(840) - 2);
+                mark->setGeometry(mark->x() - (wider - mark->width()) / 2, mark->y(), wider, mark->height());
+            }
+        }
     }
 
     lblPleaseRoll = new CaptionLabel(frame, QString(), Qt::AlignHCenter);
@@ -240,7 +264,7 @@ void frmMain::BuildDiceArea()
     lblPleaseRoll->setAttribute(Qt::WA_TransparentForMouseEvents);
     Twips::Place(lblPleaseRoll, 240, 360, 3735, 255);
 
-    lblSelectCategory = new CaptionLabel(frame, TurnModel::SelectCategoryText, Qt::AlignHCenter);
+    lblSelectCategory = new CaptionLabel(frame, TurnModel::Shown(TurnModel::SelectCategoryText), Qt::AlignHCenter);
     lblSelectCategory->setObjectName(QStringLiteral("lblSelectCategory"));
     lblSelectCategory->setFont(promptFont);
     lblSelectCategory->SetForeRgb(FeltText);
@@ -283,9 +307,9 @@ void frmMain::BuildScoreboard()
     for (int k = 1; k <= 13; ++k) {
         const bool left = k <= 6;
         const int row = left ? k : k - 6;
-        auto *name = new CaptionLabel(fraScoreboard, Scoring::CategoryName(k) + QString(Categories[k].leaders, QLatin1Char('.')));
-        name->setObjectName(QLatin1String(Categories[k].name));
-        name->setToolTip(QLatin1String(Categories[k].tooltip));
+        auto *name = new CaptionLabel(fraScoreboard, tr(CategoryCaptions[k]));
+        name->setObjectName(QLatin1String(Categories[k].objectName));
+        name->setToolTip(Scoring::CategoryTip(k));
         int nameLeft = left ? 120 : 1320;
         if (k == 3)
             nameLeft = 105;
@@ -310,13 +334,13 @@ void frmMain::BuildScoreboard()
 
     struct Total { CaptionLabel **caption; const char *captionName; const char *text; CaptionLabel **value; const char *valueName; int top; };
     const Total totals[] = {
-        {&lblLeftLbl, "lblLeftLbl", "Left......", &lblLeftTotal, "lblLeftTotal", 510},
-        {&lblRightLbl, "lblRightLbl", "Right....", &lblRightTotal, "lblRightTotal", 750},
-        {&lblBonusLbl, "lblBonusLbl", "Bonus..", &lblBonusTotal, "lblBonusTotal", 990},
-        {&lblTotalLbl, "lblTotalLbl", "Total....", &lblTotal, "lblTotal", 1470},
+        {&lblLeftLbl, "lblLeftLbl", QT_TR_NOOP("Left......"), &lblLeftTotal, "lblLeftTotal", 510},
+        {&lblRightLbl, "lblRightLbl", QT_TR_NOOP("Right...."), &lblRightTotal, "lblRightTotal", 750},
+        {&lblBonusLbl, "lblBonusLbl", QT_TR_NOOP("Bonus.."), &lblBonusTotal, "lblBonusTotal", 990},
+        {&lblTotalLbl, "lblTotalLbl", QT_TR_NOOP("Total...."), &lblTotal, "lblTotal", 1470},
     };
     for (const Total &t : totals) {
-        *t.caption = new CaptionLabel(fraScoreboard, QLatin1String(t.text));
+        *t.caption = new CaptionLabel(fraScoreboard, tr(t.text));
         (*t.caption)->setObjectName(QLatin1String(t.captionName));
         Twips::Place(*t.caption, 3120, t.top, 615, 255);
         (*t.caption)->SetDrawnByFrame(true);
@@ -357,44 +381,46 @@ void frmMain::BuildMenus()
         return a;
     };
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    mnuNewGame = action(mnuFile, "mnuNewGame", QStringLiteral("&New Game"), QKeySequence(Qt::Key_F3));
-    mnuNewPlayers = action(mnuFile, "mnuNewPlayers", QStringLiteral("Change &Players..."));
+    mnuNewGame = action(mnuFile, "mnuNewGame", tr("&New Game"), QKeySequence(Qt::Key_F3));
+    // The desktop's usual keys as well; the menu shows the first.
+    mnuNewGame->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    mnuNewPlayers = action(mnuFile, "mnuNewPlayers", tr("Change &Players..."));
     separator(mnuFile, "mnuDiv1");
-    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit = action(mnuFile, "mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuOptions->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
-    mnuRememberPlayers = option(mnuOptions, "mnuRememberPlayers", QStringLiteral("&Remember Players"), false);
+    mnuRememberPlayers = option(mnuOptions, "mnuRememberPlayers", tr("&Remember Players"), false);
     separator(mnuOptions, "mnuDiv2");
-    mnuUseKeyboard = option(mnuOptions, "mnuUseKeyboard", QStringLiteral("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
-    mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", QStringLiteral("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuAnimation = option(mnuOptions, "mnuAnimation", QStringLiteral("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuUseKeyboard = option(mnuOptions, "mnuUseKeyboard", tr("Use &Keyboard"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
+    mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", tr("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuAnimation = option(mnuOptions, "mnuAnimation", tr("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
     BuildCoachMenu();
     // How well the computer's seats play: one of two, like radio buttons.
-    mnuComputerStrength = mnuOptions->addMenu(QStringLiteral("Computer &Strength"));
+    mnuComputerStrength = mnuOptions->addMenu(tr("Computer S&trength"));
     mnuComputerStrength->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->menuAction()->setObjectName(QStringLiteral("mnuComputerStrength"));
-    mnuComputerStrength->setAccessibleName(QStringLiteral("Computer Strength"));
+    mnuComputerStrength->setAccessibleName(tr("Computer Strength"));
     auto *strengths = new QActionGroup(mnuComputerStrength);
     strengths->setExclusive(true);
-    mnuExpert = option(mnuComputerStrength, "mnuExpert", QStringLiteral("&Expert"), true);
-    mnuCasual = option(mnuComputerStrength, "mnuCasual", QStringLiteral("&Casual"), false);
+    mnuExpert = option(mnuComputerStrength, "mnuExpert", tr("&Expert"), true);
+    mnuCasual = option(mnuComputerStrength, "mnuCasual", tr("&Casual"), false);
     strengths->addAction(mnuExpert);
     strengths->addAction(mnuCasual);
     separator(mnuOptions, "mnuDiv3");
-    mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", QStringLiteral("Scoring Su&mmary..."));
-    mnuHighScores = action(mnuOptions, "mnuHighScores", QStringLiteral("&High Scores..."));
+    mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", tr("Scoring Su&mmary..."));
+    mnuHighScores = action(mnuOptions, "mnuHighScores", tr("&High Scores..."));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    mnuInstructions = action(mnuHelp, "mnuInstructions", QStringLiteral("&Contents..."), QKeySequence(Qt::Key_F1));
+    mnuInstructions = action(mnuHelp, "mnuInstructions", tr("&Contents..."), QKeySequence(Qt::Key_F1));
     separator(mnuHelp, "mnuDiv4");
-    mnuAbout = action(mnuHelp, "mnuAbout", QStringLiteral("&About..."));
+    mnuAbout = action(mnuHelp, "mnuAbout", tr("&About..."));
 
     // A checkable action has already reversed its mark when triggered fires;
     // the handlers reverse it themselves, so they run on the plain trigger.
@@ -419,6 +445,31 @@ void frmMain::BuildMenus()
     // The group has ticked the item already; the handlers keep it ticked.
     connect(mnuExpert, &QAction::triggered, this, [this] { mnuExpert_Click(); });
     connect(mnuCasual, &QAction::triggered, this, [this] { mnuCasual_Click(); });
+}
+
+void frmMain::ShareKeysWith(QWidget *window)
+{
+    // Every command with a shortcut works there as it does here.
+    const QList<QMenu *> menus{mnuFile, mnuOptions, mnuComputerStrength, mnuHelp};
+    for (QMenu *menu : menus) {
+        for (QAction *a : menu->actions()) {
+            if (!a->shortcuts().isEmpty() && !window->actions().contains(a))
+                window->addAction(a);
+        }
+    }
+    // The menus' access keys open this window's menus.
+    for (QMenu *menu : {mnuFile, mnuOptions, mnuHelp}) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->title());
+        if (key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(key, window);
+        shortcut->setObjectName(menu->objectName() + QStringLiteral("Key"));
+        connect(shortcut, &QShortcut::activated, this, [this, menu] {
+            activateWindow();
+            raise();
+            menuBar()->setActiveAction(menu->menuAction());
+        });
+    }
 }
 
 void frmMain::CentreOnScreen()
@@ -463,14 +514,32 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::Form_Load()
 {
-    HelpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
+    // The help in the language shown, where it is installed; else the English.
+    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString translatedHelp = tr("Tarno.html", "the file name of the help in this language");
+    HelpFile = dir + (QFileInfo::exists(dir + translatedHelp) ? translatedHelp : QStringLiteral("Tarno.html"));
     CentreOnScreen();
     KeyboardOffered = false;
     m_turn->SetKeyCursor(2);
     PlayerNames.Redim(1);
     PlayerNames(1) = modCommon::PlaceholderName(1);
 
-    m_stored = modDatabase::ReadSetup();
+    {
+        // The window shows at once: a file another program holds is waited
+        // for, and the player asked, once it shows (FinishStartUp).
+        const modDatabase::NoWait noWait;
+        m_stored = modDatabase::ReadSetup();
+    }
+    ApplyStoredSetup();
+    RestoreCoach();
+    // After the window shows, or before anything else when it never does.
+    QTimer::singleShot(0, this, [this] { FinishStartUp(); });
+}
+
+void frmMain::ApplyStoredSetup()
+{
+    PlayerNames.Redim(1);
+    PlayerNames(1) = modCommon::PlaceholderName(1);
     if (m_stored.options) {
         mnuRememberPlayers->setChecked(m_stored.options->RememberPlayers);
         mnuUseKeyboard->setChecked(m_stored.options->UseKeyboard);
@@ -490,7 +559,49 @@ void frmMain::Form_Load()
     mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
     modCommon::InitSessionStats();
     StartNewGame();
-    RestoreCoach();
+}
+
+void frmMain::FinishStartUp()
+{
+    if (!m_startUpPending || m_unloaded)
+        return;
+    m_startUpPending = false;
+    // Held by another program: wait for it (the wait shows), then ask. The
+    // game that began on the defaults starts again on the stored options and
+    // players before the player has done anything in it.
+    bool retried = false;
+    while (!m_stored.read && m_stored.failure == modDatabase::OpenFailure::Busy) {
+        m_stored = modDatabase::ReadSetup();
+        retried = true;
+        if (m_stored.read || m_stored.failure != modDatabase::OpenFailure::Busy)
+            break;
+        const auto answer = Seams::MsgBox(
+            this, QStringLiteral("Tarno - Data File Busy"),
+            Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
+                              modDatabase::FailureCause(m_stored.failure) + QLatin1Char('.'),
+                              QString(),
+                              QStringLiteral("Retry to wait for it again; Cancel plays on without the"),
+                              QStringLiteral("stored options and players (nothing of them is changed).")}),
+            QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+        if (answer != QMessageBox::Retry)
+            break;
+    }
+    if (retried && m_stored.read)
+        ApplyStoredSetup();
+    // A name stored as bytes that are not text: repaired in the file (in one
+    // transaction), and the player told which.
+    if (m_stored.read && m_stored.damagedText) {
+        bool failed = false;
+        const QStringList repaired = modDatabase::RepairDamagedText(&failed);
+        if (!repaired.isEmpty()) {
+            QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
+                              QStringLiteral("and have been repaired; they now read:")};
+            for (const QString &name : repaired)
+                lines.append(QStringLiteral("    ") + name);
+            Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines),
+                          QMessageBox::Information, QMessageBox::Ok);
+        }
+    }
 }
 
 modDatabase::Options frmMain::CurrentOptions() const
@@ -511,12 +622,20 @@ void frmMain::Form_Unload()
     // A file that cannot be opened passes in silence; one that opened and
     // still refused the write after the wait is said, or the player would
     // find the old options at the next start without knowing why.
-    if (modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers)
-        == modDatabase::SaveResult::Failed) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Data File Error"),
-                      Seams::JoinLines({QStringLiteral("The data file could not be written."),
-                                        QStringLiteral("The options and players were not saved.")}),
+    const modDatabase::SaveResult saved =
+        modDatabase::SaveSetup(CurrentOptions(), players, m_stored, m_startOptions, m_startPlayers);
+    if (saved == modDatabase::SaveResult::Failed) {
+        Seams::MsgBox(this, tr("Tarno - Data File Error"),
+                      Seams::JoinLines(tr("The data file could not be written.\n"
+                                           "The options and players were not saved.")),
                       QMessageBox::Critical, QMessageBox::Ok);
+    } else if (saved == modDatabase::SaveResult::Saved) {
+        // What is stored now is where a later save counts its changes from.
+        m_startOptions = CurrentOptions();
+        m_startPlayers = players;
+        m_stored.read = true;
+        m_stored.setupDamaged = false;
+        m_stored.storedNames = players;
     }
 }
 

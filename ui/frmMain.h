@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // The main window: dice area, scoreboard of the current player, Roll/Accept
 // button and the menu bar. The turn itself is the TurnModel; the window
 // places and paints from it (frmMain_play.cpp), and its keys (frmMain_keyboard.cpp),
@@ -77,6 +79,11 @@ public:
     // Unloading the main window: runs the shut-down once and ends the program.
     void Unload();
     bool HasUnloaded() const { return m_unloaded; }
+    // The part of the start-up that may wait or ask: run once the window
+    // shows (a file another program holds, names stored damaged). True once
+    // it has run.
+    void FinishStartUp();
+    bool StartUpFinished() const { return !m_startUpPending; }
     void mnuNewGame_Click();
     void mnuNewPlayers_Click();
     void mnuExit_Click();
@@ -95,6 +102,9 @@ public:
     void SetComputerStrength(ComputerPlayer::Strength strength);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
+    // The window's shortcuts and its menus' access keys work in that window
+    // too (a window of the game beside this one, such as the coach).
+    void ShareKeysWith(QWidget *window);
     // The coach window, once it has been opened in this run.
     frmCoach *Coach() const { return m_coach; }
 
@@ -177,6 +187,8 @@ private:
     int CategoryOf(const CaptionLabel *cell) const;
 
     modDatabase::Options CurrentOptions() const;
+    // Puts what start-up read from the data file into effect.
+    void ApplyStoredSetup();
 
     std::array<CaptionLabel *, 7> m_lblLeft{};
     std::array<CaptionLabel *, 8> m_lblRight{};
@@ -193,8 +205,10 @@ private:
     ComputerPlayer *m_computer = nullptr;
     bool m_unloaded = false;
     // What start-up found in the data file and what the run began with, so
-    // that the shut-down writes only what the player changed when the file
-    // could not be read.
+    // that the shut-down writes only what the player changed.
+    bool m_startUpPending = true;
+    // One player's end of a game (results, then the high score) waits once.
+    std::optional<modDatabase::WaitOnce> m_endWait;
     modDatabase::StoredSetup m_stored;
     modDatabase::Options m_startOptions;
     QStringList m_startPlayers;

@@ -28,7 +28,7 @@ void frmMain::BuildCoachMenu()
 {
     m_coachLog = new Coach::Recorder(m_turn, this);
     m_coachLog->setObjectName(QStringLiteral("coachLog"));
-    mnuCoach = mnuOptions->addAction(QStringLiteral("&Coach"));
+    mnuCoach = mnuOptions->addAction(tr("&Coach"));
     mnuCoach->setObjectName(QStringLiteral("mnuCoach"));
     mnuCoach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuCoach->setShortcutContext(Qt::WindowShortcut);
@@ -68,8 +68,9 @@ void frmMain::ShowCoach(bool shown)
     }
     if (!m_coach) {
         m_coach = new frmCoach(m_turn, m_coachLog, this);
-        // The same key closes it from its own window.
-        m_coach->addAction(mnuCoach);
+        // The same key closes it from its own window, and the game's other
+        // keys work there too.
+        ShareKeysWith(m_coach);
         connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
             mnuCoach->setChecked(false);
             RememberCoach(false);

@@ -57,8 +57,8 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
     }
 
     if (!enter && !KeyboardOffered) {
-        const auto answer = Seams::MsgBox(this, QStringLiteral("Tarno - Enable Keyboard"),
-                                          QStringLiteral("Do you want to enable keyboard use?"),
+        const auto answer = Seams::MsgBox(this, tr("Tarno - Enable Keyboard"),
+                                          tr("Do you want to enable keyboard use?"),
                                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         KeyboardOffered = true;
         if (answer == QMessageBox::Yes)

@@ -43,23 +43,29 @@ void frmMain::InstallTurnHooks()
 {
     TurnModel::Hooks hooks;
     hooks.confirmAccept = [this] {
-        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"),
-                             Seams::JoinLines({QStringLiteral("No dice selected."),
-                                               QStringLiteral("Are you satisfied with the roll?")}),
+        return Seams::MsgBox(this, tr("Tarno - Confirm"),
+                             Seams::JoinLines(tr("No dice selected.\n"
+                                                  "Are you satisfied with the roll?")),
                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     };
     hooks.confirmZero = [this] {
-        return Seams::MsgBox(this, QStringLiteral("Tarno - Confirm"), QStringLiteral("Take a zero?"),
+        return Seams::MsgBox(this, tr("Tarno - Confirm"), tr("Take a zero?"),
                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                == QMessageBox::Yes;
     };
     hooks.showResults = [this](qint16) {
+        // The results and the high score of one player's end wait once
+        // between them for a file another program holds.
+        m_endWait.emplace();
         frmPlayerResults results(this);
         results.ShowValues();
         Seams::ShowModal(&results, this);
     };
-    hooks.checkHighScore = [this](qint16 seat) { CheckHighScore(seat, this); };
+    hooks.checkHighScore = [this](qint16 seat) {
+        CheckHighScore(seat, this);
+        m_endWait.reset();
+    };
     hooks.showSummary = [this] {
         frmSummary summary(this);
         Seams::ShowModal(&summary, this);

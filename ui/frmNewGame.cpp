@@ -9,21 +9,21 @@ frmNewGame::frmNewGame(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmNewGame"));
-    setWindowTitle(QStringLiteral(" Tarno - New Game"));
+    setWindowTitle(tr(" Tarno - New Game"));
     setFixedSize(Twips::ToPx(3015), Twips::ToPx(1110));
 
-    lblAnother = new CaptionLabel(this, QStringLiteral("Play another game?"), Qt::AlignHCenter);
+    lblAnother = new CaptionLabel(this, tr("Play another game?"), Qt::AlignHCenter);
     lblAnother->setObjectName(QStringLiteral("lblAnother"));
     lblAnother->setFont(Fonts::Sans(9.75));
     Twips::Place(lblAnother, 120, 240, 2775, 375);
 
-    cmdYes = new QPushButton(QStringLiteral("&Yes"), this);
+    cmdYes = new QPushButton(tr("&Yes"), this);
     cmdYes->setObjectName(QStringLiteral("cmdYes"));
     cmdYes->setDefault(true);
     Twips::Place(cmdYes, 120, 600, 1335, 375);
     connect(cmdYes, &QPushButton::clicked, this, &frmNewGame::cmdYes_Click);
 
-    cmdNo = new QPushButton(QStringLiteral("&No"), this);
+    cmdNo = new QPushButton(tr("&No"), this);
     cmdNo->setObjectName(QStringLiteral("cmdNo"));
     Twips::Place(cmdNo, 1560, 600, 1335, 375);
     connect(cmdNo, &QPushButton::clicked, this, &frmNewGame::cmdNo_Click);

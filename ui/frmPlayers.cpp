@@ -1,6 +1,7 @@
 #include "ui/frmPlayers.h"
 
 #include "data/modDatabase.h"
+#include "game/Language.h"
 #include "ui/NameFilter.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
@@ -10,13 +11,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringListModel>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -32,6 +38,50 @@ bool IsPlaceholder(const QString &entry)
 {
     return entry.startsWith(QLatin1String("< Player")) || entry == modCommon::ComputerName();
 }
+
+// A seat's list holds the stored forms of its entries, which the rules and
+// the data file work with; in another language it shows the placeholders
+// translated ("< Player 1 >" as the language writes it).
+class ShownEntries : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return modCommon::ShownEntry(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+class SeatList : public QComboBox
+{
+public:
+    explicit SeatList(QWidget *parent)
+        : QComboBox(parent)
+        , m_translated(Language::Shown().language() != QLocale::English)
+    {
+        if (m_translated)
+            setItemDelegate(new ShownEntries(this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!m_translated) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText = modCommon::ShownEntry(option.currentText);
+        p.drawComplexControl(QStyle::CC_ComboBox, option);
+        p.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    bool m_translated;
+};
 
 // ---- the list helpers, for the drop-down lists and the hidden lists alike
 
@@ -169,30 +219,30 @@ frmPlayers::frmPlayers(frmMain *owner)
 void frmPlayers::BuildWindow()
 {
     setObjectName(QStringLiteral("frmPlayers"));
-    setWindowTitle(QStringLiteral(" Tarno - Change Players"));
+    setWindowTitle(tr(" Tarno - Change Players"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     // The window names its face rather than trusting the platform's default.
     setFont(Fonts::Sans());
     setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
 
-    fraCurrentPlayers = new CaptionFrame(this, QStringLiteral("Selected Players:"));
+    fraCurrentPlayers = new CaptionFrame(this, tr("Selected Players:"));
     fraCurrentPlayers->setObjectName(QStringLiteral("fraCurrentPlayers"));
     Twips::Place(fraCurrentPlayers, 120, 120, 3375, 1095);
 
     for (int i = 0; i < Rows; ++i) {
-        auto *label = new CaptionLabel(fraCurrentPlayers, QStringLiteral("Player %1:").arg(i + 1));
+        auto *label = new CaptionLabel(fraCurrentPlayers, tr("Player %1:").arg(i + 1));
         label->setObjectName(QStringLiteral("lblPlayer(%1)").arg(i));
         Twips::Place(label, 240, 300 + 360 * i, 975, 255);
         lblPlayer[i] = label;
 
-        auto *row = new QComboBox(fraCurrentPlayers);
+        auto *row = new SeatList(fraCurrentPlayers);
         row->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         row->setEditable(false);
-        row->setToolTip(QStringLiteral("Select player #%1.").arg(i + 1));
+        row->setToolTip(tr("Select player #%1.").arg(i + 1));
         UseTextModel(row);
         // For assistive technology. On Linux a list box is read by the entry it
         // shows, and by this name while it shows none.
-        row->setAccessibleName(QStringLiteral("Player %1").arg(i + 1));
+        row->setAccessibleName(tr("Player %1").arg(i + 1));
         Twips::Place(row, 1800, 240 + 360 * i, 1455, 315);
         cboPlayer[i] = row;
 
@@ -201,7 +251,7 @@ void frmPlayers::BuildWindow()
         row->setVisible(shown);
     }
 
-    fraAddRemove = new CaptionFrame(this, QStringLiteral("Add/Remove Players"));
+    fraAddRemove = new CaptionFrame(this, tr("Add/Remove Players"));
     fraAddRemove->setObjectName(QStringLiteral("fraAddRemove"));
     Twips::Place(fraAddRemove, 120, 1335, 3375, 735);
 
@@ -213,43 +263,48 @@ void frmPlayers::BuildWindow()
     // list and nothing is completed behind the user's back.
     cboAddRemove->setInsertPolicy(QComboBox::NoInsert);
     cboAddRemove->setCompleter(nullptr);
-    cboAddRemove->setToolTip(QStringLiteral("Select player to remove, or enter name to add."));
-    cboAddRemove->setAccessibleName(QStringLiteral("Player to add or remove"));
+    cboAddRemove->setToolTip(tr("Select player to remove, or enter name to add."));
+    cboAddRemove->setAccessibleName(tr("Player to add or remove"));
     cboAddRemove->lineEdit()->setAccessibleName(cboAddRemove->accessibleName());
     Twips::Place(cboAddRemove, 120, 270, 1455, 315);
     new NameFilter::KeyFilter(cboAddRemove);
+    // Enter in the box adds the name typed there rather than pressing Play,
+    // which would start the game and drop the name. The keys arrive at the
+    // box; the edit is watched too, for keys sent to it.
+    cboAddRemove->installEventFilter(this);
+    cboAddRemove->lineEdit()->installEventFilter(this);
 
-    cmdAdd = new QPushButton(QStringLiteral("Add"), fraAddRemove);
+    cmdAdd = new QPushButton(tr("&Add"), fraAddRemove);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdAdd->setToolTip(QStringLiteral("Add the player to the list."));
+    cmdAdd->setToolTip(tr("Add the player to the list."));
     Twips::Place(cmdAdd, 1680, 270, 615, 315);
 
-    cmdRemove = new QPushButton(QStringLiteral("Remove"), fraAddRemove);
+    cmdRemove = new QPushButton(tr("&Remove"), fraAddRemove);
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdRemove->setToolTip(QStringLiteral("Remove the selected player from the list."));
+    cmdRemove->setToolTip(tr("Remove the selected player from the list."));
     Twips::Place(cmdRemove, 2400, 270, 855, 315);
 
     // On this platform the program file is not "Tarno.exe": name the real one.
     QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (program.isEmpty())
         program = QStringLiteral("tarno");
-    lblNote = new CaptionLabel(this, QStringLiteral("Note: to be able to add or remove players, the file 'Tarno.dat' "
-                                               "must exist in the same directory at the program file '%1'. ")
+    lblNote = new CaptionLabel(this, tr("Note: to be able to add or remove players, the file 'Tarno.dat' "
+                                                    "must exist in the same directory at the program file '%1'. ")
                                     .arg(program));
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->SetWordWrap(true);
     Twips::Place(lblNote, 180, 1410, 3375, 735);
     lblNote->hide();
 
-    cmdPlay = new QPushButton(QStringLiteral("&Play"), this);
+    cmdPlay = new QPushButton(tr("&Play"), this);
     cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
-    cmdPlay->setToolTip(QStringLiteral("Play with the currently selected players."));
+    cmdPlay->setToolTip(tr("Play with the currently selected players."));
     cmdPlay->setDefault(true);
     Twips::Place(cmdPlay, 2160, 2190, 1335, 375);
 
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel = new QPushButton(tr("&Close"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Play with the previously selected players."));
+    cmdCancel->setToolTip(tr("Play with the previously selected players."));
     Twips::Place(cmdCancel, 720, 2190, 1335, 375);
 
     QWidget *order[] = {cboPlayer[0], cboPlayer[1], cboPlayer[2], cboPlayer[3], cboPlayer[4], cboPlayer[5],
@@ -268,12 +323,31 @@ void frmPlayers::BuildWindow()
     connect(cmdCancel, &QPushButton::clicked, this, &frmPlayers::cmdCancel_Click);
 }
 
+bool frmPlayers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == cboAddRemove || watched == cboAddRemove->lineEdit())) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // An empty box has nothing to add: Enter plays, as everywhere else.
+        if (enter && !cboAddRemove->currentText().isEmpty() && cmdAdd->isEnabled()) {
+            cmdAdd_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmPlayers::Form_Load()
 {
-    if (modDatabase::OpenDataFile(true)) {
+    // Read access: a write-protected file, or one on a full disk, still lists
+    // its roster (adding and removing then say that they could not save).
+    if (modDatabase::OpenDataFile(false, modDatabase::Access::Read)) {
         bool ok = false;
-        QStringList names = modDatabase::AllPlayerNames(&ok);
+        bool damaged = false;
+        QStringList names = modDatabase::AllPlayerNames(&ok, &damaged);
         modDatabase::CloseDataFile();
+        if (damaged)
+            TellRepaired(modDatabase::RepairDamagedText());
         // The shared statistics row is no one to choose, and neither is a
         // name that looks like a placeholder or is blank, however it got
         // into the file: it would pass for a seat's placeholder or "< None >".
@@ -282,9 +356,29 @@ void frmPlayers::Form_Load()
         // the file gave first comes first, as inserting one by one would do.
         std::stable_sort(names.begin(), names.end(), Before);
         lstPlayers = names;
-    } else {
+    } else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::Unusable) {
+        modDatabase::ShowOpenFailureMessage();
         fraAddRemove->hide();
         lblNote->show();
+    } else {
+        // There, but held by another program: said as it is. The seats keep
+        // the players in play, so that Play and the next exit change nothing
+        // the player did not change.
+        Seams::MsgBox(this, QStringLiteral("Tarno - Data File Busy"),
+                      Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
+                                        modDatabase::FailureCause(modDatabase::LastOpenFailure()) + QLatin1Char('.'),
+                                        QStringLiteral("Players cannot be added or removed until it is free.")}),
+                      QMessageBox::Warning);
+        lblNote->SetCaption(QStringLiteral("Note: the file 'Tarno.dat' is in use by another program; close this "
+                                           "window and open it again to add or remove players."));
+        fraAddRemove->hide();
+        lblNote->show();
+        for (int j = 1; j <= qMin(PlayerNames.UBound(), Rows); ++j) {
+            const QString name = PlayerNames(j);
+            if (!modDatabase::IsPlaceholderLike(name) && name != modCommon::ComputerName()
+                && FindListItem(name, lstPlayers) < 0)
+                AddListItemSorted(name, lstPlayers);
+        }
     }
 
     for (int i = 0; i < Rows; ++i)
@@ -304,6 +398,17 @@ void frmPlayers::Form_Load()
             at = FindListItem(modCommon::PlaceholderName(j), row);
         row->setCurrentIndex(at);
     }
+}
+
+void frmPlayers::TellRepaired(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
+                      QStringLiteral("and have been repaired; they now read:")};
+    for (const QString &name : names)
+        lines.append(QStringLiteral("    ") + name);
+    Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines), QMessageBox::Information);
 }
 
 void frmPlayers::GrowLayout(int twips)
@@ -385,13 +490,24 @@ void frmPlayers::cmdAdd_Click()
     cboAddRemove->setEditText(name);
 
     if (name.isEmpty()) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Please Enter a Name"),
-                      Seams::JoinLines({QStringLiteral("Please enter a name to add.")}), QMessageBox::Warning);
+        Seams::MsgBox(this, tr("Tarno - Please Enter a Name"),
+                      Seams::JoinLines(tr("Please enter a name to add.")), QMessageBox::Warning);
+        return;
+    }
+    // The computer's seats show as "Computer 2" and so on: a person of that
+    // name would be two seats under one name.
+    static const QRegularExpression computerSeat(QStringLiteral("^computer\\s*[0-9]+$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (computerSeat.match(name).hasMatch()) {
+        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Add Player"),
+                      Seams::JoinLines({QStringLiteral("Cannot add player; names such as \"Computer 2\""),
+                                        QStringLiteral("are kept for the computer's seats.")}),
+                      QMessageBox::Warning);
         return;
     }
     if (FindListItem(name, cboAddRemove) >= 0) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Already Have Player"),
-                      Seams::JoinLines({QStringLiteral("Cannot add player; the player already exists.")}),
+        Seams::MsgBox(this, tr("Tarno - Already Have Player"),
+                      Seams::JoinLines(tr("Cannot add player; the player already exists.")),
                       QMessageBox::NoIcon);
         return;
     }
@@ -404,9 +520,9 @@ void frmPlayers::cmdAdd_Click()
     cboAddRemove->setEditText(name);
 
     if (!modDatabase::OpenDataFile(false)) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
-                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
-                                        QStringLiteral("The information will not be saved.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines(tr("There is an error in the data file.\n"
+                                           "The information will not be saved.")),
                       QMessageBox::Critical);
         return;
     }
@@ -416,9 +532,9 @@ void frmPlayers::cmdAdd_Click()
     const modDatabase::RosterChange added = modDatabase::AddRosterName(name);
     modDatabase::CloseDataFile();
     if (added == modDatabase::RosterChange::Failed) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
-                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
-                                        QStringLiteral("The information will not be saved.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines(tr("There is an error in the data file.\n"
+                                           "The information will not be saved.")),
                       QMessageBox::Critical);
     }
 }
@@ -427,24 +543,24 @@ void frmPlayers::cmdRemove_Click()
 {
     const QString name = cboAddRemove->currentText();
     if (FindListItem(name, cboAddRemove) < 0) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Remove"),
-                      Seams::JoinLines({QStringLiteral("Player not found - cannot remove player.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Remove"),
+                      Seams::JoinLines(tr("Player not found - cannot remove player.")),
                       QMessageBox::Information);
         return;
     }
     for (const QComboBox *row : cboPlayer) {
         if (row->currentText() == name) {
-            Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Remove"),
-                          Seams::JoinLines({QStringLiteral("Cannot remove a player"),
-                                            QStringLiteral("that is currently selected.")}),
+            Seams::MsgBox(this, tr("Tarno - Cannot Remove"),
+                          Seams::JoinLines(tr("Cannot remove a player\n"
+                                               "that is currently selected.")),
                           QMessageBox::Information);
             return;
         }
     }
-    const auto answer = Seams::MsgBox(this, QStringLiteral("Tarno - Confirm Delete"),
-                                      Seams::JoinLines({QStringLiteral("Are you sure you want to delete"),
-                                                        QStringLiteral("this player? All saved information"),
-                                                        QStringLiteral("for the player will be lost.")}),
+    const auto answer = Seams::MsgBox(this, tr("Tarno - Confirm Delete"),
+                                      Seams::JoinLines(tr("Are you sure you want to delete\n"
+                                                           "this player? All saved information\n"
+                                                           "for the player will be lost.")),
                                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -455,9 +571,9 @@ void frmPlayers::cmdRemove_Click()
         modDatabase::CloseDataFile();
     }
     if (!removed) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Open Data File"),
-                      Seams::JoinLines({QStringLiteral("There is an error in the data file."),
-                                        QStringLiteral("The removal will not be saved.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Open Data File"),
+                      Seams::JoinLines(tr("There is an error in the data file.\n"
+                                           "The removal will not be saved.")),
                       QMessageBox::Critical);
     }
 

@@ -47,10 +47,14 @@ public:
     void cmdPlay_Click();
     void cmdCancel_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void BuildWindow();
     void Form_Load();
     void GrowLayout(int twips);
+    void TellRepaired(const QStringList &names);
 
     frmMain *m_owner;
 };

@@ -16,12 +16,14 @@ reports the test as skipped; ./dev.sh a11y installs the pieces).
     orca_game.py BUILD_DIR [--display :N] [--scenario two|computer] [--turns N]
                  [--keep] [--log FILE]
 
-Without --display it takes the first free display from :83 up, so that two
-runs on one machine never meet.
+Without --display the X server picks a free display itself (-displayfd),
+so that no other X server on the host, whatever it shows on the file system,
+ever meets it.
 """
 
 import argparse
 import os
+import select
 import pty
 import re
 import shutil
@@ -33,6 +35,9 @@ import tempfile
 import threading
 import time
 import tty
+
+# The harness's own modules are read from the source tree, which no run writes to.
+sys.dont_write_bytecode = True
 
 SKIP = 77
 
@@ -53,6 +58,10 @@ class Failure(Exception):
     pass
 
 
+class Skip(Exception):
+    """The run cannot take place here for a reason outside the game."""
+
+
 def missing_pieces():
     missing = [t for t in TOOLS if shutil.which(t) is None]
     missing += [p for p in LIBEXEC if not os.path.exists(p)]
@@ -61,12 +70,11 @@ def missing_pieces():
     return missing
 
 
-def free_display(first=83):
-    """The first display number with neither a socket nor a lock file."""
-    for n in range(first, first + 100):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return ":%d" % n
-    raise Failure("no free X display")
+def other_orcas(own=()):
+    """PIDs of this user's Orca processes that this run did not start."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           stdout=subprocess.PIPE, text=True).stdout.split()
+    return [p for p in found if int(p) not in own]
 
 
 # ------------------------------------------------------------ processes
@@ -231,7 +239,7 @@ class Session:
             "XDG_CONFIG_HOME": os.path.join(t, "config"),
             "XDG_DATA_HOME": os.path.join(t, "data"),
             "XDG_CACHE_HOME": os.path.join(t, "cache"),
-            "DISPLAY": self.args.display,
+            "DISPLAY": self.args.display or "",
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
             "NO_AT_BRIDGE": "0",
@@ -246,13 +254,7 @@ class Session:
         self.env = env
 
         # X server
-        display_no = self.args.display.lstrip(":")
-        sock = "/tmp/.X11-unix/X" + display_no
-        if os.path.exists(sock):
-            raise Failure("display %s is in use (%s exists)" % (self.args.display, sock))
-        self.procs.start("xvfb", ["Xvfb", self.args.display, "-screen", "0", "1024x768x24",
-                                  "-nolisten", "tcp"], env)
-        self.wait_until(lambda: os.path.exists(sock), 10, "Xvfb did not start")
+        self.start_x_server(env)
 
         # Session bus
         bus_path = os.path.join(t, "run", "bus")
@@ -275,11 +277,58 @@ class Session:
         sd_sock = os.path.join(t, "run", "speech-dispatcher", "speechd.sock")
         self.wait_until(lambda: os.path.exists(sd_sock), 10, "speech-dispatcher did not start")
 
-        self.procs.start("orca", ["orca", "-u", os.path.join(t, "orca-prefs"),
-                                  "--debug-file=" + self.speech.device], env)
-        self.wait_for_speech(r"^Screen reader on\.$", 30, "Orca did not start")
+        orca = self.procs.start("orca", ["orca", "-u", os.path.join(t, "orca-prefs"),
+                                         "--debug-file=" + self.speech.device], env)
+        try:
+            self.wait_for_speech(r"^Screen reader on\.$", 30, "Orca did not start", speaker=orca)
+        except Failure:
+            # Orca gives way to another Orca of the same user; one that came up
+            # between the check before the run and this start is no fault of
+            # the game.
+            others = other_orcas(own=[orca.pid] + children_of(orca.pid))
+            if others:
+                raise Skip("another Orca of this user started meanwhile (pid %s), and ours "
+                           "gave way to it" % ", ".join(others))
+            raise
 
         self.start_game()
+
+    def start_x_server(self, env):
+        if self.args.display:
+            sock = "/tmp/.X11-unix/X" + self.args.display.lstrip(":")
+            if os.path.exists(sock):
+                raise Failure("display %s is in use (%s exists)" % (self.args.display, sock))
+            self.procs.start("xvfb", ["Xvfb", self.args.display, "-screen", "0", "1024x768x24",
+                                      "-nolisten", "tcp"], env)
+            self.wait_until(lambda: os.path.exists(sock), 10, "Xvfb did not start")
+            return
+        # The server takes the first display it can listen on, its abstract
+        # socket included, and writes the number to the pipe once it is ready.
+        read_end, write_end = os.pipe()
+        try:
+            self.procs.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                      "1024x768x24", "-nolisten", "tcp"], env, pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        number = b""
+        deadline = time.time() + 20
+        try:
+            while not number.endswith(b"\n") and time.time() < deadline:
+                ready, _, _ = select.select([read_end], [], [], 0.2)
+                if ready:
+                    chunk = os.read(read_end, 64)
+                    if not chunk:
+                        break  # the server ended; wait_until below says so
+                    number += chunk
+                else:
+                    self.check_alive()
+        finally:
+            os.close(read_end)
+        self.check_alive()
+        if not number.strip().isdigit():
+            raise Failure("Xvfb did not start (no display number from -displayfd)")
+        self.args.display = ":" + number.strip().decode()
+        env["DISPLAY"] = self.args.display
 
     def a11y_bus_up(self):
         # Ask the session bus whether the launcher has taken its name before
@@ -338,15 +387,18 @@ class Session:
         return game_script.players(self.args)
 
     # ---- helpers
+    def check_alive(self):
+        for name, p in self.procs.started:
+            if p.poll() is not None and name not in ("tarno",):
+                raise Failure("%s ended early (status %s); see %s/%s.out"
+                              % (name, p.returncode, self.tmp, name))
+
     def wait_until(self, cond, timeout, what):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if cond():
                 return
-            for name, p in self.procs.started:
-                if p.poll() is not None and name not in ("tarno",):
-                    raise Failure("%s ended early (status %s); see %s/%s.out"
-                                  % (name, p.returncode, self.tmp, name))
+            self.check_alive()
             time.sleep(0.1)
         raise Failure(what)
 
@@ -358,7 +410,9 @@ class Session:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), env=self.env, check=True)
 
-    def wait_for_speech(self, pattern, timeout, what, start=0):
+    def wait_for_speech(self, pattern, timeout, what, start=0, speaker=None):
+        """The index of the first line from `start` on that matches; with a
+        speaker process given, its end ends the wait too."""
         rx = re.compile(pattern)
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -366,6 +420,8 @@ class Session:
             for i in range(start, len(self.speech.lines)):
                 if rx.search(self.speech.lines[i]):
                     return i
+            if speaker is not None and speaker.poll() is not None:
+                raise Failure("%s (it ended, status %s)" % (what, speaker.returncode))
             time.sleep(0.05)
         raise Failure(what)
 
@@ -454,7 +510,7 @@ class Player:
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
-    ap.add_argument("--display", help="the X display to use (default: the first free one from :83)")
+    ap.add_argument("--display", help="the X display to use (default: one the X server finds free)")
     ap.add_argument("--scenario", choices=["two", "computer"], default="two",
                     help="two: Ada and Ben; computer: Ada against a computer seat, with the coach open")
     ap.add_argument("--animate", action="store_true",
@@ -477,9 +533,6 @@ def main():
     # Orca will not start beside another Orca of the same user, and replacing
     # that one would take a person's own screen reader away.
     # One that is just ending (an earlier run's) is given half a minute.
-    def other_orcas():
-        return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                              stdout=subprocess.PIPE, text=True).stdout.split()
     others = other_orcas()
     deadline = time.monotonic() + 30
     while others and time.monotonic() < deadline:
@@ -489,14 +542,15 @@ def main():
         print("SKIP: another Orca of this user is running (pid %s)" % ", ".join(others))
         return SKIP
 
-    if not args.display:
-        args.display = free_display()
     s = Session(args)
     status = 1
     try:
         s.setup()
         import game_script
         status = game_script.run(s, Player(s), args)
+    except Skip as e:
+        print("SKIP: %s" % e)
+        status = SKIP
     except Failure as e:
         print("FAIL: %s" % e, file=sys.stderr)
         status = 1
@@ -517,7 +571,7 @@ def main():
                     f.write("== %s\n" % label)
                     for l in lines:
                         f.write("   %s\n" % l)
-        if args.keep or status != 0:
+        if args.keep or status not in (0, SKIP):
             print("files kept in %s" % s.tmp)
         else:
             shutil.rmtree(s.tmp, ignore_errors=True)

@@ -14,8 +14,12 @@
 #include "records/CheckHighScore.h"
 #include "records/frmPlayerResults.h"
 #include "ui/frmMain.h"
+#include "ui/WaitNotice.h"
+#include "GameDriver.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -96,6 +100,9 @@ private slots:
     void cleanup();
     void heldByAnotherProgram_data();
     void heldByAnotherProgram();
+    void startUpShowsAtOnceThenWaits_data();
+    void startUpShowsAtOnceThenWaits();
+    void gameEndWaitsOnce();
 
 private:
     QString Path() const { return data->Path(); }
@@ -138,8 +145,6 @@ void tst_locks::heldByAnotherProgram_data()
     QTest::addColumn<QString>("told");
 
     // Ordinary contention: a few seconds, waited out with the default wait.
-    QTest::newRow("start-up, write lock 3 s") << Phase::StartUp << "write" << 3000 << 0 << true << "";
-    QTest::newRow("start-up, exclusive lock 3 s") << Phase::StartUp << "exclusive" << 3000 << 0 << true << "";
     QTest::newRow("results, read lock 3 s") << Phase::Results << "read" << 3000 << 0 << true << "";
     QTest::newRow("results, write lock 3 s") << Phase::Results << "write" << 3000 << 0 << true << "";
     QTest::newRow("high score, read lock 5 s") << Phase::HighScore << "read" << 5000 << 0 << true << "";
@@ -149,9 +154,6 @@ void tst_locks::heldByAnotherProgram_data()
     QTest::newRow("adding a name, write lock 3 s") << Phase::AddName << "write" << 3000 << 0 << true << "";
     QTest::newRow("removing a name, read lock 3 s") << Phase::RemoveName << "read" << 3000 << 0 << true << "";
     // Held for longer than the game waits (shortened here to keep the test quick).
-    QTest::newRow("start-up, exclusive lock beyond the wait")
-        << Phase::StartUp << "exclusive" << 3000 << 800 << false << "";
-    QTest::newRow("start-up, write lock beyond the wait") << Phase::StartUp << "write" << 3000 << 800 << false << "";
     QTest::newRow("results, write lock beyond the wait")
         << Phase::Results << "write" << 3000 << 800 << false << kResultsLost;
     QTest::newRow("results, exclusive lock beyond the wait")
@@ -189,25 +191,8 @@ void tst_locks::heldByAnotherProgram()
     const QList<QVariantList> storedPlayers{{1, QStringLiteral("Ann")}, {2, QStringLiteral("Bob")}};
 
     switch (phase) {
-    case Phase::StartUp: {
-        QVERIFY(other.Start(lock, holdMs, Path()));
-        w = std::make_unique<frmMain>();
-        waited = other.SinceHeld();
-        QVERIFY(other.Finish());
-        // Read: the stored options and players; not read: the defaults.
-        QCOMPARE(w->mnuRememberPlayers->isChecked(), saved);
-        QCOMPARE(w->mnuUseKeyboard->isChecked(), saved);
-        QCOMPARE(w->mnuScoringPreview->isChecked(), saved);
-        QCOMPARE(w->mnuAnimation->isChecked(), !saved);
-        QCOMPARE(PlayerNames.UBound(), saved ? 2 : 1);
-        QCOMPARE(PlayerNames(1), saved ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
-        // Nothing changed in this run: what the file holds must survive the exit.
-        w->mnuExit_Click();
-        QVERIFY(w->HasUnloaded());
-        QCOMPARE(Rows(QStringLiteral("SELECT * FROM Setup")), storedSetup);
-        QCOMPARE(Rows(QStringLiteral("SELECT * FROM PlayersInUse ORDER BY PlayerNumber")), storedPlayers);
-        break;
-    }
+    case Phase::StartUp:
+        QFAIL("start-up has its own test");
     case Phase::Results: {
         RecordsTest::NewGame({QStringLiteral("Ann")});
         modCommon::InitSessionStats();
@@ -300,6 +285,120 @@ void tst_locks::heldByAnotherProgram()
     else
         QVERIFY2(waited >= wait - 100 && waited < wait + 1500, qPrintable(QString::number(waited)));
     QCOMPARE(Rows(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+}
+
+namespace {
+const QString kBusyTitle = QStringLiteral("Tarno - Data File Busy");
+}
+
+void tst_locks::startUpShowsAtOnceThenWaits_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("waitMs"); // the game's wait; 0: its default
+    QTest::addColumn<int>("answer"); // to the busy message, when asked
+    QTest::addColumn<bool>("applied"); // the stored options and players
+    QTest::addColumn<int>("waits");
+    QTest::addColumn<int>("asked");
+
+    // A write lock leaves the file readable: no wait at all.
+    QTest::newRow("write lock 3 s") << "write" << 3000 << 0 << 0 << true << 0 << 0;
+    QTest::newRow("write lock beyond the wait") << "write" << 3000 << 800 << 0 << true << 0 << 0;
+    // An exclusive one is waited for once the window shows.
+    QTest::newRow("exclusive lock 3 s") << "exclusive" << 3000 << 0 << 0 << true << 1 << 0;
+    QTest::newRow("exclusive lock beyond the wait, Cancel")
+        << "exclusive" << 3000 << 800 << int(QMessageBox::Cancel) << false << 1 << 1;
+    QTest::newRow("exclusive lock beyond the wait, Retry")
+        << "exclusive" << 1200 << 800 << int(QMessageBox::Retry) << true << 2 << 1;
+}
+
+// The window shows before any wait; a file held past the wait is said,
+// naming the file and the cause, with a retry; a game is never played under
+// the defaults' "Player 1" once the stored players could be read.
+void tst_locks::startUpShowsAtOnceThenWaits()
+{
+    QFETCH(QString, lock);
+    QFETCH(int, holdMs);
+    QFETCH(int, waitMs);
+    QFETCH(int, answer);
+    QFETCH(bool, applied);
+    QFETCH(int, waits);
+    QFETCH(int, asked);
+    modDatabase::SetBusyWaitMs(waitMs);
+    const QList<QVariantList> storedSetup{{1, 1, 1, 0}};
+    const QList<QVariantList> storedPlayers{{1, QStringLiteral("Ann")}, {2, QStringLiteral("Bob")}};
+
+    WaitWatch watch;
+    Holder other;
+    QVERIFY(other.Start(lock, holdMs, Path()));
+    if (answer != 0)
+        messages->Answer(QMessageBox::StandardButton(answer));
+    auto w = std::make_unique<frmMain>();
+    // Made without waiting: the window can show at once.
+    QCOMPARE(watch.begun, 0);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(w->StartUpFinished(), 20000);
+    QVERIFY(other.Finish());
+
+    QCOMPARE(watch.begun, waits);
+    QCOMPARE(watch.ended, waits);
+    for (int i = 0; i < waits; ++i) {
+        QVERIFY(watch.busyCursor.at(i));
+        QCOMPARE(watch.noticeText.at(i), WaitNotice::Text());
+    }
+    QVERIFY(!WaitNotice::Shown());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(messages->asked.size(), asked);
+    for (const AskedMessage &m : messages->asked) {
+        QCOMPARE(m.title, kBusyTitle);
+        QVERIFY2(m.text.contains(modDatabase::DataFileName()) && m.text.contains(QStringLiteral("another program is using it")),
+                 qPrintable(m.text));
+        QVERIFY(m.buttons.testFlag(QMessageBox::Retry));
+    }
+    QCOMPARE(w->mnuRememberPlayers->isChecked(), applied);
+    QCOMPARE(w->mnuUseKeyboard->isChecked(), applied);
+    QCOMPARE(w->mnuScoringPreview->isChecked(), applied);
+    QCOMPARE(w->mnuAnimation->isChecked(), !applied);
+    QCOMPARE(PlayerNames.UBound(), applied ? 2 : 1);
+    QCOMPARE(PlayerNames(1), applied ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
+    QCOMPARE(w->lblPleaseRoll->Caption(),
+             applied ? QStringLiteral("Ann's turn. Please roll.") : QStringLiteral("Player 1's turn. Please roll."));
+    // Nothing changed in this run: what the file holds survives the exit.
+    w->mnuExit_Click();
+    QVERIFY(w->HasUnloaded());
+    QCOMPARE(Rows(QStringLiteral("SELECT * FROM Setup")), storedSetup);
+    QCOMPARE(Rows(QStringLiteral("SELECT * FROM PlayersInUse ORDER BY PlayerNumber")), storedPlayers);
+}
+
+// A player's end of a game writes the results and may write a high score:
+// with the file held past the wait, the game waits once for both.
+void tst_locks::gameEndWaitsOnce()
+{
+    modDatabase::SetBusyWaitMs(800);
+    auto w = std::make_unique<frmMain>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_VERIFY(w->StartUpFinished());
+    QCOMPARE(PlayerNames(1), QStringLiteral("Ann"));
+    // Ann alone, with every category but Chance filled: 12 x 25 = 300.
+    PlayerNames.Redim(1);
+    PlayerNames(1) = QStringLiteral("Ann");
+    w->StartNewGame();
+    for (int k = 1; k <= 12; ++k)
+        ScoreSheet(1, k) = 25;
+
+    WaitWatch watch;
+    Holder other;
+    QVERIFY(other.Start(QStringLiteral("exclusive"), 4000, Path()));
+    // Then "Play another game?" Yes: nothing more of the file in this test.
+    modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *) { NewGameAnswer = 1; });
+    PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 5}, 13);
+    QVERIFY(other.Finish());
+    QCOMPARE(watch.begun, 1);
+    QCOMPARE(watch.noticeText.value(0), WaitNotice::Text());
+    QVERIFY(Texts(messages->asked).contains(kResultsLost));
+    QCOMPARE(Rows(QStringLiteral("SELECT GamesPlayed FROM Player WHERE PlayerName = 'Ann'")), (QList<QVariantList>{{2}}));
 }
 
 QTEST_MAIN(tst_locks)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,7 @@ private slots:
     void computerSeatsAreAskedNothingAndKeepNoRecords();
     void aPersonsTurnIsLeftAlone();
     void newGameStopsTheTurnAtOnce();
+    void holdKeepsItStillAndResumeGoesOn_data();
     void holdKeepsItStillAndResumeGoesOn();
     void strengthAppliesFromTheNextTurn();
     void pace_data();
@@ -332,35 +334,81 @@ void tst_computer::newGameStopsTheTurnAtOnce()
     QVERIFY(t.WaitingForFirstRoll());
 }
 
+void tst_computer::holdKeepsItStillAndResumeGoesOn_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<bool>("duringARoll"); // held while the computer's roll runs on the model's timer
+    QTest::newRow("between moves") << false << false;
+    QTest::newRow("during a roll") << false << true;
+    QTest::newRow("during an animated roll") << true << true;
+}
+
 void tst_computer::holdKeepsItStillAndResumeGoesOn()
 {
+    QFETCH(bool, animated);
+    QFETCH(bool, duringARoll);
     SetSeats({modCommon::ComputerName()});
     TurnModel t;
-    t.SetOption(TurnModel::Animation, false);
+    t.SetOption(TurnModel::Animation, animated);
     Flow flow;
     InstallHooks(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0.05);
-    computer.SetStrength(Strength::Casual);
-    t.StartNewGame();
-    QTRY_VERIFY_WITH_TIMEOUT(t.RollCount() == 1, 5000);
+    // Keeps nothing: it rolls again twice.
+    struct RollAll : Computer::Policy
     {
-        const ComputerPlayer::Hold outer(&computer);
+        Computer::Decision decide(const Scoring::Dice &, int rollsDone, const Scoring::SheetRow &) const override
         {
-            const ComputerPlayer::Hold inner(&computer);
-            QVERIFY(!computer.Waiting());
+            return rollsDone < 3 ? Computer::Decision::Keep(0) : Computer::Decision::Choose(Scoring::Chance);
         }
-        // Still held by the outer one.
-        const Scoring::Dice dice = t.DieValues();
-        const qint16 rolls = t.RollCount();
-        QTest::qWait(300);
+    };
+    computer.SetPolicy(Strength::Expert, {std::make_shared<RollAll>(), {}});
+    // The hold begins from the event loop, as a menu's window opens: at the
+    // first change after the second roll has started, or after the first
+    // roll has ended.
+    std::optional<ComputerPlayer::Hold> outer;
+    bool asked = false;
+    bool rollingBefore = false;
+    int phaseAfter = -1;
+    bool tickingAfter = true, waitingAfter = true;
+    connect(&t, &TurnModel::changed, this, [&] {
+        const bool now = duringARoll ? t.RollCount() == 1 && t.RollPhase() != 0 : t.RollCount() == 1;
+        if (now && !asked) {
+            asked = true;
+            QMetaObject::invokeMethod(this, [&] {
+                rollingBefore = t.RollPhase() != 0;
+                outer.emplace(&computer);
+                // Nothing is left to move it: neither the computer's timer nor a roll.
+                phaseAfter = t.RollPhase();
+                tickingAfter = t.Timer()->isActive();
+                waitingAfter = computer.Waiting();
+            }, Qt::QueuedConnection);
+        }
+    });
+    t.StartNewGame();
+    QTRY_VERIFY_WITH_TIMEOUT(outer.has_value(), 10000);
+    QCOMPARE(rollingBefore, duringARoll);
+    QCOMPARE(phaseAfter, 0);
+    QVERIFY(!tickingAfter);
+    QVERIFY(!waitingAfter);
+    QCOMPARE(t.RollCount(), qint16(duringARoll ? 2 : 1));
+    {
+        const ComputerPlayer::Hold inner(&computer);
         QVERIFY(!computer.Waiting());
-        QCOMPARE(t.RollCount(), rolls);
-        QCOMPARE(t.DieValues(), dice);
     }
+    // Still held by the outer one.
+    QVERIFY(!computer.Waiting());
+    const Scoring::Dice dice = t.DieValues();
+    const qint16 rolls = t.RollCount();
+    QTest::qWait(100);
+    QCOMPARE(t.RollCount(), rolls);
+    QCOMPARE(t.DieValues(), dice);
+    QVERIFY(!t.Timer()->isActive());
+    outer.reset();
     QVERIFY(computer.Waiting());
     // It goes on to the end of its turn.
     QTRY_VERIFY_WITH_TIMEOUT(FilledCount(1) == 1, 10000);
+    QVERIFY(ScoreSheet(1, Scoring::Chance) >= 0);
 }
 
 void tst_computer::strengthAppliesFromTheNextTurn()
@@ -408,8 +456,10 @@ void tst_computer::pace_data()
     QTest::newRow("off, with a screen reader") << false << true << 250 << 600;
 }
 
-// The real pace, measured: the dice it rolls again move one at a time, a
-// move apart; it waits a decision's time before accepting and choosing.
+// The real pace, as the computer's timer runs it: the dice it rolls again
+// move one at a time, a move apart; it waits a decision's time before each
+// roll, before accepting and before choosing. Each wait is read from the
+// timer when it starts, so a busy machine changes nothing here.
 void tst_computer::pace()
 {
     QFETCH(bool, animated);
@@ -421,7 +471,26 @@ void tst_computer::pace()
     t.SetOption(TurnModel::Animation, animated);
     Flow flow;
     InstallHooks(t, flow);
+    // What happened, in order, with each wait between; the model's news
+    // reach the list before the computer hears them and starts its wait.
+    QStringList timeline;
+    bool chosen = false;
+    connect(&t, &TurnModel::diceMoved, this, [&] { timeline << QStringLiteral("move"); });
+    connect(&t, &TurnModel::rollFinished, this, [&] {
+        if (t.RollCount() < 3)
+            timeline << QStringLiteral("rolled");
+    });
+    connect(&t, &TurnModel::diceAccepted, this, [&] { timeline << QStringLiteral("accept"); });
+    connect(&t, &TurnModel::categoryChosen, this, [&] {
+        if (!chosen)
+            timeline << QStringLiteral("choose");
+        chosen = true;
+    });
     ComputerPlayer computer(&t);
+    connect(&computer, &ComputerPlayer::waitStarted, this, [&](int ms) {
+        if (!chosen)
+            timeline << QStringLiteral("wait %1").arg(ms);
+    });
     computer.SetListenerPresent([listener] { return listener; });
     // First roll: keep dice 0 and 1, roll three. Second: accept. Then Chance.
     struct Scripted : Computer::Policy
@@ -439,36 +508,17 @@ void tst_computer::pace()
     QCOMPARE(computer.CurrentPace().move, move);
     QCOMPARE(computer.CurrentPace().decision, decision);
 
-    QElapsedTimer clock;
-    QList<qint64> moves;
-    qint64 secondRollEnd = -1, accepted = -1, scoringBegan = -1, chosen = -1;
-    connect(&t, &TurnModel::diceMoved, this, [&] { moves << clock.elapsed(); });
-    connect(&t, &TurnModel::rollFinished, this, [&] {
-        if (t.RollCount() == 2)
-            secondRollEnd = clock.elapsed();
-        if (t.RollCount() == 3)
-            scoringBegan = clock.elapsed();
-    });
-    connect(&t, &TurnModel::diceAccepted, this, [&] { accepted = clock.elapsed(); });
-    connect(&t, &TurnModel::categoryChosen, this, [&] { chosen = clock.elapsed(); });
-    clock.start();
     t.StartNewGame();
-    QTRY_VERIFY_WITH_TIMEOUT(chosen >= 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(chosen, 20000);
 
-    // Three dice moved down, one at a time.
-    QCOMPARE(int(moves.size()), 3);
-    const int slack = 90; // timer and machine load
-    for (int i = 1; i < 3; ++i) {
-        const qint64 gap = moves[i] - moves[i - 1];
-        QVERIFY2(gap >= move - 10 && gap <= move + slack, qPrintable(QString::number(gap)));
-    }
-    // From the end of the second roll: a decision's wait, then the acceptance.
-    const qint64 beforeAccepting = accepted - secondRollEnd;
-    QVERIFY2(beforeAccepting >= decision - 10 && beforeAccepting <= decision + slack,
-             qPrintable(QString::number(beforeAccepting)));
-    const qint64 beforeChoosing = chosen - scoringBegan;
-    QVERIFY2(beforeChoosing >= decision - 10 && beforeChoosing <= decision + slack,
-             qPrintable(QString::number(beforeChoosing)));
+    const QString m = QStringLiteral("wait %1").arg(move), d = QStringLiteral("wait %1").arg(decision);
+    const QStringList expected{
+        d, QStringLiteral("rolled"),                      // the first roll
+        d, m, QStringLiteral("move"), m, QStringLiteral("move"), m, QStringLiteral("move"),
+        m, QStringLiteral("rolled"),                      // three dice down, then the second roll
+        d, QStringLiteral("accept"),                      // accepted
+        d, QStringLiteral("choose")};                     // Chance
+    QCOMPARE(timeline, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_computer)

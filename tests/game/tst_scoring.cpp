@@ -1,8 +1,11 @@
 // What five dice are worth in each category, with every state of the Tarno
 // slot and of the bonus slot that changes the answer.
 
+#include "RuleSheets.h"
+
 #include "game/Scoring.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -46,6 +49,8 @@ private slots:
     void everyCategoryOfEveryRollIsBounded();
     void everyCategoryOfEveryRollAsStated();
     void helpers();
+    void namesAndTips_data();
+    void namesAndTips();
 };
 
 void tst_scoring::scoreCategory_data()
@@ -186,73 +191,14 @@ void tst_scoring::everyCategoryOfEveryRollIsBounded()
     QCOMPARE(checked, 7776 * 3 * 13);
 }
 
-namespace {
-
-// Each category stated once more from the faces, in other terms than the
-// rules use: the sorted counts of the faces shown, and the set of faces.
-struct Expected { int score; int bonus; };
-
-Expected Stated(const Dice &dice, const SheetRow &row, int k)
-{
-    std::map<int, int> shown; // face -> how many dice
-    int sum = 0;
-    for (qint16 f : dice) {
-        ++shown[f];
-        sum += f;
-    }
-    std::vector<int> counts; // of the faces shown, largest first
-    for (const auto &[face, n] : shown)
-        counts.push_back(n);
-    std::sort(counts.rbegin(), counts.rend());
-    std::set<int> faces;
-    for (const auto &[face, n] : shown)
-        faces.insert(face);
-    const auto holds = [&](std::initializer_list<int> run) {
-        return std::all_of(run.begin(), run.end(), [&](int f) { return faces.count(f) == 1; });
-    };
-    const bool fiveAlike = counts == std::vector<int>{5};
-
-    int score = 0;
-    if (k >= 1 && k <= 6)
-        score = shown.count(k) ? shown.at(k) * k : 0;
-    else if (k == ThreeOfAKind)
-        score = counts.front() >= 3 ? sum : 0;
-    else if (k == FourOfAKind)
-        score = counts.front() >= 4 ? sum : 0;
-    else if (k == FullHouse)
-        score = counts == std::vector<int>{3, 2} ? 25 : 0;
-    else if (k == SmallStraight)
-        score = holds({1, 2, 3, 4}) || holds({2, 3, 4, 5}) || holds({3, 4, 5, 6}) ? 30 : 0;
-    else if (k == LargeStraight)
-        score = faces == std::set<int>{1, 2, 3, 4, 5} || faces == std::set<int>{2, 3, 4, 5, 6} ? 35 : 0;
-    else if (k == Tarno)
-        score = fiveAlike ? 50 : 0;
-    else if (k == Chance)
-        score = sum;
-
-    int bonus = 0;
-    const bool jokerCategory = (k >= 1 && k <= 8) || k == Chance;
-    if (jokerCategory && row[Tarno] >= 1 && fiveAlike && score > 0)
-        bonus = 100;
-    if (k >= 1 && k <= 6) {
-        int left = 0;
-        for (int s = 1; s <= 6; ++s)
-            left += row[std::size_t(s)] >= 0 ? row[std::size_t(s)] : 0;
-        if (row[BonusSlot] % 100 == 0 && left + score >= 63)
-            bonus += 35;
-    }
-    return {score, bonus};
-}
-
-} // namespace
-
 // Over all 7776 rolls, every category against its statement from the counts
-// of faces, with the Tarno slot open, zero and 50 and with the Left bonus
-// out of reach, due and given.
+// of faces (RuleSheets), with the Tarno slot open, zero and 50 and with the
+// Left bonus out of reach, due, given and reached with Left boxes open.
 void tst_scoring::everyCategoryOfEveryRollAsStated()
 {
-    const SheetRow rows[] = {Row(-1, 0), Row(0, 0, 60), Row(50, 0), Row(50, 0, 55), Row(50, 100, 60),
-                             Row(-1, 35, 60), Row(50, 135, 60)};
+    const SheetRow rows[] = {Row(-1, 0),        Row(0, 0, 60),      Row(50, 0),         Row(50, 0, 55),
+                             Row(50, 100, 60),  Row(-1, 35, 60),    Row(50, 135, 60),   Row(-1, 35, 63),
+                             Row(50, 135, 70),  Row(0, 35, 63)};
     for (int n = 0; n < 7776; ++n) {
         Dice dice;
         int m = n;
@@ -264,7 +210,7 @@ void tst_scoring::everyCategoryOfEveryRollAsStated()
             for (qint16 k = 1; k <= 13; ++k) {
                 qint16 s = -7, b = -7;
                 ScoreCategory(dice, row, k, s, b);
-                const Expected e = Stated(dice, row, k);
+                const RuleSheets::Stated e = RuleSheets::StatedOutcome(dice, row, k);
                 if (s != e.score || b != e.bonus) {
                     const QString what = QStringLiteral("%1%2%3%4%5, Tarno slot %6, bonus slot %7, category %8: %9 + %10, stated %11 + %12")
                         .arg(dice[0]).arg(dice[1]).arg(dice[2]).arg(dice[3]).arg(dice[4])
@@ -288,6 +234,50 @@ void tst_scoring::helpers()
     QVERIFY(HasExactly(count, 1));
     QVERIFY(!HasExactly(count, 2)); // a count above n does not satisfy it
     QCOMPARE(int(SumOfDice(D(6, 1, 6, 3, 6))), 22);
+}
+
+void tst_scoring::namesAndTips_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<Dice>("meets"); // a roll that meets the category
+    QTest::newRow("ones") << 1 << "Ones" << "Score total of ones showing." << D(1, 1, 2, 3, 4);
+    QTest::newRow("twos") << 2 << "Twos" << "Score total of twos showing." << D(2, 1, 2, 3, 4);
+    QTest::newRow("threes") << 3 << "Threes" << "Score total of threes showing." << D(3, 1, 2, 3, 4);
+    QTest::newRow("fours") << 4 << "Fours" << "Score total of fours showing." << D(4, 1, 2, 3, 4);
+    QTest::newRow("fives") << 5 << "Fives" << "Score total of fives showing." << D(5, 1, 2, 3, 4);
+    QTest::newRow("sixes") << 6 << "Sixes" << "Score total of sixes showing." << D(6, 1, 2, 3, 4);
+    QTest::newRow("three of a kind") << 7 << "Three of a Kind" << "Three of one die type. (Score total of die showing.)"
+                                     << D(5, 5, 5, 1, 2);
+    QTest::newRow("four of a kind") << 8 << "Four of a Kind" << "Four of one die type. (Score total of die showing.)"
+                                    << D(5, 5, 5, 5, 2);
+    QTest::newRow("full house") << 9 << "Full House" << "Two of a kind + three of a kind. (Score 25.)" << D(2, 2, 6, 6, 6);
+    QTest::newRow("small straight") << 10 << "Small Straight" << "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)"
+                                    << D(3, 4, 5, 6, 6);
+    QTest::newRow("large straight") << 11 << "Large Straight" << "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)" << D(2, 3, 4, 5, 6);
+    QTest::newRow("tarno") << 12 << "Tarno" << "Five of one die type. (Score 50.)" << D(4, 4, 4, 4, 4);
+    QTest::newRow("chance") << 13 << "Chance" << "Score total of die showing." << D(1, 2, 2, 5, 6);
+    QTest::newRow("none below") << 0 << "" << "" << D(1, 2, 2, 5, 6);
+    QTest::newRow("none above") << 14 << "" << "" << D(1, 2, 2, 5, 6);
+}
+
+// The names and tooltips the scoreboard shows; a tooltip that names the
+// category's points names what the category scores.
+void tst_scoring::namesAndTips()
+{
+    QFETCH(int, category);
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    QFETCH(Dice, meets);
+    QCOMPARE(CategoryName(category), name);
+    QCOMPARE(CategoryTip(category), tip);
+    const QRegularExpressionMatch points = QRegularExpression(QStringLiteral("\\(Score (\\d+)\\.\\)")).match(tip);
+    if (points.hasMatch()) {
+        qint16 s = 0, b = 0;
+        ScoreCategory(meets, Row(-1, 0), qint16(category), s, b);
+        QCOMPARE(int(s), points.captured(1).toInt());
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_scoring)

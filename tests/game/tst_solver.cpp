@@ -2,102 +2,33 @@
 // its rule table against the game's own scoring, its advice against its
 // table, and the game's shared solver on its worker thread.
 
+#include "RuleSheets.h"
+
 #include "game/Scoring.h"
 #include "game/Solver.h"
 
 #include <QTest>
 
+#include <limits>
+#include <memory>
 #include <random>
+#include <set>
+#include <tuple>
 
 using namespace Solve;
+using namespace RuleSheets;
 
 namespace {
 
 constexpr std::uint16_t Only(int k) { return std::uint16_t(1u << (k - 1)); }
 
-Scoring::Dice DiceOf(int code) // 0..7775, five base-6 digits
+QString Describe(int k, const Scoring::Dice &dice, const Scoring::SheetRow &row)
 {
-    Scoring::Dice d{};
-    for (int i = 0; i < 5; ++i, code /= 6)
-        d[std::size_t(i)] = qint16(code % 6 + 1);
-    return d;
-}
-
-std::array<int, 7> CountsOf(const Scoring::Dice &d)
-{
-    std::array<int, 7> c{};
-    for (qint16 f : d)
-        ++c[std::size_t(f)];
-    return c;
-}
-
-// A sheet of a game in progress: each category filled with a chance of
-// one half with a value it can hold, the bonus slot consistent with it.
-Scoring::SheetRow RandomRow(std::mt19937 &rng)
-{
-    Scoring::SheetRow row{};
-    std::uniform_int_distribution<int> coin(0, 1), n(0, 5), dice(5, 30);
-    int left = 0;
-    for (int k = 1; k <= 13; ++k) {
-        if (coin(rng)) {
-            row[std::size_t(k)] = -1;
-            continue;
-        }
-        int v = 0;
-        switch (k) {
-        case 7: case 8: case 13: v = coin(rng) ? dice(rng) : 0; break;
-        case 9: v = coin(rng) ? 25 : 0; break;
-        case 10: v = coin(rng) ? 30 : 0; break;
-        case 11: v = coin(rng) ? 35 : 0; break;
-        case 12: v = coin(rng) ? 50 : 0; break;
-        default: v = n(rng) * k; left += v; break;
-        }
-        row[std::size_t(k)] = qint16(v);
-    }
-    row[Scoring::BonusSlot] = qint16((left >= 63 ? 35 : 0) + (row[Scoring::Tarno] == 50 ? 100 * n(rng) : 0));
-    return row;
-}
-
-SheetFacts FactsOf(const Scoring::SheetRow &row)
-{
-    SheetFacts f;
-    for (int k = 1; k <= 13; ++k) {
-        if (row[std::size_t(k)] >= 0) {
-            f.filled |= Only(k);
-            if (k <= 6)
-                f.leftSum += row[std::size_t(k)];
-        }
-    }
-    f.leftBonusGiven = row[Scoring::BonusSlot] % 100 != 0;
-    f.boxHoldsPoints = row[Scoring::Tarno] >= 1;
-    return f;
-}
-
-// Sheets that put the joker and the Left bonus to the test, then random ones.
-std::vector<Scoring::SheetRow> SampleRows()
-{
-    std::vector<Scoring::SheetRow> rows;
-    for (int tarno : {-1, 0, 50}) {
-        for (int leftFilled : {-1, 60, 63}) {
-            Scoring::SheetRow row{};
-            row.fill(-1);
-            row[Scoring::Tarno] = qint16(tarno);
-            row[Scoring::BonusSlot] = qint16((leftFilled >= 63 ? 35 : 0) + (tarno == 50 ? 100 : 0));
-            if (leftFilled == 60) { // Fours, Fives, Sixes: 16 + 20 + 24; 1, 2, 3 open
-                row[Scoring::Fours] = 16;
-                row[Scoring::Fives] = 20;
-                row[Scoring::Sixes] = 24;
-            } else if (leftFilled == 63) { // 3 + 6 + 9 + 12 + 15 + 18, Chance open
-                for (int k = 1; k <= 6; ++k)
-                    row[std::size_t(k)] = qint16(3 * k);
-            }
-            rows.push_back(row);
-        }
-    }
-    std::mt19937 rng(18);
-    while (rows.size() < 60)
-        rows.push_back(RandomRow(rng));
-    return rows;
+    QString sheet;
+    for (int slot = 1; slot <= 14; ++slot)
+        sheet += QString::number(row[std::size_t(slot)]) + QLatin1Char(slot < 14 ? ' ' : '.');
+    return QString("category %1, dice %2%3%4%5%6, sheet %7")
+        .arg(k).arg(dice[0]).arg(dice[1]).arg(dice[2]).arg(dice[3]).arg(dice[4]).arg(sheet);
 }
 
 } // namespace
@@ -109,9 +40,13 @@ private slots:
     void checks_data();
     void checks();
     void ruleTableScoresAsTheGame();
+    void ruleTableScoresAsStatedOnEverySheetThatMatters();
+    void everyOrderOfTheDiceIsItsRoll();
     void solverScoresAsItsRuleTable_data();
     void solverScoresAsItsRuleTable();
     void sharedSolverWorksOnAWorkerThread();
+    void finalRollsAgreeWithTheTable_data();
+    void finalRollsAgreeWithTheTable();
     void adviceAgreesWithTheTable_data();
     void adviceAgreesWithTheTable();
 };
@@ -148,7 +83,8 @@ void tst_solver::checks()
 }
 
 // Every roll, every category, sheets with the Tarno box open, zero and 50,
-// the Left bonus due, given or out of reach.
+// the Left bonus due, given or out of reach: the game's scoring of a sheet,
+// the rule table, and the rules stated from the faces shown agree.
 void tst_solver::ruleTableScoresAsTheGame()
 {
     const RuleSet rules = RuleSet::Tarno();
@@ -163,16 +99,55 @@ void tst_solver::ruleTableScoresAsTheGame()
                 qint16 score = 0, bonus = 0;
                 Scoring::ScoreCategory(dice, row, k, score, bonus);
                 const CategoryOutcome o = Outcome(rules, k, counts, facts);
-                if (!o.allowed || o.score != score || o.bonus != bonus) {
-                    QFAIL(qPrintable(QString("category %1, dice %2%3%4%5%6, Tarno slot %7, bonus slot %8: "
-                                             "game %9+%10, table %11+%12")
-                                         .arg(k).arg(dice[0]).arg(dice[1]).arg(dice[2]).arg(dice[3]).arg(dice[4])
-                                         .arg(row[Scoring::Tarno]).arg(row[Scoring::BonusSlot])
-                                         .arg(score).arg(bonus).arg(o.score).arg(o.bonus)));
+                const Stated e = StatedOutcome(dice, row, k);
+                if (!o.allowed || o.score != score || o.bonus != bonus || e.score != score || e.bonus != bonus) {
+                    QFAIL(qPrintable(QString("%1: game %2+%3, table %4+%5, stated %6+%7")
+                                         .arg(Describe(k, dice, row))
+                                         .arg(score).arg(bonus).arg(o.score).arg(o.bonus).arg(e.score).arg(e.bonus)));
                 }
             }
         }
     }
+}
+
+// The same on every sheet state that can change an outcome, for each
+// distinct roll (the order of the dice changes nothing: see above).
+void tst_solver::ruleTableScoresAsStatedOnEverySheetThatMatters()
+{
+    const RuleSet rules = RuleSet::Tarno();
+    const DiceSets &sets = Sets();
+    std::array<std::array<int, 14>, DiceSets::kRolls> stated{};
+    std::array<Scoring::Dice, DiceSets::kRolls> dice{};
+    for (int r = 0; r < DiceSets::kRolls; ++r) {
+        dice[std::size_t(r)] = DiceOfCounts(sets.counts[std::size_t(DiceSets::kFirstRoll + r)]);
+        for (int k = 1; k <= 13; ++k)
+            stated[std::size_t(r)][std::size_t(k)] = StatedScore(dice[std::size_t(r)], k);
+    }
+    const std::vector<Scoring::SheetRow> sheets = SheetsThatMatter();
+    QVERIFY(sheets.size() > 10000);
+    int leftBonusReachedWithLeftOpen = 0;
+    for (const Scoring::SheetRow &row : sheets) {
+        const SheetFacts facts = FactsOf(row);
+        leftBonusReachedWithLeftOpen += facts.leftBonusGiven && (facts.filled & 0x3F) != 0x3F;
+        for (int r = 0; r < DiceSets::kRolls; ++r) {
+            const auto &counts = sets.counts[std::size_t(DiceSets::kFirstRoll + r)];
+            const bool fiveAlike = stated[std::size_t(r)][Scoring::Tarno] == 50;
+            for (qint16 k = 1; k <= 13; ++k) {
+                if (row[std::size_t(k)] >= 0)
+                    continue;
+                const CategoryOutcome o = Outcome(rules, k, counts, facts);
+                const Stated e = StatedOutcome(fiveAlike, stated[std::size_t(r)][std::size_t(k)], row, k);
+                qint16 score = 0, bonus = 0;
+                Scoring::ScoreCategory(dice[std::size_t(r)], row, k, score, bonus);
+                if (!o.allowed || o.score != e.score || o.bonus != e.bonus || score != e.score || bonus != e.bonus) {
+                    QFAIL(qPrintable(QString("%1: table %2+%3, game %4+%5, stated %6+%7")
+                                         .arg(Describe(k, dice[std::size_t(r)], row))
+                                         .arg(o.score).arg(o.bonus).arg(score).arg(bonus).arg(e.score).arg(e.bonus)));
+                }
+            }
+        }
+    }
+    QVERIFY(leftBonusReachedWithLeftOpen > 500);
 }
 
 void tst_solver::solverScoresAsItsRuleTable_data()
@@ -183,8 +158,11 @@ void tst_solver::solverScoresAsItsRuleTable_data()
     QTest::newRow("standard, free joker") << 2;
 }
 
-// The solver's own fast scoring against the table's, with the forced joker
-// of the standard variant (its placement) as well.
+// The solver's scoring of a game's sheet against the table's, with the
+// forced joker of the standard variant (its placement) as well: the sheet
+// read into the solver's state (the Left sum capped) must score as the sheet
+// itself, on every sheet state that matters, those whose Left bonus is
+// already reached among them.
 void tst_solver::solverScoresAsItsRuleTable()
 {
     QFETCH(int, rules);
@@ -201,33 +179,124 @@ void tst_solver::solverScoresAsItsRuleTable()
     rows.push_back(rightFull);
     rightFull[Scoring::Chance] = 20;
     rows.push_back(rightFull);
+    for (const Scoring::SheetRow &row : SheetsThatMatter())
+        rows.push_back(row);
     int refused = 0;
+    int bonusReached = 0;
     for (const Scoring::SheetRow &row : rows) {
         const SheetFacts facts = FactsOf(row);
         const State s = Solver::StateOf(row);
-        if (facts.leftBonusGiven != (s.left >= 63))
-            continue; // the solver's state holds the bonus as the capped sum
+        QCOMPARE(s.filled, facts.filled);
+        QCOMPARE(s.boxHoldsPoints, facts.boxHoldsPoints);
+        bonusReached += facts.leftBonusGiven;
         for (int r = 0; r < DiceSets::kRolls; ++r) {
+            const auto &counts = sets.counts[std::size_t(DiceSets::kFirstRoll + r)];
             for (int k = 1; k <= 13; ++k) {
-                const CategoryOutcome a = Outcome(table, k, sets.counts[std::size_t(DiceSets::kFirstRoll + r)], facts);
+                const CategoryOutcome a = Outcome(table, k, counts, facts);
                 const CategoryOutcome b = solver.outcome(k, r, s);
-                QCOMPARE(b.allowed, a.allowed);
                 refused += !a.allowed && row[std::size_t(k)] < 0;
-                if (a.allowed) {
-                    QCOMPARE(b.score, a.score);
-                    QCOMPARE(b.bonus, a.bonus);
+                if (b.allowed != a.allowed || b.score != a.score || b.bonus != a.bonus) {
+                    QFAIL(qPrintable(QString("%1: table %2 %3+%4, solver %5 %6+%7")
+                                         .arg(Describe(k, DiceOfCounts(counts), row))
+                                         .arg(a.allowed ? "allowed" : "refused").arg(a.score).arg(a.bonus)
+                                         .arg(b.allowed ? "allowed" : "refused").arg(b.score).arg(b.bonus)));
                 }
             }
         }
     }
+    QVERIFY(bonusReached > 500);
     QCOMPARE(refused > 0, rules >= 1); // only the standard variant forces a joker's box
+}
+
+// Each of the 7776 orders of five dice is the roll of its faces: the solver
+// scores rolls as multisets, and every order must land on its own.
+void tst_solver::everyOrderOfTheDiceIsItsRoll()
+{
+    const DiceSets &sets = Sets();
+    std::array<int, DiceSets::kRolls> orders{};
+    for (int code = 0; code < 7776; ++code) {
+        const Scoring::Dice dice = DiceOf(code);
+        const int id = sets.idOf(dice);
+        QVERIFY(id >= DiceSets::kFirstRoll && id < DiceSets::kCount);
+        QCOMPARE(sets.counts[std::size_t(id)], CountsOf(dice));
+        ++orders[std::size_t(id - DiceSets::kFirstRoll)];
+    }
+    for (int r = 0; r < DiceSets::kRolls; ++r)
+        QCOMPARE(orders[std::size_t(r)] / 7776.0, sets.rollChance[std::size_t(r)]);
+}
+
+// The solve's fast path against the table: every final roll's value is its
+// best allowed category's score and bonus plus the points still to come
+// after it, on every sheet state that matters.
+void tst_solver::finalRollsAgreeWithTheTable_data()
+{
+    QTest::addColumn<int>("rules");
+    QTest::newRow("Tarno") << 0;
+    QTest::newRow("standard") << 1;
+}
+
+void tst_solver::finalRollsAgreeWithTheTable()
+{
+    QFETCH(int, rules);
+    std::unique_ptr<Solver> own;
+    if (rules == 1) {
+        own = std::make_unique<Solver>(RuleSet::Standard());
+        own->solve();
+    } else {
+        Solver::instance().waitUntilReady();
+    }
+    const Solver &solver = own ? *own : Solver::instance();
+    std::set<std::tuple<int, int, bool>> seen;
+    std::array<double, DiceSets::kRolls> value{};
+    std::array<int, DiceSets::kRolls> best{};
+    std::array<double, DiceSets::kRolls> fast{};
+    int states = 0;
+    for (const Scoring::SheetRow &row : SheetsThatMatter()) {
+        const State s = Solver::StateOf(row);
+        if (s.filled == 0x1FFF || !seen.insert({s.filled, s.left, s.boxHoldsPoints}).second)
+            continue;
+        ++states;
+        solver.finalRolls(s, fast.data(), nullptr);
+        solver.finalRolls(s, value.data(), best.data());
+        for (int r = 0; r < DiceSets::kRolls; ++r) {
+            double expected = -std::numeric_limits<double>::infinity();
+            int category = 0;
+            for (int k = 1; k <= 13; ++k) {
+                const CategoryOutcome o = solver.outcome(k, r, s);
+                if (!o.allowed)
+                    continue;
+                const State next = solver.after(s, k, o.score);
+                const double v = o.score + o.bonus + solver.future(next);
+                if (v > expected) {
+                    expected = v;
+                    category = k;
+                }
+            }
+            if (fast[std::size_t(r)] != expected || value[std::size_t(r)] != expected) {
+                QFAIL(qPrintable(QString("%1: fast path %2 and %3 (category %4), table %5 (category %6)")
+                                     .arg(Describe(0, DiceOfCounts(Sets().counts[std::size_t(DiceSets::kFirstRoll + r)]), row))
+                                     .arg(fast[std::size_t(r)], 0, 'f', 6).arg(value[std::size_t(r)], 0, 'f', 6)
+                                     .arg(best[std::size_t(r)]).arg(expected, 0, 'f', 6).arg(category)));
+            }
+            const CategoryOutcome chosen = solver.outcome(best[std::size_t(r)], r, s);
+            QVERIFY(chosen.allowed);
+            QCOMPARE(chosen.score + chosen.bonus + solver.future(solver.after(s, best[std::size_t(r)], chosen.score)),
+                     expected);
+        }
+    }
+    QVERIFY(states > 1000);
 }
 
 void tst_solver::adviceAgreesWithTheTable_data()
 {
-    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("sheet");  // 0: every box open; 1..5: random sheets
+    QTest::addColumn<int>("sample"); // else one of SampleRows()
     for (int i = 0; i < 6; ++i)
-        QTest::newRow(qPrintable(QString("sheet %1").arg(i))) << i;
+        QTest::newRow(qPrintable(QString("sheet %1").arg(i))) << i << -1;
+    QTest::newRow("Left 60, the bonus due for some scores") << 0 << 1;
+    QTest::newRow("Left 63, the bonus given, Ones to Threes open") << 0 << 2;
+    QTest::newRow("Left 70, the bonus given, Tarno 50") << 0 << 13;
+    QTest::newRow("Left 63, Tarno 0") << 0 << 7;
 }
 
 // The start-of-turn value is the average over the first roll of its best
@@ -236,14 +305,13 @@ void tst_solver::adviceAgreesWithTheTable_data()
 void tst_solver::adviceAgreesWithTheTable()
 {
     QFETCH(int, sheet);
+    QFETCH(int, sample);
     Solver &solver = Solver::instance();
     solver.waitUntilReady();
     std::mt19937 rng(std::uint32_t(100 + sheet));
-    Scoring::SheetRow row = sheet == 0 ? Scoring::SheetRow{} : RandomRow(rng);
-    if (sheet == 0) {
-        row.fill(-1);
-        row[Scoring::BonusSlot] = 0;
-    }
+    Scoring::SheetRow row = sheet == 0 ? OpenRow() : RandomRow(rng);
+    if (sample >= 0)
+        row = SampleRows()[std::size_t(sample)];
     if (Solver::StateOf(row).filled == 0x1FFF)
         row[Scoring::Chance] = -1;
 

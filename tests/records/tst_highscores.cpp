@@ -115,7 +115,10 @@ void TestHighScores::nameDialogLayout()
     auto *ok = Find<QPushButton>(&dlg, QStringLiteral("cmdOK"));
     auto *name = Find<QLineEdit>(&dlg, QStringLiteral("txtName"));
     QCOMPARE(name->text(), QStringLiteral("Player 1"));
-    QCOMPARE(name->maxLength(), 12);
+    // At most 12 whole characters, whatever way text comes (tst_pastes);
+    // no limit in UTF-16 units that could cut a character in half.
+    QVERIFY(name->maxLength() > 2 * 12);
+    QVERIFY(name->validator());
     QVERIFY(ok->isDefault());
     // OK leads the tab order and holds the focus; Tab moves into the box.
     QCOMPARE(dlg.focusWidget(), ok);

@@ -29,6 +29,8 @@ private slots:
     void gridOfRulesForEightPlayers();
     void placedAtOwnersLeftEdgeCentredVertically();
     void windowAndControls();
+    void winnerNamed_data();
+    void winnerNamed();
 
 private:
     // Every case starts from the shared game data of a fresh run.
@@ -233,6 +235,77 @@ void TestSummary::windowAndControls()
     ok->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
+}
+
+void TestSummary::winnerNamed_data()
+{
+    QTest::addColumn<QStringList>("players");
+    // Per seat its total; a negative one: the sheet still has open
+    // categories (the total is its absolute value).
+    QTest::addColumn<QList<int>>("totals");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("said");
+
+    const QStringList three{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
+    QTest::newRow("first seat wins") << three << QList<int>{200, 150, 180}
+                                     << "Winner: Ann, total 200." << "Winner: Ann, total 200.";
+    QTest::newRow("last seat wins") << three << QList<int>{120, 150, 181}
+                                    << "Winner: Cy, total 181." << "Winner: Cy, total 181.";
+    QTest::newRow("two share the top") << three << QList<int>{200, 100, 200}
+                                       << "Winners: Ann and Cy, total 200 each."
+                                       << "Winners: Ann and Cy, total 200 each.";
+    QTest::newRow("all three tie") << three << QList<int>{90, 90, 90}
+                                   << "Winners: Ann, Bob and Cy, total 90 each."
+                                   << "Winners: Ann, Bob and Cy, total 90 each.";
+    QTest::newRow("a computer and a placeholder")
+        << QStringList{QStringLiteral("< Player 1 >"), QStringLiteral("< Computer >")} << QList<int>{210, 240}
+        << "Winner: Computer 2, total 240." << "Winner: Computer 2, total 240.";
+    QTest::newRow("in the middle of a game") << three << QList<int>{-40, -55, 30}
+                                             << "Leading: Bob, total 55." << "Leading: Bob, total 55.";
+    QTest::newRow("tied in the middle") << three << QList<int>{-60, -60, -12}
+                                        << "Leading: Ann and Bob, total 60 each."
+                                        << "Leading: Ann and Bob, total 60 each.";
+    QTest::newRow("nothing entered yet") << three << QList<int>{0, 0, 0} << "" << "";
+    const QStringList eight{QStringLiteral("Alexandrina"), QStringLiteral("Bartholomew"), QStringLiteral("Cornelius"),
+                            QStringLiteral("Desdemona"), QStringLiteral("Evangeline"), QStringLiteral("Florentina"),
+                            QStringLiteral("Gwendolyn"), QStringLiteral("Hieronymus")};
+    QTest::newRow("eight long names tied") << eight << QList<int>(8, 75)
+        << "Winners: 8 seats tied, total 75 each."
+        << "Winners: Alexandrina, Bartholomew, Cornelius, Desdemona, Evangeline, Florentina, Gwendolyn and "
+           "Hieronymus, total 75 each.";
+}
+
+// The caption under the table names every seat that shares the top total,
+// and the button that has the focus says it to a screen reader.
+void TestSummary::winnerNamed()
+{
+    QFETCH(QStringList, players);
+    QFETCH(QList<int>, totals);
+    QFETCH(QString, caption);
+    QFETCH(QString, said);
+    NewGame(players);
+    for (int p = 1; p <= totals.size(); ++p) {
+        const int total = totals.at(p - 1);
+        if (total == 0)
+            continue; // every category open
+        SetTotal(p, qAbs(total));
+        if (total < 0)
+            ScoreSheet(p, 13) = -1;
+    }
+    QWidget owner;
+    frmSummary dlg(MakeOwner(owner));
+    CaptionLabel *winner = Lbl(&dlg, QStringLiteral("lblWinner"));
+    QVERIFY(winner);
+    QCOMPARE(winner->Caption(), caption);
+    QCOMPARE(dlg.WinnerText(), said);
+    QCOMPARE(Find<QPushButton>(&dlg, QStringLiteral("cmdOK"))->accessibleDescription(), said);
+    QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
+    // Beside the OK button, whatever the number of rows.
+    auto *ok = Find<QPushButton>(&dlg, QStringLiteral("cmdOK"));
+    QVERIFY(winner->geometry().bottom() < dlg.height());
+    QVERIFY(winner->geometry().right() < ok->geometry().left());
+    QVERIFY(winner->geometry().top() <= ok->geometry().top());
+    QVERIFY(winner->geometry().bottom() >= ok->geometry().bottom());
 }
 
 QTEST_MAIN(TestSummary)

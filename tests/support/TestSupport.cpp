@@ -1,6 +1,12 @@
 #include "TestSupport.h"
 
 #include "ui/DialogSeams.h"
+#include "ui/WaitNotice.h"
+#include "data/modDatabase.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -185,5 +191,26 @@ QWidget *Child(QWidget *parent, const QString &objectName)
         qWarning("No control named %s", qPrintable(objectName));
     return w;
 }
+
+WaitWatch::WaitWatch()
+{
+    WaitNotice::Install();
+    m_previous = modDatabase::CurrentWaitObserver();
+    modDatabase::SetWaitObserver([this](bool waiting) {
+        if (m_previous)
+            m_previous(waiting);
+        if (!waiting) {
+            ++ended;
+            return;
+        }
+        ++begun;
+        const QCursor *cursor = QApplication::overrideCursor();
+        busyCursor.append(cursor && cursor->shape() == Qt::WaitCursor);
+        const auto *notice = qobject_cast<QLabel *>(WaitNotice::Shown());
+        noticeText.append(notice && notice->isVisible() ? notice->text() : QString());
+    });
+}
+
+WaitWatch::~WaitWatch() { modDatabase::SetWaitObserver(m_previous); }
 
 } // namespace TestSupport

@@ -134,6 +134,25 @@ struct GameDoubles
     std::unique_ptr<RecordedEnd> end;
 };
 
+// Watches the data file's waits for another program's lock, through the
+// windows' own notice: counts the waits begun and, as each begins (after the
+// notice has shown), what the player sees.
+class WaitWatch
+{
+public:
+    WaitWatch();
+    ~WaitWatch();
+    int begun = 0;
+    int ended = 0;
+    // Per wait: the busy cursor was set, and the notice's text shown on the
+    // window in front ("" when no notice showed).
+    QList<bool> busyCursor;
+    QStringList noticeText;
+
+private:
+    std::function<void(bool)> m_previous;
+};
+
 // Finds a widget of the dialog (or window) by its object name, or fails.
 QWidget *Child(QWidget *parent, const QString &objectName);
 

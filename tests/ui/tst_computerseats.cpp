@@ -402,7 +402,7 @@ void tst_computerseats::strengthSubmenu()
     MakeWindow({QStringLiteral("Ann")});
     QMenu *menu = w->mnuComputerStrength;
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("Computer &Strength"));
+    QCOMPARE(menu->title(), QStringLiteral("Computer S&trength"));
     QCOMPARE(menu->objectName(), QStringLiteral("mnuComputerStrength"));
     QCOMPARE(w->mnuExpert->text(), QStringLiteral("&Expert"));
     QCOMPARE(w->mnuCasual->text(), QStringLiteral("&Casual"));

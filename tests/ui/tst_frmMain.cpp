@@ -58,6 +58,8 @@ private slots:
     void threePlayerGameOrderOfWindows();
     void playersDialogClosedLeavesNoTurnOpen();
     void paintedControlsShowTheirStateAsProperties();
+    void scoreboardNamesAndTips_data();
+    void scoreboardNamesAndTips();
     void movesOnTheTurnModelShowOnTheWindow();
     void repaintsOfAPartMatchAWholePaint();
 
@@ -743,6 +745,40 @@ void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
     w->mnuNewGame_Click();
     QVERIFY(Shown(w->lblPleaseRoll));
     QVERIFY(w->cmdRoll->isEnabled());
+}
+
+void tst_frmMain::scoreboardNamesAndTips_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("ones") << "lblOnes" << "Ones...." << "Score total of ones showing.";
+    QTest::newRow("threes") << "lblThrees" << "Threes.." << "Score total of threes showing.";
+    QTest::newRow("sixes") << "lblSixes" << "Sixes...." << "Score total of sixes showing.";
+    QTest::newRow("three of a kind") << "lbl3OfAKindLbl" << "Three of a Kind.."
+                                     << "Three of one die type. (Score total of die showing.)";
+    QTest::newRow("four of a kind") << "lbl4ofAKindLbl" << "Four of a Kind...."
+                                    << "Four of one die type. (Score total of die showing.)";
+    QTest::newRow("full house") << "lblFullHouseLbl" << "Full House........."
+                                << "Two of a kind + three of a kind. (Score 25.)";
+    QTest::newRow("small straight") << "lblSmallStraightLbl" << "Small Straight...."
+                                    << "1-2-3-4, 2-3-4-5, or 3-4-5-6. (Score 30.)";
+    QTest::newRow("large straight") << "lblLargeStraightLbl" << "Large Straight..."
+                                    << "1-2-3-4-5 or 2-3-4-5-6. (Score 35.)";
+    QTest::newRow("tarno") << "lblTarnoLbl" << "Tarno................" << "Five of one die type. (Score 50.)";
+    QTest::newRow("chance") << "lblChanceLbl" << "Chance............." << "Score total of die showing.";
+}
+
+// The scoreboard's category names and their tooltips, as the player sees them.
+void tst_frmMain::scoreboardNamesAndTips()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    MakeWindow();
+    QWidget *label = Child(w.get(), control);
+    QCOMPARE(label->property("text").toString(), text);
+    QCOMPARE(label->toolTip(), tip);
 }
 
 void tst_frmMain::paintedControlsShowTheirStateAsProperties()

@@ -237,6 +237,11 @@ private slots:
     void play();
     void enterPlays_data();
     void enterPlays();
+    void enterInTheNameBoxAdds_data();
+    void enterInTheNameBoxAdds();
+    void accessKeys_data();
+    void accessKeys();
+    void accessKeysDoNotClash();
     void closeKeepsTheGame();
     void placedOverTheMainWindow();
     void rememberedPlayersSurviveARestart();
@@ -348,9 +353,9 @@ void tst_frmPlayers::windowAndControls()
     }
     QVERIFY(d.cboAddRemove->isEditable());
     QCOMPARE(d.cboAddRemove->toolTip(), QStringLiteral("Select player to remove, or enter name to add."));
-    QCOMPARE(d.cmdAdd->text(), QStringLiteral("Add"));
+    QCOMPARE(d.cmdAdd->text(), QStringLiteral("&Add"));
     QCOMPARE(d.cmdAdd->toolTip(), QStringLiteral("Add the player to the list."));
-    QCOMPARE(d.cmdRemove->text(), QStringLiteral("Remove"));
+    QCOMPARE(d.cmdRemove->text(), QStringLiteral("&Remove"));
     QCOMPARE(d.cmdRemove->toolTip(), QStringLiteral("Remove the selected player from the list."));
     QCOMPARE(d.cmdPlay->text(), QStringLiteral("&Play"));
     QCOMPARE(d.cmdPlay->toolTip(), QStringLiteral("Play with the currently selected players."));
@@ -637,7 +642,9 @@ void tst_frmPlayers::inputMethodText_data()
     QTest::addColumn<QString>("after");
     QTest::newRow("letter") << "y" << "Amy";
     QTest::newRow("hyphen") << "-" << "Am";
-    QTest::newRow("accented letter") << QString(QChar(0xE9)) << "Am";
+    QTest::newRow("accented letter") << QString(QChar(0xE9)) << QStringLiteral("Am\u00E9");
+    QTest::newRow("Cyrillic letter") << QString(QChar(0x0416)) << QStringLiteral("Am\u0416");
+    QTest::newRow("euro sign") << QString(QChar(0x20AC)) << "Am";
 }
 
 void tst_frmPlayers::inputMethodText()
@@ -976,21 +983,25 @@ void tst_frmPlayers::play()
 void tst_frmPlayers::enterPlays_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("in a row") << "cboPlayer(1)";
-    QTest::newRow("in the name box") << "cboAddRemove";
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("in a row") << "cboPlayer(1)" << "Dan";
+    // Nothing typed, nothing to add: the name box leaves Enter to Play.
+    QTest::newRow("in the empty name box") << "cboAddRemove" << "";
 }
 
-// Enter is the Play button's, also in the name box, which keeps its list.
+// Enter is the Play button's, in a row and in the empty name box, which
+// keeps its list.
 void tst_frmPlayers::enterPlays()
 {
     QFETCH(QString, control);
+    QFETCH(QString, typed);
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
     SetPlayerNames({"Amy", P2});
     frmPlayers d(nullptr);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.cboAddRemove->setEditText("Dan");
+    d.cboAddRemove->setEditText(typed);
     auto *box = qobject_cast<QComboBox *>(Child(&d, control));
     QWidget *target = box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : box;
     target->setFocus();
@@ -1000,6 +1011,96 @@ void tst_frmPlayers::enterPlays()
     QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", P2}));
     QCOMPARE(Items(d.cboAddRemove), QStringList{"Amy"});
     QCOMPARE(StoredRoster(), QStringList{"Amy"});
+}
+
+void tst_frmPlayers::enterInTheNameBoxAdds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<QString>("message"); // the title of the box shown, or ""
+    QTest::newRow("a new name") << "Dan" << QStringList{"Amy", "Dan"} << "";
+    QTest::newRow("a blank inside") << "Dan Lee" << QStringList{"Amy", "Dan Lee"} << "";
+    QTest::newRow("a name already kept") << "Amy" << QStringList{"Amy"} << "Tarno - Already Have Player";
+}
+
+// Enter typed in the name box adds the typed name, as Add does; the game is
+// not started and the name is not lost.
+void tst_frmPlayers::enterInTheNameBoxAdds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, roster);
+    QFETCH(QString, message);
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"Amy"}));
+    SetPlayerNames({"Amy", P2});
+    frmPlayers d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.cboAddRemove->setFocus();
+    QTRY_VERIFY(d.cboAddRemove->hasFocus());
+    // Typed key by key, as the player types it, then Enter.
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(d.cboAddRemove->currentText(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(Items(d.cboAddRemove), roster);
+    QCOMPARE(StoredRoster(), roster);
+    QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", P2}));
+    QCOMPARE(messages.asked.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(messages.asked.first().title, message);
+    // An added name is offered to the rows.
+    if (message.isEmpty())
+        QVERIFY(d.cboPlayer[1]->findText(typed) >= 0);
+}
+
+void tst_frmPlayers::accessKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("roster");
+    QTest::newRow("Alt+A adds") << int(Qt::Key_A) << "Dan" << QStringList{"Amy", "Bob", "Dan"};
+    QTest::newRow("Alt+R removes") << int(Qt::Key_R) << "Bob" << QStringList{"Amy"};
+}
+
+// Add and Remove have access keys, from anywhere in the dialog.
+void tst_frmPlayers::accessKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, roster);
+    ScriptedMessages messages;
+    messages.Answer(QMessageBox::Yes); // a removal asks first, if it does
+    QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
+    SetPlayerNames({"Amy", P2});
+    frmPlayers d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.cboAddRemove->setEditText(typed);
+    d.cboPlayer[0]->setFocus();
+    QTRY_VERIFY(d.cboPlayer[0]->hasFocus());
+    QTest::keyClick(d.cboPlayer[0], Qt::Key(key), Qt::AltModifier);
+    // The button's own animated click lands a moment later.
+    QTRY_COMPARE(StoredRoster(), roster);
+    QVERIFY(d.isVisible());
+}
+
+// Within the dialog no two controls share an access key.
+void tst_frmPlayers::accessKeysDoNotClash()
+{
+    QVERIFY(UseRoster(QStringList{"Amy"}));
+    frmPlayers d(nullptr);
+    QMap<QKeySequence, QString> seen;
+    for (const QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(!seen.contains(key), qPrintable(b->objectName() + " and " + seen.value(key)));
+        seen.insert(key, b->objectName());
+    }
+    QCOMPARE(seen.size(), 4);
 }
 
 void tst_frmPlayers::closeKeepsTheGame()

@@ -5,6 +5,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Scoring.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
@@ -258,11 +259,10 @@ void tst_help::helpFileIsReadAfreshEachTime()
 void tst_help::helpNamesEveryCategoryAndTopic_data()
 {
     QTest::addColumn<QString>("phrase");
-    // The thirteen categories by the captions the scoreboard gives them.
-    for (const char *caption : {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a Kind",
-                                "Four of a Kind", "Full House", "Small Straight", "Large Straight", "Tarno",
-                                "Chance"})
-        QTest::newRow(caption) << QString::fromLatin1(caption);
+    // The thirteen categories by the names the scoreboard gives them (a
+    // category renamed or added in the rule table must reach the help).
+    for (int k = 1; k <= 13; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("category %1").arg(k))) << Scoring::CategoryName(k);
     // The options by their menu captions, and the keys.
     for (const char *option : {"Remember Players", "Use Keyboard", "Show Scoring Preview", "Animate Rolling"})
         QTest::newRow(option) << QString::fromLatin1(option);
@@ -281,6 +281,7 @@ void tst_help::helpNamesEveryCategoryAndTopic_data()
 void tst_help::helpNamesEveryCategoryAndTopic()
 {
     QFETCH(QString, phrase);
+    QVERIFY(!phrase.isEmpty());
     // As the reader sees it: the text of the rendered page.
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);

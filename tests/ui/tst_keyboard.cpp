@@ -9,6 +9,9 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,6 +41,9 @@ private slots:
     void newGameFromTheCategoryCursorLeavesNoHighlight();
     void otherKeysAreLeftAlone();
     void wholeGameWithTheKeyboardOnly();
+    void noMenuHoldsTwoItemsOnOneAccessKey();
+    void accessKeysSwitchTheirOptionAtOnce_data();
+    void accessKeysSwitchTheirOptionAtOnce();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -388,3 +394,96 @@ void tst_keyboard::wholeGameWithTheKeyboardOnly()
 
 QTEST_MAIN(tst_keyboard)
 #include "tst_keyboard.moc"
+
+namespace {
+
+// The letter after a single '&' of a caption, upper-cased; none for "&&".
+QChar AccessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+// Every clash in the menu (the menu bar's own items too) and its submenus,
+// as "menu: key on A and B".
+void CollectClashes(const QString &where, const QList<QAction *> &items, QStringList &clashes)
+{
+    QHash<QChar, QString> seen;
+    for (QAction *a : items) {
+        if (a->isSeparator())
+            continue;
+        const QChar key = AccessKey(a->text());
+        if (!key.isNull()) {
+            if (seen.contains(key))
+                clashes << QStringLiteral("%1: %2 on \"%3\" and \"%4\"").arg(where, key, seen.value(key), a->text());
+            else
+                seen.insert(key, a->text());
+        }
+        if (QMenu *sub = a->menu())
+            CollectClashes(sub->title(), sub->actions(), clashes);
+    }
+}
+
+} // namespace
+
+void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey()
+{
+    const QList<QAction *> bar = w->menuBar()->actions();
+    QVERIFY(bar.size() >= 3);
+    int menus = 0, items = 0;
+    std::function<void(const QList<QAction *> &)> count = [&](const QList<QAction *> &list) {
+        for (QAction *a : list) {
+            items += !a->isSeparator();
+            if (a->menu()) {
+                ++menus;
+                count(a->menu()->actions());
+            }
+        }
+    };
+    count(bar);
+    QVERIFY2(menus >= 4, "the walk reaches the submenus"); // File, Options, Computer Strength, Help
+    QVERIFY(items >= 15);
+    QStringList clashes;
+    CollectClashes(QStringLiteral("menu bar"), bar, clashes);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+void tst_keyboard::accessKeysSwitchTheirOptionAtOnce_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QList<int>>("keys"); // after Alt+O, each to the open menu
+    QTest::newRow("Remember Players") << QStringLiteral("mnuRememberPlayers") << QList<int>{Qt::Key_R};
+    QTest::newRow("Use Keyboard") << QStringLiteral("mnuUseKeyboard") << QList<int>{Qt::Key_K};
+    QTest::newRow("Show Scoring Preview") << QStringLiteral("mnuScoringPreview") << QList<int>{Qt::Key_S};
+    QTest::newRow("Animate Rolling") << QStringLiteral("mnuAnimation") << QList<int>{Qt::Key_A};
+    QTest::newRow("Coach") << QStringLiteral("mnuCoach") << QList<int>{Qt::Key_C};
+    QTest::newRow("Computer Strength, Casual") << QStringLiteral("mnuCasual") << QList<int>{Qt::Key_T, Qt::Key_C};
+}
+
+// Alt+O opens Options through the window; the item's letter acts at once,
+// and the menus close.
+void tst_keyboard::accessKeysSwitchTheirOptionAtOnce()
+{
+    QFETCH(QString, item);
+    QFETCH(QList<int>, keys);
+    auto *option = w->findChild<QAction *>(item);
+    QVERIFY(option);
+    const bool before = option->isChecked();
+    QTest::keyClick(w->centralWidget(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() == w->mnuOptions);
+    for (int key : keys) {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key(key));
+    }
+    QCOMPARE(option->isChecked(), !before);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}

@@ -154,7 +154,7 @@ void tst_startup::menuTree()
     const Item items[] = {
         {"mnuNewGame", "&New Game", QKeySequence(Qt::Key_F3), false, false},
         {"mnuNewPlayers", "Change &Players...", {}, false, false},
-        {"mnuExit", "E&xit", {}, false, false},
+        {"mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), false, false},
         {"mnuRememberPlayers", "&Remember Players", {}, true, false},
         {"mnuUseKeyboard", "Use &Keyboard", QKeySequence(Qt::CTRL | Qt::Key_K), true, false},
         {"mnuScoringPreview", "Show &Scoring Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true, false},

@@ -1,0 +1,333 @@
+// Nothing cut off, in any language the game carries: every window in the
+// states that change a caption, with the longest names, shows each text
+// whole once the window has made room for it; in English with ordinary
+// names every window stays exactly as it is.
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+#include "../records/RecordsTestSupport.h"
+
+#include "game/Language.h"
+#include "game/Seams.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "records/frmHighScoreNotify.h"
+#include "records/frmHighScores.h"
+#include "records/frmPlayerResults.h"
+#include "records/frmSummary.h"
+#include "ui/Controls.h"
+#include "ui/Fit.h"
+#include "ui/HelpViewer.h"
+#include "ui/frmAbout.h"
+#include "ui/frmCoach.h"
+#include "ui/frmMain.h"
+#include "ui/frmNewGame.h"
+#include "ui/frmPlayers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+// Twelve characters, the most the name box takes, in wide letters.
+const QString LongName = QStringLiteral("WOLFGANG MAX");
+const QString WidestName = QStringLiteral("MMMMMMMMMMMM");
+
+QString Describe(const QList<Fit::Clip> &clipped)
+{
+    QStringList lines;
+    for (const Fit::Clip &c : clipped)
+        lines << QStringLiteral("%1 \"%2\" lacks %3 x %4 px")
+                     .arg(c.widget->objectName(), c.text)
+                     .arg(c.more.width())
+                     .arg(c.more.height());
+    return lines.join(QLatin1String("; "));
+}
+
+// Every control's place in the window, to tell whether anything moved.
+QStringList Geometry(const QWidget *window)
+{
+    QStringList places{QStringLiteral("window %1x%2").arg(window->width()).arg(window->height())};
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        const QRect g = w->geometry();
+        places << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+    }
+    return places;
+}
+
+void Seats(const QStringList &entries) { RecordsTest::NewGame(entries); }
+
+// A window in one state, made ready to be looked at.
+using Make = std::function<std::unique_ptr<QWidget>(frmMain &main)>;
+
+std::unique_ptr<QWidget> Results(const QString &seat, int score, int sessionHigh)
+{
+    Seats({seat});
+    modCommon::InitSessionStats();
+    modGlobalVars::CurrentPlayer = 1;
+    RecordsTest::SetTotal(1, score);
+    modGlobalVars::SessionStats(1).SessionHigh = qint16(sessionHigh);
+    modGlobalVars::SessionStats(1).SessionAverage = 150;
+    modGlobalVars::SessionStats(1).SessionGames = 1;
+    auto results = std::make_unique<frmPlayerResults>(nullptr);
+    results->ShowValues();
+    return results;
+}
+
+struct Case
+{
+    const char *name;
+    Make make;
+};
+
+const QList<Case> &Cases()
+{
+    static const QList<Case> cases = {
+        {"main window, first roll to come, long name",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({WidestName, LongName});
+             m.StartNewGame();
+             return nullptr;
+         }},
+        {"main window, between rolls with the keyboard",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             m.findChild<QAction *>(QStringLiteral("mnuUseKeyboard"))->setChecked(true);
+             ClickRoll(m);
+             FinishRoll(m);
+             return nullptr;
+         }},
+        {"main window, choosing a category",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             for (int roll = 0; roll < 3; ++roll) {
+                 ClickRoll(m);
+                 FinishRoll(m);
+             }
+             return nullptr;
+         }},
+        {"players dialog, eight rows",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({LongName, WidestName, "< Player 3 >", "< Computer >", "< Player 5 >", "< Player 6 >",
+                    "< Player 7 >", "< Player 8 >"});
+             return std::make_unique<frmPlayers>(&m);
+         }},
+        {"about box", [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(&m); }},
+        {"play another game", [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmNewGame>(&m); }},
+        {"results, a new session high",
+         [](frmMain &) -> std::unique_ptr<QWidget> { return Results(WidestName, 320, 200); }},
+        {"results, a new session low",
+         [](frmMain &) -> std::unique_ptr<QWidget> { return Results("< Player 1 >", 20, 100); }},
+        {"results, session average up",
+         [](frmMain &) -> std::unique_ptr<QWidget> { return Results(LongName, 200, 300); }},
+        {"high score name box",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             modGlobalVars::HighScoreName = WidestName;
+             return std::make_unique<frmHighScoreNotify>(&m);
+         }},
+        {"high scores list",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             auto list = std::make_unique<frmHighScores>(&m);
+             // The names and dates the list can show, widest first.
+             for (int i = 0; i < frmHighScores::Lines; ++i) {
+                 RecordsTest::Lbl(list.get(), QStringLiteral("lblPlayerName(%1)").arg(i))
+                     ->SetCaption(i % 2 ? LongName : WidestName);
+                 RecordsTest::Lbl(list.get(), QStringLiteral("lblDate(%1)").arg(i))
+                     ->SetCaption(frmHighScores::FormatDate(QDate(2026, 1 + i, 28)));
+             }
+             return list;
+         }},
+        {"scoring summary, eight players",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({WidestName, LongName, "< Player 3 >", "< Computer >", "< Player 5 >", "< Player 6 >",
+                    "< Player 7 >", "< Player 8 >"});
+             for (int p = 1; p <= 8; ++p)
+                 RecordsTest::SetTotal(p, 1375);
+             return std::make_unique<frmSummary>(&m);
+         }},
+        {"help window",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             auto *help = new frmHelp(nullptr);
+             help->ShowContents(QString());
+             Q_UNUSED(m);
+             return std::unique_ptr<QWidget>(help);
+         }},
+    };
+    return cases;
+}
+
+} // namespace
+
+class tst_fit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Fit::Install(); }
+    void init() { m_doubles.MakeDoubles(); }
+    void cleanup()
+    {
+        Language::Install(QString());
+        m_doubles.DropDoubles();
+    }
+
+    void everyWindowShowsEveryText_data();
+    void everyWindowShowsEveryText();
+    void englishWindowsStayAsTheyAre_data();
+    void englishWindowsStayAsTheyAre();
+    void roomIsMadeWhereTheTextNeedsIt_data();
+    void roomIsMadeWhereTheTextNeedsIt();
+    void aLongerCaptionLaterGrowsTheWindow();
+
+private:
+    GameDoubles m_doubles;
+};
+
+void tst_fit::everyWindowShowsEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("index");
+    // Every language the game carries, found as the game finds them, so a
+    // new translation is checked without a line here.
+    const QStringList languages = QStringList{QString()} + Language::Available();
+    for (const QString &language : languages) {
+        for (int i = 0; i < Cases().size(); ++i)
+            QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), Cases().at(i).name)
+                << language << i;
+    }
+}
+
+void tst_fit::everyWindowShowsEveryText()
+{
+    QFETCH(QString, language);
+    QFETCH(int, index);
+    QVERIFY(Language::Install(language));
+    auto main = std::make_unique<frmMain>();
+    main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    main->show();
+    std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
+    QWidget *shown = window ? window.get() : main.get();
+    shown->show();
+    QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
+    // The coach follows the game in its own window.
+    if (frmCoach *coach = main->Coach())
+        QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
+    window.reset();
+    main.reset();
+}
+
+void tst_fit::englishWindowsStayAsTheyAre_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<int> ordinary = {2, 4, 5, 7, 12};
+    for (int i : ordinary)
+        QTest::addRow("%s", Cases().at(i).name) << i;
+}
+
+void tst_fit::englishWindowsStayAsTheyAre()
+{
+    // English captions and ordinary names already fit: making room moves nothing.
+    QFETCH(int, index);
+    auto main = std::make_unique<frmMain>();
+    main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
+    QWidget *looked = window ? window.get() : main.get();
+    const QStringList before = Geometry(looked);
+    QVERIFY(!Fit::Grow(looked));
+    QCOMPARE(Geometry(looked), before);
+}
+
+void tst_fit::roomIsMadeWhereTheTextNeedsIt_data()
+{
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<int>("lack"); // pixels the caption lacks
+    QTest::newRow("one line, a little") << false << 1;
+    QTest::newRow("one line, much") << false << 57;
+    QTest::newRow("broken into lines") << true << 0;
+}
+
+void tst_fit::roomIsMadeWhereTheTextNeedsIt()
+{
+    QFETCH(bool, wrapped);
+    QFETCH(int, lack);
+    // A window: a label inside a frame, a label left of it, one right of and
+    // below it, one below it, and a line across under them all.
+    QWidget window;
+    window.setFixedSize(300, 200);
+    auto *frame = new CaptionFrame(&window, QStringLiteral("F"));
+    frame->setGeometry(10, 10, 200, 100);
+    auto *left = new CaptionLabel(frame, QStringLiteral("a"));
+    left->setGeometry(5, 20, 40, 17);
+    // Captions set on making, so that nothing makes room before Grow is asked.
+    const QFontMetrics fm(frame->font());
+    QString text = QStringLiteral("word word word word word word word");
+    if (!wrapped) {
+        // A caption just `lack` pixels wider than the label.
+        text = QStringLiteral("i");
+        while (fm.horizontalAdvance(text) < 60 + lack)
+            text += QLatin1Char('i');
+    }
+    auto *label = new CaptionLabel(frame, text);
+    label->setGeometry(50, 20, wrapped ? 60 : fm.horizontalAdvance(text) - lack, 17);
+    label->SetWordWrap(wrapped);
+    auto *right = new CaptionLabel(&window, QStringLiteral("b"));
+    right->setGeometry(230, 60, 40, 17);
+    auto *below = new CaptionLabel(&window, QStringLiteral("c"));
+    below->setGeometry(10, 150, 40, 17);
+    auto *line = new RuleLine(&window, 0, 1800, 4500, 1800, Qt::black);
+
+    const int labelWidth = label->width();
+    const int need = wrapped ? fm.boundingRect(QRect(0, 0, labelWidth, 10000), Qt::TextWordWrap, label->Caption()).height() - 17
+                             : lack;
+    QVERIFY(need > 0);
+    QVERIFY(!label->CaptionFits());
+
+    QVERIFY(Fit::Grow(&window));
+    QVERIFY(label->CaptionFits());
+    QVERIFY(Fit::Clipped(&window).isEmpty());
+    // What lies across the strip opened grows with it: the label beside a
+    // caption that needs more lines is as tall as it.
+    QCOMPARE(left->geometry(), QRect(5, 20, 40, wrapped ? 17 + need : 17));
+    if (!wrapped) {
+        QCOMPARE(label->geometry(), QRect(50, 20, labelWidth + need, 17));
+        QCOMPARE(frame->geometry(), QRect(10, 10, 200 + need, 100));
+        QCOMPARE(right->geometry(), QRect(230 + need, 60, 40, 17));
+        QCOMPARE(below->geometry(), QRect(10, 150, 40, 17));
+        QCOMPARE(window.size(), QSize(300 + need, 200));
+        QCOMPARE(line->X2(), 4500 + Twips::FromPx(need));
+        QCOMPARE(line->Y1(), 1800);
+    } else {
+        QCOMPARE(label->geometry(), QRect(50, 20, labelWidth, 17 + need));
+        QCOMPARE(frame->geometry(), QRect(10, 10, 200, 100 + need));
+        QCOMPARE(right->geometry(), QRect(230, 60 + need, 40, 17));
+        QCOMPARE(below->geometry(), QRect(10, 150 + need, 40, 17));
+        QCOMPARE(window.size(), QSize(300, 200 + need));
+        QCOMPARE(line->Y1(), 1800 + Twips::FromPx(need));
+        QCOMPARE(line->X2(), 4500);
+    }
+}
+
+void tst_fit::aLongerCaptionLaterGrowsTheWindow()
+{
+    // The results' comment is set after the window is made: the window makes
+    // room the moment the caption changes, whatever the language.
+    QWidget window;
+    window.setFixedSize(200, 50);
+    auto *label = new CaptionLabel(&window, QStringLiteral("short"));
+    label->setGeometry(10, 10, 100, 17);
+    window.show();
+    QCOMPARE(window.width(), 200);
+    const QString longer = QStringLiteral("a caption longer than its label can show");
+    label->SetCaption(longer);
+    QVERIFY(label->CaptionFits());
+    QCOMPARE(window.width(), 200 + label->fontMetrics().horizontalAdvance(longer) - 100);
+}
+
+QTEST_MAIN(tst_fit)
+#include "tst_fit.moc"
