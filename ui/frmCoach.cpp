@@ -136,6 +136,17 @@ private:
 
 namespace {
 
+// A label that changes its words at each move keeps the room of its usual
+// lines, shown or hidden, so that the window's layout stays as it is and
+// only the label is painted again.
+void KeepRoom(QLabel *label, int lines)
+{
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing() + 2 * label->margin());
+}
+
 // Room for a column's widest text, so that the header never measures rows:
 // that would go through every row of the list at each change.
 int ColumnWidth(const QWidget *list, const QStringList &texts)
@@ -198,6 +209,7 @@ void frmCoach::Build()
     lblCoachStatus = new QLabel(this);
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
     lblCoachStatus->setWordWrap(true);
+    KeepRoom(lblCoachStatus, 3);
     // The advice itself: Tab reaches it, and a screen reader reads it there.
     lblCoachStatus->setFocusPolicy(Qt::StrongFocus);
     lblCoachStatus->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -215,6 +227,7 @@ void frmCoach::Build()
 
     lblCoachOptions = new QLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
+    KeepRoom(lblCoachOptions, 1);
     layout->addWidget(lblCoachOptions);
     lvwCoachOptions = MakeList(this, "lvwCoachOptions", tr("Options"));
     lvwCoachOptions->setColumnCount(3);
@@ -238,6 +251,9 @@ void frmCoach::Build()
     lblCoachSetup = new QLabel(this);
     lblCoachSetup->setObjectName(QStringLiteral("lblCoachSetup"));
     lblCoachSetup->setWordWrap(true);
+    // Its room stays when it hides, so that nothing below it moves (and is
+    // painted again) each time the turn goes from dice to categories.
+    KeepRoom(lblCoachSetup, 2);
     layout->addWidget(lblCoachSetup);
 
     lblCoachLog = new QLabel(this);
@@ -263,6 +279,7 @@ void frmCoach::Build()
     lblCoachTotal = new QLabel(this);
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
     lblCoachTotal->setWordWrap(true);
+    KeepRoom(lblCoachTotal, 2);
     layout->addWidget(lblCoachTotal);
 
     cmdCoachSay = new QPushButton(tr("&Say Advice"), this);

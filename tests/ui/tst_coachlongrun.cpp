@@ -74,6 +74,9 @@ void tst_coachlongrun::cleanup()
 
 void tst_coachlongrun::memoryStaysFlatOverFiftyGames()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the address sanitizer holds freed memory back, so the resident set says nothing of the game's own");
+#endif
     constexpr int Games = 50;
     constexpr int Settled = 5;        // the game after which the figure is taken
     constexpr qint64 AllowedKiB = 1024;
