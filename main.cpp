@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "game/Language.h"
+#include "game/Solver.h"
+#include "game/SolverCache.h"
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
 #include "ui/Fit.h"
@@ -17,6 +19,8 @@ int main(int argc, char *argv[])
     // Every window grows where a caption needs more room than it has.
     Fit::Install();
     frmMain::ApplyApplicationFont();
+    // The solved table is kept between runs; the first advice then comes at once.
+    Solve::Solver::setInstanceCacheFile(&Solve::SolverCache::DefaultFile);
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
     frmMain window;

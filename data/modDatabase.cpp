@@ -209,13 +209,16 @@ QVariant ToStored(const QVariant &value)
     return value;
 }
 
-// SQLITE_BUSY and SQLITE_LOCKED, also in their extended forms.
+} // namespace
+
 bool IsBusy(const QSqlError &error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
 }
+
+namespace {
 
 bool Checked(QSqlQuery &query, bool ran)
 {

@@ -8,6 +8,7 @@
 // Text of one fixed form sorts chronologically, so ORDER BY works on it.
 
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,11 @@ OpenFailure LastOpenFailure();
 QString FailureCause(OpenFailure failure);
 // The data file's name as the player knows it (its full path).
 QString DataFileName();
+
+// Whether a refusal is another program (or statement) holding the file:
+// SQLITE_BUSY or SQLITE_LOCKED, also in their extended forms. Those alone
+// are worth waiting for.
+bool IsBusy(const QSqlError &error);
 
 // How long one piece of work waits for another program that holds the file
 // (a second copy of the game, a backup, sqlite3 in a terminal): the opening

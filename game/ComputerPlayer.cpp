@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr unsigned AllDice = 0x1F;
@@ -28,6 +29,7 @@ ComputerPlayer::ComputerPlayer(TurnModel *model, QObject *parent)
     connect(m_timer, &QTimer::timeout, this, &ComputerPlayer::Step);
     connect(m_model, &TurnModel::turnStarted, this, &ComputerPlayer::OnTurnStarted);
     connect(m_model, &TurnModel::rollFinished, this, &ComputerPlayer::OnRollFinished);
+    connect(m_model, &TurnModel::categoryChosen, this, [this] { m_afterEntry = true; });
 
     m_expert.policy = std::make_shared<Computer::ExpertPolicy>();
     // The solve starts when an Expert first has to decide and takes about a
@@ -55,9 +57,29 @@ ComputerPlayer::Player &ComputerPlayer::Active()
 
 ComputerPlayer::Pace ComputerPlayer::CurrentPace() const
 {
-    if (m_model->OptionOn(TurnModel::Animation) || (m_listenerPresent && m_listenerPresent()))
+    if (m_skipping)
+        return Pace{0, 0, 0};
+    if (m_paceChoice == PaceChoice::Slow)
+        return SlowPace;
+    // A listener needs the time to hear each decision.
+    if (m_listenerPresent && m_listenerPresent())
         return AnimatedPace;
-    return QuickPace;
+    if (m_paceChoice == PaceChoice::Fast)
+        return FastPace;
+    return m_model->OptionOn(TurnModel::Animation) ? AnimatedPace : QuickPace;
+}
+
+void ComputerPlayer::SkipToPerson()
+{
+    if (!ComputerTurn() || Paused())
+        return;
+    m_skipping = true;
+    // A roll under way ends now; the next move follows at once.
+    if (m_model->RollPhase() != 0) {
+        m_model->FinishRoll();
+        return; // the finished roll schedules the next step
+    }
+    Schedule(0);
 }
 
 bool ComputerPlayer::ComputerTurn() const { return modCommon::IsComputer(m_model->CurrentPlayer()); }
@@ -74,6 +96,7 @@ void ComputerPlayer::Stop()
 {
     m_timer->stop();
     m_plan = -1;
+    m_skipping = false;
 }
 
 void ComputerPlayer::Pause()
@@ -100,7 +123,9 @@ void ComputerPlayer::OnTurnStarted()
 {
     // Whatever the last turn left undone is dropped: a new turn, perhaps of
     // a new game, begins here.
+    const bool skipping = m_skipping;
     Stop();
+    m_skipping = skipping;
     m_strength = m_nextStrength;
     // An Expert at the table starts the solver early, so that its first
     // decision finds it ready.
@@ -112,8 +137,14 @@ void ComputerPlayer::OnTurnStarted()
             }
         }
     }
+    // Skipping ends where a person takes the turn, and with a new game (a
+    // turn that no entry led to).
+    const bool afterEntry = std::exchange(m_afterEntry, false);
+    if (!ComputerTurn() || !afterEntry)
+        m_skipping = false;
+    const Pace pace = CurrentPace();
     if (ComputerTurn() && !Paused())
-        Schedule(CurrentPace().decision);
+        Schedule(afterEntry ? qMax(pace.decision, pace.entry) : pace.decision);
 }
 
 void ComputerPlayer::OnRollFinished()
@@ -187,6 +218,6 @@ void ComputerPlayer::Roll()
 {
     // Accepting finishes at once by itself; a roll runs on the model's timer.
     m_model->RollOrAccept();
-    if (m_instantRolls && m_model->RollPhase() != 0)
+    if ((m_instantRolls || m_skipping) && m_model->RollPhase() != 0)
         m_model->FinishRoll();
 }

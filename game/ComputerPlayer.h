@@ -41,10 +41,19 @@ public:
     {
         int move = 250;     // between two dice moved
         int decision = 600; // before rolling, accepting or choosing
+        // Before the first move of a turn that follows an entry: the board
+        // shows that entry meanwhile.
+        int entry = 1500;
     };
-    static constexpr Pace AnimatedPace{250, 600};
+    static constexpr Pace AnimatedPace{250, 600, 1500};
     // With Animate Rolling off everything goes quicker.
-    static constexpr Pace QuickPace{100, 100};
+    static constexpr Pace QuickPace{100, 100, 600};
+    // The pace the player picks: Normal is the two above.
+    static constexpr Pace SlowPace{500, 1200, 2500};
+    static constexpr Pace FastPace{50, 50, 400};
+    enum class PaceChoice { Slow, Normal, Fast };
+    void SetPaceChoice(PaceChoice choice) { m_paceChoice = choice; }
+    PaceChoice CurrentPaceChoice() const { return m_paceChoice; }
 
     explicit ComputerPlayer(TurnModel *model, QObject *parent = nullptr);
     ~ComputerPlayer() override;
@@ -70,6 +79,11 @@ public:
     bool ComputerTurn() const;
     // The timer waiting for the next move runs.
     bool Waiting() const;
+
+    // Plays the computer's seats without a pause, every roll ended at once,
+    // until a person's turn begins. Only while a computer's seat has the turn.
+    void SkipToPerson();
+    bool Skipping() const { return m_skipping; }
 
     void Stop();
     void Pause();
@@ -114,6 +128,10 @@ private:
     Strength m_strength = Strength::Expert;
     Strength m_nextStrength = Strength::Expert;
     double m_paceScale = 1.0;
+    PaceChoice m_paceChoice = PaceChoice::Normal;
+    bool m_skipping = false;
+    // The turn starting follows an entry (not a new game's first turn).
+    bool m_afterEntry = false;
     std::function<bool()> m_listenerPresent;
     bool m_instantRolls = false;
     int m_paused = 0;

@@ -1,5 +1,7 @@
 #include "game/Solver.h"
 
+#include "game/SolverCache.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -195,8 +197,6 @@ Solver::Solver(RuleSet rules)
     m_outOfPlay = std::uint16_t(kAll & ~m_rules.inPlay);
     for (int k = 1; k <= kCategories; ++k) {
         const CategoryRule &rule = m_rules.categories[std::size_t(k - 1)];
-        if (rule.left && (m_rules.inPlay & Bit(k)))
-            m_leftCategory[rule.face] = k;
         for (int r = 0; r < DiceSets::kRolls; ++r) {
             const RollPoints p = m_rules.rollPoints(k, sets.counts[std::size_t(DiceSets::kFirstRoll + r)]);
             m_points[std::size_t(k - 1)][std::size_t(r)] = p;
@@ -248,6 +248,11 @@ Solver::~Solver()
 
 namespace {
 std::atomic<bool> g_instanceBuilt{false};
+std::function<QString()> &InstanceCacheFile()
+{
+    static std::function<QString()> file;
+    return file;
+}
 } // namespace
 
 Solver &Solver::instance()
@@ -259,6 +264,8 @@ Solver &Solver::instance()
     return solver;
 }
 
+void Solver::setInstanceCacheFile(std::function<QString()> file) { InstanceCacheFile() = std::move(file); }
+
 bool Solver::instanceBuilt() { return g_instanceBuilt.load(std::memory_order_relaxed); }
 
 void Solver::solveAsync()
@@ -266,13 +273,21 @@ void Solver::solveAsync()
     std::lock_guard lock(m_startMutex);
     if (m_worker.joinable() || ready())
         return;
+    if (m_cacheFile.isEmpty() && instanceBuilt() && this == &instance() && InstanceCacheFile())
+        m_cacheFile = InstanceCacheFile()();
     m_worker = std::thread([this] {
-        solve(0, [this](int percent) {
-            m_progress.store(percent, std::memory_order_relaxed);
-            emit m_signals.progressChanged(percent);
-        });
-        if (m_cancel)
-            return;
+        if (readCache()) {
+            m_progress.store(100, std::memory_order_relaxed);
+            emit m_signals.progressChanged(100);
+        } else {
+            solve(0, [this](int percent) {
+                m_progress.store(percent, std::memory_order_relaxed);
+                emit m_signals.progressChanged(percent);
+            });
+            if (m_cancel)
+                return;
+            writeCache();
+        }
         {
             std::lock_guard doneLock(m_doneMutex);
             m_ready.store(true, std::memory_order_release);
@@ -606,6 +621,83 @@ void Solver::solve(int threads, const std::function<void(int)> &progress)
         solveBatch(states, n, w);
     });
     m_progress = 100;
+    m_origin.store(Origin::Solved, std::memory_order_release);
+}
+
+bool Solver::readCache()
+{
+    if (m_cacheFile.isEmpty())
+        return false;
+    m_fingerprint = SolverCache::Fingerprint(*this);
+    if (SolverCache::Read(m_cacheFile, m_fingerprint, m_table) != SolverCache::ReadResult::Read)
+        return false;
+    // Whole and of these rules by its header; of this solver only if its
+    // own states agree with it.
+    if (!checkTable(256)) {
+        std::fill(m_table.begin(), m_table.end(), 0.0f);
+        return false;
+    }
+    m_origin.store(Origin::Cache, std::memory_order_release);
+    return true;
+}
+
+void Solver::writeCache()
+{
+    if (!m_cacheFile.isEmpty())
+        SolverCache::Write(m_cacheFile, m_fingerprint, m_table); // without it the next run solves again
+}
+
+bool Solver::checkTable(int samples)
+{
+    const int box = m_rules.fiveOfAKindBox;
+    const bool boxInPlay = m_rules.inPlay & Bit(box);
+    std::vector<State> states;
+    std::uint32_t seed = 20261219u;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int tries = 0; int(states.size()) < samples && tries < samples * 20; ++tries) {
+        // Every fourth from the last two turns, where a wrong table shows first.
+        std::uint16_t filled = std::uint16_t((next() & kAll) | m_outOfPlay);
+        if (tries % 4 == 0) {
+            filled = kAll;
+            for (int open = 1 + int(next() % 2); open > 0; --open)
+                filled = std::uint16_t(filled & ~Bit(1 + int(next() % kCategories)));
+            filled |= m_outOfPlay;
+        }
+        if (filled == kAll)
+            continue;
+        const std::uint64_t reach = m_reachLeft[filled & 63u];
+        const int sums = std::popcount(reach);
+        int pick = int(next() % unsigned(sums));
+        int left = 0;
+        for (; left < 64; ++left) {
+            if ((reach >> left) & 1u) {
+                if (pick-- == 0)
+                    break;
+            }
+        }
+        const bool holds = boxInPlay && (filled & Bit(box)) && (next() & 1u);
+        states.push_back(State{filled, left, holds});
+    }
+    // Later states first: each is recomputed from states still as read.
+    std::stable_sort(states.begin(), states.end(), [](const State &a, const State &b) {
+        return std::popcount(a.filled) > std::popcount(b.filled);
+    });
+    const auto w = std::make_unique<Work>();
+    for (std::size_t from = 0; from < states.size(); from += kLanes) {
+        const int n = int(std::min<std::size_t>(kLanes, states.size() - from));
+        float before[kLanes];
+        for (int i = 0; i < n; ++i)
+            before[i] = m_table[index(states[from + std::size_t(i)])];
+        solveBatch(&states[from], n, *w);
+        for (int i = 0; i < n; ++i) {
+            if (m_table[index(states[from + std::size_t(i)])] != before[i])
+                return false;
+        }
+    }
+    return true;
 }
 
 void Solver::solveSecondMoment(int threads)

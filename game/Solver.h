@@ -15,6 +15,7 @@
 #include "game/Scoring.h"
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <atomic>
@@ -112,6 +113,21 @@ public:
     // never the GUI thread).
     void waitUntilReady();
 
+    // Keeps the table in that file between runs (SolverCache): solveAsync
+    // reads it from there when the file holds this solver's table whole, and
+    // otherwise solves and writes it. Before solveAsync; empty: no file.
+    void setCacheFile(const QString &file) { m_cacheFile = file; }
+    // The file instance() keeps its table in, asked for when it first
+    // solves (the program names the platform's cache location; tests none).
+    static void setInstanceCacheFile(std::function<QString()> file);
+    enum class Origin { None, Solved, Cache };
+    // Where the table came from (None until ready).
+    Origin origin() const { return m_origin.load(std::memory_order_acquire); }
+    // Recomputes that many reachable states (chosen by a fixed sequence, the
+    // last turns' first) from the table's own later states; true when each
+    // matches what the table holds. A table read from a file must pass.
+    bool checkTable(int samples);
+
     // Solves every reachable state on this thread and threads - 1 helpers
     // (0: one per core). progress(percent) is called from the solving threads.
     void solve(int threads = 0, const std::function<void(int)> &progress = {});
@@ -169,10 +185,11 @@ private:
     double solveSquare(const State &s, Work &w) const;
     template<class F>
     void forEachLevel(int threads, const std::function<void(int)> &progress, F &&perState);
+    bool readCache();
+    void writeCache();
 
     RuleSet m_rules;
     std::uint16_t m_outOfPlay = 0;
-    int m_leftCategory[7]{};        // face -> category number, 0 if none in play
     std::array<std::array<RollPoints, DiceSets::kRolls>, kCategories> m_points{}; // from the rule table
     alignas(16) std::array<std::array<double, DiceSets::kRolls>, kCategories> m_baseValue{};
     std::array<std::array<std::uint8_t, 6>, kCategories> m_leftScore{}; // Left box: its score by the face's count
@@ -181,6 +198,10 @@ private:
     std::array<std::uint64_t, 64> m_reachLeft{}; // Left boxes filled (bits) -> reachable sums
     std::vector<float> m_table;
     std::vector<float> m_square;
+
+    QString m_cacheFile;
+    std::uint64_t m_fingerprint = 0;
+    std::atomic<Origin> m_origin{Origin::None};
 
     std::atomic<bool> m_ready{false};
     std::atomic<bool> m_cancel{false};

@@ -241,6 +241,8 @@ void TurnModel::PutDie(int i, bool keep)
     const Batch batch(this);
     if (!m_keepRollShown)
         return;
+    if (DieKept(i) != keep)
+        ++m_moves;
     m_dieTop[std::size_t(i)] = keep ? KeepRow : RollRow;
     UpdateRollButton();
 }
@@ -269,6 +271,7 @@ void TurnModel::RollOrAccept()
     if (m_rollPhase != 0)
         return;
     if (!m_accept) {
+        ++m_moves;
         m_animationTick = 0;
         m_rollEnabled = false;
         if (OptionOn(UseKeyboard))
@@ -287,6 +290,8 @@ void TurnModel::RollOrAccept()
     const bool person = !modCommon::IsComputer(CurrentPlayer());
     if (person && m_hooks.confirmAccept && !Outside(m_hooks.confirmAccept))
         return;
+    ++m_moves;
+    m_accepted = true;
     m_rollEnabled = false;
     m_diceEnabled = false;
     if (OptionOn(UseKeyboard))
@@ -411,6 +416,8 @@ void TurnModel::RollFinished()
 {
     const Batch batch(this);
     ++m_rollCount;
+    if (!m_accepted)
+        m_rollsMade = m_rollCount;
     if (m_rollCount < 3) {
         m_rollEnabled = true;
         m_diceEnabled = true;
@@ -493,6 +500,8 @@ void TurnModel::StartTurn()
     m_pleaseRollText = tr("%1's turn. Please roll.").arg(modCommon::PlayerDisplayName(modGlobalVars::CurrentPlayer));
     m_pleaseRollShown = true;
     m_rollCount = 0;
+    m_rollsMade = 0;
+    m_accepted = false;
     Changed();
     Outside([&] { emit turnStarted(); });
 }
@@ -599,6 +608,19 @@ bool TurnModel::AnyOpenCategoryScores() const
     return false;
 }
 
+qint16 TurnModel::Round() const
+{
+    const qint16 seat = modGlobalVars::CurrentPlayer;
+    if (seat < 1 || seat > ScoreSheet.UBound())
+        return 1;
+    int filled = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (ScoreSheet(seat, slot) != -1)
+            ++filled;
+    }
+    return qint16(qMin(filled + 1, 13));
+}
+
 bool TurnModel::PlayerSheetFull() const
 {
     for (int slot = 1; slot <= 13; ++slot) {
@@ -623,6 +645,7 @@ void TurnModel::ChooseCategory(qint16 k)
         UnhighlightCategory();
     m_keyCursor = 2;
     qint16 &seat = modGlobalVars::CurrentPlayer;
+    ++m_moves;
     ScoreSheet(seat, k) = score;
     ScoreSheet(seat, 14) = qint16(ScoreSheet(seat, 14) + bonus);
     Changed();

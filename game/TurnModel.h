@@ -105,6 +105,14 @@ public:
     qint32 RollPhase() const { return m_rollPhase; } // 0 idle, 1 gather, 2 shake, 3 spread, 4 lift
     qint16 AnimationTick() const { return m_animationTick; }
     qint16 RollCount() const { return m_rollCount; } // rolls of this turn, 0..3
+    // The rolls the player has made this turn, 0..3: an accepted roll is
+    // none (RollCount counts it as the rest of the turn's rolls).
+    qint16 RollsMade() const { return m_rollsMade; }
+    // The round of the game, 1..13: the current seat's filled categories + 1.
+    qint16 Round() const;
+    // Moves made in the game so far (a roll started, a roll accepted, a die
+    // moved, a category entered): a view can tell that a move was made.
+    quint32 Moves() const { return m_moves; }
     // A die index 0..4 while the player rolls, a category 1..13 while choosing.
     qint16 KeyCursor() const { return m_keyCursor; }
     void SetKeyCursor(qint16 cursor) { m_keyCursor = cursor; Changed(); }
@@ -287,6 +295,9 @@ private:
     qint32 m_rollPhase = 0;
     qint16 m_animationTick = 0;
     qint16 m_rollCount = 0;
+    qint16 m_rollsMade = 0;
+    bool m_accepted = false;
+    quint32 m_moves = 0;
     qint16 m_keyCursor = 2;
 
     bool m_rollEnabled = true;

@@ -173,5 +173,15 @@ int main(int argc, char *argv[])
     QApplication::setPalette(light);
     QCoreApplication::processEvents();
     saveCoach("13-coach-categories");
+
+    // The board's round, roll and Left captions on a dark desktop.
+    w.mnuCoach->trigger();
+    w.Turn().ChooseCategory(4);
+    roll();
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    save(&w, "14-board-dark");
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
     return 0;
 }

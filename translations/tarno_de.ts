@@ -879,6 +879,34 @@ Sind Sie mit dem Wurf zufrieden?</translation>
         <source>Take a zero?</source>
         <translation>Eine Null eintragen?</translation>
     </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>Skip to my turn</source>
+        <translation>Zu meinem Zug springen</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>Runde %1/%2</translation>
+    </message>
+    <message>
+        <source>Roll %1 of %2</source>
+        <translation>Wurf %1 von %2</translation>
+    </message>
+    <message>
+        <source>Left %1 of %2</source>
+        <translation>Links %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>

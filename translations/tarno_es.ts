@@ -879,6 +879,34 @@ Are you satisfied with the roll?</source>
         <source>Take a zero?</source>
         <translation>¿Anotar un cero?</translation>
     </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lento</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rápido</translation>
+    </message>
+    <message>
+        <source>Skip to my turn</source>
+        <translation>Saltar a mi turno</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>Ronda %1/%2</translation>
+    </message>
+    <message>
+        <source>Roll %1 of %2</source>
+        <translation>Tirada %1 de %2</translation>
+    </message>
+    <message>
+        <source>Left %1 of %2</source>
+        <translation>Izda. %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>

@@ -879,6 +879,34 @@ Are you satisfied with the roll?</source>
         <source>Take a zero?</source>
         <translation>Marquer un zéro ?</translation>
     </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lent</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
+    </message>
+    <message>
+        <source>Skip to my turn</source>
+        <translation>Passer à mon tour</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>Manche %1/%2</translation>
+    </message>
+    <message>
+        <source>Roll %1 of %2</source>
+        <translation>Lancer %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Left %1 of %2</source>
+        <translation>Gauche %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>

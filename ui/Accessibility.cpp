@@ -268,7 +268,7 @@ std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible:
 // invisible and unnamed.
 bool IsDecoration(const QWidget *w)
 {
-    if (qobject_cast<const RuleLine *>(w))
+    if (qobject_cast<const RuleLine *>(w) || w->property("tarnoDecoration").toBool())
         return true;
     const frmMain *m = MainOf(w);
     return m && StateOf(m) && Identify(m, w).kind == MainControl::Decoration;

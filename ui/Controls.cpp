@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Palette {
 QColor Color(int index)
@@ -141,6 +142,14 @@ void CaptionLabel::SetForeRgb(const QColor &colour)
     Changed();
 }
 
+void CaptionLabel::SetBackRgb(const QColor &colour)
+{
+    if (colour == m_backRgb)
+        return;
+    m_backRgb = colour;
+    Changed();
+}
+
 void CaptionLabel::SetWordWrap(bool wrap)
 {
     if (wrap == m_wordWrap)
@@ -177,7 +186,7 @@ bool CaptionLabel::MarkShown() const
 QColor CaptionLabel::PaintedBackColor() const
 {
     if (m_opaque || MarkShown())
-        return Palette::Color(m_backColor);
+        return BackRgb();
     // Transparent: the window's own background, or the coloured ground of
     // a container that paints one (the dice tray).
     return palette().color(QPalette::Window);
@@ -252,7 +261,7 @@ void CaptionLabel::paintEvent(QPaintEvent *)
 void CaptionLabel::Draw(QPainter &p, const QRect &r) const
 {
     if (m_opaque || MarkShown())
-        p.fillRect(r, Palette::Color(m_backColor));
+        p.fillRect(r, BackRgb());
     if (m_borderStyle == 1) {
         p.setPen(QPen(Palette::Color(Palette::Black), 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -322,6 +331,28 @@ void CaptionFrame::CaptionsChanged()
     update();
 }
 
+QRect CaptionFrame::CaptionRect() const
+{
+    if (m_caption.isEmpty())
+        return QRect();
+    const QFontMetrics fm(font());
+    return QRect(6, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+}
+
+void CaptionFrame::mousePressEvent(QMouseEvent *event)
+{
+    m_captionPressed = event->button() == Qt::LeftButton && CaptionRect().contains(event->position().toPoint());
+    event->accept();
+}
+
+void CaptionFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool pressed = std::exchange(m_captionPressed, false);
+    if (pressed && event->button() == Qt::LeftButton && CaptionRect().contains(event->position().toPoint()))
+        emit captionClicked();
+    event->accept();
+}
+
 void CaptionFrame::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
@@ -380,9 +411,7 @@ void CaptionFrame::paintEvent(QPaintEvent *event)
         p.drawPixmap(0, 0, m_fixed);
     }
     if (!m_caption.isEmpty()) {
-        const QFontMetrics fm(font());
-        const int textWidth = fm.horizontalAdvance(m_caption);
-        const QRect textBox(6, 0, textWidth + 4, fm.height());
+        const QRect textBox = CaptionRect();
         if (!event->region().intersects(textBox))
             return;
         p.fillRect(textBox, palette().color(QPalette::Window));

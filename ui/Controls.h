@@ -80,10 +80,12 @@ public:
     int ForeColor() const { return m_foreColor; }
     void SetForeColor(int paletteIndex);
     void SetForeRgb(const QColor &colour); // for labels on a coloured background
+    // A ground outside the palette while opaque (an invalid colour: the back colour).
+    void SetBackRgb(const QColor &colour);
     void SetWordWrap(bool wrap);
     bool WordWrap() const { return m_wordWrap; }
     // The colours as painted: the back colour shows only while opaque.
-    QColor BackRgb() const { return Palette::Color(m_backColor); }
+    QColor BackRgb() const { return m_backRgb.isValid() ? m_backRgb : Palette::Color(m_backColor); }
     QColor ForeRgb() const { return m_foreRgb.isValid() ? m_foreRgb : Palette::Color(m_foreColor); }
 
     // The caption on one line, with the border and the pixel of space above it.
@@ -131,6 +133,7 @@ private:
     int m_backColor = Palette::LightGrey;
     int m_foreColor = Palette::Black;
     QColor m_foreRgb;
+    QColor m_backRgb;
     bool m_wordWrap = false;
     bool m_pressed = false;
     bool m_drawnByFrame = false;
@@ -150,8 +153,16 @@ public:
 
     // Says that a fixed caption the frame draws has changed.
     void CaptionsChanged();
+    // Where the caption stands in the top rule.
+    QRect CaptionRect() const;
+
+signals:
+    // A click on the caption.
+    void captionClicked();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -161,6 +172,7 @@ private:
 
     QString m_caption;
     QPixmap m_fixed; // the rules and fixed captions, for paints of a part
+    bool m_captionPressed = false;
 };
 
 // A straight line from (x1, y1) to (x2, y2) in twips, horizontal or vertical.

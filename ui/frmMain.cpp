@@ -4,6 +4,7 @@
 
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
+#include "game/ShownBoard.h"
 #include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
 #include "records/frmSummary.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
-#include <QSettings>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -186,6 +186,12 @@ void frmMain::BuildWindow()
                 Accessibility::ComputerKept(this, seat, dice, keep);
             });
 
+    // Before the view follows the model, so that it finds the board to show.
+    m_board = new ShownBoard(m_turn, this);
+    connect(m_board, &ShownBoard::changed, this, &frmMain::ShowScoreboard);
+    // The seats' names: a click on the scoreboard's caption looks at the next one's.
+    connect(fraScoreboard, &CaptionFrame::captionClicked, this, [this] { m_board->Browse(1); });
+
     BuildMenus();
     LoadComputerStrength();
     InstallTurnHooks();
@@ -349,6 +355,22 @@ void frmMain::BuildScoreboard()
         Twips::Place(*t.value, 3720, t.top, 375, 255);
     }
 
+    // Where the game stands, in the rows the columns leave free: the round
+    // above the totals, the roll below them, the Left section's progress
+    // under its six categories. The screen reader hears these in the news.
+    const auto standing = [this](const char *name, int left, int top, int width, int height) {
+        auto *label = new CaptionLabel(fraScoreboard);
+        label->setObjectName(QLatin1String(name));
+        label->setProperty("tarnoDecoration", true);
+        Twips::Place(label, left, top, width, height);
+        return label;
+    };
+    // Each clear of the rows beside it: the round's ends where the Left
+    // total's begins, the lower two begin where Sixes and Total end.
+    m_lblRound = standing("lblRound", 3120, RowTop(1), 1155, 240);
+    m_lblRollCount = standing("lblRollCount", 3120, RowTop(6) + 255, 1155, 255);
+    m_lblLeftProgress = standing("lblLeftProgress", 120, RowTop(6) + 255, 1065, 255);
+
     // Etched rules between the three columns and above the grand total.
     const QColor dark = Palette::Color(Palette::DarkGrey);
     const QColor light = Palette::Color(Palette::White);
@@ -411,6 +433,18 @@ void frmMain::BuildMenus()
     mnuCasual = option(mnuComputerStrength, "mnuCasual", tr("&Casual"), false);
     strengths->addAction(mnuExpert);
     strengths->addAction(mnuCasual);
+    // How quickly they play, and a way past their turns altogether.
+    separator(mnuComputerStrength, "mnuDivPace");
+    auto *paces = new QActionGroup(mnuComputerStrength);
+    paces->setExclusive(true);
+    mnuPaceSlow = option(mnuComputerStrength, "mnuPaceSlow", tr("&Slow"), false);
+    mnuPaceNormal = option(mnuComputerStrength, "mnuPaceNormal", tr("&Normal"), true);
+    mnuPaceFast = option(mnuComputerStrength, "mnuPaceFast", tr("&Fast"), false);
+    for (QAction *a : {mnuPaceSlow, mnuPaceNormal, mnuPaceFast})
+        paces->addAction(a);
+    separator(mnuComputerStrength, "mnuDivSkip");
+    mnuSkipComputers = action(mnuComputerStrength, "mnuSkipComputers", tr("Skip to my turn"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Space));
     separator(mnuOptions, "mnuDiv3");
     mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", tr("Scoring Su&mmary..."));
     mnuHighScores = action(mnuOptions, "mnuHighScores", tr("&High Scores..."));
@@ -445,6 +479,10 @@ void frmMain::BuildMenus()
     // The group has ticked the item already; the handlers keep it ticked.
     connect(mnuExpert, &QAction::triggered, this, [this] { mnuExpert_Click(); });
     connect(mnuCasual, &QAction::triggered, this, [this] { mnuCasual_Click(); });
+    connect(mnuPaceSlow, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Slow); });
+    connect(mnuPaceNormal, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Normal); });
+    connect(mnuPaceFast, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Fast); });
+    connect(mnuSkipComputers, &QAction::triggered, this, [this] { m_computer->SkipToPerson(); });
 }
 
 void frmMain::ShareKeysWith(QWidget *window)
@@ -541,12 +579,12 @@ void frmMain::ApplyStoredSetup()
     PlayerNames.Redim(1);
     PlayerNames(1) = modCommon::PlaceholderName(1);
     if (m_stored.options) {
-        mnuRememberPlayers->setChecked(m_stored.options->RememberPlayers);
-        mnuUseKeyboard->setChecked(m_stored.options->UseKeyboard);
-        mnuScoringPreview->setChecked(m_stored.options->ShowScoringPreview);
-        mnuAnimation->setChecked(m_stored.options->AnimateRolling);
+        m_turn->SetOption(TurnModel::RememberPlayers, m_stored.options->RememberPlayers);
+        m_turn->SetOption(TurnModel::UseKeyboard, m_stored.options->UseKeyboard);
+        m_turn->SetOption(TurnModel::ScoringPreview, m_stored.options->ShowScoringPreview);
+        m_turn->SetOption(TurnModel::Animation, m_stored.options->AnimateRolling);
     }
-    if (!m_stored.players.isEmpty() && mnuRememberPlayers->isChecked()) {
+    if (!m_stored.players.isEmpty() && m_turn->OptionOn(TurnModel::RememberPlayers)) {
         PlayerNames.Redim(int(m_stored.players.size()));
         for (int i = 0; i < m_stored.players.size(); ++i)
             PlayerNames(i + 1) = m_stored.players.at(i);
@@ -607,10 +645,10 @@ void frmMain::FinishStartUp()
 modDatabase::Options frmMain::CurrentOptions() const
 {
     modDatabase::Options o;
-    o.RememberPlayers = mnuRememberPlayers->isChecked();
-    o.UseKeyboard = mnuUseKeyboard->isChecked();
-    o.ShowScoringPreview = mnuScoringPreview->isChecked();
-    o.AnimateRolling = mnuAnimation->isChecked();
+    o.RememberPlayers = m_turn->OptionOn(TurnModel::RememberPlayers);
+    o.UseKeyboard = m_turn->OptionOn(TurnModel::UseKeyboard);
+    o.ShowScoringPreview = m_turn->OptionOn(TurnModel::ScoringPreview);
+    o.AnimateRolling = m_turn->OptionOn(TurnModel::Animation);
     return o;
 }
 
@@ -677,14 +715,16 @@ void frmMain::ShowPlayersDialog()
 
 void frmMain::mnuExit_Click() { Unload(); }
 
-void frmMain::mnuRememberPlayers_Click() { mnuRememberPlayers->setChecked(!mnuRememberPlayers->isChecked()); }
+void frmMain::SwitchOption(TurnModel::Option option) { m_turn->SetOption(option, !m_turn->OptionOn(option)); }
+
+void frmMain::mnuRememberPlayers_Click() { SwitchOption(TurnModel::RememberPlayers); }
 
 void frmMain::mnuUseKeyboard_Click()
 {
-    mnuUseKeyboard->setChecked(!mnuUseKeyboard->isChecked());
+    SwitchOption(TurnModel::UseKeyboard);
     Accessibility::OptionSwitched(this, mnuUseKeyboard);
     TurnModel &t = *m_turn;
-    if (mnuUseKeyboard->isChecked()) {
+    if (t.OptionOn(TurnModel::UseKeyboard)) {
         if (t.DiceMovable())
             t.HighlightDie();
         else if (t.ChoosingCategory())
@@ -699,7 +739,7 @@ void frmMain::mnuUseKeyboard_Click()
 
 void frmMain::mnuScoringPreview_Click()
 {
-    mnuScoringPreview->setChecked(!mnuScoringPreview->isChecked());
+    SwitchOption(TurnModel::ScoringPreview);
     Accessibility::OptionSwitched(this, mnuScoringPreview);
     if (m_turn->ChoosingCategory())
         m_turn->RaiseOpenCategories();
@@ -707,7 +747,7 @@ void frmMain::mnuScoringPreview_Click()
 
 void frmMain::mnuAnimation_Click()
 {
-    mnuAnimation->setChecked(!mnuAnimation->isChecked());
+    SwitchOption(TurnModel::Animation);
     Accessibility::OptionSwitched(this, mnuAnimation);
 }
 
@@ -740,24 +780,39 @@ void frmMain::mnuExpert_Click() { SetComputerStrength(ComputerPlayer::Strength::
 
 void frmMain::mnuCasual_Click() { SetComputerStrength(ComputerPlayer::Strength::Casual); }
 
-namespace {
-const QString StrengthKey = QStringLiteral("Computer/Strength");
-QSettings Preferences() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")); }
-} // namespace
-
 void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
 {
     const bool expert = strength == ComputerPlayer::Strength::Expert;
     mnuExpert->setChecked(expert);
     mnuCasual->setChecked(!expert);
     m_computer->SetStrength(strength);
-    Preferences().setValue(StrengthKey, expert ? QStringLiteral("Expert") : QStringLiteral("Casual"));
+    m_settings.set(Settings::ComputerStrength, expert ? 0 : 1);
+}
+
+void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
+{
+    using Pace = ComputerPlayer::PaceChoice;
+    mnuPaceSlow->setChecked(pace == Pace::Slow);
+    mnuPaceNormal->setChecked(pace == Pace::Normal);
+    mnuPaceFast->setChecked(pace == Pace::Fast);
+    m_computer->SetPaceChoice(pace);
+    m_settings.set(Settings::ComputerPace, pace == Pace::Slow ? 0 : pace == Pace::Fast ? 2 : 1);
 }
 
 void frmMain::LoadComputerStrength()
 {
+    // The pace likewise: anything but "Slow" or "Fast" is the Normal one.
+    {
+        using Pace = ComputerPlayer::PaceChoice;
+        const int stored = m_settings.value(Settings::ComputerPace);
+        const Pace pace = stored == 0 ? Pace::Slow : stored == 2 ? Pace::Fast : Pace::Normal;
+        mnuPaceSlow->setChecked(pace == Pace::Slow);
+        mnuPaceNormal->setChecked(pace == Pace::Normal);
+        mnuPaceFast->setChecked(pace == Pace::Fast);
+        m_computer->SetPaceChoice(pace);
+    }
     // Anything but "Casual" (nothing stored yet, or a value of no meaning) is the Expert.
-    const bool casual = Preferences().value(StrengthKey).toString() == QLatin1String("Casual");
+    const bool casual = m_settings.value(Settings::ComputerStrength) == 1;
     mnuExpert->setChecked(!casual);
     mnuCasual->setChecked(casual);
     m_computer->SetStrength(casual ? ComputerPlayer::Strength::Casual : ComputerPlayer::Strength::Expert);

@@ -11,6 +11,7 @@
 
 #include "data/modDatabase.h"
 #include "game/ComputerPlayer.h"
+#include "game/Settings.h"
 #include "game/TurnModel.h"
 
 class QAction;
@@ -26,6 +27,7 @@ class Recorder;
 class CaptionFrame;
 class CaptionLabel;
 class RuleLine;
+class ShownBoard;
 
 class frmMain : public QMainWindow
 {
@@ -45,6 +47,8 @@ public:
     TurnModel &Turn() const { return *m_turn; }
     // Plays the computer's seats on the turn model.
     ComputerPlayer &Computer() const { return *m_computer; }
+    // The seat whose board the scoreboard shows, and the entry marked on it.
+    ShownBoard &Board() const { return *m_board; }
 
     // ---- game data and new game
     void StartNewGame();
@@ -100,6 +104,8 @@ public:
     void mnuCasual_Click();
     // Ticks the strength's item, remembers it and applies it from the next computer turn.
     void SetComputerStrength(ComputerPlayer::Strength strength);
+    // Ticks the pace's item, remembers it and applies it from the next move.
+    void SetComputerPace(ComputerPlayer::PaceChoice pace);
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
     // The window's shortcuts and its menus' access keys work in that window
@@ -190,11 +196,24 @@ private:
     // Puts what start-up read from the data file into effect.
     void ApplyStoredSetup();
 
+    // Options > Computer Strength: the pace and Skip to my turn.
+    QAction *mnuPaceSlow = nullptr;
+    QAction *mnuPaceNormal = nullptr;
+    QAction *mnuPaceFast = nullptr;
+    QAction *mnuSkipComputers = nullptr;
+
     std::array<CaptionLabel *, 7> m_lblLeft{};
     std::array<CaptionLabel *, 8> m_lblRight{};
+    // Where the game stands, on the scoreboard: the round, the roll and the
+    // Left section's way to its bonus.
+    CaptionLabel *m_lblRound = nullptr;
+    CaptionLabel *m_lblRollCount = nullptr;
+    CaptionLabel *m_lblLeftProgress = nullptr;
     // The coach (ui/frmMain_coach.cpp): its menu item, remembered in the
     // platform's settings rather than the data file.
     void BuildCoachMenu();
+    // Switches one of the model's options (its check mark follows).
+    void SwitchOption(TurnModel::Option option);
     void RestoreCoach();
     void ShowCoach(bool shown);
     frmCoach *m_coach = nullptr;
@@ -203,6 +222,8 @@ private:
 
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;
+    // Which seat's board the scoreboard shows.
+    ShownBoard *m_board = nullptr;
     bool m_unloaded = false;
     // What start-up found in the data file and what the run began with, so
     // that the shut-down writes only what the player changed.
@@ -211,5 +232,7 @@ private:
     std::optional<modDatabase::WaitOnce> m_endWait;
     modDatabase::StoredSetup m_stored;
     modDatabase::Options m_startOptions;
+    // The preferences outside the data file (the coach, the computer's strength).
+    Settings m_settings;
     QStringList m_startPlayers;
 };

@@ -9,20 +9,10 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 #include <QTimer>
 
-namespace {
-
-// Preferences beyond the four options live in the platform's settings store;
-// the data file keeps exactly its own tables.
-const QString CoachKey = QStringLiteral("Coach/Open");
-
-bool CoachRemembered() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(CoachKey, false).toBool(); }
-
-void RememberCoach(bool open) { QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).setValue(CoachKey, open); }
-
-} // namespace
+// Whether the coach is open is a preference (Settings::CoachOpen), kept at
+// once; the item's check mark shows it.
 
 void frmMain::BuildCoachMenu()
 {
@@ -41,20 +31,21 @@ void frmMain::BuildCoachMenu()
 
 void frmMain::mnuCoach_Click()
 {
-    mnuCoach->setChecked(!mnuCoach->isChecked());
-    RememberCoach(mnuCoach->isChecked());
-    ShowCoach(mnuCoach->isChecked());
+    const bool open = !m_settings.value(Settings::CoachOpen);
+    m_settings.set(Settings::CoachOpen, open);
+    mnuCoach->setChecked(open);
+    ShowCoach(open);
     Accessibility::OptionSwitched(this, mnuCoach);
 }
 
 void frmMain::RestoreCoach()
 {
-    if (!CoachRemembered())
+    if (!m_settings.value(Settings::CoachOpen))
         return;
     mnuCoach->setChecked(true);
     // Beside the main window, once that is on the screen.
     QTimer::singleShot(0, this, [this] {
-        if (mnuCoach->isChecked() && !m_unloaded)
+        if (m_settings.value(Settings::CoachOpen) && !m_unloaded)
             ShowCoach(true);
     });
 }
@@ -72,8 +63,8 @@ void frmMain::ShowCoach(bool shown)
         // keys work there too.
         ShareKeysWith(m_coach);
         connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
+            m_settings.set(Settings::CoachOpen, false);
             mnuCoach->setChecked(false);
-            RememberCoach(false);
         });
         connect(m_coach, &frmCoach::speak, this,
                 [this](const QString &text, bool now) { Accessibility::CoachRemark(this, text, now); });

@@ -2,6 +2,7 @@
 
 #include "ui/frmMain.h"
 
+#include "game/ShownBoard.h"
 #include "game/modGlobalVars.h"
 #include "ui/DialogSeams.h"
 
@@ -11,6 +12,16 @@ using namespace modGlobalVars;
 
 bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
 {
+    // Page Down and Page Up look at the next or the previous seat's board,
+    // also while the computer plays; Escape comes back to the current one.
+    if (keyCode == Qt::Key_PageDown || keyCode == Qt::Key_PageUp) {
+        m_board->Browse(keyCode == Qt::Key_PageDown ? 1 : -1);
+        return true;
+    }
+    if (keyCode == Qt::Key_Escape && !m_board->Current()) {
+        m_board->Return();
+        return true;
+    }
     const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
     const bool arrow = keyCode == Qt::Key_Left || keyCode == Qt::Key_Right || keyCode == Qt::Key_Up
                        || keyCode == Qt::Key_Down;
@@ -21,12 +32,18 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
         return true;
 
     TurnModel &t = *m_turn;
+    // The category cursor lies on the current seat's board: a key for it
+    // first brings that board back.
+    if (!m_board->Current() && t.ChoosingCategory()) {
+        m_board->Return();
+        return true;
+    }
     if (enter && (t.DiceMovable() || t.WaitingForFirstRoll())) {
         t.RollOrAccept();
         return true;
     }
 
-    if (mnuUseKeyboard->isChecked()) {
+    if (t.OptionOn(TurnModel::UseKeyboard)) {
         const qint16 cursor = t.KeyCursor();
         if (t.DiceMovable()) {
             if (cursor < 0 || cursor > 4)

@@ -4,6 +4,8 @@
 
 #include "ui/frmMain.h"
 
+#include "game/RuleSet.h"
+#include "game/ShownBoard.h"
 #include "records/CheckHighScore.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
@@ -15,6 +17,10 @@
 #include <QPushButton>
 
 namespace {
+
+// The dice tray's felt: an entry just made is marked on it.
+const QColor FeltColour(34, 94, 58);
+const QColor FeltText(236, 240, 226);
 
 void SetShown(QWidget *w, bool shown)
 {
@@ -92,6 +98,8 @@ void frmMain::ConnectTurn()
         imgDie[2]->stackUnder(lblDie[0]);
     });
     connect(t, &TurnModel::turnStarted, this, [this] {
+        // There is something to skip only while a computer plays.
+        mnuSkipComputers->setEnabled(m_computer->ComputerTurn());
         TakeFocus();
         Accessibility::TurnStarted(this);
     });
@@ -106,7 +114,9 @@ void frmMain::ConnectTurn()
     connect(t, &TurnModel::categoryChosen, this,
             [this](qint16 k, qint16 score, qint16 bonus) { Accessibility::CategoryFilled(this, k, score, bonus); });
 
-    // The options' check marks and the model hold the same four flags.
+    // The model holds the four options; their check marks show them. A mark
+    // ticked or cleared by the menu is a request to the model, which the
+    // mark then shows, so the two never differ.
     const std::pair<QAction *, TurnModel::Option> options[] = {
         {mnuRememberPlayers, TurnModel::RememberPlayers},
         {mnuUseKeyboard, TurnModel::UseKeyboard},
@@ -114,7 +124,7 @@ void frmMain::ConnectTurn()
         {mnuAnimation, TurnModel::Animation},
     };
     for (const auto &[action, option] : options) {
-        t->SetOption(option, action->isChecked());
+        action->setChecked(t->OptionOn(option));
         connect(action, &QAction::toggled, t, [t, option](bool on) { t->SetOption(option, on); });
     }
     connect(t, &TurnModel::optionChanged, this, [options](TurnModel::Option option, bool on) {
@@ -156,26 +166,45 @@ void frmMain::ShowDice()
 void frmMain::ShowScoreboard()
 {
     const TurnModel &t = *m_turn;
+    // The board of the seat whose turn it is, or, read-only, another seat's:
+    // the one that has just made an entry, or one the player looks at.
+    const bool own = m_board->Current();
+    const ShownBoard::Board other = own ? ShownBoard::Board() : ShownBoard::Of(m_board->Seat());
+    const qint16 marked = m_board->Marked();
     for (int k = 1; k <= 13; ++k) {
         CaptionLabel *cell = ScoreCell(k);
-        const bool raised = t.CategorySelectable(k);
-        const bool cursor = t.CategoryHighlighted(k);
-        cell->SetCaption(t.CategoryCaption(k));
+        const bool raised = own && t.CategorySelectable(k);
+        const bool cursor = own && t.CategoryHighlighted(k);
+        // The entry shown: on the felt of the dice it came from.
+        const bool entry = k == marked && !raised && !cursor;
+        cell->SetCaption(own ? t.CategoryCaption(k) : other.cells[std::size_t(k)]);
         cell->SetBorderStyle(raised ? 1 : 0);
-        cell->SetOpaque(raised);
+        cell->SetOpaque(raised || entry);
         // The cursor is white on dark grey; a raised cell worth something is white.
         cell->SetBackColor(cursor ? Palette::DarkGrey
                                   : (raised && t.CategoryScores(k) ? Palette::White : Palette::LightGrey));
-        cell->SetForeColor(cursor ? Palette::White : Palette::Black);
+        cell->SetBackRgb(entry ? FeltColour : QColor());
+        if (entry)
+            cell->SetForeRgb(FeltText);
+        else
+            cell->SetForeColor(cursor ? Palette::White : Palette::Black);
         MoveTo(cell, Twips::Left(cell), RowTop(k <= 6 ? k : k - 6) - (raised ? TurnModel::RaiseTwips : 0));
-        if (cell->toolTip() != t.CategoryTip())
-            cell->setToolTip(t.CategoryTip());
+        const QString tip = own ? t.CategoryTip() : QString();
+        if (cell->toolTip() != tip)
+            cell->setToolTip(tip);
     }
-    fraScoreboard->SetCaption(t.ScoreboardCaption());
-    lblLeftTotal->SetCaption(QString::number(t.LeftTotal()));
-    lblRightTotal->SetCaption(QString::number(t.RightTotal()));
-    lblBonusTotal->SetCaption(QString::number(t.BonusTotal()));
-    lblTotal->SetCaption(QString::number(t.GrandTotal()));
+    fraScoreboard->SetCaption(own ? t.ScoreboardCaption() : other.caption);
+    const qint16 left = own ? t.LeftTotal() : other.left;
+    lblLeftTotal->SetCaption(QString::number(left));
+    lblRightTotal->SetCaption(QString::number(own ? t.RightTotal() : other.right));
+    lblBonusTotal->SetCaption(QString::number(own ? t.BonusTotal() : other.bonus));
+    lblTotal->SetCaption(QString::number(own ? t.GrandTotal() : other.total));
+    m_lblRound->SetCaption(tr("Round %1 of %2").arg(t.Round()).arg(Solve::kCategories));
+    // Before the first roll the prompt says what comes.
+    m_lblRollCount->SetCaption(t.RollsMade() > 0 ? tr("Roll %1 of %2").arg(t.RollsMade()).arg(3) : QString());
+    // Once reached, the bonus is won: the way to it is complete.
+    static const int target = Solve::RuleSet::Tarno().leftTarget;
+    m_lblLeftProgress->SetCaption(tr("Left %1 of %2").arg(qMin<int>(left, target)).arg(target));
 }
 
 int frmMain::CategoryOf(const CaptionLabel *cell) const
@@ -214,13 +243,19 @@ void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModi
 
 void frmMain::lblLeft_Click(int index)
 {
-    if (!BoardLocked())
+    // Another seat's board is only looked at: a click there brings back the
+    // current seat's, where the choice is made.
+    if (!m_board->Current())
+        m_board->Return();
+    else if (!BoardLocked())
         m_turn->ClickCategory(qint16(index));
 }
 
 void frmMain::lblRight_Click(int index)
 {
-    if (!BoardLocked())
+    if (!m_board->Current())
+        m_board->Return();
+    else if (!BoardLocked())
         m_turn->ClickCategory(qint16(index + 6));
 }
 

@@ -144,32 +144,35 @@ void tst_locks::heldByAnotherProgram_data()
     QTest::addColumn<bool>("saved"); // read at start-up, or written
     QTest::addColumn<QString>("told");
 
-    // Ordinary contention: a few seconds, waited out with the default wait.
-    QTest::newRow("results, read lock 3 s") << Phase::Results << "read" << 3000 << 0 << true << "";
-    QTest::newRow("results, write lock 3 s") << Phase::Results << "write" << 3000 << 0 << true << "";
-    QTest::newRow("high score, read lock 5 s") << Phase::HighScore << "read" << 5000 << 0 << true << "";
-    QTest::newRow("high score, write lock 5 s") << Phase::HighScore << "write" << 5000 << 0 << true << "";
-    QTest::newRow("shut-down, read lock 3 s") << Phase::ShutDown << "read" << 3000 << 0 << true << "";
-    QTest::newRow("shut-down, write lock 3 s") << Phase::ShutDown << "write" << 3000 << 0 << true << "";
-    QTest::newRow("adding a name, write lock 3 s") << Phase::AddName << "write" << 3000 << 0 << true << "";
-    QTest::newRow("removing a name, read lock 3 s") << Phase::RemoveName << "read" << 3000 << 0 << true << "";
-    // Held for longer than the game waits (shortened here to keep the test quick).
+    // Ordinary contention, waited out. One row at the real length, with the
+    // game's own wait; the others scaled down through that wait, a hold a
+    // quarter of it.
+    QTest::newRow("results, read lock 3 s, the game's wait") << Phase::Results << "read" << 3000 << 0 << true << "";
+    QTest::newRow("results, write lock") << Phase::Results << "write" << 500 << 2000 << true << "";
+    QTest::newRow("high score, read lock") << Phase::HighScore << "read" << 500 << 2000 << true << "";
+    QTest::newRow("high score, write lock") << Phase::HighScore << "write" << 500 << 2000 << true << "";
+    QTest::newRow("shut-down, read lock") << Phase::ShutDown << "read" << 500 << 2000 << true << "";
+    QTest::newRow("shut-down, write lock") << Phase::ShutDown << "write" << 500 << 2000 << true << "";
+    QTest::newRow("adding a name, write lock") << Phase::AddName << "write" << 500 << 2000 << true << "";
+    QTest::newRow("removing a name, read lock") << Phase::RemoveName << "read" << 500 << 2000 << true << "";
+    // Held for longer than the game waits (its wait shortened, the hold a
+    // second and more beyond it).
     QTest::newRow("results, write lock beyond the wait")
-        << Phase::Results << "write" << 3000 << 800 << false << kResultsLost;
+        << Phase::Results << "write" << 1500 << 400 << false << kResultsLost;
     QTest::newRow("results, exclusive lock beyond the wait")
-        << Phase::Results << "exclusive" << 3000 << 800 << false << kResultsLost;
+        << Phase::Results << "exclusive" << 1500 << 400 << false << kResultsLost;
     QTest::newRow("high score, read lock beyond the wait")
-        << Phase::HighScore << "read" << 3000 << 800 << false << kHighScoreLost;
+        << Phase::HighScore << "read" << 1500 << 400 << false << kHighScoreLost;
     QTest::newRow("high score, write lock beyond the wait")
-        << Phase::HighScore << "write" << 3000 << 800 << false << kHighScoreLost;
+        << Phase::HighScore << "write" << 1500 << 400 << false << kHighScoreLost;
     QTest::newRow("shut-down, read lock beyond the wait")
-        << Phase::ShutDown << "read" << 3000 << 800 << false << kOptionsLost;
+        << Phase::ShutDown << "read" << 1500 << 400 << false << kOptionsLost;
     QTest::newRow("shut-down, exclusive lock beyond the wait")
-        << Phase::ShutDown << "exclusive" << 3000 << 800 << false << kOptionsLost;
+        << Phase::ShutDown << "exclusive" << 1500 << 400 << false << kOptionsLost;
     QTest::newRow("adding a name, write lock beyond the wait")
-        << Phase::AddName << "write" << 3000 << 800 << false << kAddLost;
+        << Phase::AddName << "write" << 1500 << 400 << false << kAddLost;
     QTest::newRow("removing a name, read lock beyond the wait")
-        << Phase::RemoveName << "read" << 3000 << 800 << false << kRemoveLost;
+        << Phase::RemoveName << "read" << 1500 << 400 << false << kRemoveLost;
 }
 
 void tst_locks::heldByAnotherProgram()
@@ -302,12 +305,12 @@ void tst_locks::startUpShowsAtOnceThenWaits_data()
     QTest::addColumn<int>("asked");
 
     // A write lock leaves the file readable: no wait at all.
-    QTest::newRow("write lock 3 s") << "write" << 3000 << 0 << 0 << true << 0 << 0;
-    QTest::newRow("write lock beyond the wait") << "write" << 3000 << 800 << 0 << true << 0 << 0;
+    QTest::newRow("write lock") << "write" << 500 << 2000 << 0 << true << 0 << 0;
+    QTest::newRow("write lock beyond the wait") << "write" << 1500 << 400 << 0 << true << 0 << 0;
     // An exclusive one is waited for once the window shows.
-    QTest::newRow("exclusive lock 3 s") << "exclusive" << 3000 << 0 << 0 << true << 1 << 0;
+    QTest::newRow("exclusive lock") << "exclusive" << 500 << 2000 << 0 << true << 1 << 0;
     QTest::newRow("exclusive lock beyond the wait, Cancel")
-        << "exclusive" << 3000 << 800 << int(QMessageBox::Cancel) << false << 1 << 1;
+        << "exclusive" << 1500 << 400 << int(QMessageBox::Cancel) << false << 1 << 1;
     QTest::newRow("exclusive lock beyond the wait, Retry")
         << "exclusive" << 1200 << 800 << int(QMessageBox::Retry) << true << 2 << 1;
 }

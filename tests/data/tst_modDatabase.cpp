@@ -171,6 +171,11 @@ private slots:
     void transactionWithoutCommitKeepsOldRows();
     void transactionWaitsForAnotherWriter();
     void openWaitsForAnotherWriter();
+    void openingWaitsOnceInAll();
+    void onlyAHoldOnTheFileIsBusy_data();
+    void onlyAHoldOnTheFileIsBusy();
+    void aFailureOfAnotherKindIsNotTriedAgain_data();
+    void aFailureOfAnotherKindIsNotTriedAgain();
     void failureGoesToTheReporter();
 };
 
@@ -865,6 +870,112 @@ void tst_modDatabase::openWaitsForAnotherWriter()
     const bool opened = OpenDataFile(false);
     other.join();
     QVERIFY(opened);
+}
+
+
+// The opening's wait is one wait for all its steps: a file held against
+// reading for most of it and then against writing leaves the write check
+// only what is left, and the opening fails as busy.
+void tst_modDatabase::openingWaitsOnceInAll()
+{
+    const auto restore = qScopeGuard([] { SetBusyWaitMs(0); });
+    SetBusyWaitMs(1500);
+    TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    const QString path = file.Path();
+    for (int attempt = 0;; ++attempt) {
+        QSemaphore locked;
+        bool handedOver = false;
+        // Another program: an exclusive lock for a second, then at once a
+        // write lock for another second.
+        std::thread other([&] {
+            const QString name = QStringLiteral("tst-other");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(path);
+                QSqlQuery q(db);
+                const bool held = db.open() && q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                locked.release();
+                if (held) {
+                    QThread::msleep(1000);
+                    q.exec(QStringLiteral("ROLLBACK"));
+                    handedOver = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                    QThread::msleep(1000);
+                    q.exec(QStringLiteral("ROLLBACK"));
+                }
+                q.finish();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        locked.acquire();
+        const bool opened = OpenDataFile(false);
+        const OpenFailure failure = LastOpenFailure();
+        other.join();
+        CloseDataFile();
+        // The opening can slip in between the two locks and take the write
+        // lock first; then the other program never held it, and it is tried again.
+        if (!handedOver && attempt < 3)
+            continue;
+        QVERIFY(handedOver);
+        QVERIFY(!opened);
+        QCOMPARE(failure, OpenFailure::Busy);
+        break;
+    }
+}
+
+void tst_modDatabase::onlyAHoldOnTheFileIsBusy_data()
+{
+    QTest::addColumn<QString>("code"); // SQLite's result code, as the driver gives it
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("SQLITE_BUSY") << "5" << true;
+    QTest::newRow("SQLITE_LOCKED") << "6" << true;
+    QTest::newRow("SQLITE_BUSY_RECOVERY") << "261" << true;
+    QTest::newRow("SQLITE_LOCKED_SHAREDCACHE") << "262" << true;
+    QTest::newRow("SQLITE_BUSY_SNAPSHOT") << "517" << true;
+    QTest::newRow("SQLITE_BUSY_TIMEOUT") << "773" << true;
+    QTest::newRow("SQLITE_ERROR") << "1" << false;
+    QTest::newRow("SQLITE_READONLY") << "8" << false;
+    QTest::newRow("SQLITE_IOERR") << "10" << false;
+    QTest::newRow("SQLITE_CORRUPT") << "11" << false;
+    QTest::newRow("SQLITE_CONSTRAINT") << "19" << false;
+    QTest::newRow("SQLITE_NOTADB") << "26" << false;
+    QTest::newRow("SQLITE_IOERR_LOCK") << "3850" << false;
+    QTest::newRow("none") << "" << false;
+    QTest::newRow("not a number") << "busy" << false;
+}
+
+void tst_modDatabase::onlyAHoldOnTheFileIsBusy()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, busy);
+    QCOMPARE(IsBusy(QSqlError(QStringLiteral("driver"), QStringLiteral("database"), QSqlError::StatementError, code)),
+             busy);
+}
+
+void tst_modDatabase::aFailureOfAnotherKindIsNotTriedAgain_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("no such table") << QStringLiteral("INSERT INTO NoSuchTable VALUES (1)");
+    QTest::newRow("a value the column refuses") << QStringLiteral("INSERT INTO Player (PlayerName) VALUES (NULL)");
+    QTest::newRow("nothing run") << QString();
+}
+
+// Only a file held by someone else is worth another try: any other failure
+// ends the transaction at its first run, however long the wait would be.
+void tst_modDatabase::aFailureOfAnotherKindIsNotTriedAgain()
+{
+    QFETCH(QString, statement);
+    TempDataFile file;
+    QVERIFY(file.CreateFresh());
+    QVERIFY(OpenDataFile(false));
+    int runs = 0;
+    const TransactionResult result = RunTransaction([&] {
+        ++runs;
+        return statement.isEmpty() || !Execute(statement) ? Step::Failed : Step::Commit;
+    });
+    QCOMPARE(result, TransactionResult::Failed);
+    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(tst_modDatabase)

@@ -83,7 +83,9 @@ bool IsDecoration(QAccessibleInterface *iface)
         QStringLiteral("lblSixes"), QStringLiteral("lbl3OfAKindLbl"), QStringLiteral("lbl4ofAKindLbl"),
         QStringLiteral("lblFullHouseLbl"), QStringLiteral("lblSmallStraightLbl"), QStringLiteral("lblLargeStraightLbl"),
         QStringLiteral("lblTarnoLbl"), QStringLiteral("lblChanceLbl"), QStringLiteral("lblLeftLbl"),
-        QStringLiteral("lblRightLbl"), QStringLiteral("lblBonusLbl"), QStringLiteral("lblTotalLbl")};
+        QStringLiteral("lblRightLbl"), QStringLiteral("lblBonusLbl"), QStringLiteral("lblTotalLbl"),
+        // Where the game stands: the news says the roll, the totals the Left sum.
+        QStringLiteral("lblRound"), QStringLiteral("lblRollCount"), QStringLiteral("lblLeftProgress")};
     return labels.contains(name);
 }
 
@@ -708,9 +710,12 @@ void tst_accessibility::optionsAreTold()
     auto *action = w->findChild<QAction *>(option);
     QVERIFY(action);
     for (int press = 0; press < 2; ++press) {
+        const bool before = action->isChecked();
         log->Clear();
         QTest::keySequence(w.get(), action->shortcut());
-        QCOMPARE(Announcements(), QStringList({said + (action->isChecked() ? QLatin1String(" on.") : QLatin1String(" off."))}));
+        // Switched, and told as it now is.
+        QCOMPARE(action->isChecked(), !before);
+        QCOMPARE(Announcements(), QStringList({said + (before ? QLatin1String(" off.") : QLatin1String(" on."))}));
     }
 }
 

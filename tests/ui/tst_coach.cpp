@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -536,6 +537,8 @@ void tst_coach::followsAWholeTwoPlayerGame()
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
     });
+    QStringList remarks;
+    connect(coach, &frmCoach::speak, this, [&](const QString &text, bool) { remarks << text; });
     CheckCoachFollows(QStringLiteral("at the start"));
     // Varied turns: a keep and a re-roll, an acceptance, a third roll, and the
     // categories in an order that costs something now and then.
@@ -578,6 +581,17 @@ void tst_coach::followsAWholeTwoPlayerGame()
                                                         .arg(Coach::Points(TheSolver().startValue()))),
                  qPrintable(totals[std::size_t(seat)]));
     }
+    // Each seat's last entry was told with its game's figures, those the
+    // coach's window showed.
+    const QRegularExpression figures(QStringLiteral("^Game over\\. Total cost (\\S+) points; (\\S+)% of best play"));
+    for (int seat = 1; seat <= 2; ++seat) {
+        const QRegularExpressionMatch shown = figures.match(totals[std::size_t(seat)]);
+        QVERIFY2(shown.hasMatch(), qPrintable(totals[std::size_t(seat)]));
+        const QString told = QStringLiteral("Game cost %1 points, %2 percent of best play reached.")
+                                 .arg(shown.captured(1), shown.captured(2));
+        QCOMPARE(remarks.filter(told).size(), 1);
+    }
+    QCOMPARE(remarks.filter(QStringLiteral("Game cost ")).size(), 2);
     // The answer Yes began a new game: the log is empty, the coach at its start.
     QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
     QVERIFY(coach->Log().Empty());

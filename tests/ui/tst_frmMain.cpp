@@ -59,6 +59,8 @@ private slots:
     void playersDialogClosedLeavesNoTurnOpen();
     void paintedControlsShowTheirStateAsProperties();
     void scoreboardNamesAndTips_data();
+    void optionsLiveInTheModel_data();
+    void optionsLiveInTheModel();
     void scoreboardNamesAndTips();
     void movesOnTheTurnModelShowOnTheWindow();
     void repaintsOfAPartMatchAWholePaint();
@@ -779,6 +781,41 @@ void tst_frmMain::scoreboardNamesAndTips()
     QWidget *label = Child(w.get(), control);
     QCOMPARE(label->property("text").toString(), text);
     QCOMPARE(label->toolTip(), tip);
+}
+
+void tst_frmMain::optionsLiveInTheModel_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("remember players") << "mnuRememberPlayers" << int(TurnModel::RememberPlayers) << false;
+    QTest::newRow("use keyboard") << "mnuUseKeyboard" << int(TurnModel::UseKeyboard) << false;
+    QTest::newRow("scoring preview") << "mnuScoringPreview" << int(TurnModel::ScoringPreview) << false;
+    QTest::newRow("animation") << "mnuAnimation" << int(TurnModel::Animation) << true;
+}
+
+// The model holds each option; the menu's check mark shows it whoever
+// switches it, and the menu switches it through the model.
+void tst_frmMain::optionsLiveInTheModel()
+{
+    QFETCH(QString, control);
+    QFETCH(int, option);
+    QFETCH(bool, atStart);
+    w.reset(new frmMain);
+    const auto o = TurnModel::Option(option);
+    QAction *item = w->findChild<QAction *>(control);
+    QVERIFY(item);
+    TurnModel &t = w->Turn();
+    QCOMPARE(t.OptionOn(o), atStart);
+    QCOMPARE(item->isChecked(), atStart);
+    t.SetOption(o, !atStart);
+    QCOMPARE(item->isChecked(), !atStart);
+    item->trigger();
+    QCOMPARE(t.OptionOn(o), atStart);
+    QCOMPARE(item->isChecked(), atStart);
+    item->trigger();
+    QCOMPARE(t.OptionOn(o), !atStart);
+    QCOMPARE(item->isChecked(), !atStart);
 }
 
 void tst_frmMain::paintedControlsShowTheirStateAsProperties()

@@ -3,16 +3,19 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Language.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
+#include "game/TurnModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -40,7 +43,9 @@ private slots:
     void switchingTheOptionShowsAndRemovesTheCursor();
     void newGameFromTheCategoryCursorLeavesNoHighlight();
     void otherKeysAreLeftAlone();
+    void keysDuringARollNeitherRollNorAcceptAgain();
     void wholeGameWithTheKeyboardOnly();
+    void noMenuHoldsTwoItemsOnOneAccessKey_data();
     void noMenuHoldsTwoItemsOnOneAccessKey();
     void accessKeysSwitchTheirOptionAtOnce_data();
     void accessKeysSwitchTheirOptionAtOnce();
@@ -434,8 +439,25 @@ void CollectClashes(const QString &where, const QList<QAction *> &items, QString
 
 } // namespace
 
+void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    const QStringList languages = Language::Available();
+    QVERIFY(!languages.isEmpty());
+    for (const QString &code : languages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey()
 {
+    QFETCH(QString, language);
+    // The menus as they are made in that language.
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
+    w.reset();
+    w.reset(new frmMain);
+    QCOMPARE(w->mnuFile->title() == QStringLiteral("&File"), language.isEmpty()); // translated
     const QList<QAction *> bar = w->menuBar()->actions();
     QVERIFY(bar.size() >= 3);
     int menus = 0, items = 0;
@@ -486,4 +508,29 @@ void tst_keyboard::accessKeysSwitchTheirOptionAtOnce()
     }
     QCOMPARE(option->isChecked(), !before);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// The keep and roll marks stay up until a re-roll's first tick: Enter, an
+// arrow and Enter again in that moment must not start a second roll or
+// accept the dice as well.
+void tst_keyboard::keysDuringARollNeitherRollNorAcceptAgain()
+{
+    w->mnuUseKeyboard_Click();
+    RollByKey({1, 2, 3, 4, 6});
+    QCOMPARE(w->Turn().RollCount(), qint16(1));
+    QCOMPARE(int(w->Turn().KeyCursor()), 2);
+    Key(Qt::Key_Down); // die 2 to the roll row
+    int finished = 0, accepted = 0;
+    connect(&w->Turn(), &TurnModel::rollFinished, this, [&] { ++finished; });
+    connect(&w->Turn(), &TurnModel::diceAccepted, this, [&] { ++accepted; });
+    Key(Qt::Key_Return); // the re-roll begins
+    QVERIFY(w->Turn().RollPhase() != 0);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Return);
+    FinishRoll(*w);
+    QCOMPARE(finished, 1);
+    QCOMPARE(accepted, 0);
+    QCOMPARE(w->Turn().RollCount(), qint16(2));
+    QVERIFY(!w->Turn().ChoosingCategory());
+    QCOMPARE(int(messages->asked.size()), 0);
 }

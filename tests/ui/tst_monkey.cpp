@@ -15,6 +15,7 @@
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
+#include "game/ShownBoard.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -129,8 +130,22 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
     if (StateOf(w).isEmpty())
         return QStringLiteral("the window matches no turn state (phase %1, rolls %2, caption %3)")
             .arg(w.Turn().RollPhase()).arg(w.Turn().RollCount()).arg(w.cmdRoll->text());
-    if (w.lblTotal->Caption() != QString::number(modCommon::TotalScore(CurrentPlayer)))
-        return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(modCommon::TotalScore(CurrentPlayer));
+    // The board shown is the current seat's, or for a moment after a
+    // computer's entry that computer's, with the entry marked and nothing raised.
+    const qint16 shown = w.Board().Seat();
+    if (shown != CurrentPlayer) {
+        if (!modCommon::IsComputer(shown))
+            return QStringLiteral("seat %1's board shown in seat %2's turn").arg(shown).arg(CurrentPlayer);
+        const qint16 marked = w.Board().Marked();
+        if (marked < 1 || ScoreSheet(shown, marked) < 0)
+            return QStringLiteral("seat %1's board shown without its entry").arg(shown);
+        for (int k = 1; k <= 13; ++k) {
+            if (w.ScoreCell(k)->BorderStyle() != 0)
+                return QStringLiteral("cell %1 raised on seat %2's board").arg(k).arg(shown);
+        }
+    }
+    if (w.lblTotal->Caption() != QString::number(modCommon::TotalScore(shown)))
+        return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(modCommon::TotalScore(shown));
     return QString();
 }
 

@@ -1,0 +1,108 @@
+#include "game/ShownBoard.h"
+
+#include "game/TurnModel.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+
+#include <QTimer>
+
+using namespace modGlobalVars;
+
+ShownBoard::ShownBoard(TurnModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("shownBoard"));
+    m_timer->setObjectName(QStringLiteral("tmrEntryShown"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(EntryShownMs);
+    connect(m_timer, &QTimer::timeout, this, &ShownBoard::Return);
+    connect(m_model, &TurnModel::categoryChosen, this, [this](qint16 k) { OnEntry(k); });
+    connect(m_model, &TurnModel::changed, this, &ShownBoard::OnModelChanged);
+}
+
+qint16 ShownBoard::Seat() const { return m_seat ? m_seat : m_model->CurrentPlayer(); }
+
+bool ShownBoard::Current() const { return Seat() == m_model->CurrentPlayer(); }
+
+void ShownBoard::Show(qint16 seat, qint16 marked)
+{
+    if (seat == m_seat && marked == m_marked)
+        return;
+    m_seat = seat;
+    m_marked = marked;
+    m_moves = m_model->Moves();
+    emit changed();
+}
+
+void ShownBoard::OnEntry(qint16 k)
+{
+    // Told while the seat that entered still has the turn.
+    const qint16 seat = m_model->CurrentPlayer();
+    if (seat >= 1 && seat < qint16(m_lastEntry.size()))
+        m_lastEntry[std::size_t(seat)] = k;
+    // A computer's entry is made while nobody watches its board: it stays
+    // in view. A person has just seen what they entered, and the next
+    // person's board comes at once, as it always has.
+    if (!modCommon::IsComputer(seat))
+        return;
+    Show(seat, k);
+    m_timer->start();
+}
+
+void ShownBoard::Browse(int step)
+{
+    const int seats = PlayerNames.UBound();
+    if (seats < 2)
+        return;
+    m_timer->stop();
+    const qint16 next = qint16(((Seat() - 1 + step) % seats + seats) % seats + 1);
+    if (next == m_model->CurrentPlayer()) {
+        Return();
+        return;
+    }
+    Show(next, next < qint16(m_lastEntry.size()) ? m_lastEntry[std::size_t(next)] : 0);
+}
+
+void ShownBoard::Return()
+{
+    m_timer->stop();
+    Show(0, 0);
+}
+
+void ShownBoard::OnModelChanged()
+{
+    if (m_seat == 0 && m_marked == 0)
+        return;
+    // A new game (the marked entry open again, the seats changed) or the
+    // next move: the current seat's board returns.
+    const bool gone = m_seat > PlayerNames.UBound() || Seat() > ScoreSheet.UBound()
+                      || (m_marked && ScoreSheet(Seat(), m_marked) < 0);
+    if (gone)
+        m_lastEntry.fill(0);
+    if (gone || m_model->Moves() != m_moves)
+        Return();
+}
+
+ShownBoard::Board ShownBoard::Of(qint16 seat)
+{
+    Board b;
+    if (seat < 1 || seat > ScoreSheet.UBound())
+        return b;
+    b.caption = modCommon::PlayerDisplayName(seat) + QStringLiteral("'s Scoreboard");
+    int upper = 0;
+    int lower = 0;
+    for (int c = 1; c <= 13; ++c) {
+        const qint16 s = ScoreSheet(seat, c);
+        if (s < 0)
+            continue;
+        b.cells[std::size_t(c)] = QString::number(s) + QLatin1Char(' ');
+        (c <= 6 ? upper : lower) += s;
+    }
+    b.left = qint16(upper);
+    b.right = qint16(lower);
+    b.bonus = ScoreSheet(seat, 14);
+    b.total = qint16(upper + lower + b.bonus);
+    return b;
+}

@@ -1,0 +1,397 @@
+// What the board shows of where the game stands: the round, the roll and
+// the Left section's progress toward its bonus, beside the scoreboard.
+
+#include "GameDriver.h"
+#include "TestSupport.h"
+
+#include "game/ShownBoard.h"
+#include "game/modCommon.h"
+#include "game/modGlobalVars.h"
+#include "ui/Controls.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace modGlobalVars;
+
+class tst_board : public QObject, private GameDoubles
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void standingCaptions_data();
+    void standingCaptions();
+    void captionsFitAndKeepClearOfTheRows();
+    void computerEntryStaysInView();
+    void personEntryTurnsTheBoardAtOnce();
+    void anySeatsBoardCanBeLookedAt_data();
+    void anySeatsBoardCanBeLookedAt();
+
+private:
+    std::unique_ptr<frmMain> w;
+    QString Caption(const char *name) const
+    {
+        auto *label = w->findChild<CaptionLabel *>(QLatin1String(name));
+        return label ? label->Caption() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    }
+    // Runs the steps of a row: "roll 1 2 3 4 5" (the faces of the dice in the
+    // roll row), "accept", "keep 0 1" (dice moved to the keep row... or back),
+    // "enter k", "sheet seat k=score ..." (written behind the game's back,
+    // then the board redrawn).
+    void Run(const QStringList &steps);
+};
+
+void tst_board::init()
+{
+    MakeDoubles();
+    w.reset(new frmMain);
+    w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    PlayerNames.Redim(2);
+    PlayerNames(1) = QStringLiteral("Ann");
+    PlayerNames(2) = QStringLiteral("Bob");
+    modCommon::InitSessionStats();
+    w->StartNewGame();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+void tst_board::cleanup()
+{
+    w.reset();
+    DropDoubles();
+}
+
+void tst_board::Run(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString verb = words.takeFirst();
+        if (verb == QLatin1String("roll")) {
+            for (const QString &f : words)
+                dice->Push(f.toInt());
+            ClickRoll(*w);
+            FinishRoll(*w);
+        } else if (verb == QLatin1String("accept")) {
+            messages->Answer(QMessageBox::Yes);
+            ClickRoll(*w);
+        } else if (verb == QLatin1String("toggle")) {
+            for (const QString &i : words)
+                ClickDie(*w, i.toInt());
+        } else if (verb == QLatin1String("enter")) {
+            ClickCategory(*w, words.at(0).toInt());
+        } else if (verb == QLatin1String("sheet")) {
+            const int seat = words.takeFirst().toInt();
+            for (const QString &entry : words) {
+                const QStringList kv = entry.split(QLatin1Char('='));
+                ScoreSheet(seat, kv.at(0).toInt()) = qint16(kv.at(1).toInt());
+            }
+            w->RefreshScoreboard();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+}
+
+void tst_board::standingCaptions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("round");
+    QTest::addColumn<QString>("roll");
+    QTest::addColumn<QString>("left");
+
+    QTest::newRow("first turn, before the first roll") << QStringList{} << "Round 1 of 13" << "" << "Left 0 of 63";
+    QTest::newRow("after the first roll") << QStringList{"roll 1 2 3 4 6"} << "Round 1 of 13" << "Roll 1 of 3"
+                                          << "Left 0 of 63";
+    QTest::newRow("after the second roll")
+        << QStringList{"roll 1 2 3 4 6", "toggle 0", "roll 5"} << "Round 1 of 13" << "Roll 2 of 3" << "Left 0 of 63";
+    QTest::newRow("after the third roll, choosing")
+        << QStringList{"roll 1 2 3 4 6", "toggle 0", "roll 5", "toggle 1", "roll 5"} << "Round 1 of 13"
+        << "Roll 3 of 3" << "Left 0 of 63";
+    // An accepted roll is no roll of its own.
+    QTest::newRow("first roll accepted") << QStringList{"roll 5 5 5 2 1", "accept"} << "Round 1 of 13" << "Roll 1 of 3"
+                                         << "Left 0 of 63";
+    QTest::newRow("second roll accepted")
+        << QStringList{"roll 5 5 5 2 1", "toggle 3 4", "roll 5 4", "accept"} << "Round 1 of 13" << "Roll 2 of 3"
+        << "Left 0 of 63";
+    QTest::newRow("the next seat's turn, same round")
+        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5"} << "Round 1 of 13" << "" << "Left 0 of 63";
+    QTest::newRow("the next round, the first seat's own progress")
+        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5", "roll 6 6 2 2 1", "accept", "enter 6"}
+        << "Round 2 of 13" << "" << "Left 15 of 63";
+    QTest::newRow("the second seat's own progress, its roll")
+        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5", "roll 6 6 2 2 1"} << "Round 1 of 13" << "Roll 1 of 3"
+        << "Left 0 of 63";
+    QTest::newRow("just short of the bonus")
+        << QStringList{"sheet 1 1=3 2=6 3=9 4=12 5=15 6=17"} << "Round 7 of 13" << "" << "Left 62 of 63";
+    QTest::newRow("the bonus reached, more than needed")
+        << QStringList{"sheet 1 1=4 2=8 3=12 4=16 5=25 14=35"} << "Round 6 of 13" << "" << "Left 63 of 63";
+    QTest::newRow("the last round")
+        << QStringList{"sheet 1 1=1 2=2 3=3 4=4 5=5 6=6 7=10 8=0 9=25 10=30 11=0 12=0"} << "Round 13 of 13" << ""
+        << "Left 21 of 63";
+}
+
+void tst_board::standingCaptions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, round);
+    QFETCH(QString, roll);
+    QFETCH(QString, left);
+    Run(steps);
+    QCOMPARE(Caption("lblRound"), round);
+    QCOMPARE(Caption("lblRollCount"), roll);
+    QCOMPARE(Caption("lblLeftProgress"), left);
+}
+
+// The widest captions fit their labels, which stand in rows of the
+// scoreboard that no category or total uses.
+void tst_board::captionsFitAndKeepClearOfTheRows()
+{
+    Run({"sheet 1 1=4 2=8 3=12 4=16 5=20 6=24 7=10 8=0 9=25 10=30 11=0 12=0"});
+    Run({"roll 1 2 3 4 6", "toggle 0", "roll 5", "toggle 1", "roll 5"});
+    QCOMPARE(Caption("lblRound"), QStringLiteral("Round 13 of 13"));
+    for (const char *name : {"lblRound", "lblRollCount", "lblLeftProgress"}) {
+        auto *label = w->findChild<CaptionLabel *>(QLatin1String(name));
+        QVERIFY2(label->CaptionFits(), name);
+        QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+        for (auto *other : label->parentWidget()->findChildren<CaptionLabel *>()) {
+            if (other != label && !other->isHidden())
+                QVERIFY2(!other->geometry().intersects(label->geometry()),
+                         qPrintable(QLatin1String(name) + QLatin1String(" meets ") + other->objectName()));
+        }
+    }
+}
+
+namespace {
+
+// Timer events that reach the window or anything it holds.
+class TimerEventCount : public QObject
+{
+public:
+    explicit TimerEventCount(QObject *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~TimerEventCount() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            for (QObject *o = watched; o; o = o->parent()) {
+                if (o == m_window) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QObject *m_window;
+};
+
+CaptionLabel *Cell(frmMain &w, int k) { return w.ScoreCell(k); }
+
+bool Marked(frmMain &w, int k)
+{
+    const CaptionLabel *cell = Cell(w, k);
+    // On the dice tray's felt, flat on its row.
+    return cell->Opaque() && cell->BorderStyle() == 0 && cell->BackRgb() == QColor(34, 94, 58);
+}
+
+} // namespace
+
+// A computer's entry stays in view on its board, marked, while the next
+// seat's turn begins: until that seat's first move, or for a moment
+// (counted on the board's own timer) when it makes none; then nothing is
+// left running.
+void tst_board::computerEntryStaysInView()
+{
+    w.reset(new frmMain);
+    w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    w->SetComputerStrength(ComputerPlayer::Strength::Casual);
+    PlayerNames.Redim(3);
+    PlayerNames(1) = QStringLiteral("Ann");
+    PlayerNames(2) = modCommon::ComputerName();
+    PlayerNames(3) = modCommon::ComputerName();
+    modCommon::InitSessionStats();
+    w->StartNewGame();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTimer *shown = w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"));
+    QVERIFY(shown);
+    QSignalSpy expired(shown, &QTimer::timeout);
+
+    // What the board shows as each turn begins, just after the entry before it.
+    struct Seen { qint16 seat; QString caption; QString total; int marked; bool raised; bool timer; };
+    QList<Seen> seen;
+    connect(&w->Turn(), &TurnModel::turnStarted, this, [&] {
+        Seen s{CurrentPlayer, w->fraScoreboard->Caption(), w->lblTotal->Caption(), 0, false, shown->isActive()};
+        for (int k = 1; k <= 13; ++k) {
+            s.marked = Marked(*w, k) ? k : s.marked;
+            s.raised = s.raised || Cell(*w, k)->BorderStyle() != 0;
+        }
+        seen.append(s);
+    });
+
+    // Ann's own entry: the board turns to the computer's at once.
+    w->Computer().SetPaceScale(0);
+    PlayTurn(*w, *dice, *messages, {4, 4, 4, 1, 2}, 4);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, QStringLiteral("Computer 2's Scoreboard"));
+    QCOMPARE(seen[0].marked, 0);
+    QVERIFY(!seen[0].timer);
+
+    // Computer 2's entry stays in view when Computer 3's turn begins.
+    QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, 30000));
+    // Computer 3 waits a fifth of its pace: it moves before the moment is over.
+    w->Computer().SetPaceScale(0.2);
+    QCOMPARE(seen[1].seat, qint16(3));
+    QCOMPARE(seen[1].caption, QStringLiteral("Computer 2's Scoreboard"));
+    QCOMPARE(seen[1].total, QString::number(modCommon::TotalScore(2)));
+    QVERIFY(seen[1].marked >= 1);
+    QVERIFY(ScoreSheet(2, seen[1].marked) >= 0);
+    QVERIFY(!seen[1].raised);
+    QVERIFY(seen[1].timer);
+    QCOMPARE(shown->interval(), 1500);
+    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Computer 3's turn. Please roll."));
+
+    // Its first move brings its own board.
+    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollsMade() > 0 || w->Turn().RollPhase() != 0; }, 30000));
+    QVERIFY(w->Board().Current());
+    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Computer 3's Scoreboard"));
+    QVERIFY(!shown->isActive());
+    QCOMPARE(expired.count(), 0);
+
+    // Computer 3's entry: Ann makes no move, and the moment ends by itself.
+    w->Computer().SetPaceScale(0);
+    QVERIFY(QTest::qWaitFor([&] { return seen.size() == 3; }, 30000));
+    QCOMPARE(seen[2].seat, qint16(1));
+    QCOMPARE(seen[2].caption, QStringLiteral("Computer 3's Scoreboard"));
+    QVERIFY(seen[2].marked >= 1);
+    QVERIFY(QTest::qWaitFor([&] { return expired.count() > 0; }, 30000));
+    QCOMPARE(expired.count(), 1);
+    QVERIFY(w->Board().Current());
+    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Ann's Scoreboard"));
+    for (int k = 1; k <= 13; ++k)
+        QVERIFY(!Marked(*w, k));
+
+    // At rest: no timer of the window runs, none wakes it.
+    QVERIFY(!shown->isActive());
+    QVERIFY(!w->Turn().Timer()->isActive());
+    QVERIFY(!w->findChild<QTimer *>(QStringLiteral("tmrComputer"))->isActive());
+    TimerEventCount wakeUps(w.get());
+    QTest::qWait(200);
+    QCOMPARE(wakeUps.count, 0);
+}
+
+// Between people the board turns to the next seat's at the entry, as it
+// always has; nothing waits.
+void tst_board::personEntryTurnsTheBoardAtOnce()
+{
+    Run({"roll 5 5 5 2 1", "accept", "enter 5"});
+    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Bob's Scoreboard"));
+    QVERIFY(w->Board().Current());
+    QCOMPARE(w->Board().Marked(), qint16(0));
+    QVERIFY(!w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"))->isActive());
+    QCOMPARE(Cell(*w, 5)->Caption(), QString());
+}
+
+void tst_board::anySeatsBoardCanBeLookedAt_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("shownSeat"); // whose board shows after the steps
+    QTest::addColumn<bool>("choosing");  // Ann is choosing a category first
+    QTest::newRow("Page Down: the next seat") << QStringList{"PageDown"} << 2 << false;
+    QTest::newRow("twice: the one after") << QStringList{"PageDown", "PageDown"} << 3 << false;
+    QTest::newRow("round to the current seat") << QStringList{"PageDown", "PageDown", "PageDown"} << 1 << false;
+    QTest::newRow("Page Up: the last seat") << QStringList{"PageUp"} << 3 << false;
+    QTest::newRow("Escape comes back") << QStringList{"PageDown", "Escape"} << 1 << false;
+    QTest::newRow("a click on the seat's name") << QStringList{"caption"} << 2 << false;
+    QTest::newRow("two clicks") << QStringList{"caption", "caption"} << 3 << false;
+    QTest::newRow("a roll brings back the current seat") << QStringList{"PageDown", "roll"} << 1 << false;
+    QTest::newRow("looked at while choosing") << QStringList{"PageDown"} << 2 << true;
+    // A click on a cell of a board looked at enters nothing there.
+    QTest::newRow("a cell clicked while looking") << QStringList{"PageDown", "cell 7"} << 1 << true;
+    QTest::newRow("Enter while looking") << QStringList{"PageDown", "Return"} << 1 << true;
+}
+
+// Any seat's board can be looked at, read-only, by keys or by a click on
+// its caption; the seat's last entry is marked; the current seat's returns
+// at the next move.
+void tst_board::anySeatsBoardCanBeLookedAt()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, shownSeat);
+    QFETCH(bool, choosing);
+    PlayerNames.Redim(3);
+    PlayerNames(1) = QStringLiteral("Ann");
+    PlayerNames(2) = QStringLiteral("Bob");
+    PlayerNames(3) = QStringLiteral("Cy");
+    modCommon::InitSessionStats();
+    w->StartNewGame();
+    w->findChild<QAction *>(QStringLiteral("mnuUseKeyboard"))->setChecked(true);
+    Run({"roll 4 4 4 1 2", "accept", "enter 4", "roll 5 5 2 2 1", "accept", "enter 5", "roll 6 6 6 6 1", "accept",
+         "enter 6"});
+    if (choosing)
+        Run({"roll 3 3 3 3 3", "accept"});
+    QVERIFY(w->Board().Current());
+    const int rollsBefore = w->Turn().RollsMade();
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("PageDown"))
+            QTest::keyClick(w->centralWidget(), Qt::Key_PageDown);
+        else if (step == QLatin1String("PageUp"))
+            QTest::keyClick(w->centralWidget(), Qt::Key_PageUp);
+        else if (step == QLatin1String("Escape"))
+            QTest::keyClick(w->centralWidget(), Qt::Key_Escape);
+        else if (step == QLatin1String("Return"))
+            QTest::keyClick(w->centralWidget(), Qt::Key_Return);
+        else if (step == QLatin1String("caption"))
+            QTest::mouseClick(w->fraScoreboard, Qt::LeftButton, {}, w->fraScoreboard->CaptionRect().center());
+        else if (step == QLatin1String("roll"))
+            Run({"roll 1 2 3 4 5"});
+        else if (step.startsWith(QLatin1String("cell ")))
+            ClickCategory(*w, step.mid(5).toInt());
+    }
+
+    const QString names[4] = {QString(), QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
+    QCOMPARE(w->Board().Seat(), qint16(shownSeat));
+    QCOMPARE(w->fraScoreboard->Caption(), names[shownSeat] + QStringLiteral("'s Scoreboard"));
+    QCOMPARE(w->lblTotal->Caption(), QString::number(modCommon::TotalScore(qint16(shownSeat))));
+    // Ann's turn goes on as it stood: nothing entered for her.
+    QCOMPARE(CurrentPlayer, qint16(1));
+    for (int k = 1; k <= 13; ++k) {
+        if (k != 4)
+            QCOMPARE(ScoreSheet(1, k), qint16(-1));
+    }
+    QCOMPARE(w->Turn().ChoosingCategory(), choosing);
+    if (shownSeat != 1) {
+        // Read-only: the seat's figures, nothing raised, its last entry marked.
+        const int entered = shownSeat + 3;
+        for (int k = 1; k <= 13; ++k) {
+            const qint16 s = ScoreSheet(shownSeat, k);
+            QCOMPARE(Cell(*w, k)->Caption(), s < 0 ? QString() : QString::number(s) + QLatin1Char(' '));
+            QCOMPARE(Cell(*w, k)->BorderStyle(), 0);
+            QCOMPARE(Marked(*w, k), k == entered);
+        }
+    } else {
+        for (int k = 1; k <= 13; ++k) {
+            QVERIFY(!Marked(*w, k));
+            QCOMPARE(Cell(*w, k)->BorderStyle() == 1, choosing && k != 4);
+        }
+    }
+    if (steps.contains(QStringLiteral("roll")))
+        QCOMPARE(w->Turn().RollsMade(), rollsBefore + 1);
+    // Looking starts no timer.
+    QVERIFY(!w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"))->isActive());
+}
+
+QTEST_MAIN(tst_board)
+#include "tst_board.moc"
