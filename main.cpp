@@ -6,6 +6,7 @@
 #include "ui/AppIcon.h"
 #include "ui/DialogSeams.h"
 #include "ui/Fit.h"
+#include "ui/SingleCopy.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char *argv[])
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarno"));
     // Lets the desktop match the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tarno"));
+    // A second start brings the running game to the front and ends here.
+    if (SingleCopy::HandOver())
+        return 0;
     // The desktop's language where the game has it, English otherwise.
     Language::InstallFromDesktop();
     // Every window grows where a caption needs more room than it has.
@@ -24,6 +28,7 @@ int main(int argc, char *argv[])
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
     frmMain window;
+    SingleCopy::Serve(&window);
     SetApplicationIconAfterFirstPaint(&window);
     window.show();
     return app.exec();

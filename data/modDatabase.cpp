@@ -537,11 +537,11 @@ QString FailureCause(OpenFailure failure)
 {
     switch (failure) {
     case OpenFailure::Busy:
-        return QStringLiteral("another program is using it");
+        return QCoreApplication::translate("modDatabase", "another program is using it");
     case OpenFailure::ReadOnly:
-        return QStringLiteral("it is write-protected");
+        return QCoreApplication::translate("modDatabase", "it is write-protected");
     case OpenFailure::DiskFull:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("modDatabase", "the disk is full");
     case OpenFailure::None:
     case OpenFailure::Unusable:
         break;

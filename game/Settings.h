@@ -88,4 +88,5 @@ private:
     QVariantMap m_values;
     QVariantMap m_written; // this run's changes
     bool m_refused = false;
+    bool m_leftAlone = false; // the store is no sane file: neither read nor written
 };

@@ -357,6 +357,13 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>WaitNotice</name>
+    <message>
+        <source>Waiting for the data file &apos;%1&apos;, which another program is using...</source>
+        <translation>Warten auf die Datendatei &apos;%1&apos;, die ein anderes Programm benutzt...</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Built with Qt and SQLite. The dice are drawn by the program itself.</source>
@@ -907,6 +914,32 @@ Sind Sie mit dem Wurf zufrieden?</translation>
         <source>Left %1 of %2</source>
         <translation>Links %1/%2</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Datendatei belegt</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden:
+%2.
+
+Wiederholen wartet erneut auf sie; Abbrechen spielt ohne die
+gespeicherten Optionen und Spieler weiter (an ihnen ändert sich nichts).</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Namen in der Datendatei &apos;%1&apos; waren beschädigt gespeichert
+und wurden repariert; sie lauten jetzt:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Datendatei repariert</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>
@@ -1172,6 +1205,42 @@ Das Entfernen wird nicht gespeichert.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Datendatei belegt</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+Players cannot be added or removed until it is free.</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden:
+%2.
+Spieler können erst hinzugefügt oder entfernt werden, wenn sie frei ist.</translation>
+    </message>
+    <message>
+        <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
+        <translation>Hinweis: Die Datei &apos;Tarno.dat&apos; wird von einem anderen Programm benutzt; schließen Sie dieses Fenster und öffnen Sie es erneut, um Spieler hinzuzufügen oder zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Namen in der Datendatei &apos;%1&apos; waren beschädigt gespeichert
+und wurden repariert; sie lauten jetzt:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Datendatei repariert</translation>
+    </message>
+    <message>
+        <source>Tarno - Cannot Add Player</source>
+        <translation>Tarno - Spieler nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Cannot add player; names such as &quot;Computer 2&quot;
+are kept for the computer&apos;s seats.</source>
+        <translation>Spieler nicht hinzugefügt; Namen wie &quot;Computer 2&quot;
+sind den Plätzen des Computers vorbehalten.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1316,6 +1385,18 @@ data file. Please make sure the file
         <translation>Die Datendatei konnte nicht
 geöffnet werden. Bitte prüfen, ob die
 Datei &apos;Tarno.dat&apos; in diesem Verzeichnis liegt.</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm benutzt sie</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
     </message>
 </context>
 </TS>

@@ -357,6 +357,13 @@ La mejor puntuación no se ha guardado.</translation>
     </message>
 </context>
 <context>
+    <name>WaitNotice</name>
+    <message>
+        <source>Waiting for the data file &apos;%1&apos;, which another program is using...</source>
+        <translation>Esperando el archivo de datos &apos;%1&apos;, que usa otro programa...</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Built with Qt and SQLite. The dice are drawn by the program itself.</source>
@@ -907,6 +914,32 @@ Are you satisfied with the roll?</source>
         <source>Left %1 of %2</source>
         <translation>Izda. %1 de %2</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Archivo de datos ocupado</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;:
+%2.
+
+Reintentar vuelve a esperarlo; Cancelar sigue sin las
+opciones y jugadores guardados (no se cambia nada de ellos).</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Algunos nombres del archivo de datos &apos;%1&apos; estaban dañados
+y se han reparado; ahora son:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Archivo de datos reparado</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>
@@ -1172,6 +1205,42 @@ El borrado no se guardará.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Archivo de datos ocupado</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+Players cannot be added or removed until it is free.</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;:
+%2.
+No se pueden añadir ni quitar jugadores hasta que quede libre.</translation>
+    </message>
+    <message>
+        <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
+        <translation>Nota: otro programa está usando el archivo &apos;Tarno.dat&apos;; cierre esta ventana y ábrala de nuevo para añadir o quitar jugadores.</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Algunos nombres del archivo de datos &apos;%1&apos; estaban dañados
+y se han reparado; ahora son:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Archivo de datos reparado</translation>
+    </message>
+    <message>
+        <source>Tarno - Cannot Add Player</source>
+        <translation>Tarno - No se puede añadir el jugador</translation>
+    </message>
+    <message>
+        <source>Cannot add player; names such as &quot;Computer 2&quot;
+are kept for the computer&apos;s seats.</source>
+        <translation>No se puede añadir el jugador: los nombres como &quot;Computer 2&quot;
+están reservados a los puestos del ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1316,6 +1385,18 @@ data file. Please make sure the file
         <translation>No se pudo abrir el archivo
 de datos. Compruebe que el archivo
 &apos;Tarno.dat&apos; está en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
     </message>
 </context>
 </TS>

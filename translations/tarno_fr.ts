@@ -357,6 +357,13 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
 </context>
 <context>
+    <name>WaitNotice</name>
+    <message>
+        <source>Waiting for the data file &apos;%1&apos;, which another program is using...</source>
+        <translation>Attente du fichier de données &apos;%1&apos;, utilisé par un autre programme...</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Built with Qt and SQLite. The dice are drawn by the program itself.</source>
@@ -907,6 +914,32 @@ Are you satisfied with the roll?</source>
         <source>Left %1 of %2</source>
         <translation>Gauche %1/%2</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Fichier de données occupé</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
+%2.
+
+Réessayer l&apos;attend de nouveau ; Annuler continue sans les
+options et joueurs enregistrés (rien n&apos;y est changé).</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Des noms du fichier de données &apos;%1&apos; étaient enregistrés abîmés
+et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Fichier de données réparé</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>
@@ -1172,6 +1205,42 @@ Le retrait ne sera pas enregistré.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Fichier de données occupé</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
+%2.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
+    </message>
+    <message>
+        <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
+        <translation>Remarque : le fichier &apos;Tarno.dat&apos; est utilisé par un autre programme ; fermez cette fenêtre et rouvrez-la pour ajouter ou retirer des joueurs.</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Des noms du fichier de données &apos;%1&apos; étaient enregistrés abîmés
+et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Fichier de données réparé</translation>
+    </message>
+    <message>
+        <source>Tarno - Cannot Add Player</source>
+        <translation>Tarno - Impossible d&apos;ajouter le joueur</translation>
+    </message>
+    <message>
+        <source>Cannot add player; names such as &quot;Computer 2&quot;
+are kept for the computer&apos;s seats.</source>
+        <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Computer 2&quot;
+sont réservés aux places de l&apos;ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1316,6 +1385,18 @@ data file. Please make sure the file
         <translation>Le fichier de données n&apos;a pas pu
 être ouvert. Vérifiez que le fichier
 &apos;Tarno.dat&apos; se trouve dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un autre programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>il est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
     </message>
 </context>
 </TS>

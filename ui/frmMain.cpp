@@ -614,12 +614,13 @@ void frmMain::FinishStartUp()
         if (m_stored.read || m_stored.failure != modDatabase::OpenFailure::Busy)
             break;
         const auto answer = Seams::MsgBox(
-            this, QStringLiteral("Tarno - Data File Busy"),
-            Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
-                              modDatabase::FailureCause(m_stored.failure) + QLatin1Char('.'),
-                              QString(),
-                              QStringLiteral("Retry to wait for it again; Cancel plays on without the"),
-                              QStringLiteral("stored options and players (nothing of them is changed).")}),
+            this, tr("Tarno - Data File Busy"),
+            Seams::JoinLines(tr("The data file '%1' could not be read:\n"
+                                "%2.\n"
+                                "\n"
+                                "Retry to wait for it again; Cancel plays on without the\n"
+                                "stored options and players (nothing of them is changed).")
+                                 .arg(modDatabase::DataFileName(), modDatabase::FailureCause(m_stored.failure))),
             QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
         if (answer != QMessageBox::Retry)
             break;
@@ -632,11 +633,13 @@ void frmMain::FinishStartUp()
         bool failed = false;
         const QStringList repaired = modDatabase::RepairDamagedText(&failed);
         if (!repaired.isEmpty()) {
-            QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
-                              QStringLiteral("and have been repaired; they now read:")};
+            QStringList lines = tr("Names in the data file '%1' were stored damaged\n"
+                                   "and have been repaired; they now read:")
+                                    .arg(modDatabase::DataFileName())
+                                    .split(QLatin1Char('\n'));
             for (const QString &name : repaired)
                 lines.append(QStringLiteral("    ") + name);
-            Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines),
+            Seams::MsgBox(this, tr("Tarno - Data File Repaired"), Seams::JoinLines(lines),
                           QMessageBox::Information, QMessageBox::Ok);
         }
     }

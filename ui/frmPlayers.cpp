@@ -364,13 +364,15 @@ void frmPlayers::Form_Load()
         // There, but held by another program: said as it is. The seats keep
         // the players in play, so that Play and the next exit change nothing
         // the player did not change.
-        Seams::MsgBox(this, QStringLiteral("Tarno - Data File Busy"),
-                      Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
-                                        modDatabase::FailureCause(modDatabase::LastOpenFailure()) + QLatin1Char('.'),
-                                        QStringLiteral("Players cannot be added or removed until it is free.")}),
+        Seams::MsgBox(this, tr("Tarno - Data File Busy"),
+                      Seams::JoinLines(tr("The data file '%1' could not be read:\n"
+                                          "%2.\n"
+                                          "Players cannot be added or removed until it is free.")
+                                           .arg(modDatabase::DataFileName(),
+                                                modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
                       QMessageBox::Warning);
-        lblNote->SetCaption(QStringLiteral("Note: the file 'Tarno.dat' is in use by another program; close this "
-                                           "window and open it again to add or remove players."));
+        lblNote->SetCaption(tr("Note: the file 'Tarno.dat' is in use by another program; close this "
+                               "window and open it again to add or remove players."));
         fraAddRemove->hide();
         lblNote->show();
         for (int j = 1; j <= qMin(PlayerNames.UBound(), Rows); ++j) {
@@ -404,11 +406,13 @@ void frmPlayers::TellRepaired(const QStringList &names)
 {
     if (names.isEmpty())
         return;
-    QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
-                      QStringLiteral("and have been repaired; they now read:")};
+    QStringList lines = tr("Names in the data file '%1' were stored damaged\n"
+                           "and have been repaired; they now read:")
+                            .arg(modDatabase::DataFileName())
+                            .split(QLatin1Char('\n'));
     for (const QString &name : names)
         lines.append(QStringLiteral("    ") + name);
-    Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines), QMessageBox::Information);
+    Seams::MsgBox(this, tr("Tarno - Data File Repaired"), Seams::JoinLines(lines), QMessageBox::Information);
 }
 
 void frmPlayers::GrowLayout(int twips)
@@ -499,9 +503,9 @@ void frmPlayers::cmdAdd_Click()
     static const QRegularExpression computerSeat(QStringLiteral("^computer\\s*[0-9]+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
     if (computerSeat.match(name).hasMatch()) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Add Player"),
-                      Seams::JoinLines({QStringLiteral("Cannot add player; names such as \"Computer 2\""),
-                                        QStringLiteral("are kept for the computer's seats.")}),
+        Seams::MsgBox(this, tr("Tarno - Cannot Add Player"),
+                      Seams::JoinLines(tr("Cannot add player; names such as \"Computer 2\"\n"
+                                          "are kept for the computer's seats.")),
                       QMessageBox::Warning);
         return;
     }

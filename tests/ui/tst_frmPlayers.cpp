@@ -207,6 +207,8 @@ private slots:
 
     void layoutAtStart_data();
     void layoutAtStart();
+    void computerSeatNames_data();
+    void computerSeatNames();
     void windowAndControls();
     void captionsFit();
     void tabOrder();
@@ -1256,6 +1258,49 @@ void tst_frmPlayers::bigRosterInCodeOrder()
         QVERIFY2(wrong.isEmpty(), qPrintable("after removing " + name + ": " + wrong));
     }
     QCOMPARE(StoredRoster(), SortedByCodes(roster));
+}
+
+void tst_frmPlayers::computerSeatNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Computer 2") << "Computer 2" << true;
+    QTest::newRow("computer 12") << "computer 12" << true;
+    QTest::newRow("COMPUTER 3") << "COMPUTER 3" << true;
+    QTest::newRow("Computer2") << "Computer2" << true;
+    QTest::newRow("Computer") << "Computer" << false;
+    QTest::newRow("Computers") << "Computers" << false;
+    QTest::newRow("Computer 2 B") << "Computer 2 B" << false;
+}
+
+// A roster name that would show as a computer seat ("Computer 2") is
+// refused when added, with the dialog's own kind of message; one already in
+// the file is listed and chosen as any other.
+void tst_frmPlayers::computerSeatNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
+    frmPlayers d(nullptr);
+    QVERIFY(d.lstPlayers.contains(QStringLiteral("Computer 5")));
+    d.cboAddRemove->setEditText(name);
+    d.cmdAdd->click();
+    if (refused) {
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Cannot Add Player"));
+        QCOMPARE(messages.asked[0].icon, QMessageBox::Warning);
+        QVERIFY(messages.asked[0].text.contains(QStringLiteral("the computer's seats")));
+    } else {
+        QCOMPARE(messages.asked.size(), 0);
+    }
+    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QVERIFY(modDatabase::OpenDataFile(false));
+    QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
+    modDatabase::CloseDataFile();
+    // The stored one is still chosen in a row.
+    d.cboPlayer[1]->setCurrentIndex(d.cboPlayer[1]->findText(QStringLiteral("Computer 5")));
+    QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Computer 5"));
 }
 
 QTEST_MAIN(tst_frmPlayers)
