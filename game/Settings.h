@@ -43,6 +43,7 @@ public:
 
     // ---- every preference: one line each ----------------------------------
     static constexpr Flag CoachOpen{"Coach/Open", false};
+    static constexpr Flag CoachHints{"Coach/Hints", false};
     static constexpr Choice<2> ComputerStrength{"Computer/Strength", {"Expert", "Casual"}, 0};
     static constexpr Choice<3> ComputerPace{"Computer/Pace", {"Slow", "Normal", "Fast"}, 1};
     // -------------------------------------------------------------------------

@@ -433,10 +433,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Bestes</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Verlust</translation>
-    </message>
-    <message>
         <source>&amp;Say Advice</source>
         <translation>Rat &amp;sprechen</translation>
     </message>
@@ -451,10 +447,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     <message>
         <source>Coach: %1.</source>
         <translation>Trainer: %1.</translation>
-    </message>
-    <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>Das Spiel kostete %1 Punkte, %2 Prozent des besten Spiels erreicht.</translation>
     </message>
     <message>
         <source>%1 cost %2 points; best was %3</source>
@@ -489,14 +481,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Halten</translation>
     </message>
     <message>
-        <source>Expected</source>
-        <translation>Erwartet</translation>
-    </message>
-    <message>
-        <source>Short by</source>
-        <translation>Fehlt</translation>
-    </message>
-    <message>
         <source>Best sets of dice to &amp;keep after roll %1:</source>
         <translation>Beste Würfel zum &amp;Halten nach Wurf %1:</translation>
     </message>
@@ -523,10 +507,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     <message>
         <source>Category</source>
         <translation>Feld</translation>
-    </message>
-    <message>
-        <source>Scores now</source>
-        <translation>Bringt jetzt</translation>
     </message>
     <message>
         <source>Open &amp;categories with dice %1:</source>
@@ -569,16 +549,52 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Spiel vorbei.</translation>
     </message>
     <message>
-        <source>Game over. Total cost %1 points; %2% of best play&apos;s value (%3) reached.</source>
-        <translation>Spiel vorbei. Verlust insgesamt %1 Punkte; %2 % des Werts des besten Spiels (%3) erreicht.</translation>
-    </message>
-    <message>
         <source>Cost so far: %1 points.</source>
         <translation>Verlust bisher: %1 Punkte.</translation>
     </message>
     <message>
         <source>Last decision: %1.</source>
         <translation>Letzte Entscheidung: %1.</translation>
+    </message>
+    <message>
+        <source>Whose decisions</source>
+        <translation>Wessen Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Cost (points)</source>
+        <translation>Verlust (Punkte)</translation>
+    </message>
+    <message>
+        <source>Expected (points)</source>
+        <translation>Erwartet (Punkte)</translation>
+    </message>
+    <message>
+        <source>Short by (points)</source>
+        <translation>Weniger (Punkte)</translation>
+    </message>
+    <message>
+        <source>Scores now (points)</source>
+        <translation>Jetzt (Punkte)</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Aktueller Spieler</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points to best play this game: %3% of its value.</source>
+        <translation>%1 hat in diesem Spiel %2 Punkte gegenüber bestem Spiel verloren: %3% seines Werts.</translation>
+    </message>
+    <message>
+        <source>You lost %1 points to best play this game: %2% of its value.</source>
+        <translation>Sie haben in diesem Spiel %1 Punkte gegenüber bestem Spiel verloren: %2% seines Werts.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2 points above best play&apos;s value this game: %3% of it.</source>
+        <translation>%1 hat in diesem Spiel %2 Punkte mehr erzielt, als bestes Spiel erwarten ließ: %3% seines Werts.</translation>
+    </message>
+    <message>
+        <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
+        <translation>Sie haben in diesem Spiel %1 Punkte mehr erzielt, als bestes Spiel erwarten ließ: %2% seines Werts.</translation>
     </message>
 </context>
 <context>
@@ -939,6 +955,10 @@ und wurden repariert; sie lauten jetzt:</translation>
     <message>
         <source>Tarno - Data File Repaired</source>
         <translation>Tarno - Datendatei repariert</translation>
+    </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Hinweise auf dem Spielbrett zeigen</translation>
     </message>
 </context>
 <context>

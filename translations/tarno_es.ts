@@ -433,10 +433,6 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>Mejor</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Coste</translation>
-    </message>
-    <message>
         <source>&amp;Say Advice</source>
         <translation>&amp;Decir consejo</translation>
     </message>
@@ -451,10 +447,6 @@ La mejor puntuación no se ha guardado.</translation>
     <message>
         <source>Coach: %1.</source>
         <translation>Entrenador: %1.</translation>
-    </message>
-    <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>La partida costó %1 puntos, se alcanzó el %2 por ciento de la mejor jugada.</translation>
     </message>
     <message>
         <source>%1 cost %2 points; best was %3</source>
@@ -489,14 +481,6 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Expected</source>
-        <translation>Esperado</translation>
-    </message>
-    <message>
-        <source>Short by</source>
-        <translation>Faltan</translation>
-    </message>
-    <message>
         <source>Best sets of dice to &amp;keep after roll %1:</source>
         <translation>Mejores dados para &amp;guardar tras la tirada %1:</translation>
     </message>
@@ -523,10 +507,6 @@ La mejor puntuación no se ha guardado.</translation>
     <message>
         <source>Category</source>
         <translation>Casilla</translation>
-    </message>
-    <message>
-        <source>Scores now</source>
-        <translation>Da ahora</translation>
     </message>
     <message>
         <source>Open &amp;categories with dice %1:</source>
@@ -569,16 +549,52 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>Partida terminada.</translation>
     </message>
     <message>
-        <source>Game over. Total cost %1 points; %2% of best play&apos;s value (%3) reached.</source>
-        <translation>Partida terminada. Coste total %1 puntos; se alcanzó el %2 % del valor de la mejor jugada (%3).</translation>
-    </message>
-    <message>
         <source>Cost so far: %1 points.</source>
         <translation>Coste hasta ahora: %1 puntos.</translation>
     </message>
     <message>
         <source>Last decision: %1.</source>
         <translation>Última decisión: %1.</translation>
+    </message>
+    <message>
+        <source>Whose decisions</source>
+        <translation>Decisiones de quién</translation>
+    </message>
+    <message>
+        <source>Cost (points)</source>
+        <translation>Coste (puntos)</translation>
+    </message>
+    <message>
+        <source>Expected (points)</source>
+        <translation>Esperado (puntos)</translation>
+    </message>
+    <message>
+        <source>Short by (points)</source>
+        <translation>Falta (puntos)</translation>
+    </message>
+    <message>
+        <source>Scores now (points)</source>
+        <translation>Ahora (puntos)</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Jugador actual</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points to best play this game: %3% of its value.</source>
+        <translation>%1 perdió %2 puntos frente al mejor juego en esta partida: %3% de su valor.</translation>
+    </message>
+    <message>
+        <source>You lost %1 points to best play this game: %2% of its value.</source>
+        <translation>Ha perdido %1 puntos frente al mejor juego en esta partida: %2% de su valor.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2 points above best play&apos;s value this game: %3% of it.</source>
+        <translation>%1 logró %2 puntos más que el valor del mejor juego en esta partida: %3% de él.</translation>
+    </message>
+    <message>
+        <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
+        <translation>Ha logrado %1 puntos más que el valor del mejor juego en esta partida: %2% de él.</translation>
     </message>
 </context>
 <context>
@@ -939,6 +955,10 @@ y se han reparado; ahora son:</translation>
     <message>
         <source>Tarno - Data File Repaired</source>
         <translation>Tarno - Archivo de datos reparado</translation>
+    </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Mostrar pistas en el tablero</translation>
     </message>
 </context>
 <context>

@@ -433,10 +433,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>Meilleur</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Coût</translation>
-    </message>
-    <message>
         <source>&amp;Say Advice</source>
         <translation>&amp;Dire le conseil</translation>
     </message>
@@ -451,10 +447,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     <message>
         <source>Coach: %1.</source>
         <translation>Coach : %1.</translation>
-    </message>
-    <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>La partie a coûté %1 points, %2 pour cent du meilleur jeu atteints.</translation>
     </message>
     <message>
         <source>%1 cost %2 points; best was %3</source>
@@ -489,14 +481,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>Garder</translation>
     </message>
     <message>
-        <source>Expected</source>
-        <translation>Attendu</translation>
-    </message>
-    <message>
-        <source>Short by</source>
-        <translation>Manque</translation>
-    </message>
-    <message>
         <source>Best sets of dice to &amp;keep after roll %1:</source>
         <translation>Meilleurs dés à &amp;garder après le lancer %1 :</translation>
     </message>
@@ -523,10 +507,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     <message>
         <source>Category</source>
         <translation>Case</translation>
-    </message>
-    <message>
-        <source>Scores now</source>
-        <translation>Rapporte</translation>
     </message>
     <message>
         <source>Open &amp;categories with dice %1:</source>
@@ -569,16 +549,52 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>Partie terminée.</translation>
     </message>
     <message>
-        <source>Game over. Total cost %1 points; %2% of best play&apos;s value (%3) reached.</source>
-        <translation>Partie terminée. Coût total %1 points ; %2 % de la valeur du meilleur jeu (%3) atteints.</translation>
-    </message>
-    <message>
         <source>Cost so far: %1 points.</source>
         <translation>Coût jusqu&apos;ici : %1 points.</translation>
     </message>
     <message>
         <source>Last decision: %1.</source>
         <translation>Dernière décision : %1.</translation>
+    </message>
+    <message>
+        <source>Whose decisions</source>
+        <translation>Décisions de qui</translation>
+    </message>
+    <message>
+        <source>Cost (points)</source>
+        <translation>Coût (points)</translation>
+    </message>
+    <message>
+        <source>Expected (points)</source>
+        <translation>Espérance (points)</translation>
+    </message>
+    <message>
+        <source>Short by (points)</source>
+        <translation>Manque (points)</translation>
+    </message>
+    <message>
+        <source>Scores now (points)</source>
+        <translation>Marque (points)</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Joueur actuel</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points to best play this game: %3% of its value.</source>
+        <translation>%1 a perdu %2 points sur le meilleur jeu dans cette partie : %3 % de sa valeur.</translation>
+    </message>
+    <message>
+        <source>You lost %1 points to best play this game: %2% of its value.</source>
+        <translation>Vous avez perdu %1 points sur le meilleur jeu dans cette partie : %2 % de sa valeur.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2 points above best play&apos;s value this game: %3% of it.</source>
+        <translation>%1 a marqué %2 points de plus que la valeur du meilleur jeu dans cette partie : %3 % de celle-ci.</translation>
+    </message>
+    <message>
+        <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
+        <translation>Vous avez marqué %1 points de plus que la valeur du meilleur jeu dans cette partie : %2 % de celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -939,6 +955,10 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     <message>
         <source>Tarno - Data File Repaired</source>
         <translation>Tarno - Fichier de données réparé</translation>
+    </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Afficher les conseils sur le plateau</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include "ui/Controls.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -259,9 +261,17 @@ void frmCoach::Build()
     lblCoachLog = new QLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
     layout->addWidget(lblCoachLog);
+    cboCoachSeat = new QComboBox(this);
+    cboCoachSeat->setObjectName(QStringLiteral("cboCoachSeat"));
+    cboCoachSeat->setAccessibleName(tr("Whose decisions"));
+    layout->addWidget(cboCoachSeat);
+    connect(cboCoachSeat, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_logSeat = qMax(index, 0);
+        ShowLog(m_shown);
+    });
     lvwCoachLog = MakeList(this, "lvwCoachLog", tr("Decisions"));
     lvwCoachLog->setHeaderLabels({tr("Turn"), tr("Decision"), tr("Best"),
-                                  tr("Cost")});
+                                  tr("Cost (points)")});
     // Widths from the texts the columns can hold, not from their rows.
     QHeaderView *logHeader = lvwCoachLog->header();
     logHeader->setSectionResizeMode(QHeaderView::Fixed);
@@ -272,7 +282,7 @@ void frmCoach::Build()
     for (qint16 k = 1; k <= 13; ++k)
         best.append(Coach::CategoryText(k));
     logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
-    logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost"), QStringLiteral("88.88")}));
+    logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost (points)"), QStringLiteral("88.88")}));
     lblCoachLog->setBuddy(lvwCoachLog);
     layout->addWidget(lvwCoachLog, 2);
 
@@ -392,13 +402,8 @@ void frmCoach::AfterDecision()
     const Coach::Decision &d = log.constLast();
     QString text = tr("Coach: %1.").arg(LastDecisionText(d.before.seat));
     // The player's last entry: the whole game's figures too.
-    if (d.kind == Coach::Decision::Category && d.before.Filled() == 12) {
-        const double start = record.StartValue(d.before.seat);
-        const double cost = record.TotalCost(d.before.seat);
-        text += QLatin1Char(' ') + tr("Game cost %1 points, %2 percent of best play reached.")
-                    .arg(Coach::Points(cost))
-                    .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1) : QStringLiteral("100"));
-    }
+    if (d.kind == Coach::Decision::Category && d.before.Filled() == 12)
+        text += QLatin1Char(' ') + GameVerdict(d.before.seat);
     emit speak(text, false);
 }
 
@@ -604,7 +609,7 @@ const Solve::Advice &frmCoach::AdviceFor(const Coach::Position &p, int rollsDone
 void frmCoach::ShowKeeps(const Coach::Position &p)
 {
     const Solve::Advice &advice = AdviceFor(p, p.rollCount);
-    SetOptionHeaders({tr("Keep"), tr("Expected"), tr("Short by")});
+    SetOptionHeaders({tr("Keep"), tr("Expected (points)"), tr("Short by (points)")});
     lblCoachOptions->setText(tr("Best sets of dice to &keep after roll %1:").arg(p.rollCount));
     if (advice.keeps.empty()) {
         KeepOptionRows(0);
@@ -659,7 +664,7 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
 void frmCoach::ShowCategories(const Coach::Position &p)
 {
     const Solve::Advice &advice = AdviceFor(p, 3);
-    SetOptionHeaders({tr("Category"), tr("Scores now"), tr("Expected")});
+    SetOptionHeaders({tr("Category"), tr("Scores now (points)"), tr("Expected (points)")});
     lblCoachOptions->setText(tr("Open &categories with dice %1:")
                                  .arg(Coach::FacesText(Coach::CountsOf(p.dice, 0x1F))));
     int listed = 0;
@@ -705,19 +710,37 @@ void frmCoach::ShowLogRow(QTreeWidgetItem *item, const Coach::Decision &d) const
                       : tr("Turn %1, %2").arg(turn).arg(what));
 }
 
+void frmCoach::FillSeatChooser()
+{
+    QStringList entries{tr("Current player")};
+    for (int seat = 1; seat <= modGlobalVars::PlayerNames.UBound(); ++seat)
+        entries.append(SeatName(seat));
+    if (entries == m_seatEntries)
+        return;
+    m_seatEntries = entries;
+    const QSignalBlocker quiet(cboCoachSeat);
+    cboCoachSeat->clear();
+    cboCoachSeat->addItems(entries);
+    // A seat no longer at the table: the current player's again.
+    if (m_logSeat >= entries.size())
+        m_logSeat = 0;
+    cboCoachSeat->setCurrentIndex(m_logSeat);
+}
+
 void frmCoach::ShowLog(const Coach::Position &p)
 {
+    FillSeatChooser();
     const Coach::DecisionLog &record = Log();
-    const int seat = p.seat;
+    const int seat = m_logSeat > 0 ? m_logSeat : p.seat;
     lblCoachLog->setText(seat >= 1 ? tr("&Decisions of %1 in this game:").arg(SeatName(seat))
                                    : tr("&Decisions in this game:"));
     const QList<Coach::Decision> &log = record.Of(seat);
     // The rows shown are the log's first ones unless the log was emptied or
     // another seat's is shown; only new rows and newly valued ones change.
-    if (seat != m_logSeat || record.Clears() != m_logClears || log.size() < lvwCoachLog->topLevelItemCount()) {
+    if (seat != m_logShownSeat || record.Clears() != m_logClears || log.size() < lvwCoachLog->topLevelItemCount()) {
         lvwCoachLog->clear();
         m_logValued.clear();
-        m_logSeat = seat;
+        m_logShownSeat = seat;
         m_logClears = record.Clears();
     }
     if (record.Revision() != m_logRevision || int(m_logValued.size()) != int(log.size())) {
@@ -738,22 +761,34 @@ void frmCoach::ShowLog(const Coach::Position &p)
             lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
     }
 
-    const bool finished = p.Filled() == 13;
+    bool finished = seat >= 1 && seat <= modGlobalVars::ScoreSheet.UBound();
+    for (int k = 1; finished && k <= 13; ++k)
+        finished = modGlobalVars::ScoreSheet(seat, k) >= 0;
     if (log.isEmpty() || !record.AllValued(seat)) {
         lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
         const double cost = record.TotalCost(seat);
-        const double start = record.StartValue(seat);
-        if (finished) {
-            lblCoachTotal->setText(tr("Game over. Total cost %1 points; %2% of best play's value (%3) reached.")
-                                       .arg(Coach::Points(cost))
-                                       .arg(start > 0 ? QString::number(100.0 * (start - cost) / start, 'f', 1)
-                                                      : QStringLiteral("100"))
-                                       .arg(Coach::Points(start)));
-        } else {
+        if (finished)
+            lblCoachTotal->setText(GameVerdict(seat));
+        else
             lblCoachTotal->setText(tr("Cost so far: %1 points.").arg(Coach::Points(cost)));
-        }
     }
+}
+
+QString frmCoach::GameVerdict(int seat) const
+{
+    // The total reached against what best play expected from the start,
+    // luck included.
+    const double start = Log().StartValue(seat);
+    const int total = modCommon::TotalScore(qint16(seat));
+    const QString gap = QString::number(qAbs(start - total), 'f', 1);
+    const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
+    const bool computer = modCommon::IsComputer(qint16(seat));
+    if (total <= start)
+        return computer ? tr("%1 lost %2 points to best play this game: %3% of its value.").arg(SeatName(seat), gap, share)
+                        : tr("You lost %1 points to best play this game: %2% of its value.").arg(gap, share);
+    return computer ? tr("%1 scored %2 points above best play's value this game: %3% of it.").arg(SeatName(seat), gap, share)
+                    : tr("You scored %1 points above best play's value this game: %2% of it.").arg(gap, share);
 }
 
 // ---------------------------------------------------------------- speech
@@ -785,7 +820,7 @@ void frmCoach::hideEvent(QHideEvent *event)
 {
     // Opened again, it comes back where it was if that still covers nothing.
     m_playerPlaced = frameGeometry();
-    m_logSeat = -1;
+    m_logShownSeat = -1;
     QWidget::hideEvent(event);
 }
 

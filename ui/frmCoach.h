@@ -13,6 +13,7 @@
 
 class CoachDiceColumn;
 class QAction;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -59,6 +60,9 @@ public:
     QTreeWidget *lvwCoachOptions = nullptr;
     QLabel *lblCoachSetup = nullptr;
     QLabel *lblCoachLog = nullptr;
+    // Whose decisions the log lists: the current player's (the first entry,
+    // at first) or any seat's.
+    QComboBox *cboCoachSeat = nullptr;
     QTreeWidget *lvwCoachLog = nullptr;
     QLabel *lblCoachTotal = nullptr;
     QPushButton *cmdCoachSay = nullptr;
@@ -85,6 +89,10 @@ private:
     void ShowKeeps(const Coach::Position &p);
     void ShowCategories(const Coach::Position &p);
     void ShowLog(const Coach::Position &p);
+    // The chooser's entries follow the seats of the game.
+    void FillSeatChooser();
+    // A finished game's total against best play's value, in a player's words.
+    QString GameVerdict(int seat) const;
     void SetOptionHeaders(const QStringList &headers);
     void ShowOptionsUsable(bool usable);
     // Row i of the options list, made when first needed; rows past count go.
@@ -115,10 +123,12 @@ private:
     int m_adviceRolls = -1;
     bool m_haveAdvice = false;
     CoachDiceColumn *m_dice = nullptr; // draws the options' dice
+    int m_logSeat = 0; // the seat whose log shows; 0: the current one
     // The log as shown: whose, at which revision, and its rows' valued marks.
-    int m_logSeat = -1;
+    int m_logShownSeat = -1;
     quint64 m_logRevision = 0;
     quint64 m_logClears = 0;
+    QStringList m_seatEntries; // the seat chooser's entries as shown
     std::vector<bool> m_logValued;
     // Where the owner's frame was last seen, to follow its moves.
     QRect m_ownerFrame;

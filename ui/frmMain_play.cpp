@@ -139,6 +139,7 @@ void frmMain::ShowTurn()
 {
     ShowDice();
     ShowScoreboard();
+    ShowHints();
 }
 
 void frmMain::ShowDice()

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QRegularExpression>
 #include <QTest>
@@ -528,10 +529,12 @@ void tst_coach::followsAWholeTwoPlayerGame()
     frmCoach *coach = Coach();
     std::array<int, 3> decisions{};
     std::array<QString, 3> totals;
+    std::array<int, 3> scores{};
     modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *) {
         // Behind the results window the coach shows the finished seat's game.
         const int seat = w->Turn().CurrentPlayer();
         totals[std::size_t(seat)] = coach->lblCoachTotal->text();
+        scores[std::size_t(seat)] = modCommon::TotalScore(qint16(seat));
         QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), decisions[std::size_t(seat)]);
     });
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
@@ -575,23 +578,21 @@ void tst_coach::followsAWholeTwoPlayerGame()
     }
     // Both seats' game figures were there at their ends.
     for (int seat = 1; seat <= 2; ++seat) {
-        QVERIFY2(totals[std::size_t(seat)].startsWith(QStringLiteral("Game over. Total cost ")),
-                 qPrintable(totals[std::size_t(seat)]));
-        QVERIFY2(totals[std::size_t(seat)].contains(QStringLiteral("% of best play's value (%1) reached.")
-                                                        .arg(Coach::Points(TheSolver().startValue()))),
-                 qPrintable(totals[std::size_t(seat)]));
+        // Said in a player's words: the total against best play's value from the start.
+        const double start = TheSolver().startValue();
+        const int total = scores[std::size_t(seat)];
+        QVERIFY(total > 0);
+        QCOMPARE(totals[std::size_t(seat)],
+                 total <= start ? QStringLiteral("You lost %1 points to best play this game: %2% of its value.")
+                                      .arg(start - total, 0, 'f', 1).arg(100.0 * total / start, 0, 'f', 1)
+                                : QStringLiteral("You scored %1 points above best play's value this game: %2% of it.")
+                                      .arg(total - start, 0, 'f', 1).arg(100.0 * total / start, 0, 'f', 1));
     }
     // Each seat's last entry was told with its game's figures, those the
     // coach's window showed.
-    const QRegularExpression figures(QStringLiteral("^Game over\\. Total cost (\\S+) points; (\\S+)% of best play"));
-    for (int seat = 1; seat <= 2; ++seat) {
-        const QRegularExpressionMatch shown = figures.match(totals[std::size_t(seat)]);
-        QVERIFY2(shown.hasMatch(), qPrintable(totals[std::size_t(seat)]));
-        const QString told = QStringLiteral("Game cost %1 points, %2 percent of best play reached.")
-                                 .arg(shown.captured(1), shown.captured(2));
-        QCOMPARE(remarks.filter(told).size(), 1);
-    }
-    QCOMPARE(remarks.filter(QStringLiteral("Game cost ")).size(), 2);
+    for (int seat = 1; seat <= 2; ++seat)
+        QCOMPARE(remarks.filter(totals[std::size_t(seat)]).size(), 1);
+    QCOMPARE(remarks.filter(QStringLiteral(" this game: ")).size(), 2);
     // The answer Yes began a new game: the log is empty, the coach at its start.
     QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
     QVERIFY(coach->Log().Empty());
@@ -638,9 +639,16 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     QVERIFY(cost > 1.0);
     QCOMPARE(Coach()->Log().StartValue(1), TheSolver().startValue());
     const double start = TheSolver().startValue();
-    QCOMPARE(total, QStringLiteral("Game over. Total cost %1 points; %2% of best play's value (%3) reached.")
-                        .arg(Coach::Points(cost), QString::number(100.0 * (start - cost) / start, 'f', 1),
-                             Coach::Points(start)));
+    // The cost of the whole game, each decision's own from the solver.
+    QVERIFY2(qAbs(Coach()->Log().TotalCost(1) - cost) < 1e-9,
+             qPrintable(QStringLiteral("%1 against %2").arg(Coach()->Log().TotalCost(1)).arg(cost)));
+    // The verdict against best play's value from the game's first turn.
+    const int score = modCommon::TotalScore(1);
+    QVERIFY(score > 0);
+    QCOMPARE(total, score <= start ? QStringLiteral("You lost %1 points to best play this game: %2% of its value.")
+                                         .arg(start - score, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1)
+                                   : QStringLiteral("You scored %1 points above best play's value this game: %2% of it.")
+                                         .arg(score - start, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1));
 }
 
 QTEST_MAIN(tst_coach)

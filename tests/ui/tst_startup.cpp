@@ -160,6 +160,7 @@ void tst_startup::menuTree()
         {"mnuScoringPreview", "Show &Scoring Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true, false},
         {"mnuAnimation", "&Animate Rolling", QKeySequence(Qt::CTRL | Qt::Key_A), true, true},
         {"mnuCoach", "&Coach", QKeySequence(Qt::CTRL | Qt::Key_H), true, false},
+        {"mnuHints", "Show Hints on the Board", {}, true, false},
         {"mnuExpert", "&Expert", {}, true, true},
         {"mnuCasual", "&Casual", {}, true, false},
         {"mnuScoringSummary", "Scoring Su&mmary...", {}, false, false},
@@ -185,7 +186,7 @@ void tst_startup::menuTree()
     for (QAction *a : w->mnuOptions->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(options, QStringList({"mnuRememberPlayers", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
-                                   "mnuCoach", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
+                                   "mnuCoach", "mnuHints", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
     QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
     QCOMPARE(w->mnuHelp->actions().at(1)->isSeparator(), true);
     // A checkable item toggles once per trigger.
