@@ -238,9 +238,9 @@ void frmCoach::Build()
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         // Widths from the texts the columns can hold, not from their rows.
-        header->resizeSection(1, ColumnWidth(lvwCoachOptions, {tr("Expected"), tr("Scores now"),
+        header->resizeSection(1, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Scores now (points)"),
                                                                QStringLiteral("888.88")}));
-        header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected"), tr("Short by"),
+        header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Short by (points)"),
                                                                QStringLiteral("888.88")}));
     }
     lblCoachOptions->setBuddy(lvwCoachOptions);
