@@ -356,6 +356,20 @@ void frmPlayers::Form_Load()
         // the file gave first comes first, as inserting one by one would do.
         std::stable_sort(names.begin(), names.end(), Before);
         lstPlayers = names;
+        // Readable but not writable: said at once, naming the file, rather
+        // than as a file that may be missing or only when a change fails.
+        // Without a wait: a file another program holds is not said here.
+        const modDatabase::NoWait noWait;
+        if (modDatabase::OpenDataFile(false))
+            modDatabase::CloseDataFile();
+        else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::ReadOnly
+                 || modDatabase::LastOpenFailure() == modDatabase::OpenFailure::DiskFull)
+            Seams::MsgBox(this, tr("Tarno - Data File Error"),
+                          Seams::JoinLines(tr("The data file '%1' cannot be written: %2.\n"
+                                              "Players cannot be added or removed.")
+                                               .arg(modDatabase::DataFileName(),
+                                                    modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
+                          QMessageBox::Critical);
     } else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::Unusable) {
         modDatabase::ShowOpenFailureMessage();
         fraAddRemove->hide();

@@ -2,10 +2,12 @@
 
 #include "SharedGameData.h"
 #include "ui/frmPlayers.h"
+#include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
@@ -21,10 +23,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <random>
 
 using namespace modGlobalVars;
@@ -234,6 +239,7 @@ private slots:
     void remove();
 
     void withoutDataFile();
+    void dataFileThatCannotBeWritten();
 
     void play_data();
     void play();
@@ -243,6 +249,7 @@ private slots:
     void enterInTheNameBoxAdds();
     void accessKeys_data();
     void accessKeys();
+    void accessKeysDoNotClash_data();
     void accessKeysDoNotClash();
     void closeKeepsTheGame();
     void placedOverTheMainWindow();
@@ -914,6 +921,36 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked.size(), 1);
 }
 
+// The file is there and sound, but the player may not write it: the dialog
+// names the file and says so at once, instead of asking whether it exists;
+// its roster can still be chosen from.
+void tst_frmPlayers::dataFileThatCannotBeWritten()
+{
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    // Only the file is protected; the unprivileged user may write its folder.
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Dir()).constData(), geteuid() == 0 ? 0777 : 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Path()).constData(), 0444), 0);
+    SetPlayerNames({"Amy"});
+    ScriptedMessages messages;
+    {
+        Unprivileged user;
+        if (!user.Ok())
+            QSKIP("running as root without a way to act as an unprivileged user");
+        if (!QFile(m_file->Path()).open(QIODevice::ReadOnly))
+            QSKIP("the temporary directory is not readable by the unprivileged user");
+        frmPlayers d(nullptr);
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
+        QCOMPARE(messages.asked[0].text,
+                 QStringLiteral("The data file '%1' cannot be written: it is write-protected.\r\n"
+                                "Players cannot be added or removed.")
+                     .arg(m_file->Path()));
+        QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
+        QCOMPARE(d.lstPlayers, QStringList{QStringLiteral("Amy")});
+        QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
+    }
+}
+
 // ------------------------------------------------ play, close, placement
 
 void tst_frmPlayers::play_data()
@@ -1090,8 +1127,20 @@ void tst_frmPlayers::accessKeys()
 }
 
 // Within the dialog no two controls share an access key.
+void tst_frmPlayers::accessKeysDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &code : Language::Available())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_frmPlayers::accessKeysDoNotClash()
 {
+    QFETCH(QString, language);
+    // The buttons as they are made in that language.
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
     QVERIFY(UseRoster(QStringList{"Amy"}));
     frmPlayers d(nullptr);
     QMap<QKeySequence, QString> seen;
