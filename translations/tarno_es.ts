@@ -1283,7 +1283,7 @@ y se han reparado; ahora son:</translation>
     <message>
         <source>Cannot add player; names such as &quot;Computer 2&quot;
 are kept for the computer&apos;s seats.</source>
-        <translation>No se puede añadir el jugador: los nombres como &quot;Computer 2&quot;
+        <translation>No se puede añadir el jugador: los nombres como &quot;Ordenador 2&quot;
 están reservados a los puestos del ordenador.</translation>
     </message>
 </context>

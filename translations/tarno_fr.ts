@@ -1283,7 +1283,7 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     <message>
         <source>Cannot add player; names such as &quot;Computer 2&quot;
 are kept for the computer&apos;s seats.</source>
-        <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Computer 2&quot;
+        <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Ordinateur 2&quot;
 sont réservés aux places de l&apos;ordinateur.</translation>
     </message>
 </context>

@@ -516,7 +516,15 @@ void frmPlayers::cmdAdd_Click()
     // name would be two seats under one name.
     static const QRegularExpression computerSeat(QStringLiteral("^computer\\s*[0-9]+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    if (computerSeat.match(name).hasMatch()) {
+    // In another language the seats show in its words ("Ordinateur 2") too.
+    const QStringList shownSeat = QCoreApplication::translate("modCommon", "Computer %1").split(QStringLiteral("%1"));
+    const QRegularExpression shownComputerSeat(
+        shownSeat.size() == 2 ? QStringLiteral("^%1\\s*[0-9]+\\s*%2$")
+                                    .arg(QRegularExpression::escape(shownSeat.at(0).trimmed()),
+                                         QRegularExpression::escape(shownSeat.at(1).trimmed()))
+                              : QStringLiteral("^computer\\s*[0-9]+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (computerSeat.match(name).hasMatch() || shownComputerSeat.match(name).hasMatch()) {
         Seams::MsgBox(this, tr("Tarno - Cannot Add Player"),
                       Seams::JoinLines(tr("Cannot add player; names such as \"Computer 2\"\n"
                                           "are kept for the computer's seats.")),

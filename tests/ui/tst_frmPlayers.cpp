@@ -214,6 +214,8 @@ private slots:
     void layoutAtStart();
     void computerSeatNames_data();
     void computerSeatNames();
+    void computerSeatNamesInTheLanguageShown_data();
+    void computerSeatNamesInTheLanguageShown();
     void windowAndControls();
     void captionsFit();
     void tabOrder();
@@ -1320,6 +1322,42 @@ void tst_frmPlayers::computerSeatNames_data()
     QTest::newRow("Computer") << "Computer" << false;
     QTest::newRow("Computers") << "Computers" << false;
     QTest::newRow("Computer 2 B") << "Computer 2 B" << false;
+}
+
+void tst_frmPlayers::computerSeatNamesInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("French seat in French") << "fr" << "Ordinateur 2" << true;
+    QTest::newRow("French seat, any case") << "fr" << "ORDINATEUR 12" << true;
+    QTest::newRow("English seat in French") << "fr" << "Computer 3" << true;
+    QTest::newRow("French word alone") << "fr" << "Ordinateur" << false;
+    QTest::newRow("Spanish seat in Spanish") << "es" << "Ordenador 4" << true;
+    QTest::newRow("Spanish seat, more after") << "es" << "Ordenador 4 B" << false;
+    QTest::newRow("German seat in German") << "de" << "Computer 5" << true;
+    QTest::newRow("French seat in English") << "" << "Ordinateur 2" << false;
+}
+
+// In another language a computer seat shows in its words ("Ordinateur 2"):
+// a person of that name would look like the seat there.
+void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    frmPlayers d(nullptr);
+    d.cboAddRemove->setEditText(name);
+    d.cmdAdd->click();
+    QCOMPARE(messages.asked.size(), refused ? 1 : 0);
+    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QVERIFY(modDatabase::OpenDataFile(false));
+    QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
+    modDatabase::CloseDataFile();
 }
 
 // A roster name that would show as a computer seat ("Computer 2") is
