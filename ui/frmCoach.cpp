@@ -550,6 +550,9 @@ void frmCoach::SetOptionHeaders(const QStringList &headers)
     QTreeWidgetItem *labels = lvwCoachOptions->headerItem();
     for (int c = 0; c < 3; ++c)
         labels->setText(c, headers.value(c));
+    // Nothing to choose: the one header has the list's whole width.
+    for (int c = 1; c < 3; ++c)
+        lvwCoachOptions->header()->setSectionHidden(c, headers.value(c).isEmpty());
 }
 
 QTreeWidgetItem *frmCoach::OptionRow(int i)
