@@ -280,6 +280,14 @@ void ShowFailureMessage()
 {
     if (!Reporter())
         return;
+    // The file is there and sound: saying it may be missing would mislead.
+    if (g_lastOpenFailure == OpenFailure::ReadOnly) {
+        Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
+                   Seams::JoinLines(QCoreApplication::translate("modDatabase", "The data file '%1' cannot be written.\n"
+                                                                               "Options, players and scores will not be saved.")
+                                        .arg(QDir::toNativeSeparators(Seams::DataFilePath()))));
+        return;
+    }
     Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
                Seams::JoinLines(QCoreApplication::translate("modDatabase", "There was an error opening the\n"
                                                                            "data file. Please make sure the file\n"
@@ -537,11 +545,11 @@ QString FailureCause(OpenFailure failure)
 {
     switch (failure) {
     case OpenFailure::Busy:
-        return QStringLiteral("another program is using it");
+        return QCoreApplication::translate("modDatabase", "another program is using it");
     case OpenFailure::ReadOnly:
-        return QStringLiteral("it is write-protected");
+        return QCoreApplication::translate("modDatabase", "it is write-protected");
     case OpenFailure::DiskFull:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("modDatabase", "the disk is full");
     case OpenFailure::None:
     case OpenFailure::Unusable:
         break;

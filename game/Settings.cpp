@@ -1,5 +1,7 @@
 #include "game/Settings.h"
 
+#include "game/SettingsFile.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -12,7 +14,15 @@ const QString False = QStringLiteral("false");
 
 } // namespace
 
-Settings::Settings() { m_values = Read(m_refused); }
+// A store that is no regular file of a sane size (a FIFO would hold the game
+// for ever, a huge file be read at every change) is left alone for the run:
+// the defaults hold, and changes last until the game ends.
+Settings::Settings()
+    : m_leftAlone(!SettingsFile::Usable())
+{
+    if (!m_leftAlone)
+        m_values = Read(m_refused);
+}
 
 QString Settings::FilePath() { return Store().fileName(); }
 
@@ -41,6 +51,8 @@ void Settings::Write(const char *key, const QString &text)
     const QString name = QLatin1String(key);
     m_values.insert(name, text);
     m_written.insert(name, text);
+    if (m_leftAlone)
+        return;
     QSettings store = Store();
     if (m_refused) {
         // Nothing of the refused store is kept: only what this run chose.

@@ -43,6 +43,7 @@ public:
 
     // ---- every preference: one line each ----------------------------------
     static constexpr Flag CoachOpen{"Coach/Open", false};
+    static constexpr Flag CoachHints{"Coach/Hints", false};
     static constexpr Choice<2> ComputerStrength{"Computer/Strength", {"Expert", "Casual"}, 0};
     static constexpr Choice<3> ComputerPace{"Computer/Pace", {"Slow", "Normal", "Fast"}, 1};
     static constexpr Flag KeepGame{"Game/KeepUnfinished", false};
@@ -89,4 +90,5 @@ private:
     QVariantMap m_values;
     QVariantMap m_written; // this run's changes
     bool m_refused = false;
+    bool m_leftAlone = false; // the store is no sane file: neither read nor written
 };

@@ -53,6 +53,10 @@ int main(int argc, char *argv[])
     w.show();
     auto save = [&](QWidget *widget, const char *name) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+        if (!widget) {
+            std::printf("%s: no such window\n", name);
+            return;
+        }
         // Windows pictured without being shown get the room the game gives them on showing.
         Fit::Grow(widget->window());
         widget->grab().save(path);

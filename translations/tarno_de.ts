@@ -220,6 +220,21 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>DataLocation</name>
+    <message>
+        <source>Your own copy of the data file could not be made at &apos;%1&apos; (%2). Options, players and scores will not be saved.</source>
+        <translation>Die eigene Kopie der Datendatei konnte unter &apos;%1&apos; nicht angelegt werden (%2). Optionen, Spieler und Punktestände werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the installed data file &apos;%1&apos; is damaged</source>
+        <translation>die installierte Datendatei &apos;%1&apos; ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; could not be made</source>
+        <translation>der Ordner &apos;%1&apos; konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>FormLayout</name>
     <message>
         <source>OK</source>
@@ -361,6 +376,13 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>WaitNotice</name>
+    <message>
+        <source>Waiting for the data file &apos;%1&apos;, which another program is using...</source>
+        <translation>Warten auf die Datendatei &apos;%1&apos;, die ein anderes Programm benutzt...</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Built with Qt and SQLite. The dice are drawn by the program itself.</source>
@@ -430,10 +452,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Bestes</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Verlust</translation>
-    </message>
-    <message>
         <source>&amp;Say Advice</source>
         <translation>Rat &amp;sprechen</translation>
     </message>
@@ -448,10 +466,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     <message>
         <source>Coach: %1.</source>
         <translation>Trainer: %1.</translation>
-    </message>
-    <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>Das Spiel kostete %1 Punkte, %2 Prozent des besten Spiels erreicht.</translation>
     </message>
     <message>
         <source>%1 cost %2 points; best was %3</source>
@@ -486,14 +500,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Halten</translation>
     </message>
     <message>
-        <source>Expected</source>
-        <translation>Erwartet</translation>
-    </message>
-    <message>
-        <source>Short by</source>
-        <translation>Fehlt</translation>
-    </message>
-    <message>
         <source>Best sets of dice to &amp;keep after roll %1:</source>
         <translation>Beste Würfel zum &amp;Halten nach Wurf %1:</translation>
     </message>
@@ -520,10 +526,6 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     <message>
         <source>Category</source>
         <translation>Feld</translation>
-    </message>
-    <message>
-        <source>Scores now</source>
-        <translation>Bringt jetzt</translation>
     </message>
     <message>
         <source>Open &amp;categories with dice %1:</source>
@@ -566,16 +568,52 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <translation>Spiel vorbei.</translation>
     </message>
     <message>
-        <source>Game over. Total cost %1 points; %2% of best play&apos;s value (%3) reached.</source>
-        <translation>Spiel vorbei. Verlust insgesamt %1 Punkte; %2 % des Werts des besten Spiels (%3) erreicht.</translation>
-    </message>
-    <message>
         <source>Cost so far: %1 points.</source>
         <translation>Verlust bisher: %1 Punkte.</translation>
     </message>
     <message>
         <source>Last decision: %1.</source>
         <translation>Letzte Entscheidung: %1.</translation>
+    </message>
+    <message>
+        <source>Whose decisions</source>
+        <translation>Wessen Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Cost (points)</source>
+        <translation>Verlust (Punkte)</translation>
+    </message>
+    <message>
+        <source>Expected (points)</source>
+        <translation>Erwartet (Punkte)</translation>
+    </message>
+    <message>
+        <source>Short by (points)</source>
+        <translation>Weniger (Punkte)</translation>
+    </message>
+    <message>
+        <source>Scores now (points)</source>
+        <translation>Jetzt (Punkte)</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Aktueller Spieler</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points to best play this game: %3% of its value.</source>
+        <translation>%1 hat in diesem Spiel %2 Punkte gegenüber bestem Spiel verloren: %3% seines Werts.</translation>
+    </message>
+    <message>
+        <source>You lost %1 points to best play this game: %2% of its value.</source>
+        <translation>Sie haben in diesem Spiel %1 Punkte gegenüber bestem Spiel verloren: %2% seines Werts.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2 points above best play&apos;s value this game: %3% of it.</source>
+        <translation>%1 hat in diesem Spiel %2 Punkte mehr erzielt, als bestes Spiel erwarten ließ: %3% seines Werts.</translation>
+    </message>
+    <message>
+        <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
+        <translation>Sie haben in diesem Spiel %1 Punkte mehr erzielt, als bestes Spiel erwarten ließ: %2% seines Werts.</translation>
     </message>
 </context>
 <context>
@@ -912,6 +950,36 @@ Sind Sie mit dem Wurf zufrieden?</translation>
         <translation>Links %1/%2</translation>
     </message>
     <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Datendatei belegt</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden:
+%2.
+
+Wiederholen wartet erneut auf sie; Abbrechen spielt ohne die
+gespeicherten Optionen und Spieler weiter (an ihnen ändert sich nichts).</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Namen in der Datendatei &apos;%1&apos; waren beschädigt gespeichert
+und wurden repariert; sie lauten jetzt:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Datendatei repariert</translation>
+    </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Hinweise auf dem Spielbrett zeigen</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1204,6 +1272,52 @@ Das Entfernen wird nicht gespeichert.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Fehler in der Datendatei</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden: %2.
+Spieler können weder hinzugefügt noch entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Datendatei belegt</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+Players cannot be added or removed until it is free.</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden:
+%2.
+Spieler können erst hinzugefügt oder entfernt werden, wenn sie frei ist.</translation>
+    </message>
+    <message>
+        <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
+        <translation>Hinweis: Die Datei &apos;Tarno.dat&apos; wird von einem anderen Programm benutzt; schließen Sie dieses Fenster und öffnen Sie es erneut, um Spieler hinzuzufügen oder zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Namen in der Datendatei &apos;%1&apos; waren beschädigt gespeichert
+und wurden repariert; sie lauten jetzt:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Datendatei repariert</translation>
+    </message>
+    <message>
+        <source>Tarno - Cannot Add Player</source>
+        <translation>Tarno - Spieler nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Cannot add player; names such as &quot;Computer 2&quot;
+are kept for the computer&apos;s seats.</source>
+        <translation>Spieler nicht hinzugefügt; Namen wie &quot;Computer 2&quot;
+sind den Plätzen des Computers vorbehalten.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1348,6 +1462,24 @@ data file. Please make sure the file
         <translation>Die Datendatei konnte nicht
 geöffnet werden. Bitte prüfen, ob die
 Datei &apos;Tarno.dat&apos; in diesem Verzeichnis liegt.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written.
+Options, players and scores will not be saved.</source>
+        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden.
+Optionen, Spieler und Punktestände werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm benutzt sie</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,21 @@ La mejor puntuación no se ha guardado.</translation>
     </message>
 </context>
 <context>
+    <name>DataLocation</name>
+    <message>
+        <source>Your own copy of the data file could not be made at &apos;%1&apos; (%2). Options, players and scores will not be saved.</source>
+        <translation>No se pudo crear su propia copia del archivo de datos en &apos;%1&apos; (%2). Las opciones, los jugadores y las puntuaciones no se guardarán.</translation>
+    </message>
+    <message>
+        <source>the installed data file &apos;%1&apos; is damaged</source>
+        <translation>el archivo de datos instalado &apos;%1&apos; está dañado</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; could not be made</source>
+        <translation>no se pudo crear la carpeta &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>FormLayout</name>
     <message>
         <source>OK</source>
@@ -361,6 +376,13 @@ La mejor puntuación no se ha guardado.</translation>
     </message>
 </context>
 <context>
+    <name>WaitNotice</name>
+    <message>
+        <source>Waiting for the data file &apos;%1&apos;, which another program is using...</source>
+        <translation>Esperando el archivo de datos &apos;%1&apos;, que usa otro programa...</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Built with Qt and SQLite. The dice are drawn by the program itself.</source>
@@ -430,10 +452,6 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>Mejor</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Coste</translation>
-    </message>
-    <message>
         <source>&amp;Say Advice</source>
         <translation>&amp;Decir consejo</translation>
     </message>
@@ -448,10 +466,6 @@ La mejor puntuación no se ha guardado.</translation>
     <message>
         <source>Coach: %1.</source>
         <translation>Entrenador: %1.</translation>
-    </message>
-    <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>La partida costó %1 puntos, se alcanzó el %2 por ciento de la mejor jugada.</translation>
     </message>
     <message>
         <source>%1 cost %2 points; best was %3</source>
@@ -486,14 +500,6 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Expected</source>
-        <translation>Esperado</translation>
-    </message>
-    <message>
-        <source>Short by</source>
-        <translation>Faltan</translation>
-    </message>
-    <message>
         <source>Best sets of dice to &amp;keep after roll %1:</source>
         <translation>Mejores dados para &amp;guardar tras la tirada %1:</translation>
     </message>
@@ -520,10 +526,6 @@ La mejor puntuación no se ha guardado.</translation>
     <message>
         <source>Category</source>
         <translation>Casilla</translation>
-    </message>
-    <message>
-        <source>Scores now</source>
-        <translation>Da ahora</translation>
     </message>
     <message>
         <source>Open &amp;categories with dice %1:</source>
@@ -566,16 +568,52 @@ La mejor puntuación no se ha guardado.</translation>
         <translation>Partida terminada.</translation>
     </message>
     <message>
-        <source>Game over. Total cost %1 points; %2% of best play&apos;s value (%3) reached.</source>
-        <translation>Partida terminada. Coste total %1 puntos; se alcanzó el %2 % del valor de la mejor jugada (%3).</translation>
-    </message>
-    <message>
         <source>Cost so far: %1 points.</source>
         <translation>Coste hasta ahora: %1 puntos.</translation>
     </message>
     <message>
         <source>Last decision: %1.</source>
         <translation>Última decisión: %1.</translation>
+    </message>
+    <message>
+        <source>Whose decisions</source>
+        <translation>Decisiones de quién</translation>
+    </message>
+    <message>
+        <source>Cost (points)</source>
+        <translation>Coste (puntos)</translation>
+    </message>
+    <message>
+        <source>Expected (points)</source>
+        <translation>Esperado (puntos)</translation>
+    </message>
+    <message>
+        <source>Short by (points)</source>
+        <translation>Falta (puntos)</translation>
+    </message>
+    <message>
+        <source>Scores now (points)</source>
+        <translation>Ahora (puntos)</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Jugador actual</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points to best play this game: %3% of its value.</source>
+        <translation>%1 perdió %2 puntos frente al mejor juego en esta partida: %3% de su valor.</translation>
+    </message>
+    <message>
+        <source>You lost %1 points to best play this game: %2% of its value.</source>
+        <translation>Ha perdido %1 puntos frente al mejor juego en esta partida: %2% de su valor.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2 points above best play&apos;s value this game: %3% of it.</source>
+        <translation>%1 logró %2 puntos más que el valor del mejor juego en esta partida: %3% de él.</translation>
+    </message>
+    <message>
+        <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
+        <translation>Ha logrado %1 puntos más que el valor del mejor juego en esta partida: %2% de él.</translation>
     </message>
 </context>
 <context>
@@ -912,6 +950,36 @@ Are you satisfied with the roll?</source>
         <translation>Izda. %1 de %2</translation>
     </message>
     <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Archivo de datos ocupado</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;:
+%2.
+
+Reintentar vuelve a esperarlo; Cancelar sigue sin las
+opciones y jugadores guardados (no se cambia nada de ellos).</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Algunos nombres del archivo de datos &apos;%1&apos; estaban dañados
+y se han reparado; ahora son:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Archivo de datos reparado</translation>
+    </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Mostrar pistas en el tablero</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -1204,6 +1272,52 @@ El borrado no se guardará.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Error del archivo de datos</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>No se puede escribir en el archivo de datos &apos;%1&apos;: %2.
+No se pueden añadir ni quitar jugadores.</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Archivo de datos ocupado</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+Players cannot be added or removed until it is free.</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;:
+%2.
+No se pueden añadir ni quitar jugadores hasta que quede libre.</translation>
+    </message>
+    <message>
+        <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
+        <translation>Nota: otro programa está usando el archivo &apos;Tarno.dat&apos;; cierre esta ventana y ábrala de nuevo para añadir o quitar jugadores.</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Algunos nombres del archivo de datos &apos;%1&apos; estaban dañados
+y se han reparado; ahora son:</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Archivo de datos reparado</translation>
+    </message>
+    <message>
+        <source>Tarno - Cannot Add Player</source>
+        <translation>Tarno - No se puede añadir el jugador</translation>
+    </message>
+    <message>
+        <source>Cannot add player; names such as &quot;Computer 2&quot;
+are kept for the computer&apos;s seats.</source>
+        <translation>No se puede añadir el jugador: los nombres como &quot;Ordenador 2&quot;
+están reservados a los puestos del ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1348,6 +1462,24 @@ data file. Please make sure the file
         <translation>No se pudo abrir el archivo
 de datos. Compruebe que el archivo
 &apos;Tarno.dat&apos; está en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written.
+Options, players and scores will not be saved.</source>
+        <translation>No se puede escribir en el archivo de datos &apos;%1&apos;.
+Las opciones, los jugadores y las puntuaciones no se guardarán.</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
     </message>
 </context>
 </TS>

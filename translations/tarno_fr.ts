@@ -220,6 +220,21 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
 </context>
 <context>
+    <name>DataLocation</name>
+    <message>
+        <source>Your own copy of the data file could not be made at &apos;%1&apos; (%2). Options, players and scores will not be saved.</source>
+        <translation>Votre propre copie du fichier de données n&apos;a pas pu être créée à l&apos;emplacement &apos;%1&apos; (%2). Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>the installed data file &apos;%1&apos; is damaged</source>
+        <translation>le fichier de données installé &apos;%1&apos; est endommagé</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; could not be made</source>
+        <translation>le dossier &apos;%1&apos; n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>FormLayout</name>
     <message>
         <source>OK</source>
@@ -361,6 +376,13 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
 </context>
 <context>
+    <name>WaitNotice</name>
+    <message>
+        <source>Waiting for the data file &apos;%1&apos;, which another program is using...</source>
+        <translation>Attente du fichier de données &apos;%1&apos;, utilisé par un autre programme...</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Built with Qt and SQLite. The dice are drawn by the program itself.</source>
@@ -430,10 +452,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>Meilleur</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>Coût</translation>
-    </message>
-    <message>
         <source>&amp;Say Advice</source>
         <translation>&amp;Dire le conseil</translation>
     </message>
@@ -448,10 +466,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     <message>
         <source>Coach: %1.</source>
         <translation>Coach : %1.</translation>
-    </message>
-    <message>
-        <source>Game cost %1 points, %2 percent of best play reached.</source>
-        <translation>La partie a coûté %1 points, %2 pour cent du meilleur jeu atteints.</translation>
     </message>
     <message>
         <source>%1 cost %2 points; best was %3</source>
@@ -486,14 +500,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>Garder</translation>
     </message>
     <message>
-        <source>Expected</source>
-        <translation>Attendu</translation>
-    </message>
-    <message>
-        <source>Short by</source>
-        <translation>Manque</translation>
-    </message>
-    <message>
         <source>Best sets of dice to &amp;keep after roll %1:</source>
         <translation>Meilleurs dés à &amp;garder après le lancer %1 :</translation>
     </message>
@@ -520,10 +526,6 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     <message>
         <source>Category</source>
         <translation>Case</translation>
-    </message>
-    <message>
-        <source>Scores now</source>
-        <translation>Rapporte</translation>
     </message>
     <message>
         <source>Open &amp;categories with dice %1:</source>
@@ -566,16 +568,52 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <translation>Partie terminée.</translation>
     </message>
     <message>
-        <source>Game over. Total cost %1 points; %2% of best play&apos;s value (%3) reached.</source>
-        <translation>Partie terminée. Coût total %1 points ; %2 % de la valeur du meilleur jeu (%3) atteints.</translation>
-    </message>
-    <message>
         <source>Cost so far: %1 points.</source>
         <translation>Coût jusqu&apos;ici : %1 points.</translation>
     </message>
     <message>
         <source>Last decision: %1.</source>
         <translation>Dernière décision : %1.</translation>
+    </message>
+    <message>
+        <source>Whose decisions</source>
+        <translation>Décisions de qui</translation>
+    </message>
+    <message>
+        <source>Cost (points)</source>
+        <translation>Coût (points)</translation>
+    </message>
+    <message>
+        <source>Expected (points)</source>
+        <translation>Espérance (points)</translation>
+    </message>
+    <message>
+        <source>Short by (points)</source>
+        <translation>Manque (points)</translation>
+    </message>
+    <message>
+        <source>Scores now (points)</source>
+        <translation>Marque (points)</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Joueur actuel</translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points to best play this game: %3% of its value.</source>
+        <translation>%1 a perdu %2 points sur le meilleur jeu dans cette partie : %3 % de sa valeur.</translation>
+    </message>
+    <message>
+        <source>You lost %1 points to best play this game: %2% of its value.</source>
+        <translation>Vous avez perdu %1 points sur le meilleur jeu dans cette partie : %2 % de sa valeur.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2 points above best play&apos;s value this game: %3% of it.</source>
+        <translation>%1 a marqué %2 points de plus que la valeur du meilleur jeu dans cette partie : %3 % de celle-ci.</translation>
+    </message>
+    <message>
+        <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
+        <translation>Vous avez marqué %1 points de plus que la valeur du meilleur jeu dans cette partie : %2 % de celle-ci.</translation>
     </message>
 </context>
 <context>
@@ -912,6 +950,36 @@ Are you satisfied with the roll?</source>
         <translation>Gauche %1/%2</translation>
     </message>
     <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Fichier de données occupé</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
+%2.
+
+Réessayer l&apos;attend de nouveau ; Annuler continue sans les
+options et joueurs enregistrés (rien n&apos;y est changé).</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Des noms du fichier de données &apos;%1&apos; étaient enregistrés abîmés
+et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Fichier de données réparé</translation>
+    </message>
+    <message>
+        <source>Show Hints on the Board</source>
+        <translation>Afficher les conseils sur le plateau</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1204,6 +1272,52 @@ Le retrait ne sera pas enregistré.</translation>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
+    <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Erreur du fichier de données</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié : %2.
+Aucun joueur ne peut être ajouté ni retiré.</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Busy</source>
+        <translation>Tarno - Fichier de données occupé</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+%2.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
+%2.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
+    </message>
+    <message>
+        <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
+        <translation>Remarque : le fichier &apos;Tarno.dat&apos; est utilisé par un autre programme ; fermez cette fenêtre et rouvrez-la pour ajouter ou retirer des joueurs.</translation>
+    </message>
+    <message>
+        <source>Names in the data file &apos;%1&apos; were stored damaged
+and have been repaired; they now read:</source>
+        <translation>Des noms du fichier de données &apos;%1&apos; étaient enregistrés abîmés
+et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
+    </message>
+    <message>
+        <source>Tarno - Data File Repaired</source>
+        <translation>Tarno - Fichier de données réparé</translation>
+    </message>
+    <message>
+        <source>Tarno - Cannot Add Player</source>
+        <translation>Tarno - Impossible d&apos;ajouter le joueur</translation>
+    </message>
+    <message>
+        <source>Cannot add player; names such as &quot;Computer 2&quot;
+are kept for the computer&apos;s seats.</source>
+        <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Ordinateur 2&quot;
+sont réservés aux places de l&apos;ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>frmSummary</name>
@@ -1348,6 +1462,24 @@ data file. Please make sure the file
         <translation>Le fichier de données n&apos;a pas pu
 être ouvert. Vérifiez que le fichier
 &apos;Tarno.dat&apos; se trouve dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written.
+Options, players and scores will not be saved.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié.
+Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un autre programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>it is write-protected</source>
+        <translation>il est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,14 @@ void CaptionLabel::SetBackRgb(const QColor &colour)
     Changed();
 }
 
+void CaptionLabel::SetHintMark(bool shown)
+{
+    if (shown == m_hint)
+        return;
+    m_hint = shown;
+    Changed();
+}
+
 void CaptionLabel::SetWordWrap(bool wrap)
 {
     if (wrap == m_wordWrap)
@@ -252,7 +260,7 @@ void CaptionLabel::paintEvent(QPaintEvent *)
 {
     // Nothing to draw: a transparent label without border or caption (the
     // click areas over the dice, an open category) needs no painter at all.
-    if (m_drawnByFrame || (!m_opaque && !MarkShown() && m_borderStyle != 1 && m_caption.isEmpty()))
+    if (m_drawnByFrame || (!m_opaque && !MarkShown() && m_borderStyle != 1 && !m_hint && m_caption.isEmpty()))
         return;
     QPainter p(this);
     Draw(p, rect());
@@ -271,6 +279,10 @@ void CaptionLabel::Draw(QPainter &p, const QRect &r) const
             p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
             p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
         }
+    }
+    if (m_hint) {
+        p.setPen(QPen(HintColour, 2));
+        p.drawRect(r.adjusted(2, 2, -2, -2));
     }
     if (m_caption.isEmpty())
         return;
@@ -481,6 +493,18 @@ void DieView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), m_picture);
+    if (m_hint) {
+        p.setPen(QPen(HintColour, 3));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void DieView::SetHintMark(bool shown)
+{
+    if (shown == m_hint)
+        return;
+    m_hint = shown;
+    update();
 }
 
 void DieView::mouseReleaseEvent(QMouseEvent *event)

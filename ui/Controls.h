@@ -43,6 +43,10 @@ double Contrast(const QColor &a, const QColor &b);
 QColor Readable(const QColor &text, const QColor &back);
 } // namespace Palette
 
+// The coach's hints on the board: an amber ring, unlike the cursor's dark
+// grey, the raised cells' white and grey and the felt of an entry shown.
+const QColor HintColour(230, 150, 0);
+
 namespace Fonts {
 // The faces the program names; their packages are dependencies of the game.
 QFont Sans(qreal pointSize = 8.25, bool bold = false);
@@ -82,6 +86,9 @@ public:
     void SetForeRgb(const QColor &colour); // for labels on a coloured background
     // A ground outside the palette while opaque (an invalid colour: the back colour).
     void SetBackRgb(const QColor &colour);
+    // A hint's ring inside the border, in HintColour.
+    void SetHintMark(bool shown);
+    bool HintMark() const { return m_hint; }
     void SetWordWrap(bool wrap);
     bool WordWrap() const { return m_wordWrap; }
     // The colours as painted: the back colour shows only while opaque.
@@ -134,6 +141,7 @@ private:
     int m_foreColor = Palette::Black;
     QColor m_foreRgb;
     QColor m_backRgb;
+    bool m_hint = false;
     bool m_wordWrap = false;
     bool m_pressed = false;
     bool m_drawnByFrame = false;
@@ -214,6 +222,9 @@ class DieView : public QWidget
 public:
     explicit DieView(QWidget *parent = nullptr);
     void SetPicture(const QPixmap &picture, int face, bool inverted);
+    // A hint's ring around the picture, in HintColour.
+    void SetHintMark(bool shown);
+    bool HintMark() const { return m_hint; }
     int PictureFace() const { return m_face; }
     bool PictureInverted() const { return m_inverted; }
     QPixmap Picture() const { return m_picture; }
@@ -231,6 +242,7 @@ private:
     QPixmap m_picture;
     int m_face = 0;
     bool m_inverted = false;
+    bool m_hint = false;
 };
 
 // Six die faces, picture k showing face k.

@@ -1,5 +1,7 @@
 #include "ui/WaitNotice.h"
 
+#include <QCoreApplication>
+
 #include "data/modDatabase.h"
 
 #include <QApplication>
@@ -84,7 +86,7 @@ void Install()
 
 QString Text()
 {
-    return QStringLiteral("Waiting for the data file '%1', which another program is using...")
+    return QCoreApplication::translate("WaitNotice", "Waiting for the data file '%1', which another program is using...")
         .arg(QFileInfo(modDatabase::DataFileName()).fileName());
 }
 

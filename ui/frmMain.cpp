@@ -2,6 +2,7 @@
 
 #include "ui/frmMain.h"
 
+#include "data/DataLocation.h"
 #include "data/modDatabase.h"
 #include "game/OneBased.h"
 #include "game/KeptGame.h"
@@ -578,9 +579,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 void frmMain::Form_Load()
 {
     // The help in the language shown, where it is installed; else the English.
-    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString translatedHelp = tr("Tarno.html", "the file name of the help in this language");
-    HelpFile = dir + (QFileInfo::exists(dir + translatedHelp) ? translatedHelp : QStringLiteral("Tarno.html"));
+    // Beside the program, or in a system install's data folder.
+    const DataLocation::Places places = DataLocation::InstalledPlaces();
+    const QString translatedHelp =
+        DataLocation::HelpFile(places, tr("Tarno.html", "the file name of the help in this language"));
+    HelpFile = QFileInfo::exists(translatedHelp) ? translatedHelp
+                                                 : DataLocation::HelpFile(places, QStringLiteral("Tarno.html"));
     CentreOnScreen();
     m_keyboardOffered = false;
     m_turn->SetKeyCursor(2);
@@ -632,12 +636,13 @@ void frmMain::FinishStartUp()
         if (m_stored.read || m_stored.failure != modDatabase::OpenFailure::Busy)
             break;
         const auto answer = Seams::MsgBox(
-            this, QStringLiteral("Tarno - Data File Busy"),
-            Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
-                              modDatabase::FailureCause(m_stored.failure) + QLatin1Char('.'),
-                              QString(),
-                              QStringLiteral("Retry to wait for it again; Cancel plays on without the"),
-                              QStringLiteral("stored options and players (nothing of them is changed).")}),
+            this, tr("Tarno - Data File Busy"),
+            Seams::JoinLines(tr("The data file '%1' could not be read:\n"
+                                "%2.\n"
+                                "\n"
+                                "Retry to wait for it again; Cancel plays on without the\n"
+                                "stored options and players (nothing of them is changed).")
+                                 .arg(modDatabase::DataFileName(), modDatabase::FailureCause(m_stored.failure))),
             QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
         if (answer != QMessageBox::Retry)
             break;
@@ -650,11 +655,13 @@ void frmMain::FinishStartUp()
         bool failed = false;
         const QStringList repaired = modDatabase::RepairDamagedText(&failed);
         if (!repaired.isEmpty()) {
-            QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
-                              QStringLiteral("and have been repaired; they now read:")};
+            QStringList lines = tr("Names in the data file '%1' were stored damaged\n"
+                                   "and have been repaired; they now read:")
+                                    .arg(modDatabase::DataFileName())
+                                    .split(QLatin1Char('\n'));
             for (const QString &name : repaired)
                 lines.append(QStringLiteral("    ") + name);
-            Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines),
+            Seams::MsgBox(this, tr("Tarno - Data File Repaired"), Seams::JoinLines(lines),
                           QMessageBox::Information, QMessageBox::Ok);
         }
     }

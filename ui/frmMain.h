@@ -23,6 +23,9 @@ class QTimer;
 class DieView;
 class DieImageList;
 class frmCoach;
+namespace Coach {
+class Recorder;
+}
 class CaptionFrame;
 class CaptionLabel;
 class RuleLine;
@@ -234,7 +237,23 @@ private:
     void SwitchOption(TurnModel::Option option);
     void RestoreCoach();
     void ShowCoach(bool shown);
+    // The coach's hints on the board: the dice best play would roll again,
+    // the category it would choose. Off unless the coach shows and asked for.
+    void ShowHints();
+    QAction *mnuHints = nullptr;
+    struct HintKey
+    {
+        Scoring::Dice dice{};
+        int rolls = -1;
+        Scoring::SheetRow row{};
+        bool operator==(const HintKey &) const = default;
+    };
+    HintKey m_hintKey;
+    unsigned m_hintRollAgain = 0;
+    int m_hintCategory = 0;
     frmCoach *m_coach = nullptr;
+    // Logs every decision from the game's start, the coach open or not.
+    Coach::Recorder *m_coachLog = nullptr;
 
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;

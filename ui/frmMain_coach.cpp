@@ -1,9 +1,14 @@
-// The main window's side of the coach: the Options menu item, the window
-// beside the main window, and the item's state kept across runs.
+// The main window's side of the coach: the log of the game's decisions kept
+// from its start, the Options menu item, the window beside the main window,
+// and the item's state kept across runs.
 
 #include "ui/frmMain.h"
 
+#include "game/Policy.h"
+#include "game/ShownBoard.h"
+#include "game/Solver.h"
 #include "ui/Accessibility.h"
+#include "ui/Controls.h"
 #include "ui/frmCoach.h"
 
 #include <QAction>
@@ -15,6 +20,8 @@
 
 void frmMain::BuildCoachMenu()
 {
+    m_coachLog = new Coach::Recorder(m_turn, this);
+    m_coachLog->setObjectName(QStringLiteral("coachLog"));
     mnuCoach = mnuOptions->addAction(tr("&Coach"));
     mnuCoach->setObjectName(QStringLiteral("mnuCoach"));
     mnuCoach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -24,6 +31,41 @@ void frmMain::BuildCoachMenu()
         mnuCoach->setChecked(!mnuCoach->isChecked()); // the handler reverses the mark itself
         mnuCoach_Click();
     });
+    mnuHints = mnuOptions->addAction(tr("Show Hints on the Board"));
+    mnuHints->setObjectName(QStringLiteral("mnuHints"));
+    mnuHints->setCheckable(true);
+    mnuHints->setChecked(m_settings.value(Settings::CoachHints));
+    connect(mnuHints, &QAction::toggled, this, [this](bool on) {
+        m_settings.set(Settings::CoachHints, on);
+        ShowHints();
+    });
+}
+
+void frmMain::ShowHints()
+{
+    const TurnModel &t = *m_turn;
+    const bool on = mnuHints->isChecked() && m_coach && m_coach->isVisible() && !m_computer->ComputerTurn()
+                    && m_board->Current() && t.RollPhase() == 0 && (t.DiceMovable() || t.ChoosingCategory())
+                    && Solve::Solver::instance().ready();
+    unsigned rollAgain = 0;
+    int category = 0;
+    if (on) {
+        const HintKey key{t.DieValues(), t.ChoosingCategory() ? 3 : t.RollCount(), t.GameState().Row(t.CurrentPlayer())};
+        // Worked out once for each roll, not at every repaint.
+        if (!(key == m_hintKey)) {
+            m_hintKey = key;
+            const Computer::ExpertPolicy best(Solve::Solver::instance());
+            const Computer::Decision d = best.decide(key.dice, key.rolls, key.row);
+            m_hintRollAgain = d.kind == Computer::Decision::Kind::Keep ? ~d.keepMask & 0x1Fu : 0;
+            m_hintCategory = d.kind == Computer::Decision::Kind::Choose ? d.category : 0;
+        }
+        rollAgain = t.DiceMovable() ? m_hintRollAgain : 0;
+        category = t.ChoosingCategory() ? m_hintCategory : 0;
+    }
+    for (int i = 0; i < 5; ++i)
+        imgDie[std::size_t(i)]->SetHintMark((rollAgain >> i) & 1u);
+    for (int k = 1; k <= 13; ++k)
+        ScoreCell(k)->SetHintMark(k == category && t.CategorySelectable(k));
 }
 
 void frmMain::mnuCoach_Click()
@@ -52,16 +94,18 @@ void frmMain::ShowCoach(bool shown)
     if (!shown) {
         if (m_coach)
             m_coach->hide();
+        ShowHints();
         return;
     }
     if (!m_coach) {
-        m_coach = new frmCoach(m_turn, this);
+        m_coach = new frmCoach(m_turn, m_coachLog, this);
         // The same key closes it from its own window, and the game's other
         // keys work there too.
         ShareKeysWith(m_coach);
         connect(m_coach, &frmCoach::closedByPlayer, this, [this] {
             m_settings.set(Settings::CoachOpen, false);
             mnuCoach->setChecked(false);
+            ShowHints();
         });
         connect(m_coach, &frmCoach::speak, this,
                 [this](const QString &text, bool now) { Accessibility::CoachRemark(this, text, now); });
@@ -76,4 +120,5 @@ void frmMain::ShowCoach(bool shown)
     if (playing)
         activateWindow();
     m_coach->Follow();
+    ShowHints();
 }

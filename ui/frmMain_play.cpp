@@ -192,6 +192,7 @@ void frmMain::ShowTurn()
 {
     ShowDice();
     ShowScoreboard();
+    ShowHints();
 }
 
 void frmMain::ShowDice()

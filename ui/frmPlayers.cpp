@@ -353,6 +353,20 @@ void frmPlayers::Form_Load()
         // the file gave first comes first, as inserting one by one would do.
         std::stable_sort(names.begin(), names.end(), Before);
         lstPlayers = names;
+        // Readable but not writable: said at once, naming the file, rather
+        // than as a file that may be missing or only when a change fails.
+        // Without a wait: a file another program holds is not said here.
+        const modDatabase::NoWait noWait;
+        if (modDatabase::OpenDataFile(false))
+            modDatabase::CloseDataFile();
+        else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::ReadOnly
+                 || modDatabase::LastOpenFailure() == modDatabase::OpenFailure::DiskFull)
+            Seams::MsgBox(this, tr("Tarno - Data File Error"),
+                          Seams::JoinLines(tr("The data file '%1' cannot be written: %2.\n"
+                                              "Players cannot be added or removed.")
+                                               .arg(modDatabase::DataFileName(),
+                                                    modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
+                          QMessageBox::Critical);
     } else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::Unusable) {
         modDatabase::ShowOpenFailureMessage();
         fraAddRemove->hide();
@@ -361,13 +375,15 @@ void frmPlayers::Form_Load()
         // There, but held by another program: said as it is. The seats keep
         // the players in play, so that Play and the next exit change nothing
         // the player did not change.
-        Seams::MsgBox(this, QStringLiteral("Tarno - Data File Busy"),
-                      Seams::JoinLines({QStringLiteral("The data file '%1' could not be read:").arg(modDatabase::DataFileName()),
-                                        modDatabase::FailureCause(modDatabase::LastOpenFailure()) + QLatin1Char('.'),
-                                        QStringLiteral("Players cannot be added or removed until it is free.")}),
+        Seams::MsgBox(this, tr("Tarno - Data File Busy"),
+                      Seams::JoinLines(tr("The data file '%1' could not be read:\n"
+                                          "%2.\n"
+                                          "Players cannot be added or removed until it is free.")
+                                           .arg(modDatabase::DataFileName(),
+                                                modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
                       QMessageBox::Warning);
-        lblNote->SetCaption(QStringLiteral("Note: the file 'Tarno.dat' is in use by another program; close this "
-                                           "window and open it again to add or remove players."));
+        lblNote->SetCaption(tr("Note: the file 'Tarno.dat' is in use by another program; close this "
+                               "window and open it again to add or remove players."));
         fraAddRemove->hide();
         lblNote->show();
         for (int j = 1; j <= qMin(int(m_current.size()), Rows); ++j) {
@@ -401,11 +417,13 @@ void frmPlayers::TellRepaired(const QStringList &names)
 {
     if (names.isEmpty())
         return;
-    QStringList lines{QStringLiteral("Names in the data file '%1' were stored damaged").arg(modDatabase::DataFileName()),
-                      QStringLiteral("and have been repaired; they now read:")};
+    QStringList lines = tr("Names in the data file '%1' were stored damaged\n"
+                           "and have been repaired; they now read:")
+                            .arg(modDatabase::DataFileName())
+                            .split(QLatin1Char('\n'));
     for (const QString &name : names)
         lines.append(QStringLiteral("    ") + name);
-    Seams::MsgBox(this, QStringLiteral("Tarno - Data File Repaired"), Seams::JoinLines(lines), QMessageBox::Information);
+    Seams::MsgBox(this, tr("Tarno - Data File Repaired"), Seams::JoinLines(lines), QMessageBox::Information);
 }
 
 void frmPlayers::GrowLayout(int twips)
@@ -495,10 +513,18 @@ void frmPlayers::cmdAdd_Click()
     // name would be two seats under one name.
     static const QRegularExpression computerSeat(QStringLiteral("^computer\\s*[0-9]+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    if (computerSeat.match(name).hasMatch()) {
-        Seams::MsgBox(this, QStringLiteral("Tarno - Cannot Add Player"),
-                      Seams::JoinLines({QStringLiteral("Cannot add player; names such as \"Computer 2\""),
-                                        QStringLiteral("are kept for the computer's seats.")}),
+    // In another language the seats show in its words ("Ordinateur 2") too.
+    const QStringList shownSeat = QCoreApplication::translate("modCommon", "Computer %1").split(QStringLiteral("%1"));
+    const QRegularExpression shownComputerSeat(
+        shownSeat.size() == 2 ? QStringLiteral("^%1\\s*[0-9]+\\s*%2$")
+                                    .arg(QRegularExpression::escape(shownSeat.at(0).trimmed()),
+                                         QRegularExpression::escape(shownSeat.at(1).trimmed()))
+                              : QStringLiteral("^computer\\s*[0-9]+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (computerSeat.match(name).hasMatch() || shownComputerSeat.match(name).hasMatch()) {
+        Seams::MsgBox(this, tr("Tarno - Cannot Add Player"),
+                      Seams::JoinLines(tr("Cannot add player; names such as \"Computer 2\"\n"
+                                          "are kept for the computer's seats.")),
                       QMessageBox::Warning);
         return;
     }

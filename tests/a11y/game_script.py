@@ -127,7 +127,8 @@ class Game:
             return
         line = lines[0]
         m = re.search(r" Coach: (.+?) (was best play|cost (\d+\.\d\d) points; best was (.+?))\."
-                      r"( Game cost \d+\.\d\d points, [\d.]+ percent of best play reached\.)?$", line)
+                      r"( You (?:lost [\d.]+ points to best play this game: [\d.]+% of its value"
+                      r"|scored [\d.]+ points above best play's value this game: [\d.]+% of it)\.)?$", line)
         if not m:
             self.p.fail(label, "no coach remark in %r" % line, said)
         elif not re.fullmatch(chosen, m.group(1)):

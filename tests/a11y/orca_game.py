@@ -289,6 +289,15 @@ class Session:
             if others:
                 raise Skip("another Orca of this user started meanwhile (pid %s), and ours "
                            "gave way to it" % ", ".join(others))
+            # One that came and went again: ours said so as it ended.
+            try:
+                with open(os.path.join(t, "orca.out"), errors="replace") as f:
+                    said = f.read()
+            except OSError:
+                said = ""
+            if orca.poll() is not None and "Another screen reader process is already running" in said:
+                raise Skip("another Orca of this user ran meanwhile, and ours gave way to it "
+                           "(Orca: \"Another screen reader process is already running\")")
             raise
 
         self.start_game()
@@ -375,6 +384,11 @@ class Session:
         self.data_file = data
         env = dict(self.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb")
+        # The game in another language (the checks are written in English:
+        # such a run records what is spoken, for listening to).
+        if self.args.language:
+            env["LANGUAGE"] = self.args.language
+            env["LANG"] = env["LC_ALL"] = ""
         # A sanitizer build reports as the test run asks it to.
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
             if name in os.environ:
@@ -516,6 +530,7 @@ def main():
     ap.add_argument("--animate", action="store_true",
                     help="start with Animate Rolling on (the computer then plays at its slower pace)")
     ap.add_argument("--no-coach", action="store_true", help="computer scenario: leave the coach closed")
+    ap.add_argument("--language", help="the game's language (de, fr, es); what is spoken is recorded, the English checks fail")
     ap.add_argument("--keep", action="store_true", help="keep the temporary directory")
     ap.add_argument("--log", help="copy Orca's speech, event by event, to this file")
     ap.add_argument("--turns", type=int, default=13, help="turns each player plays (13: a whole game)")

@@ -1,10 +1,12 @@
 // The players dialog, driven through its real controls.
 
 #include "ui/frmPlayers.h"
+#include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
@@ -20,10 +22,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <random>
 
 using namespace TestSupport;
@@ -218,6 +223,10 @@ private slots:
 
     void layoutAtStart_data();
     void layoutAtStart();
+    void computerSeatNames_data();
+    void computerSeatNames();
+    void computerSeatNamesInTheLanguageShown_data();
+    void computerSeatNamesInTheLanguageShown();
     void windowAndControls();
     void captionsFit();
     void tabOrder();
@@ -243,6 +252,7 @@ private slots:
     void remove();
 
     void withoutDataFile();
+    void dataFileThatCannotBeWritten();
 
     void play_data();
     void play();
@@ -252,6 +262,7 @@ private slots:
     void enterInTheNameBoxAdds();
     void accessKeys_data();
     void accessKeys();
+    void accessKeysDoNotClash_data();
     void accessKeysDoNotClash();
     void closeKeepsTheGame();
     void placedOverTheMainWindow();
@@ -918,6 +929,36 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked.size(), 1);
 }
 
+// The file is there and sound, but the player may not write it: the dialog
+// names the file and says so at once, instead of asking whether it exists;
+// its roster can still be chosen from.
+void tst_frmPlayers::dataFileThatCannotBeWritten()
+{
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    // Only the file is protected; the unprivileged user may write its folder.
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Dir()).constData(), geteuid() == 0 ? 0777 : 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Path()).constData(), 0444), 0);
+    SetPlayerNames({"Amy"});
+    ScriptedMessages messages;
+    {
+        Unprivileged user;
+        if (!user.Ok())
+            QSKIP("running as root without a way to act as an unprivileged user");
+        if (!QFile(m_file->Path()).open(QIODevice::ReadOnly))
+            QSKIP("the temporary directory is not readable by the unprivileged user");
+        frmPlayers d(nullptr, g_seats);
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
+        QCOMPARE(messages.asked[0].text,
+                 QStringLiteral("The data file '%1' cannot be written: it is write-protected.\r\n"
+                                "Players cannot be added or removed.")
+                     .arg(m_file->Path()));
+        QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
+        QCOMPARE(d.lstPlayers, QStringList{QStringLiteral("Amy")});
+        QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
+    }
+}
+
 // ------------------------------------------------ play, close, placement
 
 void tst_frmPlayers::play_data()
@@ -1094,8 +1135,20 @@ void tst_frmPlayers::accessKeys()
 }
 
 // Within the dialog no two controls share an access key.
+void tst_frmPlayers::accessKeysDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &code : Language::Available())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_frmPlayers::accessKeysDoNotClash()
 {
+    QFETCH(QString, language);
+    // The buttons as they are made in that language.
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
     QVERIFY(UseRoster(QStringList{"Amy"}));
     frmPlayers d(nullptr, g_seats);
     QMap<QKeySequence, QString> seen;
@@ -1265,6 +1318,85 @@ void tst_frmPlayers::bigRosterInCodeOrder()
         QVERIFY2(wrong.isEmpty(), qPrintable("after removing " + name + ": " + wrong));
     }
     QCOMPARE(StoredRoster(), SortedByCodes(roster));
+}
+
+void tst_frmPlayers::computerSeatNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Computer 2") << "Computer 2" << true;
+    QTest::newRow("computer 12") << "computer 12" << true;
+    QTest::newRow("COMPUTER 3") << "COMPUTER 3" << true;
+    QTest::newRow("Computer2") << "Computer2" << true;
+    QTest::newRow("Computer") << "Computer" << false;
+    QTest::newRow("Computers") << "Computers" << false;
+    QTest::newRow("Computer 2 B") << "Computer 2 B" << false;
+}
+
+void tst_frmPlayers::computerSeatNamesInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("French seat in French") << "fr" << "Ordinateur 2" << true;
+    QTest::newRow("French seat, any case") << "fr" << "ORDINATEUR 12" << true;
+    QTest::newRow("English seat in French") << "fr" << "Computer 3" << true;
+    QTest::newRow("French word alone") << "fr" << "Ordinateur" << false;
+    QTest::newRow("Spanish seat in Spanish") << "es" << "Ordenador 4" << true;
+    QTest::newRow("Spanish seat, more after") << "es" << "Ordenador 4 B" << false;
+    QTest::newRow("German seat in German") << "de" << "Computer 5" << true;
+    QTest::newRow("French seat in English") << "" << "Ordinateur 2" << false;
+}
+
+// In another language a computer seat shows in its words ("Ordinateur 2"):
+// a person of that name would look like the seat there.
+void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    frmPlayers d(nullptr, g_seats);
+    d.cboAddRemove->setEditText(name);
+    d.cmdAdd->click();
+    QCOMPARE(messages.asked.size(), refused ? 1 : 0);
+    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QVERIFY(modDatabase::OpenDataFile(false));
+    QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
+    modDatabase::CloseDataFile();
+}
+
+// A roster name that would show as a computer seat ("Computer 2") is
+// refused when added, with the dialog's own kind of message; one already in
+// the file is listed and chosen as any other.
+void tst_frmPlayers::computerSeatNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
+    frmPlayers d(nullptr, g_seats);
+    QVERIFY(d.lstPlayers.contains(QStringLiteral("Computer 5")));
+    d.cboAddRemove->setEditText(name);
+    d.cmdAdd->click();
+    if (refused) {
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Cannot Add Player"));
+        QCOMPARE(messages.asked[0].icon, QMessageBox::Warning);
+        QVERIFY(messages.asked[0].text.contains(QStringLiteral("the computer's seats")));
+    } else {
+        QCOMPARE(messages.asked.size(), 0);
+    }
+    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QVERIFY(modDatabase::OpenDataFile(false));
+    QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
+    modDatabase::CloseDataFile();
+    // The stored one is still chosen in a row.
+    d.cboPlayer[1]->setCurrentIndex(d.cboPlayer[1]->findText(QStringLiteral("Computer 5")));
+    QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Computer 5"));
 }
 
 QTEST_MAIN(tst_frmPlayers)

@@ -9,6 +9,8 @@
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmMain.h"
+#include "game/Language.h"
+#include "game/Scoring.h"
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -82,6 +85,8 @@ private slots:
     void everyContentsLinkLeadsToASection();
     void contentsFromTheMenuTwiceLeavesTheGameWhereItWas();
     void contentsWithoutAHelpFileBesideTheProgram();
+    void helpInEveryLanguage_data();
+    void helpInEveryLanguage();
 
 private:
     QWidget *m_owner = nullptr;
@@ -481,4 +486,65 @@ void tst_help::contentsWithoutAHelpFileBesideTheProgram()
 }
 
 QTEST_MAIN(tst_help)
+void tst_help::helpInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Language::Available())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each language carried has its help, with the English help's sections and
+// links, and with the very words its menus and categories show.
+void tst_help::helpInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QVERIFY(Language::Install(language));
+    const QString name = QCoreApplication::translate("frmMain", "Tarno.html");
+    QCOMPARE(name, QStringLiteral("Tarno_%1.html").arg(language));
+    const QString path = QStringLiteral(TARNO_SOURCE_DIR "/resources/") + name;
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+
+    HelpViewer::ShowContents(m_owner, HelpSource);
+    frmHelp *help = HelpViewer::Window(m_owner);
+    QVERIFY(help);
+    const QSet<QString> english = AnchorNames(help->txtHelp->document());
+    HelpViewer::ShowContents(m_owner, path);
+    QVERIFY(help->FileFound());
+    QCOMPARE(AnchorNames(help->txtHelp->document()), english);
+    const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    for (auto it = link.globalMatch(html); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        QVERIFY2(english.contains(target), qPrintable(target));
+    }
+
+    const QString text = help->txtHelp->toPlainText().simplified();
+    TestSupport::TempDataFile data;
+    TestSupport::RecordedEnd end;
+    frmMain w;
+    QStringList words;
+    for (QAction *menu : w.menuBar()->actions()) {
+        words << menu->text();
+        for (QAction *item : menu->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            words << item->text();
+            if (item->menu()) {
+                for (QAction *sub : item->menu()->actions())
+                    words << sub->text();
+            }
+        }
+    }
+    for (int k = 1; k <= 13; ++k)
+        words << Scoring::CategoryName(k);
+    QVERIFY(words.size() > 30);
+    for (QString word : words) {
+        word.remove(QLatin1Char('&'));
+        QVERIFY2(text.contains(word, Qt::CaseInsensitive), qPrintable(word));
+    }
+    Language::Install(QString());
+}
+
 #include "tst_help.moc"

@@ -149,6 +149,7 @@ void tst_startup::menuTree()
         {"mnuScoringPreview", "Show &Scoring Preview", QKeySequence(Qt::CTRL | Qt::Key_P), true, false},
         {"mnuAnimation", "&Animate Rolling", QKeySequence(Qt::CTRL | Qt::Key_A), true, true},
         {"mnuCoach", "&Coach", QKeySequence(Qt::CTRL | Qt::Key_H), true, false},
+        {"mnuHints", "Show Hints on the Board", {}, true, false},
         {"mnuExpert", "&Expert", {}, true, true},
         {"mnuCasual", "&Casual", {}, true, false},
         {"mnuScoringSummary", "Scoring Su&mmary...", {}, false, false},
@@ -174,7 +175,7 @@ void tst_startup::menuTree()
     for (QAction *a : w->mnuOptions->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(options, QStringList({"mnuRememberPlayers", "mnuKeepGame", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
-                                   "mnuCoach", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
+                                   "mnuCoach", "mnuHints", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
     QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
     QCOMPARE(w->mnuFile->actions().at(3)->objectName(), QStringLiteral("mnuUndo"));
     QCOMPARE(w->mnuFile->actions().at(4)->isSeparator(), true);
