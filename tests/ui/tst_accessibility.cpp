@@ -12,7 +12,9 @@
 #include "records/frmSummary.h"
 #include "game/Language.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "GamePlay.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
@@ -37,7 +39,6 @@
 #include <set>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 namespace {
 
@@ -234,10 +235,7 @@ private:
 
     void MakeWindow(int players = 1)
     {
-        PlayerNames.Redim(players);
-        for (int p = 1; p <= players; ++p)
-            PlayerNames(p) = modCommon::PlaceholderName(p);
-        modCommon::InitSessionStats();
+        w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
         w->StartNewGame();
     }
     void Key(int key) { QTest::keyClick(w->centralWidget(), Qt::Key(key)); }
@@ -323,7 +321,7 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
     } else if (window.startsWith(QLatin1String("frmPlayers"))) {
         if (window.endsWith(QLatin1String("nofile")))
             QVERIFY(QFile::remove(data->Path()));
-        auto *players = new frmPlayers(w.get());
+        auto *players = new frmPlayers(w.get(), w->Turn().GameState().Entries());
         dialog.reset(players);
         // Open every row, so that the named rows are all on show.
         for (int row = 1; row < frmPlayers::Rows; ++row)
@@ -331,13 +329,12 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         QVERIFY(Shown(players->cboPlayer[frmPlayers::Rows - 1]));
     } else if (window == QLatin1String("frmPlayerResults")) {
         for (int slot = 1; slot <= 13; ++slot)
-            ScoreSheet(1, slot) = 10;
+            w->Turn().EditGame().SetScore(1, slot, 10);
         auto *results = new frmPlayerResults(w.get());
-        results->ShowValues();
+        SeatEnd::KeepResults(*results, w->Turn().EditGame(), 1, w.get());
         dialog.reset(results);
     } else if (window == QLatin1String("frmHighScoreNotify")) {
-        HighScoreName = QStringLiteral("Anna");
-        dialog.reset(new frmHighScoreNotify(w.get()));
+        dialog.reset(new frmHighScoreNotify(w.get(), QStringLiteral("Anna")));
     } else if (window == QLatin1String("frmHighScores")) {
         auto *scores = new frmHighScores(w.get());
         QVERIFY(!scores->LoadFailed());
@@ -346,7 +343,7 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         MakeWindow(3);
         PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12);
         PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12); // the same figures on two rows
-        dialog.reset(new frmSummary(w.get()));
+        dialog.reset(new frmSummary(w.get(), w->Turn().GameState()));
     } else if (window == QLatin1String("frmAbout")) {
         dialog.reset(new frmAbout(w.get()));
     } else if (window == QLatin1String("frmHelp")) {
@@ -440,7 +437,7 @@ void tst_accessibility::rolesAndActionsOfTheGameControls()
     QAccessibleActionInterface *cell = Iface(w->ScoreCell(13))->actionInterface();
     QVERIFY(cell);
     cell->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(int(ScoreSheet(1, 13)), 16);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 13)), 16);
 }
 
 void tst_accessibility::diceInTheTreeInTheirOrderOnScreen()
@@ -510,7 +507,7 @@ void tst_accessibility::diceFollowARollAndTheToggles()
 void tst_accessibility::computerTurnLeavesTheFocusOnTheBoard()
 {
     w->mnuUseKeyboard->setChecked(true);
-    PlayerNames(1) = modCommon::ComputerName();
+    w->Turn().SetSeats({modCommon::ComputerName()});
     w->StartNewGame();
     QCOMPARE(Focus(), w->centralWidget());
     log->Clear();
@@ -647,7 +644,7 @@ void tst_accessibility::categoryCursor()
     // The choice: told once, and the focus back on the board for the next turn.
     log->Clear();
     Key(Qt::Key_Return);
-    QCOMPARE(int(ScoreSheet(1, 3)), 9);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 3)), 9);
     QCOMPARE(Announcements(),
              QStringList({QStringLiteral("Player 1 scored 9 in Threes, total 9. Player 1's turn. Please roll.")}));
     QCOMPARE(Focus(), w->centralWidget());
@@ -663,7 +660,7 @@ void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
     log->Clear();
     messages->Answer(QMessageBox::No);
     ClickCategory(*w, 1);
-    QCOMPARE(int(ScoreSheet(1, 1)), -1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), -1);
     QVERIFY(Announcements().isEmpty());
 
     ClickCategory(*w, 9);
@@ -689,7 +686,9 @@ void tst_accessibility::bonusAndFullSheetAreAnnounced()
     // The last category: told before the results window opens.
     QString whenResultsShown;
     modals->OnNext(QStringLiteral("frmPlayerResults"), [&](QDialog *) { whenResultsShown = Board(); });
-    NewGameAnswer = 1;
+    modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *dlg) {
+        dlg->findChild<QPushButton *>(QStringLiteral("cmdYes"))->click();
+    });
     for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
         PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 6}, k);
     PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 6}, 13);
