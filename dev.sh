@@ -11,6 +11,8 @@
 #                        Orca screen reader on a virtual display (one the X
 #                        server finds free), checking what Orca says; its speech goes
 #                        to build/orca-speech.log and build/orca-computer-speech.log
+#   ./dev.sh package     build the Debian package build-deb/tarno_<version>_<arch>.deb
+#                        (install it with: sudo apt install ./build-deb/tarno_*.deb)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,10 +21,15 @@ EXTRA=()
 # What the screen reader test needs: a virtual display, a window manager,
 # the accessibility bus, Orca, speech-dispatcher and key presses.
 A11Y=(xvfb openbox at-spi2-core dbus dbus-x11 orca speech-dispatcher python3 xdotool)
+# What making the Debian package needs, and what the package test checks it with.
+PACKAGE=(dpkg-dev file gzip)
+PACKAGE_CHECK=(appstream desktop-file-utils man-db groff-base lintian)
 case "${1:-play}" in
   screenshot) EXTRA=() ;;
   benchmark) EXTRA=(valgrind) ;;
-  test|a11y) EXTRA=("${A11Y[@]}") ;;
+  test) EXTRA=("${A11Y[@]}" "${PACKAGE[@]}" "${PACKAGE_CHECK[@]}") ;;
+  a11y) EXTRA=("${A11Y[@]}") ;;
+  package) EXTRA=("${PACKAGE[@]}") ;;
 esac
 
 install_missing() {
@@ -103,8 +110,16 @@ case "${1:-play}" in
     python3 tests/a11y/orca_game.py build --log build/orca-speech.log
     python3 tests/a11y/orca_game.py build --scenario computer --animate --log build/orca-computer-speech.log
     ;;
+  package)
+    # Laid out as a system package, in a build directory of its own; only
+    # what the package holds is built.
+    cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNO_SYSTEM_INSTALL=ON \
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build build-deb -j"$jobs" --target tarno tarno_data_file tarno_package_docs
+    (cd build-deb && cpack -G DEB)
+    ;;
   *)
-    echo "usage: $0 play|test|screenshot|benchmark|a11y" >&2
+    echo "usage: $0 play|test|screenshot|benchmark|a11y|package" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QTimer>
 
+#include "data/DataLocation.h"
 #include "game/Language.h"
 #include "game/Solver.h"
 #include "game/SolverCache.h"
@@ -27,9 +29,19 @@ int main(int argc, char *argv[])
     Solve::Solver::setInstanceCacheFile(&Solve::SolverCache::DefaultFile);
     // Data file failures show their message box; the end closes every window.
     Seams::InstallWindowSide();
+    // Beside the program, or the player's own copy where it is installed
+    // read-only; chosen before the window reads the options.
+    const DataLocation::Choice data = DataLocation::Prepare(DataLocation::InstalledPlaces());
+    Seams::SetDataFilePath(data.path);
     frmMain window;
     SingleCopy::Serve(&window);
     SetApplicationIconAfterFirstPaint(&window);
     window.show();
+    if (!data.problem.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, problem = data.problem] {
+            Seams::MsgBox(&window, QCoreApplication::translate("modDatabase", "Tarno - Data File Error"), problem,
+                          QMessageBox::Critical, QMessageBox::Ok);
+        });
+    }
     return app.exec();
 }

@@ -280,6 +280,14 @@ void ShowFailureMessage()
 {
     if (!Reporter())
         return;
+    // The file is there and sound: saying it may be missing would mislead.
+    if (g_lastOpenFailure == OpenFailure::ReadOnly) {
+        Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
+                   Seams::JoinLines(QCoreApplication::translate("modDatabase", "The data file '%1' cannot be written.\n"
+                                                                               "Options, players and scores will not be saved.")
+                                        .arg(QDir::toNativeSeparators(Seams::DataFilePath()))));
+        return;
+    }
     Reporter()(QCoreApplication::translate("modDatabase", "Tarno - Data File Error"),
                Seams::JoinLines(QCoreApplication::translate("modDatabase", "There was an error opening the\n"
                                                                            "data file. Please make sure the file\n"

@@ -1,6 +1,8 @@
 #include "game/CoachLog.h"
 
 #include "game/Solver.h"
+#include "game/TurnModel.h"
+#include "game/modGlobalVars.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -153,12 +155,15 @@ void DecisionLog::Add(Decision d)
     if (d.before.seat < 1 || d.before.seat > 8)
         return;
     m_log[std::size_t(d.before.seat)].append(std::move(d));
+    ++m_revision;
 }
 
 void DecisionLog::Clear()
 {
     for (auto &seat : m_log)
         seat.clear();
+    ++m_revision;
+    ++m_clears;
     m_haveDiceChoice = false;
     m_haveCategoryChoice = false;
 }
@@ -169,6 +174,7 @@ void DecisionLog::ValueAll(const Solve::Solver &solver)
         for (Decision &d : seat) {
             if (d.valued)
                 continue;
+            ++m_revision;
             const Position &p = d.before;
             d.turnStart = solver.expectedFinal(p.row);
             if (d.kind == Decision::Category) {
@@ -250,6 +256,99 @@ bool DecisionLog::AllValued(int seat) const
             return false;
     }
     return true;
+}
+
+// ------------------------------------------------------------ the recorder
+
+Recorder::Recorder(TurnModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+{
+    connect(m_model, &TurnModel::changed, this, &Recorder::OnChanged);
+    connect(m_model, &TurnModel::diceAccepted, this, [this] {
+        if (m_log.Accepted())
+            AfterDecision();
+    });
+    connect(m_model, &TurnModel::categoryChosen, this, [this](qint16 k, qint16, qint16) {
+        if (m_log.CategoryChosen(k))
+            AfterDecision();
+    });
+}
+
+Position Recorder::Now() const
+{
+    using modGlobalVars::ScoreSheet;
+    Position p;
+    p.seat = m_model->CurrentPlayer();
+    const bool seated = p.seat >= 1 && p.seat <= ScoreSheet.UBound();
+    if (seated)
+        p.row = Scoring::RowOf(p.seat);
+    p.dice = m_model->DieValues();
+    for (int i = 0; i < 5; ++i)
+        p.kept[std::size_t(i)] = m_model->DieKept(i);
+    p.rollCount = m_model->RollCount();
+    if (!seated)
+        p.phase = Phase::None;
+    else if (m_model->RollPhase() != 0)
+        p.phase = Phase::Rolling;
+    else if (m_model->ChoosingCategory())
+        p.phase = Phase::ChoosingCategory;
+    else if (m_model->DiceMovable())
+        p.phase = Phase::ChoosingDice;
+    else if (m_model->WaitingForFirstRoll())
+        p.phase = Phase::Waiting;
+    else
+        p.phase = Phase::None;
+    return p;
+}
+
+void Recorder::OnChanged()
+{
+    const quint64 before = m_log.Revision();
+    // Built meanwhile (for the coach or the Expert): valued once it is ready.
+    if (m_pending && !m_watchingSolver && Solve::Solver::instanceBuilt())
+        ValuePending();
+    if (m_log.Observe(Now()))
+        AfterDecision();
+    else if (m_log.Revision() != before)
+        emit logChanged(); // a new game emptied it
+}
+
+void Recorder::AfterDecision()
+{
+    m_pending = true;
+    ValuePending();
+    emit decided();
+}
+
+bool Recorder::ValuePending()
+{
+    // The solver is not built for the log's sake: its tables cost time and
+    // memory that a game without the coach or the Expert never spends.
+    if (!Solve::Solver::instanceBuilt())
+        return false;
+    WatchSolver();
+    Solve::Solver &solver = Solve::Solver::instance();
+    if (!solver.ready())
+        return false;
+    if (m_pending) {
+        m_pending = false;
+        m_log.ValueAll(solver);
+    }
+    return true;
+}
+
+void Recorder::WatchSolver()
+{
+    if (m_watchingSolver)
+        return;
+    m_watchingSolver = true;
+    connect(Solve::Solver::instance().notifier(), &Solve::SolverSignals::ready, this, [this] {
+        const quint64 before = m_log.Revision();
+        ValuePending();
+        if (m_log.Revision() != before)
+            emit logChanged();
+    });
 }
 
 } // namespace Coach

@@ -7,10 +7,13 @@
 #include "game/Scoring.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <array>
 #include <vector>
+
+class TurnModel;
 
 namespace Solve {
 class Solver;
@@ -88,6 +91,11 @@ public:
     double StartValue(int seat) const;
     double TotalCost(int seat) const;
     bool AllValued(int seat) const;
+    // Counts every change (a decision added or valued, the log emptied), so
+    // that a view redraws only when it changed.
+    quint64 Revision() const { return m_revision; }
+    // Counts the times the log was emptied.
+    quint64 Clears() const { return m_clears; }
 
 private:
     void Add(Decision d);
@@ -97,6 +105,40 @@ private:
     Position m_lastCategoryChoice;
     bool m_haveDiceChoice = false;
     bool m_haveCategoryChoice = false;
+    quint64 m_revision = 0;
+    quint64 m_clears = 0;
+};
+
+// Keeps the log of every seat's decisions from the start of the game, whether
+// anyone looks at it or not: each decision is noted as its position and
+// choice, which costs next to nothing, and valued once the game's solver is
+// ready (at once when it is, or as soon as it becomes so).
+class Recorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Recorder(TurnModel *model, QObject *parent = nullptr);
+
+    const DecisionLog &Log() const { return m_log; }
+    // Where the current player's turn stands now.
+    Position Now() const;
+    // Values what waits for the solver, once it is ready; true when it was.
+    bool ValuePending();
+signals:
+    // A decision was logged (and valued, when the solver is ready).
+    void decided();
+    // Decisions logged earlier were valued, or the log was emptied.
+    void logChanged();
+
+private:
+    void OnChanged();
+    void AfterDecision();
+    void WatchSolver();
+
+    TurnModel *m_model;
+    DecisionLog m_log;
+    bool m_pending = false;       // decisions wait for the solver
+    bool m_watchingSolver = false;
 };
 
 // Plain words for a screen reader and the window.

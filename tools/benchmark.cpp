@@ -3,7 +3,8 @@
 //
 //   tarno_benchmark [--launches N] [--callgrind N] [--idle-launches N]
 //                   [--idle-seconds S] [--data-file FILE] [--keep DIR]
-//                   [--clicks N] [--games N] [--rolls N] [--no-input]
+//                   [--clicks N] [--games N] [--rolls N] [--coach-games N]
+//                   [--no-input]
 //
 // Start-up is measured on the real program: the built tarno executable,
 // copied into a scratch folder with a copy of the data file beside it, started
@@ -24,15 +25,19 @@
 // stable where times are not.
 //
 // Input handling and roll durations are measured in this process on a real
-// main window. Runs on the offscreen platform unless QT_QPA_PLATFORM names
+// main window, and once more with the coach open, where each input is timed
+// with everything the event loop does until both windows have settled. Runs on the offscreen platform unless QT_QPA_PLATFORM names
 // another one (e.g. QT_QPA_PLATFORM=xcb DISPLAY=:1 for a real X server).
 //
 // Not a test: nothing here is registered with CTest.
 
 #include "game/Seams.h"
+#include "game/Solver.h"
+#include "game/modCommon.h"
 #include "ui/DialogSeams.h"
 #include "game/modGlobalVars.h"
 #include "ui/Controls.h"
+#include "ui/frmCoach.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -597,6 +602,152 @@ bool MeasureRolls(frmMain &w, int rolls, RollFigures &first, RollFigures &reroll
     return true;
 }
 
+// ------------------------------------------------- with the coach open
+
+// How long the event loop runs after an input for every window's repaint to
+// be behind it (the platform's paint timers are shorter). The loop sleeps
+// once the work is done, so the wait itself costs no CPU time.
+constexpr int SettleMs = 25;
+
+// Thread CPU time of an input and of everything the event loop does after it
+// while the windows settle: the coach's refresh and both windows' repaints.
+double SettledCpuUs(const std::function<void()> &input)
+{
+    const qint64 t0 = ThreadCpuNs();
+    input();
+    QEventLoop loop;
+    QTimer::singleShot(SettleMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return double(ThreadCpuNs() - t0) / 1000.0;
+}
+
+void Settle() { SettledCpuUs([] {}); }
+
+struct CoachFigures
+{
+    std::vector<double> dieUs;
+    std::vector<double> acceptUs;
+    std::vector<double> categoryUs;
+    std::vector<double> expertUs; // CPU per Expert decision, its moves included
+    std::vector<double> emptyUs;  // a settle with no input: the event loop alone
+    int expertDecisions = 0;
+};
+
+bool OpenCoach(frmMain &w)
+{
+    if (!w.mnuCoach->isChecked())
+        w.mnuCoach->trigger();
+    // The coach's first opening starts the solve; its figures start after it.
+    Solve::Solver::instance().waitUntilReady();
+    Settle();
+    if (!w.Coach() || !w.Coach()->isVisible()) {
+        std::fprintf(stderr, "the coach did not open\n");
+        return false;
+    }
+    return true;
+}
+
+// A player's turns with the coach open: two dice moved down and back up,
+// the roll accepted, a category chosen; each input timed with the coach's
+// refresh and the repaints of both windows.
+bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
+{
+    using modGlobalVars::ScoreSheet;
+    w.mnuAnimation->setChecked(false);
+    if (!OpenCoach(w))
+        return false;
+    for (int g = 0; g < games; ++g) {
+        w.StartNewGame();
+        for (int k = 1; k <= 12; ++k) {
+            QuickRoll(w);
+            Settle();
+            // The event loop's own share of a settle, for the record.
+            f.emptyUs.push_back(SettledCpuUs([] {}));
+            for (int i : {0, 3, 0, 3}) {
+                DieView *die = w.imgDie[std::size_t(i)];
+                const int top = Twips::Top(die);
+                const QPoint at = CentreIn(&w, die);
+                f.dieUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
+                if (Twips::Top(die) == top) {
+                    std::fprintf(stderr, "a click on die %d did not move it\n", i);
+                    return false;
+                }
+            }
+            const QPoint roll = CentreIn(&w, w.cmdRoll);
+            f.acceptUs.push_back(SettledCpuUs([&] { ClickAt(&w, roll); }));
+            CaptionLabel *cell = w.ScoreCell(k);
+            if (cell->BorderStyle() != 1) {
+                std::fprintf(stderr, "accepting did not open category %d for choosing\n", k);
+                return false;
+            }
+            const QPoint at = CentreIn(&w, cell);
+            f.categoryUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
+            if (ScoreSheet(1, k) < 0) {
+                std::fprintf(stderr, "choosing category %d did not score it\n", k);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// One Expert seat plays whole games at its quick pace with the coach open.
+// Each of its decisions (a keep, an acceptance or a category) comes with
+// the dice it moves one by one; the main thread's CPU time over the game,
+// every move, refresh and repaint included, is divided among the decisions
+// (up to the last one, whose entry ends the game and opens its windows).
+// The rolls end at once, so that no animation is counted.
+bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
+{
+    using namespace modGlobalVars;
+    w.mnuAnimation->setChecked(false);
+    w.SetComputerStrength(ComputerPlayer::Strength::Expert);
+    PlayerNames.Redim(1);
+    PlayerNames(1) = QStringLiteral("< Computer >");
+    modCommon::InitSessionStats();
+    ComputerPlayer &computer = w.Computer();
+    computer.SetInstantRolls(true);
+    if (!OpenCoach(w))
+        return false;
+    int decisions = 0;
+    int entries = 0;
+    qint64 last = 0; // the CPU clock at the game's last decision
+    QEventLoop loop;
+    const auto kept = QObject::connect(&computer, &ComputerPlayer::keepDecided, &loop, [&] { ++decisions; });
+    const auto chosen = QObject::connect(&computer, &ComputerPlayer::categoryDecided, &loop, [&] {
+        ++decisions;
+        // The last entry ends the game and opens its windows: the figure
+        // stops at its decision.
+        if (++entries == 13) {
+            last = ThreadCpuNs();
+            computer.Stop();
+            QTimer::singleShot(SettleMs, &loop, &QEventLoop::quit);
+        }
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, [&] { loop.quit(); });
+    for (int g = 0; g < games; ++g) {
+        decisions = 0;
+        entries = 0;
+        guard.start(120000);
+        const qint64 t0 = ThreadCpuNs();
+        w.StartNewGame();
+        loop.exec();
+        const qint64 t1 = last;
+        if (entries != 13) {
+            std::fprintf(stderr, "the Expert did not finish its game\n");
+            return false;
+        }
+        f.expertUs.push_back(double(t1 - t0) / 1000.0 / decisions);
+        f.expertDecisions += decisions;
+    }
+    QObject::disconnect(kept);
+    QObject::disconnect(chosen);
+    computer.SetInstantRolls(false);
+    return true;
+}
+
 // ----------------------------------------------------------------- report
 
 const char *Verdict(bool met) { return met ? "PASS" : "MISS"; }
@@ -625,7 +776,8 @@ int PrintUsage(const char *program, FILE *to)
 {
     std::fprintf(to,
                  "usage: %s [--launches N] [--callgrind N] [--idle-launches N] [--idle-seconds S]\n"
-                 "          [--data-file FILE] [--keep DIR] [--clicks N] [--games N] [--rolls N] [--no-input]\n"
+                 "          [--data-file FILE] [--keep DIR] [--clicks N] [--games N] [--rolls N]\n"
+                 "          [--coach-games N] [--no-input]\n"
                  "  --launches N       pairs of launches for wall time and memory (default 31, at least 5)\n"
                  "  --callgrind N      pairs of launches under callgrind for instruction counts\n"
                  "                     (default 3; 0 leaves them out)\n"
@@ -634,6 +786,7 @@ int PrintUsage(const char *program, FILE *to)
                  "  --data-file FILE   the data file the game starts with (default: the build's fresh one)\n"
                  "  --keep DIR         keep the callgrind profiles in DIR (for callgrind_annotate)\n"
                  "  --clicks, --games, --rolls   counts of the in-process input and roll figures\n"
+                 "  --coach-games N    games played with the coach open (default 5; 0 leaves them out)\n"
                  "  --no-input         leave the in-process figures out\n",
                  program);
     return to == stderr ? 2 : 0;
@@ -650,6 +803,7 @@ int main(int argc, char *argv[])
     int clicks = 1000;
     int games = 40;
     int rolls = 5;
+    int coachGames = 5;
     bool input = true;
     std::string dataSource = TARNO_FRESH_DATA_FILE;
     std::string keep;
@@ -686,6 +840,8 @@ int main(int argc, char *argv[])
             ok = number(games, 1);
         else if (a == "--rolls")
             ok = number(rolls, 1);
+        else if (a == "--coach-games")
+            ok = number(coachGames, 0);
         else if (a == "--no-input")
             input = false;
         else if (a == "--help" || a == "-h")
@@ -806,6 +962,7 @@ int main(int argc, char *argv[])
 
     bool dieMet = true;
     bool catMet = true;
+    bool coachMet = true;
     if (input) {
         // ---- in this process: input handling and rolls on a real main window
         int qtArgc = 1;
@@ -839,8 +996,13 @@ int main(int argc, char *argv[])
         RollFigures first;
         RollFigures rerollAll;
         RollFigures rerollOne;
+        CoachFigures coach;
         if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category)
             || !MeasureRolls(w, rolls, first, rerollAll, rerollOne))
+            return 1;
+        // The coach last: the solver it needs stays built.
+        if (coachGames > 0
+            && (!MeasureCoachInputs(w, coachGames, coach) || !MeasureExpertWithCoach(w, coachGames, coach)))
             return 1;
 
         std::printf("\n  input, thread CPU time per event (%d die clicks, %d category choices):\n", clicks,
@@ -868,10 +1030,31 @@ int main(int argc, char *argv[])
         rollRow("first roll", first);
         rollRow("re-roll of all five dice", rerollAll);
         rollRow("re-roll of one die", rerollOne);
+
+        if (coachGames > 0) {
+            std::printf("\n  with the coach open, thread CPU time per input with the coach's refresh and both\n"
+                        "  windows' repaints (%zu die clicks, %zu acceptances, %zu category choices):\n",
+                        coach.dieUs.size(), coach.acceptUs.size(), coach.categoryUs.size());
+            std::printf("    %-30s %10s %10s %10s   %-10s\n", "", "median", "90th pct", "max", "goal");
+            auto coachRow = [](const char *what, const std::vector<double> &v, double goalUs, const char *goal) {
+                const bool met = Median(v) < goalUs;
+                std::printf("    %-30s %7.1f us %7.1f us %7.1f us   %-10s %s\n", what, Median(v), Percentile(v, 0.9),
+                            Max(v), goal, Verdict(met));
+                return met;
+            };
+            coachMet = coachRow("click on a die", coach.dieUs, 1000.0, "under 1 ms");
+            coachMet = coachRow("accepting the roll", coach.acceptUs, 1000.0, "under 1 ms") && coachMet;
+            coachMet = coachRow("category choice", coach.categoryUs, 1000.0, "under 1 ms") && coachMet;
+            std::printf("    %-30s %7.1f us   (the event loop's own share, in each figure above)\n", "no input at all",
+                        Median(coach.emptyUs));
+            std::printf("    Expert decision, its moves included (%d decisions in %d games, per game):\n",
+                        coach.expertDecisions, coachGames);
+            coachMet = coachRow("", coach.expertUs, 2000.0, "under 2 ms") && coachMet;
+        }
         w.hide();
     }
 
-    const bool all = wallMet && instrMet && memMet && idleMet && dieMet && catMet;
+    const bool all = wallMet && instrMet && memMet && idleMet && dieMet && catMet && coachMet;
     std::printf("\n  goals: %s\n", all ? "all met" : "not all met (see MISS above)");
     if (!keep.empty())
         std::printf("  callgrind profiles kept in %s\n", keep.c_str());

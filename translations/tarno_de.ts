@@ -216,6 +216,21 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>DataLocation</name>
+    <message>
+        <source>Your own copy of the data file could not be made at &apos;%1&apos; (%2). Options, players and scores will not be saved.</source>
+        <translation>Die eigene Kopie der Datendatei konnte unter &apos;%1&apos; nicht angelegt werden (%2). Optionen, Spieler und Punktestände werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the installed data file &apos;%1&apos; is damaged</source>
+        <translation>die installierte Datendatei &apos;%1&apos; ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; could not be made</source>
+        <translation>der Ordner &apos;%1&apos; konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>FormLayout</name>
     <message>
         <source>OK</source>
@@ -1226,6 +1241,16 @@ Das Entfernen wird nicht gespeichert.</translation>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Fehler in der Datendatei</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden: %2.
+Spieler können weder hinzugefügt noch entfernt werden.</translation>
+    </message>
+    <message>
         <source>Tarno - Data File Busy</source>
         <translation>Tarno - Datendatei belegt</translation>
     </message>
@@ -1405,6 +1430,12 @@ data file. Please make sure the file
         <translation>Die Datendatei konnte nicht
 geöffnet werden. Bitte prüfen, ob die
 Datei &apos;Tarno.dat&apos; in diesem Verzeichnis liegt.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written.
+Options, players and scores will not be saved.</source>
+        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden.
+Optionen, Spieler und Punktestände werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>another program is using it</source>

@@ -216,6 +216,21 @@ La mejor puntuación no se ha guardado.</translation>
     </message>
 </context>
 <context>
+    <name>DataLocation</name>
+    <message>
+        <source>Your own copy of the data file could not be made at &apos;%1&apos; (%2). Options, players and scores will not be saved.</source>
+        <translation>No se pudo crear su propia copia del archivo de datos en &apos;%1&apos; (%2). Las opciones, los jugadores y las puntuaciones no se guardarán.</translation>
+    </message>
+    <message>
+        <source>the installed data file &apos;%1&apos; is damaged</source>
+        <translation>el archivo de datos instalado &apos;%1&apos; está dañado</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; could not be made</source>
+        <translation>no se pudo crear la carpeta &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>FormLayout</name>
     <message>
         <source>OK</source>
@@ -1226,6 +1241,16 @@ El borrado no se guardará.</translation>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Error del archivo de datos</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>No se puede escribir en el archivo de datos &apos;%1&apos;: %2.
+No se pueden añadir ni quitar jugadores.</translation>
+    </message>
+    <message>
         <source>Tarno - Data File Busy</source>
         <translation>Tarno - Archivo de datos ocupado</translation>
     </message>
@@ -1258,7 +1283,7 @@ y se han reparado; ahora son:</translation>
     <message>
         <source>Cannot add player; names such as &quot;Computer 2&quot;
 are kept for the computer&apos;s seats.</source>
-        <translation>No se puede añadir el jugador: los nombres como &quot;Computer 2&quot;
+        <translation>No se puede añadir el jugador: los nombres como &quot;Ordenador 2&quot;
 están reservados a los puestos del ordenador.</translation>
     </message>
 </context>
@@ -1405,6 +1430,12 @@ data file. Please make sure the file
         <translation>No se pudo abrir el archivo
 de datos. Compruebe que el archivo
 &apos;Tarno.dat&apos; está en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written.
+Options, players and scores will not be saved.</source>
+        <translation>No se puede escribir en el archivo de datos &apos;%1&apos;.
+Las opciones, los jugadores y las puntuaciones no se guardarán.</translation>
     </message>
     <message>
         <source>another program is using it</source>

@@ -216,6 +216,21 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
 </context>
 <context>
+    <name>DataLocation</name>
+    <message>
+        <source>Your own copy of the data file could not be made at &apos;%1&apos; (%2). Options, players and scores will not be saved.</source>
+        <translation>Votre propre copie du fichier de données n&apos;a pas pu être créée à l&apos;emplacement &apos;%1&apos; (%2). Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>the installed data file &apos;%1&apos; is damaged</source>
+        <translation>le fichier de données installé &apos;%1&apos; est endommagé</translation>
+    </message>
+    <message>
+        <source>the folder &apos;%1&apos; could not be made</source>
+        <translation>le dossier &apos;%1&apos; n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>FormLayout</name>
     <message>
         <source>OK</source>
@@ -1226,6 +1241,16 @@ Le retrait ne sera pas enregistré.</translation>
         <translation>&amp;Retirer</translation>
     </message>
     <message>
+        <source>Tarno - Data File Error</source>
+        <translation>Tarno - Erreur du fichier de données</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: %2.
+Players cannot be added or removed.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié : %2.
+Aucun joueur ne peut être ajouté ni retiré.</translation>
+    </message>
+    <message>
         <source>Tarno - Data File Busy</source>
         <translation>Tarno - Fichier de données occupé</translation>
     </message>
@@ -1258,7 +1283,7 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     <message>
         <source>Cannot add player; names such as &quot;Computer 2&quot;
 are kept for the computer&apos;s seats.</source>
-        <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Computer 2&quot;
+        <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Ordinateur 2&quot;
 sont réservés aux places de l&apos;ordinateur.</translation>
     </message>
 </context>
@@ -1405,6 +1430,12 @@ data file. Please make sure the file
         <translation>Le fichier de données n&apos;a pas pu
 être ouvert. Vérifiez que le fichier
 &apos;Tarno.dat&apos; se trouve dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written.
+Options, players and scores will not be saved.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié.
+Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>another program is using it</source>

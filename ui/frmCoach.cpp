@@ -1,6 +1,7 @@
 #include "ui/frmCoach.h"
 
 #include "game/Solver.h"
+#include "ui/CoachPlacement.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
@@ -17,9 +18,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QApplication>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace modGlobalVars;
 
@@ -47,19 +52,132 @@ QTreeWidget *MakeList(QWidget *parent, const char *name, const QString &accessib
 
 QString Signed(double value) { return Coach::Points(value); }
 
+// Where a row keeps the faces it draws, as FacesKey gives them (-1: none).
+constexpr int FacesRole = Qt::UserRole;
+
+// The faces of counts as one number: three bits a face.
+int FacesKey(const std::array<int, 7> &counts)
+{
+    int key = 0;
+    for (int f = 1; f <= 6; ++f)
+        key |= (counts[std::size_t(f)] & 7) << (3 * (f - 1));
+    return key;
+}
+
 } // namespace
 
-frmCoach::frmCoach(TurnModel *model, QWidget *owner)
+// Draws a row's dice from its faces in the place of an icon: six small faces
+// painted once serve every row, where a picture of each row's dice would be
+// a new image for every set of faces ever shown (and Qt's icon cache keeps
+// copies of each).
+class CoachDiceColumn : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void Forget() { m_faces = {}; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const int key = index.data(FacesRole).isValid() ? index.data(FacesRole).toInt() : -1;
+        if (key >= 0) {
+            opt.features |= QStyleOptionViewItem::HasDecoration;
+            opt.decorationSize = PictureSize();
+        }
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (key < 0)
+            return;
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        int x = box.x();
+        for (int f = 1; f <= 6; ++f) {
+            for (int n = 0; n < ((key >> (3 * (f - 1))) & 7); ++n) {
+                painter->drawPixmap(QPoint(x, box.y() + (box.height() - SmallDie) / 2), Face(f, dpr));
+                x += SmallDie + DieGap;
+            }
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.data(FacesRole).isValid() && index.data(FacesRole).toInt() >= 0)
+            size.setHeight(qMax(size.height(), SmallDie + 4));
+        return size;
+    }
+
+    static QSize PictureSize() { return QSize(5 * (SmallDie + DieGap), SmallDie); }
+
+private:
+    // The game's own die, painted at its size and shrunk: its edges are
+    // drawn for that size.
+    const QPixmap &Face(int f, qreal dpr) const
+    {
+        if (m_dpr != dpr)
+            m_faces = {};
+        m_dpr = dpr;
+        QPixmap &small = m_faces[std::size_t(f)];
+        if (small.isNull()) {
+            small = QPixmap(QSize(SmallDie, SmallDie) * dpr);
+            small.setDevicePixelRatio(dpr);
+            small.fill(Qt::transparent);
+            QPainter p(&small);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QPixmap face = DieImageList::PaintFace(f, false, dpr);
+            p.drawPixmap(QRectF(0, 0, SmallDie, SmallDie), face, QRectF(face.rect()));
+        }
+        return small;
+    }
+    mutable std::array<QPixmap, 7> m_faces;
+    mutable qreal m_dpr = 0;
+};
+
+namespace {
+
+// A label that changes its words at each move keeps the room of its usual
+// lines, shown or hidden, so that the window's layout stays as it is and
+// only the label is painted again.
+void KeepRoom(QLabel *label, int lines)
+{
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing() + 2 * label->margin());
+}
+
+// Room for a column's widest text, so that the header never measures rows:
+// that would go through every row of the list at each change.
+int ColumnWidth(const QWidget *list, const QStringList &texts)
+{
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    return widest + 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list) + 8;
+}
+
+} // namespace
+
+frmCoach::frmCoach(TurnModel *model, Coach::Recorder *recorder, QWidget *owner)
     : QWidget(owner, Qt::Window)
     , m_model(model)
+    , m_recorder(recorder)
     , m_owner(owner)
 {
     Build();
 
     connect(m_model, &TurnModel::changed, this, &frmCoach::Follow);
-    connect(m_model, &TurnModel::diceAccepted, this, &frmCoach::OnAccepted);
-    connect(m_model, &TurnModel::categoryChosen, this,
-            [this](qint16 k, qint16, qint16) { OnCategoryChosen(k); });
+    connect(m_recorder, &Coach::Recorder::decided, this, &frmCoach::AfterDecision);
+    connect(m_recorder, &Coach::Recorder::logChanged, this, [this] {
+        m_haveShown = false;
+        Follow();
+    });
+    if (m_owner)
+        m_owner->installEventFilter(this);
 
     Solve::Solver &solver = TheSolver();
     Solve::SolverSignals *notifier = solver.notifier();
@@ -93,6 +211,7 @@ void frmCoach::Build()
     lblCoachStatus = new QLabel(this);
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
     lblCoachStatus->setWordWrap(true);
+    KeepRoom(lblCoachStatus, 3);
     // The advice itself: Tab reaches it, and a screen reader reads it there.
     lblCoachStatus->setFocusPolicy(Qt::StrongFocus);
     lblCoachStatus->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -110,9 +229,23 @@ void frmCoach::Build()
 
     lblCoachOptions = new QLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
+    KeepRoom(lblCoachOptions, 1);
     layout->addWidget(lblCoachOptions);
     lvwCoachOptions = MakeList(this, "lvwCoachOptions", tr("Options"));
+    lvwCoachOptions->setColumnCount(3);
+    {
+        QHeaderView *header = lvwCoachOptions->header();
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        // Widths from the texts the columns can hold, not from their rows.
+        header->resizeSection(1, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Scores now (points)"),
+                                                               QStringLiteral("888.88")}));
+        header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Short by (points)"),
+                                                               QStringLiteral("888.88")}));
+    }
     lblCoachOptions->setBuddy(lvwCoachOptions);
+    m_dice = new CoachDiceColumn(lvwCoachOptions);
+    lvwCoachOptions->setItemDelegateForColumn(0, m_dice);
     // Room for the best keeps, accepting and the set-up without scrolling.
     lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie + 4) + 8);
     layout->addWidget(lvwCoachOptions, 3);
@@ -120,6 +253,9 @@ void frmCoach::Build()
     lblCoachSetup = new QLabel(this);
     lblCoachSetup->setObjectName(QStringLiteral("lblCoachSetup"));
     lblCoachSetup->setWordWrap(true);
+    // Its room stays when it hides, so that nothing below it moves (and is
+    // painted again) each time the turn goes from dice to categories.
+    KeepRoom(lblCoachSetup, 2);
     layout->addWidget(lblCoachSetup);
 
     lblCoachLog = new QLabel(this);
@@ -136,14 +272,24 @@ void frmCoach::Build()
     lvwCoachLog = MakeList(this, "lvwCoachLog", tr("Decisions"));
     lvwCoachLog->setHeaderLabels({tr("Turn"), tr("Decision"), tr("Best"),
                                   tr("Cost (points)")});
-    lvwCoachLog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lvwCoachLog->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Widths from the texts the columns can hold, not from their rows.
+    QHeaderView *logHeader = lvwCoachLog->header();
+    logHeader->setSectionResizeMode(QHeaderView::Fixed);
+    logHeader->setSectionResizeMode(1, QHeaderView::Stretch);
+    logHeader->resizeSection(0, ColumnWidth(lvwCoachLog, {tr("Turn"), QStringLiteral("13")}));
+    logHeader->setSectionResizeMode(2, QHeaderView::Interactive);
+    QStringList best{Coach::KeepText({0, 0, 0, 0, 0, 0, 4}, false), Coach::KeepText({}, true), Coach::KeepText({}, false)};
+    for (qint16 k = 1; k <= 13; ++k)
+        best.append(Coach::CategoryText(k));
+    logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
+    logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost (points)"), QStringLiteral("88.88")}));
     lblCoachLog->setBuddy(lvwCoachLog);
     layout->addWidget(lvwCoachLog, 2);
 
     lblCoachTotal = new QLabel(this);
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
     lblCoachTotal->setWordWrap(true);
+    KeepRoom(lblCoachTotal, 2);
     layout->addWidget(lblCoachTotal);
 
     cmdCoachSay = new QPushButton(tr("&Say Advice"), this);
@@ -162,96 +308,95 @@ void frmCoach::Build()
 
     // What the window gets the focus at first: the advice.
     lblCoachStatus->setFocus(Qt::OtherFocusReason);
-    resize(480, 560);
+    resize(PreferredSize);
+}
+
+QRect frmCoach::OwnerFrame() const { return m_owner ? m_owner->frameGeometry() : QRect(); }
+
+QSize frmCoach::FrameMargins() const
+{
+    // The frame's edges are known once the window manager has framed the
+    // window; before that, the main window's are the best guess.
+    if (isVisible() && frameGeometry().size() != size())
+        return frameGeometry().size() - size();
+    if (!m_owner)
+        return QSize();
+    return m_owner->frameGeometry().size() - m_owner->size();
 }
 
 void frmCoach::PlaceBeside()
 {
     if (!m_owner)
         return;
-    const QRect main = m_owner->frameGeometry();
     const QScreen *screen = m_owner->screen() ? m_owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    // The frame's edges are not known before the window is first shown:
-    // take the main window's.
-    const int frameWidth = isVisible() ? frameGeometry().width() : width() + main.width() - m_owner->width();
-    // A title bar not drawn yet is taken as a common one.
-    const int frameHeight = isVisible() ? frameGeometry().height() : height() + qMax(main.height() - m_owner->height(), 32);
-    int left = main.right() + 1 + 8;
-    if (area.isValid() && left + frameWidth > area.right() + 1) {
-        if (main.left() - 8 - frameWidth >= area.left())
-            left = main.left() - 8 - frameWidth;
-        else // no room on either side: on the screen, over part of the main window
-            left = qMax(area.left(), area.right() + 1 - frameWidth);
+    const QSize margins = FrameMargins();
+    CoachPlacement::Request request;
+    request.area = screen ? screen->availableGeometry() : QRect();
+    request.main = OwnerFrame();
+    request.preferred = PreferredSize + margins;
+    request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
+    request.kept = m_playerPlaced;
+    const CoachPlacement::Placement placed = CoachPlacement::Place(request);
+    m_ownerFrame = request.main;
+    m_placedFrame = placed.frame;
+    resize(placed.frame.size() - margins);
+    move(placed.frame.topLeft());
+}
+
+bool frmCoach::eventFilter(QObject *watched, QEvent *event)
+{
+    // A coach beside the main window goes with it when it moves, and one
+    // that it now covers moves out of the way.
+    if (watched == m_owner && event->type() == QEvent::Move) {
+        const QRect oldMain = m_ownerFrame;
+        const QRect newMain = OwnerFrame();
+        m_ownerFrame = newMain;
+        const QRect coach = isVisible() ? frameGeometry() : m_playerPlaced;
+        if (oldMain.isValid() && coach.isValid() && oldMain != newMain) {
+            const QScreen *screen = m_owner->screen();
+            const QSize margins = FrameMargins();
+            CoachPlacement::Request request;
+            request.area = screen ? screen->availableGeometry() : QRect();
+            request.main = newMain;
+            request.preferred = PreferredSize + margins;
+            request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
+            const QRect to = CoachPlacement::Follow(coach, oldMain, request);
+            if (to.isValid()) {
+                if (isVisible()) {
+                    m_placedFrame = to;
+                    resize(to.size() - margins);
+                    move(to.topLeft());
+                } else {
+                    m_playerPlaced = to;
+                }
+            }
+        }
     }
-    // Level with the main window, or as high as the screen needs.
-    int top = main.top();
-    if (area.isValid() && top + frameHeight > area.bottom() + 1)
-        top = qMax(area.top(), area.bottom() + 1 - frameHeight);
-    move(left, top);
+    return QWidget::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------ following
 
-Coach::Position frmCoach::CurrentPosition() const
-{
-    Coach::Position p;
-    p.seat = m_model->CurrentPlayer();
-    if (p.seat >= 1 && p.seat <= ScoreSheet.UBound())
-        p.row = Scoring::RowOf(p.seat);
-    p.dice = m_model->DieValues();
-    for (int i = 0; i < 5; ++i)
-        p.kept[std::size_t(i)] = m_model->DieKept(i);
-    p.rollCount = m_model->RollCount();
-    if (p.seat < 1 || p.seat > ScoreSheet.UBound())
-        p.phase = Coach::Phase::None;
-    else if (m_model->RollPhase() != 0)
-        p.phase = Coach::Phase::Rolling;
-    else if (m_model->ChoosingCategory())
-        p.phase = Coach::Phase::ChoosingCategory;
-    else if (m_model->DiceMovable())
-        p.phase = Coach::Phase::ChoosingDice;
-    else if (m_model->WaitingForFirstRoll())
-        p.phase = Coach::Phase::Waiting;
-    else
-        p.phase = Coach::Phase::None;
-    return p;
-}
+Coach::Position frmCoach::CurrentPosition() const { return m_recorder->Now(); }
 
 void frmCoach::Follow()
 {
-    // Closed, the coach neither reads nor logs: what happens meanwhile is
-    // not a decision it saw.
+    // Closed, the coach draws nothing; the recorder logs on meanwhile.
     if (!isVisible()) {
-        m_log.Forget();
         m_haveShown = false;
         return;
     }
-    const Coach::Position p = CurrentPosition();
-    if (m_log.Observe(p))
-        AfterDecision();
-    Refresh(p);
-}
-
-void frmCoach::OnAccepted()
-{
-    if (isVisible() && m_log.Accepted())
-        AfterDecision();
-}
-
-void frmCoach::OnCategoryChosen(qint16 k)
-{
-    if (isVisible() && m_log.CategoryChosen(k))
-        AfterDecision();
+    Refresh(CurrentPosition());
 }
 
 void frmCoach::AfterDecision()
 {
-    Solve::Solver &solver = TheSolver();
-    if (!solver.ready())
+    // The log changed under an unchanged position.
+    m_haveShown = false;
+    if (!isVisible() || !TheSolver().ready())
         return;
-    m_log.ValueAll(solver);
-    const QList<Coach::Decision> &log = m_log.Of(m_model->CurrentPlayer());
+    const Coach::DecisionLog &record = Log();
+    const QList<Coach::Decision> &log = record.Of(m_model->CurrentPlayer());
     if (log.isEmpty())
         return;
     const Coach::Decision &d = log.constLast();
@@ -260,13 +405,11 @@ void frmCoach::AfterDecision()
     if (d.kind == Coach::Decision::Category && d.before.Filled() == 12)
         text += QLatin1Char(' ') + GameVerdict(d.before.seat);
     emit speak(text, false);
-    // The log changed under an unchanged position.
-    m_haveShown = false;
 }
 
 QString frmCoach::LastDecisionText(int seat) const
 {
-    const QList<Coach::Decision> &log = m_log.Of(seat);
+    const QList<Coach::Decision> &log = Log().Of(seat);
     if (log.isEmpty() || !log.constLast().valued)
         return QString();
     const Coach::Decision &d = log.constLast();
@@ -278,7 +421,7 @@ QString frmCoach::LastDecisionText(int seat) const
 void frmCoach::SolverReady()
 {
     prgCoachSolve->hide();
-    m_log.ValueAll(TheSolver());
+    m_recorder->ValuePending();
     m_haveShown = false;
     Follow();
 }
@@ -323,28 +466,24 @@ void frmCoach::Refresh(const Coach::Position &p)
     m_shown = p;
     m_shownReady = ready;
 
-    lvwCoachOptions->clear();
-    lblCoachSetup->clear();
-    lblCoachSetup->hide();
+    // Each part is set only where it changed: a control set to what it
+    // already shows lays out and paints nothing.
+    const bool choosing = ready && (p.phase == Coach::Phase::ChoosingDice || p.phase == Coach::Phase::ChoosingCategory);
     const QString name = SeatName(p.seat);
     QString status;
     if (!ready) {
         status = tr("Working out best play...");
-        lblCoachOptions->setText(QString());
     } else {
         switch (p.phase) {
         case Coach::Phase::None:
             status = tr("No turn in play.");
-            lblCoachOptions->setText(QString());
             break;
         case Coach::Phase::Waiting:
             status = tr("%1's turn. Expected final score with best play: %2.")
                          .arg(name, Coach::Points(TheSolver().expectedFinal(p.row)));
-            lblCoachOptions->setText(QString());
             break;
         case Coach::Phase::Rolling:
             status = tr("%1 is rolling.").arg(name);
-            lblCoachOptions->setText(QString());
             break;
         case Coach::Phase::ChoosingDice:
             ShowKeeps(p);
@@ -356,10 +495,20 @@ void frmCoach::Refresh(const Coach::Position &p)
             break;
         }
     }
-    if (p.phase != Coach::Phase::ChoosingDice && p.phase != Coach::Phase::ChoosingCategory)
+    if (!choosing) {
+        KeepOptionRows(0);
+        lblCoachOptions->setText(QString());
         m_advice = status;
+    }
+    if (p.phase != Coach::Phase::ChoosingDice || !ready) {
+        if (!lblCoachSetup->isHidden()) {
+            lblCoachSetup->hide();
+            lblCoachSetup->clear();
+        }
+    }
     lblCoachStatus->setText(status);
-    lblCoachStatus->setAccessibleName(status);
+    if (lblCoachStatus->accessibleName() != status)
+        lblCoachStatus->setAccessibleName(status);
     // Nothing to choose: no headers of a list that is not there.
     if (lvwCoachOptions->topLevelItemCount() == 0)
         SetOptionHeaders({tr("No choice to make now")});
@@ -376,15 +525,18 @@ void frmCoach::ShowOptionsUsable(bool usable)
     if (usable == m_optionsUsable)
         return;
     m_optionsUsable = usable;
-    QPalette p = palette();
+    // Only the rows' ground is greyed (the list has no rows then; its header
+    // says there is no choice): a new palette for the whole list would give
+    // its header a new key in Qt's pixmap cache at each switch, and the
+    // cache would fill with copies of the same header.
+    QPalette p = lvwCoachOptions->palette();
     if (!usable) {
-        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base,
-                                         QPalette::Button, QPalette::Window}) {
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::Window}) {
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
                 p.setColor(group, role, p.color(QPalette::Disabled, role));
         }
     }
-    lvwCoachOptions->setPalette(p);
+    lvwCoachOptions->viewport()->setPalette(p);
     lvwCoachOptions->setFocusPolicy(usable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -392,46 +544,85 @@ bool frmCoach::OptionsUsable() const { return m_optionsUsable; }
 
 void frmCoach::SetOptionHeaders(const QStringList &headers)
 {
-    lvwCoachOptions->setColumnCount(int(headers.size()));
-    lvwCoachOptions->setHeaderLabels(headers);
-    QHeaderView *header = lvwCoachOptions->header();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (headers == m_headers)
+        return;
+    m_headers = headers;
+    // Always three columns, their words set in place: setting the count or
+    // all the labels again makes the header grow its bookkeeping each time.
+    QTreeWidgetItem *labels = lvwCoachOptions->headerItem();
+    for (int c = 0; c < 3; ++c)
+        labels->setText(c, headers.value(c));
+    // Nothing to choose: the one header has the list's whole width.
+    for (int c = 1; c < 3; ++c)
+        lvwCoachOptions->header()->setSectionHidden(c, headers.value(c).isEmpty());
 }
 
-QPixmap frmCoach::DicePicture(const std::array<int, 7> &counts) const
+QTreeWidgetItem *frmCoach::OptionRow(int i)
 {
-    const qreal dpr = devicePixelRatioF();
-    QPixmap picture(QSize(5 * (SmallDie + DieGap), SmallDie) * dpr);
-    picture.setDevicePixelRatio(dpr);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    int x = 0;
-    for (int f = 1; f <= 6; ++f) {
-        for (int n = 0; n < counts[std::size_t(f)]; ++n) {
-            // The game's own die, painted at its size and shrunk: its edges
-            // are drawn for that size.
-            const QPixmap face = DieImageList::PaintFace(f, false, dpr);
-            painter.drawPixmap(QRectF(x, 0, SmallDie, SmallDie), face, QRectF(face.rect()));
-            x += SmallDie + DieGap;
-        }
+    if (i < lvwCoachOptions->topLevelItemCount())
+        return lvwCoachOptions->topLevelItem(i);
+    auto *item = new QTreeWidgetItem(lvwCoachOptions);
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(0, FacesRole, -1); // no dice drawn
+    item->setData(0, Qt::UserRole + 1, false); // drawn bold
+    return item;
+}
+
+void frmCoach::KeepOptionRows(int count)
+{
+    while (lvwCoachOptions->topLevelItemCount() > count)
+        delete lvwCoachOptions->takeTopLevelItem(lvwCoachOptions->topLevelItemCount() - 1);
+}
+
+namespace {
+
+
+void SetPicture(QTreeWidgetItem *item, int key)
+{
+    if (item->data(0, FacesRole).toInt() == key)
+        return;
+    item->setData(0, FacesRole, key);
+}
+
+void SetBold(QTreeWidgetItem *item, bool bold)
+{
+    if (item->data(0, Qt::UserRole + 1).toBool() == bold)
+        return;
+    item->setData(0, Qt::UserRole + 1, bold);
+    QFont font = item->treeWidget()->font();
+    font.setBold(bold);
+    for (int c = 0; c < 3; ++c)
+        item->setFont(c, font);
+}
+
+} // namespace
+
+const Solve::Advice &frmCoach::AdviceFor(const Coach::Position &p, int rollsDone)
+{
+    if (!m_haveAdvice || m_adviceRolls != rollsDone || m_adviceFor.dice != p.dice || m_adviceFor.row != p.row) {
+        m_adviceCache = TheSolver().advise(p.dice, rollsDone, p.row);
+        m_adviceFor = p;
+        m_adviceRolls = rollsDone;
+        m_haveAdvice = true;
     }
-    return picture;
+    return m_adviceCache;
 }
 
 void frmCoach::ShowKeeps(const Coach::Position &p)
 {
-    const Solve::Advice advice = TheSolver().advise(p.dice, p.rollCount, p.row);
+    const Solve::Advice &advice = AdviceFor(p, p.rollCount);
     SetOptionHeaders({tr("Keep"), tr("Expected (points)"), tr("Short by (points)")});
     lblCoachOptions->setText(tr("Best sets of dice to &keep after roll %1:").arg(p.rollCount));
-    if (advice.keeps.empty())
+    if (advice.keeps.empty()) {
+        KeepOptionRows(0);
         return;
+    }
     const double best = advice.keeps.front().expectedFinal;
     const std::array<int, 7> setUp = Coach::CountsOf(p.dice, p.KeptMask());
     const bool setUpAccepts = p.KeptMask() == 0x1F;
     const auto isSetUp = [&](const Solve::KeepOption &o) {
-        return (o.mask == 0x1F) == setUpAccepts && Coach::CountsOf(p.dice, o.mask) == setUp;
+        return (o.mask == 0x1F) == setUpAccepts && o.kept == setUp;
     };
     double setUpValue = best;
     int listed = 0;
@@ -443,27 +634,20 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
         // The best few, and always accepting and what the player has set up.
         if (listed >= KeepRows && !accept && !mine)
             continue;
-        ++listed;
+        QTreeWidgetItem *item = OptionRow(listed++);
         QString what = Coach::KeepText(o.kept, accept);
         what[0] = what[0].toUpper();
         if (mine)
             what = tr("%1 (set up now)").arg(what);
-        auto *item = new QTreeWidgetItem(lvwCoachOptions);
-        item->setIcon(0, QIcon(DicePicture(o.kept)));
+        SetPicture(item, FacesKey(o.kept));
         item->setText(0, what);
         item->setText(1, Coach::Points(o.expectedFinal));
         item->setText(2, best - o.expectedFinal > Coach::ShownCost ? Signed(best - o.expectedFinal) : QString());
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::AccessibleTextRole,
                       tr("%1, expected %2").arg(what, Coach::Points(o.expectedFinal)));
-        if (mine) {
-            QFont bold = item->font(0);
-            bold.setBold(true);
-            for (int c = 0; c < 3; ++c)
-                item->setFont(c, bold);
-        }
+        SetBold(item, mine);
     }
+    KeepOptionRows(listed);
     const Solve::KeepOption &top = advice.keeps.front();
     const double shortBy = best - setUpValue;
     const QString setUpKeep = Coach::KeepText(setUp, setUpAccepts);
@@ -471,7 +655,8 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
                                   ? tr("Set up now: %1, %2 points short of the best.").arg(setUpKeep, Coach::Points(shortBy))
                                   : tr("Set up now: %1, the best.").arg(setUpKeep);
     lblCoachSetup->setText(setUpText);
-    lblCoachSetup->show();
+    if (lblCoachSetup->isHidden())
+        lblCoachSetup->show();
     m_status = tr("%1, roll %2 of 3. Best: %3, expected final score %4.")
                    .arg(SeatName(p.seat))
                    .arg(p.rollCount)
@@ -481,25 +666,27 @@ void frmCoach::ShowKeeps(const Coach::Position &p)
 
 void frmCoach::ShowCategories(const Coach::Position &p)
 {
-    const Solve::Advice advice = TheSolver().advise(p.dice, 3, p.row);
+    const Solve::Advice &advice = AdviceFor(p, 3);
     SetOptionHeaders({tr("Category"), tr("Scores now (points)"), tr("Expected (points)")});
     lblCoachOptions->setText(tr("Open &categories with dice %1:")
                                  .arg(Coach::FacesText(Coach::CountsOf(p.dice, 0x1F))));
-    if (advice.categories.empty())
-        return;
+    int listed = 0;
     for (const Solve::CategoryOption &o : advice.categories) {
-        auto *item = new QTreeWidgetItem(lvwCoachOptions);
+        QTreeWidgetItem *item = OptionRow(listed++);
         const QString name = Coach::CategoryText(qint16(o.category));
+        SetPicture(item, -1);
+        SetBold(item, false);
         item->setText(0, name);
         item->setText(1, QString::number(o.score + o.bonus));
         item->setText(2, Coach::Points(o.expectedFinal));
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::AccessibleTextRole, tr("%1, scores %2 now, expected %3")
                                                      .arg(name)
                                                      .arg(o.score + o.bonus)
                                                      .arg(Coach::Points(o.expectedFinal)));
     }
+    KeepOptionRows(listed);
+    if (advice.categories.empty())
+        return;
     const Solve::CategoryOption &top = advice.categories.front();
     m_advice = tr("%1, choose a category. Best: %2, scoring %3, expected final score %4.")
                    .arg(SeatName(p.seat), Coach::CategoryText(qint16(top.category)))
@@ -508,16 +695,32 @@ void frmCoach::ShowCategories(const Coach::Position &p)
     m_status = m_advice;
 }
 
+void frmCoach::ShowLogRow(QTreeWidgetItem *item, const Coach::Decision &d) const
+{
+    const int turn = d.before.Filled() + 1;
+    item->setText(0, QString::number(turn));
+    QString what = d.kind == Coach::Decision::Category ? d.chosenText
+                                                       : tr("Roll %1: %2").arg(d.before.rollCount).arg(d.chosenText);
+    if (!d.valued)
+        what = d.kind == Coach::Decision::Category ? Coach::CategoryText(d.category) : tr("Roll %1").arg(d.before.rollCount);
+    item->setText(1, what);
+    item->setText(2, d.valued ? d.bestText : QString());
+    item->setText(3, d.valued && d.Cost() > Coach::ShownCost ? Coach::Points(d.Cost()) : QString());
+    item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(1, Qt::AccessibleTextRole,
+                  d.valued && d.Cost() > Coach::ShownCost
+                      ? tr("Turn %1, %2, cost %3, best %4").arg(turn).arg(what, Coach::Points(d.Cost()), d.bestText)
+                      : tr("Turn %1, %2").arg(turn).arg(what));
+}
+
 void frmCoach::FillSeatChooser()
 {
     QStringList entries{tr("Current player")};
     for (int seat = 1; seat <= modGlobalVars::PlayerNames.UBound(); ++seat)
         entries.append(SeatName(seat));
-    QStringList shown;
-    for (int i = 0; i < cboCoachSeat->count(); ++i)
-        shown.append(cboCoachSeat->itemText(i));
-    if (shown == entries)
+    if (entries == m_seatEntries)
         return;
+    m_seatEntries = entries;
     const QSignalBlocker quiet(cboCoachSeat);
     cboCoachSeat->clear();
     cboCoachSeat->addItems(entries);
@@ -530,43 +733,48 @@ void frmCoach::FillSeatChooser()
 void frmCoach::ShowLog(const Coach::Position &p)
 {
     FillSeatChooser();
-    lvwCoachLog->clear();
+    const Coach::DecisionLog &record = Log();
     const int seat = m_logSeat > 0 ? m_logSeat : p.seat;
     lblCoachLog->setText(seat >= 1 ? tr("&Decisions of %1 in this game:").arg(SeatName(seat))
                                    : tr("&Decisions in this game:"));
-    const QList<Coach::Decision> &log = m_log.Of(seat);
-    for (const Coach::Decision &d : log) {
-        auto *item = new QTreeWidgetItem(lvwCoachLog);
-        const int turn = d.before.Filled() + 1;
-        item->setText(0, QString::number(turn));
-        QString what = d.kind == Coach::Decision::Category ? d.chosenText
-                                                           : tr("Roll %1: %2").arg(d.before.rollCount).arg(d.chosenText);
-        if (!d.valued)
-            what = d.kind == Coach::Decision::Category ? Coach::CategoryText(d.category) : tr("Roll %1").arg(d.before.rollCount);
-        item->setText(1, what);
-        item->setText(2, d.valued ? d.bestText : QString());
-        item->setText(3, d.valued && d.Cost() > Coach::ShownCost ? Coach::Points(d.Cost()) : QString());
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(1, Qt::AccessibleTextRole,
-                      d.valued && d.Cost() > Coach::ShownCost
-                          ? tr("Turn %1, %2, cost %3, best %4").arg(turn).arg(what, Coach::Points(d.Cost()), d.bestText)
-                          : tr("Turn %1, %2").arg(turn).arg(what));
+    const QList<Coach::Decision> &log = record.Of(seat);
+    // The rows shown are the log's first ones unless the log was emptied or
+    // another seat's is shown; only new rows and newly valued ones change.
+    if (seat != m_logShownSeat || record.Clears() != m_logClears || log.size() < lvwCoachLog->topLevelItemCount()) {
+        lvwCoachLog->clear();
+        m_logValued.clear();
+        m_logShownSeat = seat;
+        m_logClears = record.Clears();
     }
-    if (!log.isEmpty())
-        lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
+    if (record.Revision() != m_logRevision || int(m_logValued.size()) != int(log.size())) {
+        m_logRevision = record.Revision();
+        for (int i = 0; i < int(m_logValued.size()); ++i) {
+            if (m_logValued[std::size_t(i)] != log.at(i).valued) {
+                ShowLogRow(lvwCoachLog->topLevelItem(i), log.at(i));
+                m_logValued[std::size_t(i)] = log.at(i).valued;
+            }
+        }
+        const int shown = int(m_logValued.size());
+        for (int i = shown; i < int(log.size()); ++i) {
+            auto *item = new QTreeWidgetItem(lvwCoachLog);
+            ShowLogRow(item, log.at(i));
+            m_logValued.push_back(log.at(i).valued);
+        }
+        if (int(log.size()) > shown)
+            lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
+    }
 
     bool finished = seat >= 1 && seat <= modGlobalVars::ScoreSheet.UBound();
     for (int k = 1; finished && k <= 13; ++k)
         finished = modGlobalVars::ScoreSheet(seat, k) >= 0;
-    if (log.isEmpty() || !m_log.AllValued(seat)) {
+    if (log.isEmpty() || !record.AllValued(seat)) {
         lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
-        const double cost = m_log.TotalCost(seat);
-        if (finished) {
+        const double cost = record.TotalCost(seat);
+        if (finished)
             lblCoachTotal->setText(GameVerdict(seat));
-        } else {
+        else
             lblCoachTotal->setText(tr("Cost so far: %1 points.").arg(Coach::Points(cost)));
-        }
     }
 }
 
@@ -574,7 +782,7 @@ QString frmCoach::GameVerdict(int seat) const
 {
     // The total reached against what best play expected from the start,
     // luck included.
-    const double start = m_log.StartValue(seat);
+    const double start = Log().StartValue(seat);
     const int total = modCommon::TotalScore(qint16(seat));
     const QString gap = QString::number(qAbs(start - total), 'f', 1);
     const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
@@ -611,6 +819,14 @@ void frmCoach::SayAdvice()
 
 // ------------------------------------------------------------ the window
 
+void frmCoach::hideEvent(QHideEvent *event)
+{
+    // Opened again, it comes back where it was if that still covers nothing.
+    m_playerPlaced = frameGeometry();
+    m_logShownSeat = -1;
+    QWidget::hideEvent(event);
+}
+
 void frmCoach::closeEvent(QCloseEvent *event)
 {
     event->accept();
@@ -624,7 +840,10 @@ void frmCoach::closeEvent(QCloseEvent *event)
 void frmCoach::changeEvent(QEvent *event)
 {
     // Pictures painted for the old palette or screen are painted again.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ScreenChangeInternal)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ScreenChangeInternal) {
         m_haveShown = false;
+        m_dice->Forget();
+        lvwCoachOptions->viewport()->update();
+    }
     QWidget::changeEvent(event);
 }

@@ -4,9 +4,14 @@
 // logs what each decision of the game cost.
 
 #include "game/CoachLog.h"
+#include "game/Solver.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
 #include <QWidget>
 
+class CoachDiceColumn;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -22,16 +27,21 @@ class frmCoach : public QWidget
 public:
     // Whether the options list shows as usable (greyed when there is nothing to choose).
     bool OptionsUsable() const;
-    // Follows the turn of model; owner is the main window it stands beside.
-    frmCoach(TurnModel *model, QWidget *owner);
+    // Follows the turn of model and the decisions recorder logs; owner is
+    // the main window it stands beside.
+    frmCoach(TurnModel *model, Coach::Recorder *recorder, QWidget *owner);
     ~frmCoach() override;
 
     // How many of the best keeps are listed.
     static constexpr int KeepRows = 5;
+    // The window's size where the screen has room for it.
+    static constexpr QSize PreferredSize{480, 560};
     // The solve shows its progress when it takes longer than this.
     static constexpr int ProgressDelayMs = 300;
 
-    // Places the window beside its owner, on the side with room for it.
+    // Places the window beside its owner, on the side with room for it and
+    // shrunk to that room, or leaves it where the player put it when that
+    // covers nothing of the owner.
     void PlaceBeside();
     // What the coach says on request: the best option and the cost of the
     // option set up now, or of the last decision.
@@ -41,7 +51,7 @@ public:
     // Reads the turn again (the model's signals call it).
     void Follow();
 
-    const Coach::DecisionLog &Log() const { return m_log; }
+    const Coach::DecisionLog &Log() const { return m_recorder->Log(); }
     Coach::Position CurrentPosition() const;
 
     QLabel *lblCoachStatus = nullptr;
@@ -67,13 +77,13 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void Build();
     void SolverReady();
     void ShowProgress();
-    void OnAccepted();
-    void OnCategoryChosen(qint16 k);
     void AfterDecision();
     void Refresh(const Coach::Position &p);
     void ShowKeeps(const Coach::Position &p);
@@ -85,18 +95,44 @@ private:
     QString GameVerdict(int seat) const;
     void SetOptionHeaders(const QStringList &headers);
     void ShowOptionsUsable(bool usable);
-    QPixmap DicePicture(const std::array<int, 7> &counts) const;
+    // Row i of the options list, made when first needed; rows past count go.
+    QTreeWidgetItem *OptionRow(int i);
+    void KeepOptionRows(int count);
+    void ShowLogRow(QTreeWidgetItem *item, const Coach::Decision &d) const;
+    // The advice for a position, worked out once for each roll.
+    const Solve::Advice &AdviceFor(const Coach::Position &p, int rollsDone);
+    // The frame of the owner and of this window, as the placement sees them.
+    QRect OwnerFrame() const;
+    QSize FrameMargins() const;
     QString SeatName(int seat) const;
     QString LastDecisionText(int seat) const;
 
     TurnModel *m_model;
+    Coach::Recorder *m_recorder;
     QWidget *m_owner;
-    Coach::DecisionLog m_log;
     Coach::Position m_shown;
     bool m_shownReady = false;
     bool m_haveShown = false;
     bool m_optionsUsable = true; // the options list drawn as usable
     QString m_status; // the first line of the window
     QString m_advice; // what is said on request
+    QStringList m_headers; // of the options list as shown
+    // The advice last worked out, and for what.
+    Solve::Advice m_adviceCache;
+    Coach::Position m_adviceFor;
+    int m_adviceRolls = -1;
+    bool m_haveAdvice = false;
+    CoachDiceColumn *m_dice = nullptr; // draws the options' dice
     int m_logSeat = 0; // the seat whose log shows; 0: the current one
+    // The log as shown: whose, at which revision, and its rows' valued marks.
+    int m_logShownSeat = -1;
+    quint64 m_logRevision = 0;
+    quint64 m_logClears = 0;
+    QStringList m_seatEntries; // the seat chooser's entries as shown
+    std::vector<bool> m_logValued;
+    // Where the owner's frame was last seen, to follow its moves.
+    QRect m_ownerFrame;
+    // Where the player put the window, kept for its next opening.
+    QRect m_playerPlaced;
+    QRect m_placedFrame; // what this window asked for last
 };

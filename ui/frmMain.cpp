@@ -2,6 +2,7 @@
 
 #include "ui/frmMain.h"
 
+#include "data/DataLocation.h"
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
 #include "game/ShownBoard.h"
@@ -553,9 +554,12 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 void frmMain::Form_Load()
 {
     // The help in the language shown, where it is installed; else the English.
-    const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString translatedHelp = tr("Tarno.html", "the file name of the help in this language");
-    HelpFile = dir + (QFileInfo::exists(dir + translatedHelp) ? translatedHelp : QStringLiteral("Tarno.html"));
+    // Beside the program, or in a system install's data folder.
+    const DataLocation::Places places = DataLocation::InstalledPlaces();
+    const QString translatedHelp =
+        DataLocation::HelpFile(places, tr("Tarno.html", "the file name of the help in this language"));
+    HelpFile = QFileInfo::exists(translatedHelp) ? translatedHelp
+                                                 : DataLocation::HelpFile(places, QStringLiteral("Tarno.html"));
     CentreOnScreen();
     KeyboardOffered = false;
     m_turn->SetKeyCursor(2);

@@ -21,6 +21,9 @@ class QTimer;
 class DieView;
 class DieImageList;
 class frmCoach;
+namespace Coach {
+class Recorder;
+}
 class CaptionFrame;
 class CaptionLabel;
 class RuleLine;
@@ -228,6 +231,8 @@ private:
     unsigned m_hintRollAgain = 0;
     int m_hintCategory = 0;
     frmCoach *m_coach = nullptr;
+    // Logs every decision from the game's start, the coach open or not.
+    Coach::Recorder *m_coachLog = nullptr;
 
     TurnModel *m_turn = nullptr;
     ComputerPlayer *m_computer = nullptr;

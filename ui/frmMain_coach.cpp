@@ -1,5 +1,6 @@
-// The main window's side of the coach: the Options menu item, the window
-// beside the main window, and the item's state kept across runs.
+// The main window's side of the coach: the log of the game's decisions kept
+// from its start, the Options menu item, the window beside the main window,
+// and the item's state kept across runs.
 
 #include "ui/frmMain.h"
 
@@ -19,6 +20,8 @@
 
 void frmMain::BuildCoachMenu()
 {
+    m_coachLog = new Coach::Recorder(m_turn, this);
+    m_coachLog->setObjectName(QStringLiteral("coachLog"));
     mnuCoach = mnuOptions->addAction(tr("&Coach"));
     mnuCoach->setObjectName(QStringLiteral("mnuCoach"));
     mnuCoach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -95,7 +98,7 @@ void frmMain::ShowCoach(bool shown)
         return;
     }
     if (!m_coach) {
-        m_coach = new frmCoach(m_turn, this);
+        m_coach = new frmCoach(m_turn, m_coachLog, this);
         // The same key closes it from its own window, and the game's other
         // keys work there too.
         ShareKeysWith(m_coach);

@@ -413,6 +413,20 @@ void frmPlayers::Form_Load()
         // the file gave first comes first, as inserting one by one would do.
         std::stable_sort(names.begin(), names.end(), Before);
         lstPlayers = names;
+        // Readable but not writable: said at once, naming the file, rather
+        // than as a file that may be missing or only when a change fails.
+        // Without a wait: a file another program holds is not said here.
+        const modDatabase::NoWait noWait;
+        if (modDatabase::OpenDataFile(false))
+            modDatabase::CloseDataFile();
+        else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::ReadOnly
+                 || modDatabase::LastOpenFailure() == modDatabase::OpenFailure::DiskFull)
+            Seams::MsgBox(this, tr("Tarno - Data File Error"),
+                          Seams::JoinLines(tr("The data file '%1' cannot be written: %2.\n"
+                                              "Players cannot be added or removed.")
+                                               .arg(modDatabase::DataFileName(),
+                                                    modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
+                          QMessageBox::Critical);
     } else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::Unusable) {
         modDatabase::ShowOpenFailureMessage();
         fraAddRemove->hide();
@@ -559,7 +573,15 @@ void frmPlayers::cmdAdd_Click()
     // name would be two seats under one name.
     static const QRegularExpression computerSeat(QStringLiteral("^computer\\s*[0-9]+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    if (computerSeat.match(name).hasMatch()) {
+    // In another language the seats show in its words ("Ordinateur 2") too.
+    const QStringList shownSeat = QCoreApplication::translate("modCommon", "Computer %1").split(QStringLiteral("%1"));
+    const QRegularExpression shownComputerSeat(
+        shownSeat.size() == 2 ? QStringLiteral("^%1\\s*[0-9]+\\s*%2$")
+                                    .arg(QRegularExpression::escape(shownSeat.at(0).trimmed()),
+                                         QRegularExpression::escape(shownSeat.at(1).trimmed()))
+                              : QStringLiteral("^computer\\s*[0-9]+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (computerSeat.match(name).hasMatch() || shownComputerSeat.match(name).hasMatch()) {
         Seams::MsgBox(this, tr("Tarno - Cannot Add Player"),
                       Seams::JoinLines(tr("Cannot add player; names such as \"Computer 2\"\n"
                                           "are kept for the computer's seats.")),

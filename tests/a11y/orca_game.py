@@ -289,6 +289,15 @@ class Session:
             if others:
                 raise Skip("another Orca of this user started meanwhile (pid %s), and ours "
                            "gave way to it" % ", ".join(others))
+            # One that came and went again: ours said so as it ended.
+            try:
+                with open(os.path.join(t, "orca.out"), errors="replace") as f:
+                    said = f.read()
+            except OSError:
+                said = ""
+            if orca.poll() is not None and "Another screen reader process is already running" in said:
+                raise Skip("another Orca of this user ran meanwhile, and ours gave way to it "
+                           "(Orca: \"Another screen reader process is already running\")")
             raise
 
         self.start_game()

@@ -213,6 +213,13 @@ void tst_fulldisk::cannotWrite()
     case Phase::AddName:
     case Phase::RemoveName: {
         frmPlayers players(w.get());
+        // Said as the dialog opens, naming the file and why.
+        QVERIFY(!messages->asked.isEmpty());
+        QCOMPARE(messages->asked.first().text,
+                 QStringLiteral("The data file '%1' cannot be written: %2.\r\nPlayers cannot be added or removed.")
+                     .arg(Path(), condition == QLatin1String("read-only") ? QStringLiteral("it is write-protected")
+                                                                          : QStringLiteral("the disk is full")));
+        messages->asked.removeFirst();
         // The roster is read from the file all the same.
         QCOMPARE(players.lstPlayers, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Dan")}));
         if (phase == Phase::AddName) {

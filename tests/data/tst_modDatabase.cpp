@@ -2,6 +2,7 @@
 
 #include "data/modDatabase.h"
 #include "game/Seams.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -23,33 +24,16 @@
 #include <thread>
 
 using namespace modDatabase;
+using TestSupport::Listing;
+using TestSupport::ReadAll;
 using TestSupport::ScriptedMessages;
 using TestSupport::TempDataFile;
+using TestSupport::Unprivileged;
 
 namespace {
 
 const QString kFailureText = QStringLiteral(
     "There was an error opening the\r\ndata file. Please make sure the file\r\n'Tarno.dat' exists in this directory.");
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every entry below dir, with its size, so a stray journal or a new file shows.
-QStringList Listing(const QString &dir)
-{
-    QStringList entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        entries.append(it.filePath() + QLatin1Char(':') + QString::number(it.fileInfo().size()));
-    }
-    entries.sort();
-    return entries;
-}
 
 // Changes a file with a connection of its own, as another program would.
 bool RunOnFile(const QString &path, const QStringList &statements)
@@ -91,47 +75,6 @@ bool AddPlayer(const QString &name)
     rs.SetField(QStringLiteral("LowScore"), 9999);
     return rs.Update();
 }
-
-// Runs the file checks of the enclosing scope as the unprivileged user when
-// the tests run as root (root ignores file permissions).
-class Unprivileged
-{
-public:
-    Unprivileged()
-    {
-        if (geteuid() != 0) {
-            m_ok = true;
-            return;
-        }
-        const passwd *pw = getpwnam("nobody");
-        if (!pw)
-            return;
-        if (setegid(pw->pw_gid) != 0)
-            return;
-        if (seteuid(pw->pw_uid) != 0) {
-            if (setegid(0) != 0)
-                qFatal("cannot return to the root group");
-            return;
-        }
-        m_switched = m_ok = true;
-    }
-    ~Unprivileged()
-    {
-        // Failing to become root again would make every later check meaningless.
-        if (m_switched && (seteuid(0) != 0 || setegid(0) != 0))
-            qFatal("cannot return to root");
-    }
-    bool Ok() const { return m_ok; }
-    static uid_t Uid()
-    {
-        const passwd *pw = getpwnam("nobody");
-        return geteuid() == 0 && pw ? pw->pw_uid : geteuid();
-    }
-
-private:
-    bool m_ok = false;
-    bool m_switched = false;
-};
 
 } // namespace
 
@@ -370,8 +313,12 @@ void tst_modDatabase::readOnly()
         QVERIFY(!IsOpen());
         QVERIFY(messages.asked.isEmpty());
         QVERIFY(!OpenDataFile(true));
+        QCOMPARE(LastOpenFailure(), OpenFailure::ReadOnly);
         QCOMPARE(messages.asked.size(), 1);
-        QCOMPARE(messages.asked.first().text, kFailureText);
+        // The file is there: the message names it and says what is wrong.
+        QCOMPARE(messages.asked.first().text,
+                 QStringLiteral("The data file '%1' cannot be written.\r\nOptions, players and scores will not be saved.")
+                     .arg(file.Path()));
     }
     QCOMPARE(ReadAll(file.Path()), before);
     QCOMPARE(Listing(dir), listing);

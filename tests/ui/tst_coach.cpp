@@ -85,6 +85,7 @@ private slots:
     void adviceIsSpokenAfterADecisionAndOnRequest();
     void followingATurnSendsNoStateChanges();
     void followsAWholeTwoPlayerGame();
+    void decisionsWithTheCoachClosedAreLogged();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -171,6 +172,13 @@ void tst_coach::coachOffChangesNothing()
     ClickCategory(*w, 5);
     QCOMPARE(ScoreSheet(1, 5), qint16(20));
     QVERIFY(!Coach());
+    // Logged all the same, cheaply: the decisions wait for a solver that
+    // nothing has asked for yet.
+    const auto *recorder = w->findChild<Coach::Recorder *>(QStringLiteral("coachLog"));
+    QVERIFY(recorder);
+    QCOMPARE(recorder->Log().Of(1).size(), 3); // a keep, an acceptance, Fives
+    QVERIFY(!recorder->Log().AllValued(1));
+    QVERIFY(!Solve::Solver::instanceBuilt());
     QVERIFY(!Accessibility::LastAnnouncement(w.get()).contains(QStringLiteral("Coach")));
     QVERIFY(!TheSolver().ready());
     QCOMPARE(TheSolver().progressPercent(), 0);
@@ -590,6 +598,57 @@ void tst_coach::followsAWholeTwoPlayerGame()
     QVERIFY(coach->Log().Empty());
     CheckCoachFollows(QStringLiteral("new game"));
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
+}
+
+// A whole game played with the coach closed but for its last turn: the log
+// and the game's figures cover every turn, each cost the solver's own.
+void tst_coach::decisionsWithTheCoachClosedAreLogged()
+{
+    MakeWindow();
+    WaitForSolver();
+    QString total;
+    modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *) { total = Coach()->lblCoachTotal->text(); });
+    double cost = 0;
+    for (int turn = 1; turn <= 13; ++turn) {
+        if (turn == 13)
+            OpenCoach();
+        const Scoring::SheetRow row = Scoring::RowOf(1);
+        const QList<int> faces{1 + turn % 6, 1 + (turn * 2) % 6, 3, 1 + (turn * 5) % 6, 6};
+        const Scoring::Dice rolled = DiceOf(faces);
+        Roll(faces);
+        // Accepted at once, whatever the roll: now and then a poor choice.
+        const Solve::Advice keeps = TheSolver().advise(rolled, 1, row);
+        for (const Solve::KeepOption &o : keeps.keeps) {
+            if (o.mask == 0x1F)
+                cost += keeps.keeps.front().expectedFinal - o.expectedFinal;
+        }
+        messages->Answer(QMessageBox::Yes);
+        ClickRoll(*w);
+        // The categories in turn: Ones first, Chance last.
+        const Solve::Advice categories = TheSolver().advise(rolled, 3, row);
+        for (const Solve::CategoryOption &o : categories.categories) {
+            if (o.category == turn)
+                cost += categories.categories.front().expectedFinal - o.expectedFinal;
+        }
+        ClickCategory(*w, turn);
+    }
+    const QList<Coach::Decision> &log = Coach()->Log().Of(1);
+    QCOMPARE(log.size(), 26);
+    QVERIFY(Coach()->Log().AllValued(1));
+    QCOMPARE(log.constFirst().before.Filled(), 0);
+    QVERIFY(cost > 1.0);
+    QCOMPARE(Coach()->Log().StartValue(1), TheSolver().startValue());
+    const double start = TheSolver().startValue();
+    // The cost of the whole game, each decision's own from the solver.
+    QVERIFY2(qAbs(Coach()->Log().TotalCost(1) - cost) < 1e-9,
+             qPrintable(QStringLiteral("%1 against %2").arg(Coach()->Log().TotalCost(1)).arg(cost)));
+    // The verdict against best play's value from the game's first turn.
+    const int score = modCommon::TotalScore(1);
+    QVERIFY(score > 0);
+    QCOMPARE(total, score <= start ? QStringLiteral("You lost %1 points to best play this game: %2% of its value.")
+                                         .arg(start - score, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1)
+                                   : QStringLiteral("You scored %1 points above best play's value this game: %2% of it.")
+                                         .arg(score - start, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1));
 }
 
 QTEST_MAIN(tst_coach)

@@ -2,10 +2,12 @@
 
 #include "SharedGameData.h"
 #include "ui/frmPlayers.h"
+#include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/modGlobalVars.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
@@ -25,10 +27,13 @@
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <random>
 
 using namespace modGlobalVars;
@@ -213,6 +218,8 @@ private slots:
     void layoutAtStart();
     void computerSeatNames_data();
     void computerSeatNames();
+    void computerSeatNamesInTheLanguageShown_data();
+    void computerSeatNamesInTheLanguageShown();
     void windowAndControls();
     void captionsFit();
     void tabOrder();
@@ -238,6 +245,7 @@ private slots:
     void remove();
 
     void withoutDataFile();
+    void dataFileThatCannotBeWritten();
 
     void play_data();
     void play();
@@ -247,6 +255,7 @@ private slots:
     void enterInTheNameBoxAdds();
     void accessKeys_data();
     void accessKeys();
+    void accessKeysDoNotClash_data();
     void accessKeysDoNotClash();
     void closeKeepsTheGame();
     void placedOverTheMainWindow();
@@ -919,6 +928,36 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked.size(), 1);
 }
 
+// The file is there and sound, but the player may not write it: the dialog
+// names the file and says so at once, instead of asking whether it exists;
+// its roster can still be chosen from.
+void tst_frmPlayers::dataFileThatCannotBeWritten()
+{
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    // Only the file is protected; the unprivileged user may write its folder.
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Dir()).constData(), geteuid() == 0 ? 0777 : 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_file->Path()).constData(), 0444), 0);
+    SetPlayerNames({"Amy"});
+    ScriptedMessages messages;
+    {
+        Unprivileged user;
+        if (!user.Ok())
+            QSKIP("running as root without a way to act as an unprivileged user");
+        if (!QFile(m_file->Path()).open(QIODevice::ReadOnly))
+            QSKIP("the temporary directory is not readable by the unprivileged user");
+        frmPlayers d(nullptr);
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
+        QCOMPARE(messages.asked[0].text,
+                 QStringLiteral("The data file '%1' cannot be written: it is write-protected.\r\n"
+                                "Players cannot be added or removed.")
+                     .arg(m_file->Path()));
+        QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
+        QCOMPARE(d.lstPlayers, QStringList{QStringLiteral("Amy")});
+        QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
+    }
+}
+
 // ------------------------------------------------ play, close, placement
 
 void tst_frmPlayers::play_data()
@@ -1095,8 +1134,20 @@ void tst_frmPlayers::accessKeys()
 }
 
 // Within the dialog no two controls share an access key.
+void tst_frmPlayers::accessKeysDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &code : Language::Available())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_frmPlayers::accessKeysDoNotClash()
 {
+    QFETCH(QString, language);
+    // The buttons as they are made in that language.
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
     QVERIFY(UseRoster(QStringList{"Amy"}));
     frmPlayers d(nullptr);
     QMap<QKeySequence, QString> seen;
@@ -1276,6 +1327,42 @@ void tst_frmPlayers::computerSeatNames_data()
     QTest::newRow("Computer") << "Computer" << false;
     QTest::newRow("Computers") << "Computers" << false;
     QTest::newRow("Computer 2 B") << "Computer 2 B" << false;
+}
+
+void tst_frmPlayers::computerSeatNamesInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("French seat in French") << "fr" << "Ordinateur 2" << true;
+    QTest::newRow("French seat, any case") << "fr" << "ORDINATEUR 12" << true;
+    QTest::newRow("English seat in French") << "fr" << "Computer 3" << true;
+    QTest::newRow("French word alone") << "fr" << "Ordinateur" << false;
+    QTest::newRow("Spanish seat in Spanish") << "es" << "Ordenador 4" << true;
+    QTest::newRow("Spanish seat, more after") << "es" << "Ordenador 4 B" << false;
+    QTest::newRow("German seat in German") << "de" << "Computer 5" << true;
+    QTest::newRow("French seat in English") << "" << "Ordinateur 2" << false;
+}
+
+// In another language a computer seat shows in its words ("Ordinateur 2"):
+// a person of that name would look like the seat there.
+void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
+    QVERIFY(Language::Install(language));
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
+    frmPlayers d(nullptr);
+    d.cboAddRemove->setEditText(name);
+    d.cmdAdd->click();
+    QCOMPARE(messages.asked.size(), refused ? 1 : 0);
+    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QVERIFY(modDatabase::OpenDataFile(false));
+    QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
+    modDatabase::CloseDataFile();
 }
 
 // A roster name that would show as a computer seat ("Computer 2") is

@@ -1,0 +1,136 @@
+// Where the coach's window goes on screens from 800x600 up, at twice the
+// scale too: never over the main window, always on the screen, shrunk to the
+// room there is; and where it goes when the main window moves.
+
+#include "ui/CoachPlacement.h"
+
+#include <QTest>
+
+using CoachPlacement::Side;
+
+Q_DECLARE_METATYPE(CoachPlacement::Side)
+
+namespace {
+
+// A main window of the game's size (its frame, title bar included), centred.
+QRect CentredMain(const QSize &screen) { return QRect((screen.width() - 310) / 2, (screen.height() - 350) / 2, 310, 350); }
+
+// The coach's frame: 480x560 inside a frame of 2x22, and its layout's least.
+const QSize Preferred(482, 582);
+const QSize Minimum(200, 400);
+
+} // namespace
+
+class tst_coachplacement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placement_data();
+    void placement();
+    void followsTheMainWindow_data();
+    void followsTheMainWindow();
+};
+
+void tst_coachplacement::placement_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<QRect>("frame");
+
+    // 237 px each side of a centred window: the right side, the coach as
+    // tall as it likes and as wide as there is room.
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << CentredMain({800, 600}) << QRect() << Side::Right
+                             << QRect(563, 18, 237, 582);
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << CentredMain({1024, 768}) << QRect() << Side::Right
+                              << QRect(675, 186, 349, 582);
+    // 477 px on the right: five short of the wish.
+    QTest::newRow("1280x720") << QRect(0, 0, 1280, 720) << CentredMain({1280, 720}) << QRect() << Side::Right
+                              << QRect(803, 138, 477, 582);
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << CentredMain({1920, 1080}) << QRect() << Side::Right
+                               << QRect(1123, 365, 482, 582);
+    // Twice the scale on 1920x1080: 960x540 logical pixels, lower than the
+    // coach would like; it takes the screen's height.
+    QTest::newRow("1920x1080 at scale 2") << QRect(0, 0, 960, 540) << CentredMain({960, 540}) << QRect()
+                                          << Side::Right << QRect(643, 0, 317, 540);
+    // A panel along the top: the available area, not the screen.
+    QTest::newRow("1024x768 below a panel") << QRect(0, 30, 1024, 738) << QRect(357, 40, 310, 350) << QRect()
+                                            << Side::Right << QRect(675, 40, 349, 582);
+    QTest::newRow("main at the right edge") << QRect(0, 0, 1280, 720) << QRect(970, 100, 310, 350) << QRect()
+                                            << Side::Left << QRect(480, 100, 482, 582);
+    QTest::newRow("main at the top left") << QRect(0, 0, 800, 600) << QRect(0, 0, 310, 350) << QRect()
+                                          << Side::Right << QRect(318, 0, 482, 582);
+    // A tall narrow screen: no room beside, room below.
+    QTest::newRow("portrait, below") << QRect(0, 0, 600, 1000) << QRect(145, 0, 310, 350) << QRect() << Side::Below
+                                     << QRect(118, 358, 482, 582);
+    QTest::newRow("portrait, above") << QRect(0, 0, 600, 1000) << QRect(145, 640, 310, 350) << QRect()
+                                     << Side::Above << QRect(118, 50, 482, 582);
+    // Where the player put it stays, if it covers nothing and is on the screen.
+    QTest::newRow("kept") << QRect(0, 0, 1024, 768) << CentredMain({1024, 768}) << QRect(10, 20, 300, 500)
+                          << Side::Kept << QRect(10, 20, 300, 500);
+    QTest::newRow("kept over the main window") << QRect(0, 0, 1024, 768) << CentredMain({1024, 768})
+                                               << QRect(500, 100, 300, 500) << Side::Right
+                                               << QRect(675, 186, 349, 582);
+    QTest::newRow("kept partly off the screen") << QRect(0, 0, 1024, 768) << CentredMain({1024, 768})
+                                                << QRect(900, 100, 300, 500) << Side::Right
+                                                << QRect(675, 186, 349, 582);
+    // A screen the main window fills: the least of it covered, on the screen.
+    QTest::newRow("no room anywhere") << QRect(0, 0, 400, 300) << QRect(0, 0, 310, 350) << QRect() << Side::Over
+                                      << QRect(200, 0, 200, 300);
+}
+
+void tst_coachplacement::placement()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, main);
+    QFETCH(QRect, kept);
+    QFETCH(Side, side);
+    QFETCH(QRect, frame);
+
+    const CoachPlacement::Placement placed = CoachPlacement::Place({area, main, Preferred, Minimum, kept});
+    QCOMPARE(placed.frame, frame);
+    QCOMPARE(placed.side, side);
+    QVERIFY(area.contains(placed.frame));
+    if (side != Side::Over)
+        QVERIFY(!placed.frame.intersects(main));
+}
+
+void tst_coachplacement::followsTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("coach");
+    QTest::addColumn<QRect>("oldMain");
+    QTest::addColumn<QRect>("newMain");
+    QTest::addColumn<QRect>("expected"); // null: stays
+
+    const QRect main = CentredMain({1920, 1080}); // 805,365
+    QTest::newRow("beside, moved with it") << QRect(1123, 365, 482, 582) << main << main.translated(-300, -200)
+                                           << QRect(823, 165, 482, 582);
+    QTest::newRow("left of it, moved with it") << QRect(315, 365, 482, 582) << main << main.translated(100, 50)
+                                               << QRect(415, 415, 482, 582);
+    // Taken along, it would leave the screen: placed anew on the other side.
+    QTest::newRow("beside, no room there now") << QRect(1123, 365, 482, 582) << main << QRect(1500, 365, 310, 350)
+                                               << QRect(1010, 365, 482, 582);
+    QTest::newRow("apart, left where it is") << QRect(0, 0, 482, 582) << main << main.translated(100, 0) << QRect();
+    // Moved under a coach that stood apart: the coach makes way.
+    QTest::newRow("apart, now covered") << QRect(0, 0, 482, 582) << main << QRect(100, 100, 310, 350)
+                                        << QRect(418, 100, 482, 582);
+}
+
+void tst_coachplacement::followsTheMainWindow()
+{
+    QFETCH(QRect, coach);
+    QFETCH(QRect, oldMain);
+    QFETCH(QRect, newMain);
+    QFETCH(QRect, expected);
+
+    const QRect area(0, 0, 1920, 1080);
+    const QRect to = CoachPlacement::Follow(coach, oldMain, {area, newMain, Preferred, Minimum, QRect()});
+    QCOMPARE(to, expected);
+    const QRect now = to.isNull() ? coach : to;
+    QVERIFY(!now.intersects(newMain));
+    QVERIFY(area.contains(now));
+}
+
+QTEST_APPLESS_MAIN(tst_coachplacement)
+#include "tst_coachplacement.moc"
