@@ -2,7 +2,6 @@
 
 #include "game/Solver.h"
 #include "game/TurnModel.h"
-#include "game/modGlobalVars.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -277,12 +276,12 @@ Recorder::Recorder(TurnModel *model, QObject *parent)
 
 Position Recorder::Now() const
 {
-    using modGlobalVars::ScoreSheet;
     Position p;
     p.seat = m_model->CurrentPlayer();
-    const bool seated = p.seat >= 1 && p.seat <= ScoreSheet.UBound();
+    const Game &game = m_model->GameState();
+    const bool seated = p.seat >= 1 && p.seat <= game.Seats();
     if (seated)
-        p.row = Scoring::RowOf(p.seat);
+        p.row = game.Row(p.seat);
     p.dice = m_model->DieValues();
     for (int i = 0; i < 5; ++i)
         p.kept[std::size_t(i)] = m_model->DieKept(i);

@@ -7,7 +7,8 @@
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "GamePlay.h"
+#include "game/Game.h"
 #include "ui/Accessibility.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
@@ -27,7 +28,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -93,11 +93,8 @@ private:
     void MakeWindow(int players = 1)
     {
         w.reset(new frmMain);
-        if (players != PlayerNames.UBound()) {
-            PlayerNames.Redim(players);
-            for (int p = 1; p <= players; ++p)
-                PlayerNames(p) = modCommon::PlaceholderName(p);
-            modCommon::InitSessionStats();
+        if (players != w->Turn().EditGame().Seats()) {
+            w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
             w->StartNewGame();
         }
         w->mnuAnimation->setChecked(false);
@@ -170,7 +167,7 @@ void tst_coach::coachOffChangesNothing()
     ClickRoll(*w);
     QCOMPARE(w->Turn().RollCount(), qint16(3));
     ClickCategory(*w, 5);
-    QCOMPARE(ScoreSheet(1, 5), qint16(20));
+    QCOMPARE(w->Turn().EditGame().Score(1, 5), qint16(20));
     QVERIFY(!Coach());
     // Logged all the same, cheaply: the decisions wait for a solver that
     // nothing has asked for yet.
@@ -289,7 +286,7 @@ void tst_coach::keepRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(sheet);
     for (int k = 1; k <= 14; ++k)
-        ScoreSheet(1, k) = row[std::size_t(k)];
+        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
     w->Turn().RefreshScoreboard();
 
     Roll(first);
@@ -333,7 +330,7 @@ void tst_coach::categoryRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(QStringLiteral("1=2 4=16 9=25 12=50 14=0"));
     for (int k = 1; k <= 14; ++k)
-        ScoreSheet(1, k) = row[std::size_t(k)];
+        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
     w->Turn().RefreshScoreboard();
     Roll({4, 4, 4, 4, 4});
     messages->Answer(QMessageBox::Yes);
@@ -483,8 +480,8 @@ void tst_coach::CheckCoachFollows(const QString &where)
     QVERIFY2(coach, qPrintable(where));
     const TurnModel &m = w->Turn();
     const qint16 seat = m.CurrentPlayer();
-    const QString name = modCommon::PlayerDisplayName(seat);
-    const Scoring::SheetRow row = Scoring::RowOf(seat);
+    const QString name = w->Turn().EditGame().DisplayName(seat);
+    const Scoring::SheetRow row = m.GameState().Row(seat);
     const QString status = coach->lblCoachStatus->text();
     const QString context = where + QStringLiteral(": ") + status;
     QVERIFY2(status.startsWith(name), qPrintable(context));
@@ -534,7 +531,7 @@ void tst_coach::followsAWholeTwoPlayerGame()
         // Behind the results window the coach shows the finished seat's game.
         const int seat = w->Turn().CurrentPlayer();
         totals[std::size_t(seat)] = coach->lblCoachTotal->text();
-        scores[std::size_t(seat)] = modCommon::TotalScore(qint16(seat));
+        scores[std::size_t(seat)] = w->Turn().GameState().Total(seat);
         QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), decisions[std::size_t(seat)]);
     });
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
@@ -612,7 +609,7 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     for (int turn = 1; turn <= 13; ++turn) {
         if (turn == 13)
             OpenCoach();
-        const Scoring::SheetRow row = Scoring::RowOf(1);
+        const Scoring::SheetRow row = w->Turn().GameState().Row(1);
         const QList<int> faces{1 + turn % 6, 1 + (turn * 2) % 6, 3, 1 + (turn * 5) % 6, 6};
         const Scoring::Dice rolled = DiceOf(faces);
         Roll(faces);
@@ -643,7 +640,7 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     QVERIFY2(qAbs(Coach()->Log().TotalCost(1) - cost) < 1e-9,
              qPrintable(QStringLiteral("%1 against %2").arg(Coach()->Log().TotalCost(1)).arg(cost)));
     // The verdict against best play's value from the game's first turn.
-    const int score = modCommon::TotalScore(1);
+    const int score = w->Turn().GameState().Total(1);
     QVERIFY(score > 0);
     QCOMPARE(total, score <= start ? QStringLiteral("You lost %1 points to best play this game: %2% of its value.")
                                          .arg(start - score, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1)
