@@ -1440,7 +1440,7 @@ void tst_frmPlayers::openListReadsOnlyWhatItShows()
     }
     modDatabase::CloseDataFile();
     SetPlayerNames({P1});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QComboBox *row = d.cboPlayer[1];
