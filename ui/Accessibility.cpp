@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -440,11 +442,62 @@ private:
     }
 };
 
+// A drop-down list holding stored entries it shows translated ("< Player 1 >"
+// as "< Spieler 1 >"): its name and value are the shown entry, its one child
+// the popup list (whose items speak their shown text too).
+class ShownEntryListInterface : public QAccessibleWidget
+{
+public:
+    explicit ShownEntryListInterface(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+    QComboBox *List() const { return static_cast<QComboBox *>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return modCommon::ShownEntry(List()->currentText());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = List()->view() && List()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    int childCount() const override { return List()->view() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index != 0 || !List()->view())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(List()->view());
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && List()->view() && child->object() == List()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            if (List()->view() && List()->view()->isVisible())
+                List()->hidePopup();
+            else
+                List()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (className == QLatin1String("QComboBox") && w->property("tarnoShownEntries").toBool())
+        return new ShownEntryListInterface(static_cast<QComboBox *>(w));
     if (className == QLatin1String("CaptionLabel") || className == QLatin1String("CaptionFrame")
         || className == QLatin1String("RuleLine") || className == QLatin1String("DieView"))
         return new ControlInterface(w);

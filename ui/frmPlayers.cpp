@@ -56,8 +56,11 @@ public:
         : QComboBox(parent)
         , m_translated(Language::Shown().language() != QLocale::English)
     {
-        if (m_translated)
+        if (m_translated) {
             setItemDelegate(new ShownEntries(this));
+            // The screen reader reads the shown entry, not the stored one.
+            setProperty("tarnoShownEntries", true);
+        }
     }
 
 protected:
@@ -161,11 +164,25 @@ void AddListItemSorted(const QString &name, QComboBox *list)
     list->insertItem(SortedPosition(name, list->count(), [&](int i) { return list->itemText(i); }), name);
 }
 
+// The stored entries, read to a screen reader as they are shown: an
+// open list's items are spoken from their accessible text.
+class ShownTextModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::AccessibleTextRole)
+            return modCommon::ShownEntry(QStringListModel::data(index, Qt::DisplayRole).toString());
+        return QStringListModel::data(index, role);
+    }
+};
+
 // A list over a plain list of texts: a roster of many thousands costs one
 // pointer per name and row instead of an item object each.
 void UseTextModel(QComboBox *list)
 {
-    list->setModel(new QStringListModel(list));
+    list->setModel(new ShownTextModel(list));
     // Its width is set by the layout; measuring every name for a size hint
     // that nothing uses would take longer than all the rest.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

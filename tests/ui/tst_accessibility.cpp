@@ -10,6 +10,7 @@
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
+#include "game/Language.h"
 #include "game/modCommon.h"
 #include "GamePlay.h"
 #include "game/Game.h"
@@ -21,6 +22,7 @@
 #include "ui/frmMain.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QSet>
@@ -226,6 +228,8 @@ private slots:
     void oneAnnouncementPerFinishedRoll_data();
     void oneAnnouncementPerFinishedRoll();
     void wholeGameFromTheTreeAlone();
+    void seatListsSpeakTheShownEntry_data();
+    void seatListsSpeakTheShownEntry();
 
 private:
     std::unique_ptr<EventLog> log;
@@ -282,6 +286,7 @@ void tst_accessibility::init()
 
 void tst_accessibility::cleanup()
 {
+    Language::Install(QString());
     w.reset();
     log.reset();
     DropDoubles();
@@ -931,6 +936,75 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
     QVERIFY(Board().endsWith(QLatin1String("Player 1's scoreboard is full.")));
     QCOMPARE(end->count, 1);
     QCOMPARE(modals->Count(QStringLiteral("frmPlayerResults")), 1);
+}
+
+
+// ------------------------------------------------------------- languages
+
+void tst_accessibility::seatListsSpeakTheShownEntry_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("computer");
+    QTest::newRow("English") << QString() << QStringLiteral("< Player 1 >") << QStringLiteral("< Computer >");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("< Spieler 1 >") << QStringLiteral("< Computer >");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("< Joueur 1 >") << QStringLiteral("< Ordinateur >");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("< Jugador 1 >") << QStringLiteral("< Ordenador >");
+}
+
+// A seat's list stores its placeholders in English and shows them in the
+// language shown; the screen reader must hear what is shown, in the closed
+// list and in its open popup alike.
+void tst_accessibility::seatListsSpeakTheShownEntry()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, player);
+    QFETCH(QString, computer);
+    QVERIFY(Language::Install(language));
+    frmPlayers players(w.get());
+    players.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&players));
+    QComboBox *first = players.cboPlayer[0];
+    QComboBox *second = players.cboPlayer[1];
+    first->setCurrentIndex(0);
+    second->setCurrentIndex(second->findText(QStringLiteral("< Computer >")));
+    // Stored forms stay as they are.
+    QCOMPARE(first->currentText(), QStringLiteral("< Player 1 >"));
+    QCOMPARE(second->currentText(), QStringLiteral("< Computer >"));
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(first);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Name), player);
+    QCOMPARE(list->text(QAccessible::Value), player);
+    QAccessibleInterface *other = QAccessible::queryAccessibleInterface(second);
+    QCOMPARE(other->text(QAccessible::Value), computer);
+
+    // The open list's items, as the screen reader walks them.
+    first->showPopup();
+    QTRY_VERIFY(first->view()->isVisible());
+    QAccessibleInterface *popup = nullptr;
+    for (int i = 0; i < list->childCount() && !popup; ++i)
+        if (QAccessibleInterface *c = list->child(i); c && c->object() == first->view())
+            popup = c;
+    QVERIFY(popup);
+    QStringList items;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *c = iface->child(i);
+            if (!c)
+                continue;
+            if (c->role() == QAccessible::ListItem || c->role() == QAccessible::Cell)
+                items << c->text(QAccessible::Name);
+            else
+                walk(c);
+        }
+    };
+    walk(popup);
+    first->hidePopup();
+    QVERIFY2(items.size() >= 2, qPrintable(items.join(QLatin1String(" | "))));
+    QCOMPARE(items.at(0), player);
+    QCOMPARE(items.at(1), computer);
 }
 
 QTEST_MAIN(tst_accessibility)
