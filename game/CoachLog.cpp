@@ -1,9 +1,11 @@
 #include "game/CoachLog.h"
 
+#include "game/Language.h"
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace Coach {
@@ -74,7 +76,14 @@ QString CategoryText(qint16 k)
     return Scoring::CategoryName(k);
 }
 
-QString Points(double value) { return QString::number(value, 'f', 2); }
+QString Points(double value)
+{
+    // In the language shown ("11,50" in German); no thousands separator, as
+    // in English, where this reads as it always has.
+    QLocale shown = Language::Shown();
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', 2);
+}
 
 // ------------------------------------------------------------ the log
 

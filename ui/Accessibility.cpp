@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "game/TurnModel.h"
+#include "game/modCommon.h"
 #include "ui/Controls.h"
 #include "ui/BoardView.h"
 

@@ -1,5 +1,6 @@
 #include "ui/frmCoach.h"
 
+#include "game/Language.h"
 #include "game/Solver.h"
 #include "ui/CoachPlacement.h"
 #include "game/TurnModel.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -781,8 +783,10 @@ QString frmCoach::GameVerdict(int seat) const
     // luck included.
     const double start = Log().StartValue(seat);
     const int total = m_model->GameState().Total(seat);
-    const QString gap = QString::number(qAbs(start - total), 'f', 1);
-    const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
+    QLocale shown = Language::Shown();
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString gap = shown.toString(qAbs(start - total), 'f', 1);
+    const QString share = start > 0 ? shown.toString(100.0 * total / start, 'f', 1) : QStringLiteral("100");
     const bool computer = m_model->GameState().IsComputer(seat);
     if (total <= start)
         return computer ? tr("%1 lost %2 points to best play this game: %3% of its value.").arg(SeatName(seat), gap, share)

@@ -961,7 +961,7 @@ void tst_accessibility::seatListsSpeakTheShownEntry()
     QFETCH(QString, player);
     QFETCH(QString, computer);
     QVERIFY(Language::Install(language));
-    frmPlayers players(w.get());
+    frmPlayers players(w.get(), w->Turn().GameState().Entries());
     players.show();
     QVERIFY(QTest::qWaitForWindowExposed(&players));
     QComboBox *first = players.cboPlayer[0];

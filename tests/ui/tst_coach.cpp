@@ -4,6 +4,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Language.h"
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
@@ -86,6 +87,8 @@ private slots:
     void followingATurnSendsNoStateChanges();
     void followsAWholeTwoPlayerGame();
     void decisionsWithTheCoachClosedAreLogged();
+    void numbersInTheLanguageShown_data();
+    void numbersInTheLanguageShown();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -142,6 +145,7 @@ void tst_coach::init()
 void tst_coach::cleanup()
 {
     w.reset();
+    Language::Install(QString());
     DropDoubles();
 }
 
@@ -646,6 +650,39 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
                                          .arg(start - score, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1)
                                    : QStringLiteral("You scored %1 points above best play's value this game: %2% of it.")
                                          .arg(score - start, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1));
+}
+
+void tst_coach::numbersInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("English") << QString() << QStringLiteral(".");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral(",");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral(",");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral(",");
+}
+
+// Point figures are written as the language shown writes numbers, in the
+// window and in what is spoken.
+void tst_coach::numbersInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, decimal);
+    QVERIFY(Language::Install(language));
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    Roll({5, 2, 5, 6, 5});
+    const Solve::Advice advice = TheSolver().advise(w->Turn().DieValues(), w->Turn().RollCount(), Sheet(QString()));
+    QVERIFY(!advice.keeps.empty());
+    const QString best = QString::number(advice.keeps.front().expectedFinal, 'f', 2).replace(QLatin1Char('.'), decimal);
+    const QTreeWidgetItem *top = Coach()->lvwCoachOptions->topLevelItem(0);
+    QVERIFY(top);
+    QCOMPARE(top->text(1), best);
+    const QString spoken = top->data(0, Qt::AccessibleTextRole).toString();
+    QVERIFY2(spoken.endsWith(best), qPrintable(spoken));
+    const QString said = Coach()->AdviceText();
+    QVERIFY2(said.contains(best), qPrintable(said));
 }
 
 QTEST_MAIN(tst_coach)
