@@ -1,10 +1,11 @@
 #include "game/CoachLog.h"
 
+#include "game/Language.h"
 #include "game/Solver.h"
 #include "game/TurnModel.h"
-#include "game/modGlobalVars.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace Coach {
@@ -75,7 +76,14 @@ QString CategoryText(qint16 k)
     return Scoring::CategoryName(k);
 }
 
-QString Points(double value) { return QString::number(value, 'f', 2); }
+QString Points(double value)
+{
+    // In the language shown ("11,50" in German); no thousands separator, as
+    // in English, where this reads as it always has.
+    QLocale shown = Language::Shown();
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', 2);
+}
 
 // ------------------------------------------------------------ the log
 
@@ -277,12 +285,12 @@ Recorder::Recorder(TurnModel *model, QObject *parent)
 
 Position Recorder::Now() const
 {
-    using modGlobalVars::ScoreSheet;
     Position p;
     p.seat = m_model->CurrentPlayer();
-    const bool seated = p.seat >= 1 && p.seat <= ScoreSheet.UBound();
+    const Game &game = m_model->GameState();
+    const bool seated = p.seat >= 1 && p.seat <= game.Seats();
     if (seated)
-        p.row = Scoring::RowOf(p.seat);
+        p.row = game.Row(p.seat);
     p.dice = m_model->DieValues();
     for (int i = 0; i < 5; ++i)
         p.kept[std::size_t(i)] = m_model->DieKept(i);

@@ -2,8 +2,6 @@
 
 #include "game/Solver.h"
 #include "game/TurnModel.h"
-#include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 
 #include <QTimer>
 
@@ -82,7 +80,7 @@ void ComputerPlayer::SkipToPerson()
     Schedule(0);
 }
 
-bool ComputerPlayer::ComputerTurn() const { return modCommon::IsComputer(m_model->CurrentPlayer()); }
+bool ComputerPlayer::ComputerTurn() const { return m_model->GameState().IsComputer(m_model->CurrentPlayer()); }
 
 bool ComputerPlayer::Waiting() const { return m_timer->isActive(); }
 
@@ -130,8 +128,8 @@ void ComputerPlayer::OnTurnStarted()
     // An Expert at the table starts the solver early, so that its first
     // decision finds it ready.
     if (m_strength == Strength::Expert && m_expert.ready) {
-        for (qint16 p = 1; p <= modGlobalVars::PlayerNames.UBound(); ++p) {
-            if (modCommon::IsComputer(p)) {
+        for (qint16 p = 1; p <= m_model->GameState().Seats(); ++p) {
+            if (m_model->GameState().IsComputer(p)) {
                 m_expert.ready();
                 break;
             }
@@ -166,7 +164,7 @@ void ComputerPlayer::Step()
     const Pace pace = CurrentPace();
 
     if (m_model->ChoosingCategory()) {
-        const Computer::Decision d = player.policy->decide(m_model->DieValues(), 3, Scoring::RowOf(seat));
+        const Computer::Decision d = player.policy->decide(m_model->DieValues(), 3, m_model->GameState().Row(seat));
         qint16 k = qint16(d.category);
         if (d.kind != Computer::Decision::Kind::Choose || k < 1 || k > 13 || !m_model->CategorySelectable(k)) {
             // A policy never names a filled category; should one do so, the
@@ -191,7 +189,7 @@ void ComputerPlayer::Step()
 
     if (m_plan < 0 || m_planRoll != m_model->RollCount()) {
         const Computer::Decision d =
-            player.policy->decide(m_model->DieValues(), m_model->RollCount(), Scoring::RowOf(seat));
+            player.policy->decide(m_model->DieValues(), m_model->RollCount(), m_model->GameState().Row(seat));
         m_plan = int(d.kind == Computer::Decision::Kind::Keep ? d.keepMask & AllDice : AllDice);
         m_planRoll = m_model->RollCount();
         emit keepDecided(seat, m_model->DieValues(), unsigned(m_plan));

@@ -4,7 +4,7 @@
 // the rows, accept, choose a category), one at a time on a timer, so that
 // the window shows each of them as it shows a person's.
 //
-// It acts only while the current seat is the computer's (modCommon::
+// It acts only while the current seat is the computer's (Game::
 // IsComputer) and starts on its own with every such turn. Stop() ends what
 // it was doing at once and leaves no timer running; a new game, a change of
 // players and the end of the run stop it. Pause() holds it while a window of

@@ -40,7 +40,7 @@ private:
     std::vector<T> m_items;
 };
 
-// ScoreSheet: (player 1..players, slot 1..14) of 16-bit signed scores.
+// (player 1..players, slot 1..14) of 16-bit signed scores.
 class ScoreTable
 {
 public:

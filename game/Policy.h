@@ -33,7 +33,7 @@ class Policy
 public:
     virtual ~Policy() = default;
     // rollsDone 1 or 2: the dice to keep (all five = accept). 3, or after
-    // the policy accepted: the category. row is the seat's ScoreSheet row
+    // the policy accepted: the category. row is the seat's sheet row
     // (slots 1..13, -1 open; slot 14 the bonus points).
     virtual Decision decide(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const = 0;
 };

@@ -1,7 +1,6 @@
 #include "game/Scoring.h"
 
 #include "game/RuleSet.h"
-#include "game/modGlobalVars.h"
 
 #include <QCoreApplication>
 
@@ -103,14 +102,6 @@ QString CategoryTip(int k)
     return k >= 1 && k <= 13
         ? QCoreApplication::translate("Scoring", Solve::RuleSet::game().categories[std::size_t(k - 1)].tip)
         : QString();
-}
-
-SheetRow RowOf(qint16 player)
-{
-    SheetRow row{};
-    for (int slot = 1; slot <= 14; ++slot)
-        row[std::size_t(slot)] = modGlobalVars::ScoreSheet(player, slot);
-    return row;
 }
 
 } // namespace Scoring

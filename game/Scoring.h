@@ -35,7 +35,4 @@ qint16 SumOfDice(const Dice &dice);
 // Score and bonus of category k (1..13) for the player whose row is given.
 void ScoreCategory(const Dice &dice, const SheetRow &row, qint16 k, qint16 &score, qint16 &bonus);
 
-// The row of a seat of the shared score sheet.
-SheetRow RowOf(qint16 player);
-
 } // namespace Scoring

@@ -1,12 +1,8 @@
 #include "game/ShownBoard.h"
 
 #include "game/TurnModel.h"
-#include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 
 #include <QTimer>
-
-using namespace modGlobalVars;
 
 ShownBoard::ShownBoard(TurnModel *model, QObject *parent)
     : QObject(parent)
@@ -51,7 +47,7 @@ void ShownBoard::OnEntry(qint16 k)
 
 void ShownBoard::Browse(int step)
 {
-    const int seats = PlayerNames.UBound();
+    const int seats = m_model->GameState().Seats();
     if (seats < 2)
         return;
     m_timer->stop();
@@ -75,24 +71,25 @@ void ShownBoard::OnModelChanged()
         return;
     // A new game (the marked entry open again, the seats changed) or the
     // next move: the current seat's board returns.
-    const bool gone = m_seat > PlayerNames.UBound() || Seat() > ScoreSheet.UBound()
-                      || (m_marked && ScoreSheet(Seat(), m_marked) < 0);
+    const Game &game = m_model->GameState();
+    const bool gone = m_seat > game.Seats() || Seat() > game.Seats()
+                      || (m_marked && game.Score(Seat(), m_marked) < 0);
     if (gone)
         m_lastEntry.fill(0);
     if (gone || m_model->Moves() != m_moves)
         Return();
 }
 
-ShownBoard::Board ShownBoard::Of(qint16 seat)
+ShownBoard::Board ShownBoard::Of(const Game &game, qint16 seat)
 {
     Board b;
-    if (seat < 1 || seat > ScoreSheet.UBound())
+    if (seat < 1 || seat > game.Seats())
         return b;
-    b.caption = modCommon::PlayerDisplayName(seat) + QStringLiteral("'s Scoreboard");
+    b.caption = game.DisplayName(seat) + QStringLiteral("'s Scoreboard");
     int upper = 0;
     int lower = 0;
     for (int c = 1; c <= 13; ++c) {
-        const qint16 s = ScoreSheet(seat, c);
+        const qint16 s = game.Score(seat, c);
         if (s < 0)
             continue;
         b.cells[std::size_t(c)] = QString::number(s) + QLatin1Char(' ');
@@ -100,7 +97,7 @@ ShownBoard::Board ShownBoard::Of(qint16 seat)
     }
     b.left = qint16(upper);
     b.right = qint16(lower);
-    b.bonus = ScoreSheet(seat, 14);
+    b.bonus = game.Score(seat, Scoring::BonusSlot);
     b.total = qint16(upper + lower + b.bonus);
     return b;
 }

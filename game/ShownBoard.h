@@ -12,6 +12,7 @@
 
 #include <array>
 
+class Game;
 class QTimer;
 class TurnModel;
 
@@ -47,7 +48,7 @@ public:
         qint16 bonus = 0;
         qint16 total = 0;
     };
-    static Board Of(qint16 seat);
+    static Board Of(const Game &game, qint16 seat);
 
 signals:
     void changed();

@@ -1,13 +1,10 @@
 #include "game/TurnModel.h"
 
+#include "game/OneBased.h"
 #include "game/Seams.h"
-#include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 
 #include <QTime>
 #include <QTimer>
-
-using namespace modGlobalVars;
 
 // The English texts; what is shown is their translation (RollCaption(),
 // SelectCategoryCaption(), CellTip()).
@@ -36,7 +33,7 @@ TurnModel::TurnModel(QObject *parent)
 
 TurnModel::~TurnModel() = default;
 
-qint16 TurnModel::CurrentPlayer() const { return modGlobalVars::CurrentPlayer; }
+qint16 TurnModel::CurrentPlayer() const { return m_game.CurrentSeat(); }
 
 const TurnModel::CellState &TurnModel::Cell(int k) const
 {
@@ -56,21 +53,20 @@ void TurnModel::SetOption(Option option, bool on)
         return;
     m_options[std::size_t(option)] = on;
     Changed();
-    Outside([&] { emit optionChanged(option, on); });
+    Flush();
+    emit optionChanged(option, on);
 }
 
 // ---------------------------------------------------------------- new game
 
 void TurnModel::StartNewGame()
 {
-    const Batch batch(this);
+    const Move move(this);
     if (OptionOn(UseKeyboard) && m_selectCategoryShown)
         UnhighlightCategory();
     m_keyCursor = 2;
-    ScoreSheet.Redim(PlayerNames.UBound());
     Seams::Randomize(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
-    modGlobalVars::CurrentPlayer = 1;
-    modCommon::ResetScoreSheet();
+    m_game.NewGame();
     RefreshScoreboard();
     ClearCategoryCaptions();
     GatherDice();
@@ -115,12 +111,12 @@ qint16 TurnModel::SumOfDice() const { return Scoring::SumOfDice(m_dieValues); }
 
 void TurnModel::ScoreCategory(qint16 k, qint16 &score, qint16 &bonus) const
 {
-    Scoring::ScoreCategory(m_dieValues, Scoring::RowOf(modGlobalVars::CurrentPlayer), k, score, bonus);
+    Scoring::ScoreCategory(m_dieValues, m_game.Row(m_game.CurrentSeat()), k, score, bonus);
 }
 
 void TurnModel::RaiseOpenCategories()
 {
-    const Batch batch(this);
+    const Move move(this);
     const bool preview = OptionOn(ScoringPreview);
     for (qint16 k = 1; k <= 13; ++k) {
         CellState &cell = Cell(k);
@@ -136,21 +132,22 @@ void TurnModel::RaiseOpenCategories()
         RaiseCategoryLabel(k, value != 0);
     }
     Changed();
-    Outside([&] { emit scoreboardChanged(); });
+    Flush();
+    emit scoreboardChanged();
 }
 
 // -------------------------------------------------------- scoreboard state
 
 void TurnModel::RefreshScoreboard()
 {
-    const Batch batch(this);
+    const Move move(this);
     LowerAllCategoryLabels();
-    const qint16 player = modGlobalVars::CurrentPlayer;
-    m_scoreboardCaption = tr("%1's Scoreboard").arg(modCommon::PlayerDisplayName(player));
+    const qint16 player = m_game.CurrentSeat();
+    m_scoreboardCaption = tr("%1's Scoreboard").arg(m_game.DisplayName(player));
     int upper = 0;
     int lower = 0;
     for (int c = 1; c <= 13; ++c) {
-        const qint16 s = ScoreSheet(player, c);
+        const qint16 s = m_game.Score(player, c);
         if (s < 0) {
             Cell(c).caption.clear();
             continue;
@@ -158,13 +155,14 @@ void TurnModel::RefreshScoreboard()
         Cell(c).caption = QString::number(s) + QLatin1Char(' ');
         (c <= 6 ? upper : lower) += s;
     }
-    const int bonus = ScoreSheet(player, 14);
+    const int bonus = m_game.Score(player, Scoring::BonusSlot);
     m_leftTotal = qint16(upper);
     m_rightTotal = qint16(lower);
     m_bonusTotal = qint16(bonus);
     m_grandTotal = qint16(upper + lower + bonus);
     Changed();
-    Outside([&] { emit scoreboardChanged(); });
+    Flush();
+    emit scoreboardChanged();
 }
 
 void TurnModel::RaiseCategoryLabel(int k, bool scores)
@@ -190,7 +188,7 @@ void TurnModel::LowerCategoryLabel(int k)
 
 void TurnModel::LowerAllCategoryLabels()
 {
-    const Batch batch(this);
+    const Move move(this);
     for (int k = 1; k <= 13; ++k)
         LowerCategoryLabel(k);
 }
@@ -218,7 +216,7 @@ void TurnModel::SetRollPhase(qint32 phase)
 
 void TurnModel::ClickDie(int i, bool secondary)
 {
-    const Batch batch(this);
+    const Move move(this);
     if (!m_rollEnabled)
         return;
     if (m_pleaseRollShown || secondary) {
@@ -230,7 +228,7 @@ void TurnModel::ClickDie(int i, bool secondary)
 
 void TurnModel::ToggleDie(int i)
 {
-    const Batch batch(this);
+    const Move move(this);
     if (!m_keepRollShown)
         return;
     PutDie(i, !DieKept(i));
@@ -238,18 +236,19 @@ void TurnModel::ToggleDie(int i)
 
 void TurnModel::PutDie(int i, bool keep)
 {
-    const Batch batch(this);
+    const Move move(this);
     if (!m_keepRollShown)
         return;
     if (DieKept(i) != keep)
         ++m_moves;
     m_dieTop[std::size_t(i)] = keep ? KeepRow : RollRow;
+    m_game.SetKept(i, keep);
     UpdateRollButton();
 }
 
 void TurnModel::UpdateRollButton()
 {
-    const Batch batch(this);
+    const Move move(this);
     // Called right after a die has moved between the rows.
     m_accept = true;
     for (int i = 0; i < 5; ++i) {
@@ -259,12 +258,13 @@ void TurnModel::UpdateRollButton()
         }
     }
     Changed();
-    Outside([&] { emit diceMoved(); });
+    Flush();
+    emit diceMoved();
 }
 
 void TurnModel::RollOrAccept()
 {
-    const Batch batch(this);
+    const Move move(this);
     // Enter reaches here by the keep/roll marks, which stay up until a
     // re-roll's first tick; a second start or an acceptance then would count
     // the roll twice.
@@ -287,8 +287,18 @@ void TurnModel::RollOrAccept()
     }
 
     // The computer knows what it does: it is asked nothing.
-    const bool person = !modCommon::IsComputer(CurrentPlayer());
-    if (person && m_hooks.confirmAccept && !Outside(m_hooks.confirmAccept))
+    if (!m_game.IsComputer(CurrentPlayer())) {
+        Flush();
+        emit acceptQuestionNeeded();
+        return;
+    }
+    AcceptDice();
+}
+
+void TurnModel::AcceptDice()
+{
+    const Move move(this);
+    if (m_rollPhase != 0 || !m_accept || !m_keepRollShown)
         return;
     ++m_moves;
     m_accepted = true;
@@ -298,9 +308,10 @@ void TurnModel::RollOrAccept()
         UnhighlightDie();
     HideKeepRollLabels();
     Changed();
-    Outside([&] { emit diceAccepted(); });
-    m_rollCount = 2;
-    RollFinished();
+    Flush();
+    emit diceAccepted();
+    m_game.Accept();
+    AfterRoll();
 }
 
 void TurnModel::RollDice()
@@ -318,7 +329,7 @@ void TurnModel::RollDice()
 
 void TurnModel::tmrRoll_Timer()
 {
-    const Batch batch(this);
+    const Move move(this);
     const bool animated = OptionOn(Animation);
     switch (m_rollPhase) {
     case 1:
@@ -406,7 +417,7 @@ void TurnModel::tmrRoll_Timer()
 
 void TurnModel::FinishRoll()
 {
-    const Batch batch(this);
+    const Move move(this);
     // A roll of any length ends: the lift raises one die every third tick.
     for (int ticks = 0; m_rollPhase != 0 && ticks < 1000; ++ticks)
         tmrRoll_Timer();
@@ -414,11 +425,17 @@ void TurnModel::FinishRoll()
 
 void TurnModel::RollFinished()
 {
-    const Batch batch(this);
-    ++m_rollCount;
+    const Move move(this);
+    m_game.Roll(m_dieValues);
+    AfterRoll();
+}
+
+void TurnModel::AfterRoll()
+{
+    const Move move(this);
     if (!m_accepted)
-        m_rollsMade = m_rollCount;
-    if (m_rollCount < 3) {
+        m_rollsMade = RollCount();
+    if (m_game.RollCount() < Game::MaxRolls) {
         m_rollEnabled = true;
         m_diceEnabled = true;
         ShowKeepRollLabels();
@@ -430,18 +447,20 @@ void TurnModel::RollFinished()
         StartScoring();
     }
     Changed();
-    Outside([&] { emit rollFinished(); });
+    Flush();
+    emit rollFinished();
 }
 
 void TurnModel::GatherDice()
 {
-    const Batch batch(this);
+    const Move move(this);
     for (int i = 0; i < 5; ++i) {
         m_dieTop[std::size_t(i)] = RollRow;
         m_dieLeft[std::size_t(i)] = CentreLeft;
     }
     Changed();
-    Outside([&] { emit diceGathered(); });
+    Flush();
+    emit diceGathered();
 }
 
 void TurnModel::ShowKeepRollLabels()
@@ -471,12 +490,13 @@ void TurnModel::DrawDieCursor(bool inverted)
         m_pictureInverted[i] = inverted;
     }
     Changed();
-    Outside([&] { emit dieCursorMoved(); });
+    Flush();
+    emit dieCursorMoved();
 }
 
 void TurnModel::MoveDieCursor(int step)
 {
-    const Batch batch(this);
+    const Move move(this);
     UnhighlightDie();
     m_keyCursor = qint16(((m_keyCursor + step) % 5 + 5) % 5);
     HighlightDie();
@@ -486,7 +506,7 @@ void TurnModel::MoveDieCursor(int step)
 
 void TurnModel::StartTurn()
 {
-    const Batch batch(this);
+    const Move move(this);
     GatherDice();
     m_rollEnabled = true;
     m_diceEnabled = true;
@@ -497,18 +517,18 @@ void TurnModel::StartTurn()
     m_pictureInverted[2] = false;
     m_selectCategoryShown = false;
     m_cellTip.clear();
-    m_pleaseRollText = tr("%1's turn. Please roll.").arg(modCommon::PlayerDisplayName(modGlobalVars::CurrentPlayer));
+    m_pleaseRollText = tr("%1's turn. Please roll.").arg(m_game.DisplayName(m_game.CurrentSeat()));
     m_pleaseRollShown = true;
-    m_rollCount = 0;
     m_rollsMade = 0;
     m_accepted = false;
     Changed();
-    Outside([&] { emit turnStarted(); });
+    Flush();
+    emit turnStarted();
 }
 
 void TurnModel::StartScoring()
 {
-    const Batch batch(this);
+    const Move move(this);
     m_selectCategoryShown = true;
     m_cellTip = Shown(ScoringCategoryTip);
     RaiseOpenCategories();
@@ -524,7 +544,8 @@ void TurnModel::HighlightCategory()
         return;
     Cell(m_keyCursor).highlighted = true;
     Changed();
-    Outside([&] { emit categoryCursorMoved(); });
+    Flush();
+    emit categoryCursorMoved();
 }
 
 void TurnModel::UnhighlightCategory()
@@ -541,7 +562,8 @@ void TurnModel::UnhighlightCategory()
         cell.scores = score + bonus != 0;
     }
     Changed();
-    Outside([&] { emit categoryCursorMoved(); });
+    Flush();
+    emit categoryCursorMoved();
 }
 
 qint16 TurnModel::NextCategory(qint16 cursor, Direction direction)
@@ -567,7 +589,7 @@ qint16 TurnModel::NextCategory(qint16 cursor, Direction direction)
 
 void TurnModel::MoveCategoryCursor(Direction direction)
 {
-    const Batch batch(this);
+    const Move move(this);
     UnhighlightCategory();
     m_keyCursor = NextCategory(m_keyCursor, direction);
     HighlightCategory();
@@ -575,7 +597,7 @@ void TurnModel::MoveCategoryCursor(Direction direction)
 
 void TurnModel::ClickCategory(qint16 k)
 {
-    const Batch batch(this);
+    const Move move(this);
     if (CategorySelectable(k))
         ChooseCategory(k);
 }
@@ -583,7 +605,7 @@ void TurnModel::ClickCategory(qint16 k)
 bool TurnModel::CategoryOpen(int k) const
 {
     Cell(k); // bounds
-    return ScoreSheet(modGlobalVars::CurrentPlayer, k) == -1;
+    return m_game.Score(m_game.CurrentSeat(), k) == -1;
 }
 
 qint16 TurnModel::CategoryValue(qint16 k) const
@@ -610,78 +632,77 @@ bool TurnModel::AnyOpenCategoryScores() const
 
 qint16 TurnModel::Round() const
 {
-    const qint16 seat = modGlobalVars::CurrentPlayer;
-    if (seat < 1 || seat > ScoreSheet.UBound())
+    const qint16 seat = m_game.CurrentSeat();
+    if (seat < 1 || seat > m_game.Seats())
         return 1;
     int filled = 0;
     for (int slot = 1; slot <= 13; ++slot) {
-        if (ScoreSheet(seat, slot) != -1)
+        if (m_game.Score(seat, slot) != -1)
             ++filled;
     }
     return qint16(qMin(filled + 1, 13));
 }
 
-bool TurnModel::PlayerSheetFull() const
-{
-    for (int slot = 1; slot <= 13; ++slot) {
-        if (ScoreSheet(modGlobalVars::CurrentPlayer, slot) == -1)
-            return false;
-    }
-    return true;
-}
+bool TurnModel::PlayerSheetFull() const { return m_game.SheetFull(m_game.CurrentSeat()); }
 
 void TurnModel::ChooseCategory(qint16 k)
 {
-    const Batch batch(this);
+    const Move move(this);
     qint16 score = 0;
     qint16 bonus = 0;
     ScoreCategory(k, score, bonus);
-    const bool person = !modCommon::IsComputer(CurrentPlayer());
+    const bool person = !m_game.IsComputer(CurrentPlayer());
     if (person && score + bonus == 0 && AnyOpenCategoryScores()) {
-        if (m_hooks.confirmZero && !Outside(m_hooks.confirmZero))
-            return;
+        Flush();
+        emit zeroQuestionNeeded(k);
+        return;
     }
+    EnterCategory(k);
+}
+
+void TurnModel::EnterCategory(qint16 k)
+{
+    const Move move(this);
+    qint16 score = 0;
+    qint16 bonus = 0;
+    ScoreCategory(k, score, bonus);
+    if (k < 1 || k > 13 || !m_game.CanChoose() || !CategoryOpen(k))
+        return;
     if (OptionOn(UseKeyboard))
         UnhighlightCategory();
     m_keyCursor = 2;
-    qint16 &seat = modGlobalVars::CurrentPlayer;
     ++m_moves;
-    ScoreSheet(seat, k) = score;
-    ScoreSheet(seat, 14) = qint16(ScoreSheet(seat, 14) + bonus);
+    m_game.Enter(k);
     Changed();
-    Outside([&] { emit categoryChosen(k, score, bonus); });
+    Flush();
+    emit categoryChosen(k, score, bonus);
 
-    if (PlayerSheetFull()) {
+    const qint16 seat = m_game.CurrentSeat();
+    if (m_game.SheetFull(seat)) {
         RefreshScoreboard();
         m_selectCategoryShown = false;
         m_cellTip.clear();
         Changed();
-        // The computer keeps no records: no results, statistics or high score.
-        if (person && m_hooks.showResults)
-            Outside([&] { m_hooks.showResults(seat); });
-        if (person && m_hooks.checkHighScore)
-            Outside([&] { m_hooks.checkHighScore(seat); });
-        if (seat == PlayerNames.UBound()) {
-            if (PlayerNames.UBound() > 1 && m_hooks.showSummary)
-                Outside(m_hooks.showSummary);
-            if (m_hooks.askAnotherGame)
-                Outside(m_hooks.askAnotherGame);
-            if (NewGameAnswer == 1)
-                StartNewGame();
-            else if (NewGameAnswer == 2) {
-                if (m_hooks.endRun)
-                    Outside(m_hooks.endRun);
-            } else if (m_hooks.choosePlayers) {
-                Outside(m_hooks.choosePlayers);
-            }
-            return;
-        }
+        Flush();
+        emit seatFinished(seat);
+        return;
     }
+    PassTurn();
+}
 
-    ++seat;
-    if (seat > PlayerNames.UBound())
-        seat = 1;
-    Outside([&] { emit turnPassed(seat); });
+void TurnModel::PassTurn()
+{
+    const Move move(this);
+    if (!m_game.Entered())
+        return;
+    if (m_game.Finished()) {
+        Flush();
+        emit gameFinished();
+        return;
+    }
+    m_game.PassTurn();
+    Flush();
+    emit turnPassed(m_game.CurrentSeat());
     RefreshScoreboard();
     StartTurn();
 }

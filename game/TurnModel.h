@@ -6,9 +6,6 @@
 // screen reader, the coach and the computer players read it and make their
 // moves on it, and a test can play whole games on it without a window.
 //
-// The players, the score sheet and the current seat stay in modGlobalVars,
-// which the record windows read too.
-//
 // Reading: DieValues, DieKept, DieTop/DieLeft (twips in the dice area),
 // RollCount, RollPhase, KeyCursor, the flags the window shows
 // (WaitingForFirstRoll, DiceMovable, ChoosingCategory, RollEnabled,
@@ -22,10 +19,19 @@
 // watches. ChooseCategory enters a category unchecked, as the click on a
 // raised cell does: callers use ClickCategory.
 //
-// Questions and windows the flow needs go through Hooks, which the main
-// window installs; a test answers them itself. A move ends with one
-// changed() for all it changed; the other signals say what happened, in the
-// order it happened, and whoever they reach finds changed() already sent.
+// The game itself (seats, sheets, current seat, the dice at rest, the roll
+// count, the session) is a Game value the model plays on: GameState() reads
+// it, EditGame() changes it between moves (new seats, a session counted).
+//
+// The model asks nothing and opens nothing: it says what happened and waits
+// for a plain call. acceptQuestionNeeded: the player accepted the dice with
+// none in the roll row; AcceptDice() is the answer Yes. zeroQuestionNeeded(k):
+// category k would enter a zero while another scores; EnterCategory(k) is
+// Yes. seatFinished(seat): that seat's sheet is full; PassTurn() goes on.
+// gameFinished(): every sheet is full; StartNewGame() or nothing. A move
+// ends with one changed() for all it changed; every other signal goes out
+// after changed(), in the order things happened, so that whoever it reaches
+// finds the view in step.
 
 #include <QObject>
 #include <QString>
@@ -33,6 +39,7 @@
 #include <array>
 #include <functional>
 
+#include "game/Game.h"
 #include "game/Scoring.h"
 
 class QTimer;
@@ -66,27 +73,12 @@ public:
     Q_ENUM(Option)
     static constexpr int OptionCount = 4;
 
-    // What the flow asks of a window. An unset question is answered Yes; an
-    // unset window is not shown.
-    struct Hooks
-    {
-        // "No dice selected." / "Are you satisfied with the roll?": true for Yes.
-        std::function<bool()> confirmAccept;
-        // "Take a zero?": true for Yes.
-        std::function<bool()> confirmZero;
-        // A seat has filled its sheet: its results window, then its high score check.
-        std::function<void(qint16 seat)> showResults;
-        std::function<void(qint16 seat)> checkHighScore;
-        // After the last seat: the summary (two or more players), then
-        // "Play another game?", which leaves its answer in NewGameAnswer.
-        std::function<void()> showSummary;
-        std::function<void()> askAnotherGame;
-        // NewGameAnswer 2: the run ends. Any answer but 1 or 2: the players dialog.
-        std::function<void()> endRun;
-        std::function<void()> choosePlayers;
-    };
-    void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
-    Hooks &GetHooks() { return m_hooks; }
+    // ---- the game
+    const Game &GameState() const { return m_game; }
+    // For changes between moves; the scoreboard follows at its next refresh.
+    Game &EditGame() { return m_game; }
+    // New seats for the next StartNewGame, with a fresh session.
+    void SetSeats(const QStringList &entries) { m_game.SetSeats(entries); }
 
     // ---- options (the Options menu's check marks)
     bool OptionOn(Option option) const { return m_options[std::size_t(option)]; }
@@ -104,7 +96,7 @@ public:
     // ---- the turn
     qint32 RollPhase() const { return m_rollPhase; } // 0 idle, 1 gather, 2 shake, 3 spread, 4 lift
     qint16 AnimationTick() const { return m_animationTick; }
-    qint16 RollCount() const { return m_rollCount; } // rolls of this turn, 0..3
+    qint16 RollCount() const { return qint16(m_game.RollCount()); } // rolls of this turn, 0..3
     // The rolls the player has made this turn, 0..3: an accepted roll is
     // none (RollCount counts it as the rest of the turn's rolls).
     qint16 RollsMade() const { return m_rollsMade; }
@@ -166,6 +158,11 @@ public:
     // A click on the score cell of category k: enters it if it is selectable.
     void ClickCategory(qint16 k);
     void ChooseCategory(qint16 k);
+    // The answers: the dice accepted as they lie; category k entered even
+    // if it scores nothing; the next seat's turn after a full sheet.
+    void AcceptDice();
+    void EnterCategory(qint16 k);
+    void PassTurn();
     // Runs the roll under way to its end without waiting for the timer.
     void FinishRoll();
     void StopRoll() { SetRollPhase(0); Changed(); }
@@ -219,6 +216,12 @@ signals:
     void categoryChosen(qint16 k, qint16 score, qint16 bonus);
     // The turn passed to the next seat (before its turn starts).
     void turnPassed(qint16 player);
+    // Questions for a person at the board, and the ends of a seat and a game:
+    // the model waits for the answer (see the top of this file).
+    void acceptQuestionNeeded();
+    void zeroQuestionNeeded(qint16 k);
+    void seatFinished(qint16 seat);
+    void gameFinished();
 
 private:
     struct CellState
@@ -234,20 +237,20 @@ private:
     // The die under the cursor drawn as the cursor (inverted) or plainly.
     void DrawDieCursor(bool inverted);
 
-    // One move makes many small changes; the view repaints once for them all:
-    // changed() goes out when the outermost move ends, and before any other
-    // signal or hook, so that whoever is told finds the view in step.
-    class Batch
+    // One move makes many small changes; the view repaints once for them
+    // all. A Move marks a public move: changed() goes out when the outermost
+    // one ends, or just before any other signal, whichever comes first.
+    class Move
     {
     public:
-        explicit Batch(TurnModel *model) : m_model(model) { ++m_model->m_batchDepth; }
-        ~Batch()
+        explicit Move(TurnModel *model) : m_model(model) { ++m_model->m_moveDepth; }
+        ~Move()
         {
-            if (--m_model->m_batchDepth == 0)
+            if (--m_model->m_moveDepth == 0)
                 m_model->Flush();
         }
-        Batch(const Batch &) = delete;
-        Batch &operator=(const Batch &) = delete;
+        Move(const Move &) = delete;
+        Move &operator=(const Move &) = delete;
 
     private:
         TurnModel *m_model;
@@ -255,7 +258,7 @@ private:
     void Changed()
     {
         m_dirty = true;
-        if (m_batchDepth == 0)
+        if (m_moveDepth == 0)
             Flush();
     }
     void Flush()
@@ -265,25 +268,12 @@ private:
         m_dirty = false;
         emit changed();
     }
-    // Runs a signal or hook as if from outside any move: the view is in step
-    // first, and moves made from inside it repaint as they go.
-    template <typename F>
-    auto Outside(F &&f)
-    {
-        Flush();
-        struct Restore
-        {
-            TurnModel *model;
-            int depth;
-            ~Restore() { model->m_batchDepth = depth; }
-        } restore{this, m_batchDepth};
-        m_batchDepth = 0;
-        return f();
-    }
-    int m_batchDepth = 0;
+    // The end of a roll, or of the acceptance of the dice.
+    void AfterRoll();
+    int m_moveDepth = 0;
     bool m_dirty = false;
 
-    Hooks m_hooks;
+    Game m_game;
     QTimer *m_timer = nullptr;
     std::array<bool, OptionCount> m_options{false, false, false, true};
 
@@ -294,7 +284,6 @@ private:
     std::array<bool, 5> m_pictureInverted{};
     qint32 m_rollPhase = 0;
     qint16 m_animationTick = 0;
-    qint16 m_rollCount = 0;
     qint16 m_rollsMade = 0;
     bool m_accepted = false;
     quint32 m_moves = 0;

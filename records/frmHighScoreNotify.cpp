@@ -1,7 +1,6 @@
 #include "records/frmHighScoreNotify.h"
 
 #include "ui/NameFilter.h"
-#include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
 
 #include <QLineEdit>
@@ -10,8 +9,9 @@
 using FormLayout::Indexed;
 using FormLayout::Label;
 
-frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
+frmHighScoreNotify::frmHighScoreNotify(QWidget *owner, const QString &proposedName)
     : QDialog(owner)
+    , m_name(proposedName)
 {
     setWindowTitle(tr("Tarno - High Score"));
     setFont(Fonts::Sans());
@@ -49,7 +49,7 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
     // The box holds at most MaxLength whole characters: its own limit would
     // count UTF-16 units and could cut a character in half.
     new NameFilter::KeyFilter(txtName);
-    txtName->setText(NameFilter::CutToVisible(modGlobalVars::HighScoreName, NameFilter::MaxLength));
+    txtName->setText(NameFilter::CutToVisible(proposedName, NameFilter::MaxLength));
     txtName->setAccessibleName(tr("Player Name"));
 
     setTabOrder(cmdOK, txtName);
@@ -60,6 +60,6 @@ frmHighScoreNotify::frmHighScoreNotify(QWidget *owner)
 
 void frmHighScoreNotify::cmdOK_Click()
 {
-    modGlobalVars::HighScoreName = txtName->text();
+    m_name = txtName->text();
     accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Asks a player with a new high score for the name to enter. The proposed
-// name comes in through HighScoreName and the typed one goes back out there.
+// Asks a player with a new high score for the name to enter: the proposed
+// name comes in, Name() is the one typed.
 
 #include <QDialog>
 
@@ -15,7 +15,9 @@ class frmHighScoreNotify : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmHighScoreNotify(QWidget *owner);
+    frmHighScoreNotify(QWidget *owner, const QString &proposedName);
+    // The name as it stands when OK was pressed (the proposed one until then).
+    QString Name() const { return m_name; }
 
 private:
     void cmdOK_Click();
@@ -25,4 +27,5 @@ private:
     CaptionLabel *lblPlayerName = nullptr;
     QLineEdit *txtName = nullptr;
     QPushButton *cmdOK = nullptr;
+    QString m_name;
 };

@@ -1,10 +1,6 @@
 #include "records/frmPlayerResults.h"
 
-#include "data/modDatabase.h"
-#include "game/Seams.h"
-#include "ui/DialogSeams.h"
-#include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "data/GameResults.h"
 #include "records/FormLayout.h"
 #include "ui/Accessibility.h"
 
@@ -12,7 +8,6 @@
 
 #include <cmath>
 
-using namespace modGlobalVars;
 using FormLayout::Label;
 
 namespace {
@@ -83,70 +78,52 @@ frmPlayerResults::frmPlayerResults(QWidget *owner)
 
 void frmPlayerResults::cmdOK_Click() { accept(); }
 
-void frmPlayerResults::ShowValues()
+void frmPlayerResults::ShowValues(const GameResults::SeatResult &result)
 {
-    const qint16 player = CurrentPlayer;
-    const QString name = modCommon::PlayerDisplayName(player);
+    const QString &name = result.name;
     fraCurrentSession->SetCaption(tr("%1's Results:").arg(name));
 
-    const qint16 score = modCommon::TotalScore(player);
+    const qint16 score = result.score;
     lblScored->SetCaption(tr("%1 Scored: %2").arg(name).arg(score));
 
     QString comment;
-    SessionRecord &session = SessionStats(player);
-    if (session.SessionHigh < score) {
-        session.SessionHigh = score;
+    const SessionChange &session = result.session;
+    if (session.newHigh) {
         comment = tr("Congratulations, a new session high!");
         SetBold(lblCurrentHigh);
     }
-    if (session.SessionLow > score) {
-        session.SessionLow = score;
+    if (session.newLow) {
         SetBold(lblCurrentLow);
         if (comment.isEmpty())
             comment = tr("A new session low! Better luck next time!");
     }
 
-    if (!UpdateAllTime(score, comment))
+    if (!ShowAllTime(result, comment))
         HideAllTime();
 
     if (comment.isEmpty()) {
-        if (score > session.SessionAverage)
+        if (score > session.averageBefore)
             comment = tr("You bettered your session average...");
-        else if (score < session.SessionAverage)
+        else if (score < session.averageBefore)
             comment = tr("Brought your session average down...");
         else
             comment = tr("Your session average didn't change...");
     }
-    session.SessionAverage = (double(session.SessionGames) * session.SessionAverage + score)
-                             / (double(session.SessionGames) + 1.0);
-    session.SessionGames += 1;
 
-    lblCurrentHigh->SetCaption(QString::number(session.SessionHigh));
-    lblCurrentLow->SetCaption(QString::number(session.SessionLow));
-    lblCurrentAvg->SetCaption(Rounded(session.SessionAverage));
+    lblCurrentHigh->SetCaption(QString::number(session.after.SessionHigh));
+    lblCurrentLow->SetCaption(QString::number(session.after.SessionLow));
+    lblCurrentAvg->SetCaption(Rounded(session.after.SessionAverage));
     lblCurrentInfo->SetCaption(comment);
 }
 
-bool frmPlayerResults::UpdateAllTime(qint16 score, QString &comment)
+bool frmPlayerResults::ShowAllTime(const GameResults::SeatResult &result, QString &comment)
 {
-    // Unnamed seats share one row.
-    QString lookup = PlayerNames(CurrentPlayer);
-    if (lookup.startsWith(QLatin1Char('<')))
-        lookup = modDatabase::SharedPlayerName();
-
-    const modDatabase::RecordedGame game = modDatabase::RecordGame(lookup, score);
-    if (game.outcome == modDatabase::RecordedGame::Failed) {
-        // The file was there but could not be written, even after waiting
-        // for whoever held it: say so, rather than show figures not kept.
-        Seams::MsgBox(m_owner, tr("Tarno - Data File Error"),
-                      Seams::JoinLines(tr("The data file could not be written.\n"
-                                           "The results of this game were not saved.")),
-                      QMessageBox::Critical, QMessageBox::Ok);
-    }
     // What could not be stored is not shown as if it had been.
+    const modDatabase::RecordedGame &game = result.allTime;
     if (game.outcome != modDatabase::RecordedGame::Stored)
         return false;
 
+    const qint16 score = result.score;
     const modDatabase::PlayerStats &before = game.before;
     const modDatabase::PlayerStats &after = game.after;
     if (before.LowScore > score) {

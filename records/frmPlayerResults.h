@@ -1,9 +1,13 @@
 #pragma once
 // The results of a player whose scoreboard is full: the final score against
-// the session's and all-time figures, with one line of comment. Filling it
-// also keeps those figures.
+// the session's and all-time figures, with one line of comment. It shows
+// what GameResults::RecordSeat kept; it keeps nothing itself.
 
 #include <QDialog>
+
+namespace GameResults {
+struct SeatResult;
+}
 
 class CaptionFrame;
 class QPushButton;
@@ -15,14 +19,13 @@ class frmPlayerResults : public QDialog
 public:
     explicit frmPlayerResults(QWidget *owner);
 
-    // Fills the window for CurrentPlayer and updates the player's session
-    // record and Player row. Called once, before the window is shown.
-    void ShowValues();
+    // Fills the window with a seat's recorded results, before it is shown.
+    void ShowValues(const GameResults::SeatResult &result);
 
 private:
     void cmdOK_Click();
-    // Reads and updates the all-time row; false when there is none to show.
-    bool UpdateAllTime(qint16 score, QString &comment);
+    // The all-time row's figures and comment; false when there are none to show.
+    bool ShowAllTime(const GameResults::SeatResult &result, QString &comment);
     void HideAllTime();
 
     QWidget *m_owner;

@@ -1,14 +1,12 @@
 #include "records/frmSummary.h"
 
-#include "game/modCommon.h"
+#include "game/Game.h"
 #include "game/Standings.h"
-#include "game/modGlobalVars.h"
 #include "records/FormLayout.h"
 #include "ui/Accessibility.h"
 
 #include <QPushButton>
 
-using namespace modGlobalVars;
 using FormLayout::Indexed;
 using FormLayout::Label;
 
@@ -30,9 +28,10 @@ QString Figure(int value) { return QLatin1Char(' ') + QString::number(value); }
 
 } // namespace
 
-frmSummary::frmSummary(QWidget *owner)
+frmSummary::frmSummary(QWidget *owner, const Game &game)
     : QDialog(owner)
     , m_owner(owner)
+    , m_game(game)
 {
     setWindowTitle(tr("Tarno - Scoring Summary"));
     setFont(Fonts::Sans());
@@ -115,7 +114,7 @@ frmSummary::frmSummary(QWidget *owner)
 
 void frmSummary::AdjustLayout()
 {
-    const int n = PlayerNames.UBound();
+    const int n = m_game.Seats();
     for (int i = n; i < Rows; ++i) {
         lblName[i]->hide();
         lblLeft[i]->hide();
@@ -149,24 +148,24 @@ void frmSummary::FillSummary()
 {
     int sumLeft = 0, sumRight = 0, sumBonus = 0, sumTotal = 0, sumTarnos = 0;
     QList<int> totals;
-    for (int p = 1; p <= PlayerNames.UBound(); ++p) {
+    for (int p = 1; p <= m_game.Seats(); ++p) {
         qint16 left = 0, right = 0;
         for (int slot = 1; slot <= 6; ++slot)
-            if (ScoreSheet(p, slot) >= 0)
-                left += ScoreSheet(p, slot);
+            if (m_game.Score(p, slot) >= 0)
+                left += m_game.Score(p, slot);
         for (int slot = 7; slot <= 13; ++slot)
-            if (ScoreSheet(p, slot) >= 0)
-                right += ScoreSheet(p, slot);
-        const qint16 bonus = ScoreSheet(p, 14);
+            if (m_game.Score(p, slot) >= 0)
+                right += m_game.Score(p, slot);
+        const qint16 bonus = m_game.Score(p, Scoring::BonusSlot);
         const qint16 total = qint16(left + right + bonus);
         // The first five of a kind counts through its own category, every
         // further one through its 100 bonus points; the Left bonus is below 100.
-        const qint16 tarnos = qint16(bonus / 100 + (ScoreSheet(p, 12) > 0 ? 1 : 0));
+        const qint16 tarnos = qint16(bonus / 100 + (m_game.Score(p, Scoring::Tarno) > 0 ? 1 : 0));
 
         totals.append(total);
 
         const int i = p - 1;
-        lblName[i]->SetCaption(modCommon::PlayerDisplayName(qint16(p)));
+        lblName[i]->SetCaption(m_game.DisplayName(p));
         lblLeft[i]->SetCaption(Figure(left));
         lblRight[i]->SetCaption(Figure(right));
         lblBonus[i]->SetCaption(Figure(bonus));
@@ -203,9 +202,9 @@ void frmSummary::ShowWinner(const QList<int> &totals)
 {
     bool anyFilled = false;
     bool allFull = true;
-    for (int p = 1; p <= PlayerNames.UBound(); ++p) {
+    for (int p = 1; p <= m_game.Seats(); ++p) {
         for (int slot = 1; slot <= 13; ++slot) {
-            if (ScoreSheet(p, slot) < 0)
+            if (m_game.Score(p, slot) < 0)
                 allFull = false;
             else
                 anyFilled = true;
@@ -219,7 +218,7 @@ void frmSummary::ShowWinner(const QList<int> &totals)
         const int top = totals.at(leaders.first() - 1);
         QStringList names;
         for (int seat : leaders)
-            names.append(modCommon::PlayerDisplayName(qint16(seat)));
+            names.append(m_game.DisplayName(seat));
         if (leaders.size() == 1) {
             text = allFull ? tr("Winner: %1, total %2.").arg(names.first()).arg(top)
                            : tr("Leading: %1, total %2.").arg(names.first()).arg(top);

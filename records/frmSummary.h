@@ -8,6 +8,8 @@
 
 #include <array>
 
+class Game;
+
 class QPushButton;
 class CaptionLabel;
 class RuleLine;
@@ -16,8 +18,8 @@ class frmSummary : public QDialog
 {
     Q_OBJECT
 public:
-    // Lays the window out for the current players and fills it.
-    explicit frmSummary(QWidget *owner);
+    // Lays the window out for the game's players and fills it.
+    frmSummary(QWidget *owner, const Game &game);
 
     static constexpr int Rows = 8;
 
@@ -32,6 +34,7 @@ private:
     void cmdOK_Click();
 
     QWidget *m_owner;
+    const Game &m_game;
     CaptionLabel *lblPlayerLbl = nullptr;
     CaptionLabel *lblLeftLbl = nullptr;
     CaptionLabel *lblRightLbl = nullptr;

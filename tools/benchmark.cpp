@@ -35,7 +35,6 @@
 #include "game/Solver.h"
 #include "game/modCommon.h"
 #include "ui/DialogSeams.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
@@ -504,7 +503,6 @@ __attribute__((noinline)) bool TimedChoice(frmMain &w, PaintWaiter &painted, QPo
 
 bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
 {
-    using modGlobalVars::ScoreSheet;
     w.mnuAnimation->setChecked(false);
     for (int g = 0; g < games; ++g) {
         w.StartNewGame();
@@ -533,7 +531,7 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
             qint64 handled = 0;
             qint64 all = 0;
             const bool paintCame = TimedChoice(w, painted, at, handled, all);
-            if (ScoreSheet(1, k) < 0 || !paintCame) {
+            if (w.Turn().GameState().Score(1, k) < 0 || !paintCame) {
                 std::fprintf(stderr, "choosing category %d did not %s\n", k, paintCame ? "score it" : "repaint");
                 return false;
             }
@@ -652,7 +650,6 @@ bool OpenCoach(frmMain &w)
 // refresh and the repaints of both windows.
 bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
 {
-    using modGlobalVars::ScoreSheet;
     w.mnuAnimation->setChecked(false);
     if (!OpenCoach(w))
         return false;
@@ -682,7 +679,7 @@ bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
             }
             const QPoint at = CentreIn(&w, cell);
             f.categoryUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
-            if (ScoreSheet(1, k) < 0) {
+            if (w.Turn().GameState().Score(1, k) < 0) {
                 std::fprintf(stderr, "choosing category %d did not score it\n", k);
                 return false;
             }
@@ -699,12 +696,9 @@ bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
 // The rolls end at once, so that no animation is counted.
 bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
 {
-    using namespace modGlobalVars;
     w.mnuAnimation->setChecked(false);
     w.SetComputerStrength(ComputerPlayer::Strength::Expert);
-    PlayerNames.Redim(1);
-    PlayerNames(1) = QStringLiteral("< Computer >");
-    modCommon::InitSessionStats();
+    w.Turn().SetSeats({QStringLiteral("< Computer >")});
     ComputerPlayer &computer = w.Computer();
     computer.SetInstantRolls(true);
     if (!OpenCoach(w))

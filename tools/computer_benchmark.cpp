@@ -9,7 +9,6 @@
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +19,6 @@
 #include <cstdlib>
 #include <random>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -39,12 +37,8 @@ Run Play(ComputerPlayer::Strength strength, int games, unsigned seed)
 {
     std::mt19937 random(seed);
     Seams::SetRandomSource([&random] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random); });
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::ComputerName();
-    modCommon::InitSessionStats();
-    NewGameAnswer = 0;
-
     TurnModel turn;
+    turn.SetSeats({modCommon::ComputerName()});
     turn.SetOption(TurnModel::Animation, false);
     ComputerPlayer computer(&turn);
     computer.SetPaceScale(0);
@@ -54,13 +48,14 @@ Run Play(ComputerPlayer::Strength strength, int games, unsigned seed)
     std::vector<int> totals;
     totals.reserve(std::size_t(games));
     bool ended = false;
-    TurnModel::Hooks hooks;
-    hooks.askAnotherGame = [&] {
-        totals.push_back(modCommon::TotalScore(1));
-        NewGameAnswer = int(totals.size()) < games ? 1 : 2;
-    };
-    hooks.endRun = [&] { ended = true; };
-    turn.SetHooks(hooks);
+    QObject::connect(&turn, &TurnModel::seatFinished, &turn, [&turn] { turn.PassTurn(); }, Qt::QueuedConnection);
+    QObject::connect(&turn, &TurnModel::gameFinished, &turn, [&] {
+        totals.push_back(turn.GameState().Total(1));
+        if (int(totals.size()) < games)
+            turn.StartNewGame();
+        else
+            ended = true;
+    }, Qt::QueuedConnection);
 
     QElapsedTimer clock;
     clock.start();

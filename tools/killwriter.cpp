@@ -10,16 +10,14 @@
 #include "data/modDatabase.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
-#include "records/CheckHighScore.h"
-#include "records/frmPlayerResults.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -40,9 +38,10 @@ void Ready(bool &told)
     bool told = false;
     for (int round = 0;; ++round) {
         const int players = round % 2 == 0 ? 3 : 5;
-        PlayerNames.Redim(players);
+        QStringList seats;
         for (int p = 1; p <= players; ++p)
-            PlayerNames(p) = QStringLiteral("Set%1-%2").arg(players).arg(p);
+            seats << QStringLiteral("Set%1-%2").arg(players).arg(p);
+        w.Turn().SetSeats(seats);
         w.mnuUseKeyboard->setChecked(players == 5);
         w.mnuScoringPreview->setChecked(players == 5);
         w.Form_Unload();
@@ -51,14 +50,11 @@ void Ready(bool &told)
 }
 
 // One seat whose total is the given score.
-void OnePlayerWithTotal(const QString &name, int score)
+Game OnePlayerWithTotal(const QString &name, int score)
 {
-    PlayerNames.Redim(1);
-    PlayerNames(1) = name;
-    ScoreSheet.Redim(1);
-    modCommon::ResetScoreSheet();
-    ScoreSheet(1, 13) = qint16(score);
-    CurrentPlayer = 1;
+    Game game({name});
+    game.SetScore(1, 13, qint16(score));
+    return game;
 }
 
 // Reads one whole number from the file, -1 when it cannot.
@@ -83,10 +79,8 @@ int ReadNumber(const QString &table, const QString &column, const QString &where
     for (;;) {
         const int games = ReadNumber(QStringLiteral("Player"), QStringLiteral("GamesPlayed"),
                                      QStringLiteral("PlayerName"), QStringLiteral("KillTest"));
-        OnePlayerWithTotal(QStringLiteral("KillTest"), KillScore(games));
-        modCommon::InitSessionStats();
-        frmPlayerResults results(nullptr);
-        results.ShowValues();
+        Game game = OnePlayerWithTotal(QStringLiteral("KillTest"), KillScore(games));
+        SeatEnd::ShowResults(game, 1, nullptr);
         Ready(told);
     }
 }
@@ -101,8 +95,7 @@ int ReadNumber(const QString &table, const QString &column, const QString &where
                                     QStringLiteral("Score DESC"));
         if (best >= 32000)
             continue; // room for a long run; the file stays as it is
-        OnePlayerWithTotal(QStringLiteral("K%1").arg(best + 1), best + 1);
-        CheckHighScore(1, nullptr);
+        SeatEnd::CheckHighScore(OnePlayerWithTotal(QStringLiteral("K%1").arg(best + 1), best + 1), 1, nullptr);
         Ready(told);
     }
 }

@@ -15,7 +15,6 @@
 #include "game/Seams.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -32,7 +31,6 @@
 #include <random>
 #include <vector>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -95,7 +93,7 @@ void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
 {
     QElapsedTimer t;
     t.start();
-    auto dlg = std::make_unique<frmPlayers>(&owner);
+    auto dlg = std::make_unique<frmPlayers>(&owner, owner.Turn().GameState().Entries());
     dlg->show();
     dlg->repaint(); // the first frame the player sees
     f.open.push_back(Ms(t));
@@ -172,8 +170,6 @@ int main(int argc, char *argv[])
             return 1;
         }
         Seams::SetDataFilePath(path);
-        PlayerNames.Redim(1);
-        PlayerNames(1) = modCommon::PlaceholderName(1);
         frmMain owner;
         Figures f;
         for (int r = 0; r < repeats; ++r)

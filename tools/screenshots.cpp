@@ -11,7 +11,7 @@
 #include "records/frmSummary.h"
 #include "ui/DialogSeams.h"
 #include "ui/frmNewGame.h"
-#include "game/modGlobalVars.h"
+#include "data/GameResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmCoach.h"
 #include "game/Solver.h"
@@ -95,26 +95,23 @@ int main(int argc, char *argv[])
     save(&another, "5-play-another-game");
     another.hide();
 
-    frmPlayers players(&w);
+    frmPlayers players(&w, w.Turn().GameState().Entries());
     players.show();
     save(&players, "6-players");
     players.hide();
 
     // The end of a game for three players.
-    modGlobalVars::PlayerNames.Redim(3);
-    for (int p = 1; p <= 3; ++p)
-        modGlobalVars::PlayerNames(p) = modCommon::PlaceholderName(p);
-    modCommon::InitSessionStats();
+    w.Turn().SetSeats({modCommon::PlaceholderName(1), modCommon::PlaceholderName(2), modCommon::PlaceholderName(3)});
     w.StartNewGame();
+    Game &game = w.Turn().EditGame();
     const int sheet[3][14] = {{3, 8, 12, 16, 20, 24, 25, 21, 25, 30, 35, 50, 23, 135},
                               {2, 6, 9, 12, 15, 18, 19, 0, 25, 30, 0, 0, 21, 0},
                               {4, 6, 12, 16, 10, 30, 28, 24, 0, 30, 35, 50, 25, 235}};
     for (int p = 1; p <= 3; ++p)
         for (int slot = 1; slot <= 14; ++slot)
-            modGlobalVars::ScoreSheet(p, slot) = qint16(sheet[p - 1][slot - 1]);
-    modGlobalVars::CurrentPlayer = 1;
+            game.SetScore(p, slot, qint16(sheet[p - 1][slot - 1]));
     frmPlayerResults results(&w);
-    results.ShowValues();
+    results.ShowValues(GameResults::RecordSeat(game, 1));
     results.show();
     save(&results, "7-results");
     results.hide();
@@ -124,7 +121,7 @@ int main(int argc, char *argv[])
     save(&scores, "8-high-scores");
     scores.hide();
 
-    frmSummary summary(&w);
+    frmSummary summary(&w, w.Turn().GameState());
     summary.show();
     save(&summary, "9-summary");
     summary.hide();

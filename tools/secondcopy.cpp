@@ -18,8 +18,8 @@
 #include "game/Seams.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
-#include "records/CheckHighScore.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,7 +30,6 @@
 
 #include <cstdio>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -122,15 +121,11 @@ int HighScore(const QString &name, int score)
         Say(QStringLiteral("shown ") + QLatin1String(dialog->metaObject()->className()));
         return 0;
     });
-    PlayerNames.Redim(1);
-    PlayerNames(1) = name;
-    ScoreSheet.Redim(1);
-    modCommon::ResetScoreSheet();
+    Game game({name});
     for (int slot = 1; slot <= 13; ++slot)
-        ScoreSheet(1, slot) = 0;
-    ScoreSheet(1, 14) = qint16(score);
-    CurrentPlayer = 1;
-    CheckHighScore(1, nullptr);
+        game.SetScore(1, slot, 0);
+    game.SetScore(1, 14, qint16(score));
+    SeatEnd::CheckHighScore(game, 1, nullptr);
     Say(QStringLiteral("done"));
     return 0;
 }

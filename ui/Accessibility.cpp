@@ -2,15 +2,16 @@
 
 #include <QCoreApplication>
 
-#include "game/modCommon.h"
 #include "game/TurnModel.h"
-#include "game/modGlobalVars.h"
+#include "game/modCommon.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -19,7 +20,6 @@
 #include <optional>
 #include <utility>
 
-using namespace modGlobalVars;
 
 namespace Accessibility {
 
@@ -156,12 +156,17 @@ MainControl Identify(const frmMain *m, const QWidget *w)
     return {};
 }
 
-QString CurrentName()
+const Game &GameOf(const frmMain *m) { return m->Turn().GameState(); }
+
+QString CurrentName(const frmMain *m)
 {
-    if (CurrentPlayer < 1 || CurrentPlayer > PlayerNames.UBound())
+    const Game &g = GameOf(m);
+    if (g.CurrentSeat() < 1 || g.CurrentSeat() > g.Seats())
         return QString();
-    return modCommon::PlayerDisplayName(CurrentPlayer);
+    return g.DisplayName(g.CurrentSeat());
 }
+
+bool ComputerSeat(const frmMain *m) { return GameOf(m).IsComputer(GameOf(m).CurrentSeat()); }
 
 bool Choosing(const frmMain *m) { return m->Turn().ChoosingCategory(); }
 
@@ -438,11 +443,62 @@ private:
     }
 };
 
+// A drop-down list holding stored entries it shows translated ("< Player 1 >"
+// as "< Spieler 1 >"): its name and value are the shown entry, its one child
+// the popup list (whose items speak their shown text too).
+class ShownEntryListInterface : public QAccessibleWidget
+{
+public:
+    explicit ShownEntryListInterface(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+    QComboBox *List() const { return static_cast<QComboBox *>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return modCommon::ShownEntry(List()->currentText());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = List()->view() && List()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    int childCount() const override { return List()->view() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index != 0 || !List()->view())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(List()->view());
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && List()->view() && child->object() == List()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            if (List()->view() && List()->view()->isVisible())
+                List()->hidePopup();
+            else
+                List()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (className == QLatin1String("QComboBox") && w->property("tarnoShownEntries").toBool())
+        return new ShownEntryListInterface(static_cast<QComboBox *>(w));
     if (className == QLatin1String("CaptionLabel") || className == QLatin1String("CaptionFrame")
         || className == QLatin1String("RuleLine") || className == QLatin1String("DieView"))
         return new ControlInterface(w);
@@ -524,11 +580,12 @@ void RememberRows(MainState &st, const frmMain *m)
         st.kept[std::size_t(i)] = Kept(m, i);
 }
 
-bool NewGame()
+bool NewGame(const frmMain *m)
 {
-    for (int p = 1; p <= ScoreSheet.UBound(); ++p) {
+    const Game &g = GameOf(m);
+    for (int p = 1; p <= g.Seats(); ++p) {
         for (int slot = 1; slot <= 13; ++slot) {
-            if (ScoreSheet(p, slot) != -1)
+            if (g.Score(p, slot) != -1)
                 return false;
         }
     }
@@ -565,7 +622,7 @@ void NameByCaption(QWidget *label, const QString &prefix)
 QWidget *KeyCursorControl(const frmMain *w)
 {
     // A computer's cursor is not the player's: the focus stays on the board.
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return nullptr;
     if (CursorOnDie(w) && w->Turn().DiceMovable())
         return w->imgDie[std::size_t(w->Turn().KeyCursor())];
@@ -610,7 +667,7 @@ void TurnStarted(frmMain *w)
     st->announcedRollCount = w->Turn().RollCount();
     RememberRows(*st, w);
     QString text = std::exchange(st->pendingFill, QString());
-    if (NewGame())
+    if (NewGame(w))
         text = Join(text, QCoreApplication::translate("Accessibility", "New game."));
     Announce(*st, Join(text, w->Turn().PleaseRollText()));
 }
@@ -660,7 +717,7 @@ void DiceMoved(frmMain *w)
     RememberRows(*st, w);
     // The computer said what it keeps before its dice began to move; each
     // die's own line would only talk over that.
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return;
     // A die pushed towards the row it is already in: say where it is.
     if (moved.isEmpty() && CursorOnDie(w))
@@ -674,7 +731,7 @@ void DieCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return;
     // While a roll finishes, its faces are told first and the window then
     // takes the focus onto the cursor.
@@ -687,7 +744,7 @@ void CategoryCursorChanged(frmMain *w)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    if (modCommon::IsComputer(CurrentPlayer))
+    if (ComputerSeat(w))
         return;
     if (w->Turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);
@@ -698,8 +755,8 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     MainState *st = StateOf(w);
     if (!st)
         return;
-    const QString name = CurrentName();
-    const qint16 total = modCommon::TotalScore(CurrentPlayer);
+    const QString name = CurrentName(w);
+    const qint16 total = GameOf(w).Total(GameOf(w).CurrentSeat());
     const QString text = bonus > 0
         ? QCoreApplication::translate("Accessibility", "%1 scored %2 in %3 and a bonus of %4, total %5.")
               .arg(name).arg(score).arg(CategoryName(k)).arg(bonus).arg(total)
@@ -714,9 +771,8 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
     st->pendingFill = text;
 }
 
-QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
+QString ComputerKeepText(const QString &name, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
-    const QString name = modCommon::PlayerDisplayName(seat);
     QStringList kept;
     for (int i = 0; i < 5; ++i) {
         if ((keepMask >> i) & 1u)
@@ -743,7 +799,7 @@ QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigne
 void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
     if (MainState *st = StateOf(w))
-        Announce(*st, ComputerKeepText(seat, dice, keepMask));
+        Announce(*st, ComputerKeepText(GameOf(w).DisplayName(seat), dice, keepMask));
 }
 
 void OptionSwitched(frmMain *w, const QAction *option)

@@ -59,7 +59,7 @@ void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
 // keeps four, four, four and rolls two dice." (bit i of keepMask: die i kept).
 void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
 // The sentence itself.
-QString ComputerKeepText(qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
+QString ComputerKeepText(const QString &name, const std::array<qint16, 5> &dice, unsigned keepMask);
 // The coach's words for the player: said now (on request), or with the
 // window's next piece of news (after a decision, so that one notification
 // carries both).

@@ -1,10 +1,9 @@
 #include "ui/frmCoach.h"
 
+#include "game/Language.h"
 #include "game/Solver.h"
 #include "ui/CoachPlacement.h"
 #include "game/TurnModel.h"
-#include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 
 #include <QAction>
@@ -14,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -436,9 +435,10 @@ void frmCoach::ShowProgress()
 
 QString frmCoach::SeatName(int seat) const
 {
-    if (seat < 1 || seat > PlayerNames.UBound())
+    const Game &game = m_model->GameState();
+    if (seat < 1 || seat > game.Seats())
         return QString();
-    return modCommon::PlayerDisplayName(qint16(seat));
+    return game.DisplayName(seat);
 }
 
 // ------------------------------------------------------------- drawing
@@ -552,6 +552,9 @@ void frmCoach::SetOptionHeaders(const QStringList &headers)
     QTreeWidgetItem *labels = lvwCoachOptions->headerItem();
     for (int c = 0; c < 3; ++c)
         labels->setText(c, headers.value(c));
+    // Nothing to choose: the one header has the list's whole width.
+    for (int c = 1; c < 3; ++c)
+        lvwCoachOptions->header()->setSectionHidden(c, headers.value(c).isEmpty());
 }
 
 QTreeWidgetItem *frmCoach::OptionRow(int i)
@@ -713,7 +716,7 @@ void frmCoach::ShowLogRow(QTreeWidgetItem *item, const Coach::Decision &d) const
 void frmCoach::FillSeatChooser()
 {
     QStringList entries{tr("Current player")};
-    for (int seat = 1; seat <= modGlobalVars::PlayerNames.UBound(); ++seat)
+    for (int seat = 1; seat <= m_model->GameState().Seats(); ++seat)
         entries.append(SeatName(seat));
     if (entries == m_seatEntries)
         return;
@@ -761,9 +764,8 @@ void frmCoach::ShowLog(const Coach::Position &p)
             lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
     }
 
-    bool finished = seat >= 1 && seat <= modGlobalVars::ScoreSheet.UBound();
-    for (int k = 1; finished && k <= 13; ++k)
-        finished = modGlobalVars::ScoreSheet(seat, k) >= 0;
+    const Game &game = m_model->GameState();
+    const bool finished = seat >= 1 && seat <= game.Seats() && game.SheetFull(seat);
     if (log.isEmpty() || !record.AllValued(seat)) {
         lblCoachTotal->setText(finished ? tr("Game over.") : QString());
     } else {
@@ -780,10 +782,12 @@ QString frmCoach::GameVerdict(int seat) const
     // The total reached against what best play expected from the start,
     // luck included.
     const double start = Log().StartValue(seat);
-    const int total = modCommon::TotalScore(qint16(seat));
-    const QString gap = QString::number(qAbs(start - total), 'f', 1);
-    const QString share = start > 0 ? QString::number(100.0 * total / start, 'f', 1) : QStringLiteral("100");
-    const bool computer = modCommon::IsComputer(qint16(seat));
+    const int total = m_model->GameState().Total(seat);
+    QLocale shown = Language::Shown();
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString gap = shown.toString(qAbs(start - total), 'f', 1);
+    const QString share = start > 0 ? shown.toString(100.0 * total / start, 'f', 1) : QStringLiteral("100");
+    const bool computer = m_model->GameState().IsComputer(seat);
     if (total <= start)
         return computer ? tr("%1 lost %2 points to best play this game: %3% of its value.").arg(SeatName(seat), gap, share)
                         : tr("You lost %1 points to best play this game: %2% of its value.").arg(gap, share);

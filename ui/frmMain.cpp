@@ -4,9 +4,9 @@
 
 #include "data/DataLocation.h"
 #include "data/modDatabase.h"
+#include "game/OneBased.h"
 #include "game/modCommon.h"
 #include "game/ShownBoard.h"
-#include "game/modGlobalVars.h"
 #include "records/frmHighScores.h"
 #include "records/frmSummary.h"
 #include "ui/Accessibility.h"
@@ -31,7 +31,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -191,7 +190,7 @@ void frmMain::BuildWindow()
 
     BuildMenus();
     LoadComputerStrength();
-    InstallTurnHooks();
+    ConnectFlow();
     ConnectTurn();
     // A window of fixed size, menu bar included, whatever height the
     // desktop's menu font gives that bar: the window manager is told a
@@ -538,8 +537,10 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         // Menus being worked with the keyboard keep their arrow keys.
         if (w->window() == this && !QApplication::activePopupWidget() && !qobject_cast<QMenuBar *>(w)) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (Form_KeyDown(key->key(), key->modifiers()))
+            if (Form_KeyDown(key->key(), key->modifiers())) {
+                RunFlow();
                 return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -557,10 +558,8 @@ void frmMain::Form_Load()
     HelpFile = QFileInfo::exists(translatedHelp) ? translatedHelp
                                                  : DataLocation::HelpFile(places, QStringLiteral("Tarno.html"));
     CentreOnScreen();
-    KeyboardOffered = false;
+    m_keyboardOffered = false;
     m_turn->SetKeyCursor(2);
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::PlaceholderName(1);
 
     {
         // The window shows at once: a file another program holds is waited
@@ -576,26 +575,21 @@ void frmMain::Form_Load()
 
 void frmMain::ApplyStoredSetup()
 {
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::PlaceholderName(1);
+    QStringList seats{modCommon::PlaceholderName(1)};
     if (m_stored.options) {
         m_turn->SetOption(TurnModel::RememberPlayers, m_stored.options->RememberPlayers);
         m_turn->SetOption(TurnModel::UseKeyboard, m_stored.options->UseKeyboard);
         m_turn->SetOption(TurnModel::ScoringPreview, m_stored.options->ShowScoringPreview);
         m_turn->SetOption(TurnModel::Animation, m_stored.options->AnimateRolling);
     }
-    if (!m_stored.players.isEmpty() && m_turn->OptionOn(TurnModel::RememberPlayers)) {
-        PlayerNames.Redim(int(m_stored.players.size()));
-        for (int i = 0; i < m_stored.players.size(); ++i)
-            PlayerNames(i + 1) = m_stored.players.at(i);
-    }
+    if (!m_stored.players.isEmpty() && m_turn->OptionOn(TurnModel::RememberPlayers))
+        seats = m_stored.players;
     m_startOptions = CurrentOptions();
-    m_startPlayers.clear();
-    for (int i = 1; i <= PlayerNames.UBound(); ++i)
-        m_startPlayers.append(PlayerNames(i));
+    m_startPlayers = seats;
 
-    mnuScoringSummary->setEnabled(PlayerNames.UBound() > 1);
-    modCommon::InitSessionStats();
+    // New seats come with a fresh session.
+    m_turn->SetSeats(seats);
+    mnuScoringSummary->setEnabled(seats.size() > 1);
     StartNewGame();
 }
 
@@ -657,9 +651,7 @@ modDatabase::Options frmMain::CurrentOptions() const
 
 void frmMain::Form_Unload()
 {
-    QStringList players;
-    for (int i = 1; i <= PlayerNames.UBound(); ++i)
-        players.append(PlayerNames(i));
+    const QStringList players = m_turn->GameState().Entries();
     // A file that cannot be opened passes in silence; one that opened and
     // still refused the write after the wait is said, or the player would
     // find the old options at the next start without knowing why.
@@ -711,9 +703,13 @@ void frmMain::ShowPlayersDialog()
     // The computer's turn stops while the players are chosen; Play starts a
     // new game, Close lets the turn go on from where it stands.
     const ComputerPlayer::Hold hold(m_computer);
-    frmPlayers players(this);
+    frmPlayers players(this, m_turn->GameState().Entries());
     players.move(x() + (width() - players.width()) / 2, y());
-    Seams::ShowModal(&players, this);
+    if (Seams::ShowModal(&players, this) != QDialog::Accepted || players.Chosen().isEmpty())
+        return;
+    m_turn->SetSeats(players.Chosen());
+    mnuScoringSummary->setEnabled(players.Chosen().size() >= 2);
+    StartNewGame();
 }
 
 void frmMain::mnuExit_Click() { Unload(); }
@@ -758,7 +754,7 @@ void frmMain::mnuScoringSummary_Click()
 {
     // The game waits for the window, the computer too.
     const ComputerPlayer::Hold hold(m_computer);
-    frmSummary summary(this);
+    frmSummary summary(this, m_turn->GameState());
     Seams::ShowModal(&summary, this);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <deque>
+#include <functional>
 
 #include "data/modDatabase.h"
 #include "game/ComputerPlayer.h"
@@ -175,8 +177,18 @@ private:
     void BuildMenus();
     void CentreOnScreen();
     void TakeFocus();
-    // The turn model's questions and end-of-game windows, answered by this window.
-    void InstallTurnHooks();
+    // The turn model's questions and the windows at the end of a seat and of
+    // a game: asked and shown once the model's move has ended, and answered
+    // through the model's plain calls. A step waits in m_flow; the window
+    // runs it as soon as its own call into the model returns, and a posted
+    // call runs what moves of others (the computer's) leave behind.
+    void ConnectFlow();
+    void Defer(std::function<void()> step);
+    void RunFlow();
+    void AskAccept();
+    void AskZero(qint16 k);
+    void FinishSeat(qint16 seat);
+    void FinishGame();
     // The strength remembered from an earlier run.
     void LoadComputerStrength();
     // While the computer plays, the board takes no clicks or keys.
@@ -239,11 +251,16 @@ private:
     // Which seat's board the scoreboard shows.
     ShownBoard *m_board = nullptr;
     bool m_unloaded = false;
+    std::deque<std::function<void()>> m_flow;
+    bool m_inFlow = false;
+    // The keyboard question is asked once a run.
+    bool m_keyboardOffered = false;
+    // "Play another game?" as last answered; a window closed without an
+    // answer keeps the one before.
+    int m_anotherGame = 0;
     // What start-up found in the data file and what the run began with, so
     // that the shut-down writes only what the player changed.
     bool m_startUpPending = true;
-    // One player's end of a game (results, then the high score) waits once.
-    std::optional<modDatabase::WaitOnce> m_endWait;
     modDatabase::StoredSetup m_stored;
     modDatabase::Options m_startOptions;
     // The preferences outside the data file (the coach, the computer's strength).

@@ -50,7 +50,7 @@ void frmMain::ShowHints()
     unsigned rollAgain = 0;
     int category = 0;
     if (on) {
-        const HintKey key{t.DieValues(), t.ChoosingCategory() ? 3 : t.RollCount(), Scoring::RowOf(t.CurrentPlayer())};
+        const HintKey key{t.DieValues(), t.ChoosingCategory() ? 3 : t.RollCount(), t.GameState().Row(t.CurrentPlayer())};
         // Worked out once for each roll, not at every repaint.
         if (!(key == m_hintKey)) {
             m_hintKey = key;

@@ -3,12 +3,10 @@
 #include "ui/frmMain.h"
 
 #include "game/ShownBoard.h"
-#include "game/modGlobalVars.h"
 #include "ui/DialogSeams.h"
 
 #include <QAction>
 
-using namespace modGlobalVars;
 
 bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
 {
@@ -73,11 +71,11 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
         return true;
     }
 
-    if (!enter && !KeyboardOffered) {
+    if (!enter && !m_keyboardOffered) {
         const auto answer = Seams::MsgBox(this, tr("Tarno - Enable Keyboard"),
                                           tr("Do you want to enable keyboard use?"),
                                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-        KeyboardOffered = true;
+        m_keyboardOffered = true;
         if (answer == QMessageBox::Yes)
             mnuUseKeyboard_Click();
     }

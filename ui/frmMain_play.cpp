@@ -6,8 +6,7 @@
 
 #include "game/RuleSet.h"
 #include "game/ShownBoard.h"
-#include "records/CheckHighScore.h"
-#include "records/frmPlayerResults.h"
+#include "records/SeatEnd.h"
 #include "records/frmSummary.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
@@ -41,44 +40,98 @@ void MoveTo(QWidget *w, int left, int top)
 
 // ------------------------------------------------------------ the model
 
-void frmMain::InstallTurnHooks()
+void frmMain::ConnectFlow()
 {
-    TurnModel::Hooks hooks;
-    hooks.confirmAccept = [this] {
-        return Seams::MsgBox(this, tr("Tarno - Confirm"),
-                             Seams::JoinLines(tr("No dice selected.\n"
-                                                  "Are you satisfied with the roll?")),
-                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               == QMessageBox::Yes;
-    };
-    hooks.confirmZero = [this] {
-        return Seams::MsgBox(this, tr("Tarno - Confirm"), tr("Take a zero?"),
-                             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-               == QMessageBox::Yes;
-    };
-    hooks.showResults = [this](qint16) {
+    // The model's move ends first: no window opens inside it.
+    TurnModel *t = m_turn;
+    connect(t, &TurnModel::acceptQuestionNeeded, this, [this] { Defer([this] { AskAccept(); }); });
+    connect(t, &TurnModel::zeroQuestionNeeded, this, [this](qint16 k) { Defer([this, k] { AskZero(k); }); });
+    connect(t, &TurnModel::seatFinished, this, [this](qint16 seat) { Defer([this, seat] { FinishSeat(seat); }); });
+    connect(t, &TurnModel::gameFinished, this, [this] { Defer([this] { FinishGame(); }); });
+}
+
+void frmMain::Defer(std::function<void()> step)
+{
+    m_flow.push_back(std::move(step));
+    QMetaObject::invokeMethod(this, &frmMain::RunFlow, Qt::QueuedConnection);
+}
+
+void frmMain::RunFlow()
+{
+    // A step's own windows may run an event loop; the steps it leaves
+    // behind follow it here, in order, rather than inside it.
+    if (m_inFlow)
+        return;
+    m_inFlow = true;
+    while (!m_flow.empty() && !m_unloaded) {
+        const std::function<void()> step = std::move(m_flow.front());
+        m_flow.pop_front();
+        step();
+    }
+    m_flow.clear();
+    m_inFlow = false;
+}
+
+void frmMain::AskAccept()
+{
+    if (m_unloaded)
+        return;
+    if (Seams::MsgBox(this, tr("Tarno - Confirm"),
+                      Seams::JoinLines(tr("No dice selected.\n"
+                                          "Are you satisfied with the roll?")),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
+        m_turn->AcceptDice();
+}
+
+void frmMain::AskZero(qint16 k)
+{
+    if (m_unloaded)
+        return;
+    if (Seams::MsgBox(this, tr("Tarno - Confirm"), tr("Take a zero?"),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes)
+        m_turn->EnterCategory(k);
+}
+
+void frmMain::FinishSeat(qint16 seat)
+{
+    if (m_unloaded)
+        return;
+    // The computer keeps no records: no results, statistics or high score.
+    if (!m_turn->GameState().IsComputer(seat)) {
+        // The next seat waits for these windows, the computer too.
+        const ComputerPlayer::Hold hold(m_computer);
         // The results and the high score of one player's end wait once
         // between them for a file another program holds.
-        m_endWait.emplace();
-        frmPlayerResults results(this);
-        results.ShowValues();
-        Seams::ShowModal(&results, this);
-    };
-    hooks.checkHighScore = [this](qint16 seat) {
-        CheckHighScore(seat, this);
-        m_endWait.reset();
-    };
-    hooks.showSummary = [this] {
-        frmSummary summary(this);
-        Seams::ShowModal(&summary, this);
-    };
-    hooks.askAnotherGame = [this] {
+        const modDatabase::WaitOnce waitOnce;
+        SeatEnd::ShowResults(m_turn->EditGame(), seat, this);
+        SeatEnd::CheckHighScore(m_turn->GameState(), seat, this);
+    }
+    m_turn->PassTurn();
+}
+
+void frmMain::FinishGame()
+{
+    if (m_unloaded)
+        return;
+    {
+        const ComputerPlayer::Hold hold(m_computer);
+        if (m_turn->GameState().Seats() > 1) {
+            frmSummary summary(this, m_turn->GameState());
+            Seams::ShowModal(&summary, this);
+        }
         frmNewGame another(this);
         Seams::ShowModal(&another, this);
-    };
-    hooks.endRun = [this] { Unload(); };
-    hooks.choosePlayers = [this] { ShowPlayersDialog(); };
-    m_turn->SetHooks(std::move(hooks));
+        if (another.Result() != frmNewGame::NotAnswered)
+            m_anotherGame = another.Result();
+    }
+    if (m_anotherGame == frmNewGame::Yes)
+        StartNewGame();
+    else if (m_anotherGame == frmNewGame::No)
+        Unload();
+    else
+        ShowPlayersDialog();
 }
 
 void frmMain::ConnectTurn()
@@ -166,7 +219,7 @@ void frmMain::ShowScoreboard()
     // The board of the seat whose turn it is, or, read-only, another seat's:
     // the one that has just made an entry, or one the player looks at.
     const bool own = m_board->Current();
-    const ShownBoard::Board other = own ? ShownBoard::Board() : ShownBoard::Of(m_board->Seat());
+    const ShownBoard::Board other = own ? ShownBoard::Board() : ShownBoard::Of(m_turn->GameState(), m_board->Seat());
     const qint16 marked = m_board->Marked();
     for (int k = 1; k <= 13; ++k) {
         CaptionLabel *cell = ScoreCell(k);
@@ -223,12 +276,14 @@ void frmMain::cmdRoll_Click()
 {
     if (!BoardLocked())
         m_turn->RollOrAccept();
+    RunFlow();
 }
 
 void frmMain::imgDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers, int, int)
 {
     if (!BoardLocked())
         m_turn->ClickDie(index, button == Qt::RightButton);
+    RunFlow();
 }
 
 void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
@@ -246,6 +301,7 @@ void frmMain::lblLeft_Click(int index)
         m_board->Return();
     else if (!BoardLocked())
         m_turn->ClickCategory(qint16(index));
+    RunFlow();
 }
 
 void frmMain::lblRight_Click(int index)
@@ -254,6 +310,7 @@ void frmMain::lblRight_Click(int index)
         m_board->Return();
     else if (!BoardLocked())
         m_turn->ClickCategory(qint16(index + 6));
+    RunFlow();
 }
 
 void frmMain::RefreshScoreboard() { m_turn->RefreshScoreboard(); }

@@ -1,6 +1,5 @@
 #include "ui/frmNewGame.h"
 
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 
 #include <QPushButton>
@@ -34,12 +33,12 @@ frmNewGame::frmNewGame(QWidget *owner)
 
 void frmNewGame::cmdYes_Click()
 {
-    modGlobalVars::NewGameAnswer = 1;
+    m_answer = Yes;
     accept();
 }
 
 void frmNewGame::cmdNo_Click()
 {
-    modGlobalVars::NewGameAnswer = 2;
+    m_answer = No;
     accept();
 }

@@ -12,10 +12,17 @@ class frmNewGame : public QDialog
 public:
     explicit frmNewGame(QWidget *owner);
 
+    enum Answer { NotAnswered = 0, Yes = 1, No = 2 };
+    // The button pressed; NotAnswered while none was (the window closed).
+    Answer Result() const { return m_answer; }
+
     void cmdYes_Click();
     void cmdNo_Click();
 
     CaptionLabel *lblAnother = nullptr;
     QPushButton *cmdYes = nullptr;
     QPushButton *cmdNo = nullptr;
+
+private:
+    Answer m_answer = NotAnswered;
 };

@@ -5,9 +5,7 @@
 #include "ui/NameFilter.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
-#include "ui/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,7 +24,6 @@
 
 #include <algorithm>
 
-using namespace modGlobalVars;
 
 namespace {
 
@@ -59,8 +56,11 @@ public:
         : QComboBox(parent)
         , m_translated(Language::Shown().language() != QLocale::English)
     {
-        if (m_translated)
+        if (m_translated) {
             setItemDelegate(new ShownEntries(this));
+            // The screen reader reads the shown entry, not the stored one.
+            setProperty("tarnoShownEntries", true);
+        }
     }
 
 protected:
@@ -164,11 +164,25 @@ void AddListItemSorted(const QString &name, QComboBox *list)
     list->insertItem(SortedPosition(name, list->count(), [&](int i) { return list->itemText(i); }), name);
 }
 
+// The stored entries, read to a screen reader as they are shown: an
+// open list's items are spoken from their accessible text.
+class ShownTextModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::AccessibleTextRole)
+            return modCommon::ShownEntry(QStringListModel::data(index, Qt::DisplayRole).toString());
+        return QStringListModel::data(index, role);
+    }
+};
+
 // A list over a plain list of texts: a roster of many thousands costs one
 // pointer per name and row instead of an item object each.
 void UseTextModel(QComboBox *list)
 {
-    list->setModel(new QStringListModel(list));
+    list->setModel(new ShownTextModel(list));
     // Its width is set by the layout; measuring every name for a size hint
     // that nothing uses would take longer than all the rest.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -208,9 +222,9 @@ void ClearSelection(QComboBox *list)
 
 } // namespace
 
-frmPlayers::frmPlayers(frmMain *owner)
+frmPlayers::frmPlayers(QWidget *owner, const QStringList &current)
     : QDialog(owner)
-    , m_owner(owner)
+    , m_current(current)
 {
     BuildWindow();
     Form_Load();
@@ -389,8 +403,8 @@ void frmPlayers::Form_Load()
                                "window and open it again to add or remove players."));
         fraAddRemove->hide();
         lblNote->show();
-        for (int j = 1; j <= qMin(PlayerNames.UBound(), Rows); ++j) {
-            const QString name = PlayerNames(j);
+        for (int j = 1; j <= qMin(int(m_current.size()), Rows); ++j) {
+            const QString name = m_current.at(j - 1);
             if (!modDatabase::IsPlaceholderLike(name) && name != modCommon::ComputerName()
                 && FindListItem(name, lstPlayers) < 0)
                 AddListItemSorted(name, lstPlayers);
@@ -405,10 +419,10 @@ void frmPlayers::Form_Load()
     // dialog as a user's choice would. A name the row does not offer (a
     // player since removed from the roster, or any name without a data file)
     // gives the seat its placeholder, so that no seat is left blank.
-    const int players = qMin(PlayerNames.UBound(), Rows);
+    const int players = qMin(int(m_current.size()), Rows);
     for (int j = 1; j <= players; ++j) {
         QComboBox *row = cboPlayer[j - 1];
-        const QString name = PlayerNames(j);
+        const QString name = m_current.at(j - 1);
         qint32 at = name == None ? -1 : FindListItem(name, row);
         if (at < 0)
             at = FindListItem(modCommon::PlaceholderName(j), row);
@@ -624,15 +638,7 @@ void frmPlayers::cmdPlay_Click()
             break;
         chosen.append(entry);
     }
-    PlayerNames.Redim(int(chosen.size()));
-    for (int j = 1; j <= PlayerNames.UBound(); ++j)
-        PlayerNames(j) = chosen.at(j - 1);
-
-    if (m_owner && m_owner->mnuScoringSummary)
-        m_owner->mnuScoringSummary->setEnabled(PlayerNames.UBound() >= 2);
-    modCommon::InitSessionStats();
-    if (m_owner)
-        m_owner->StartNewGame();
+    m_chosen = chosen;
     accept();
 }
 

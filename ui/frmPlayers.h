@@ -1,13 +1,13 @@
 #pragma once
 // The players dialog: chooses the one to eight players of the next game and
-// keeps the roster of named players in the data file.
+// keeps the roster of named players in the data file. Play accepts it with
+// the chosen seats in Chosen(); the caller starts the game with them.
 
 #include <QDialog>
 #include <QStringList>
 
 #include <array>
 
-class frmMain;
 class QComboBox;
 class QPushButton;
 class CaptionFrame;
@@ -17,8 +17,11 @@ class frmPlayers : public QDialog
 {
     Q_OBJECT
 public:
-    // Loads the roster and the current players; the caller places and shows it.
-    explicit frmPlayers(frmMain *owner);
+    // Loads the roster and the current seats' entries; the caller places and shows it.
+    frmPlayers(QWidget *owner, const QStringList &current);
+
+    // The seats' entries as Play left them, in seat order (empty before Play).
+    QStringList Chosen() const { return m_chosen; }
 
     static constexpr int Rows = 8;
     // What each row from the third on adds to the dialog, in twips.
@@ -56,5 +59,6 @@ private:
     void GrowLayout(int twips);
     void TellRepaired(const QStringList &names);
 
-    frmMain *m_owner;
+    QStringList m_current;
+    QStringList m_chosen;
 };

@@ -9,9 +9,9 @@
 
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "game/Seams.h"
-#include "records/CheckHighScore.h"
+#include "records/SeatEnd.h"
 #include "records/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
@@ -28,7 +28,6 @@
 #include <unistd.h>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 using RecordsTest::Sql;
 
 namespace {
@@ -87,9 +86,6 @@ private:
 
 void tst_fulldisk::init()
 {
-    PlayerNames.Redim(0);
-    ScoreSheet.Redim(0);
-    SessionStats.Redim(0);
     MakeDoubles();
 }
 
@@ -182,25 +178,24 @@ void tst_fulldisk::cannotWrite()
     // The stored options and players, read all the same: the game is Ann's.
     QCOMPARE(w->mnuRememberPlayers->isChecked(), true);
     QCOMPARE(w->mnuAnimation->isChecked(), false);
-    QCOMPARE(PlayerNames.UBound(), 2);
-    QCOMPARE(PlayerNames(1), QStringLiteral("Ann"));
+    QCOMPARE(w->Turn().GameState().Seats(), 2);
+    QCOMPARE(w->Turn().GameState().Entry(1), QStringLiteral("Ann"));
     w->FinishStartUp();
 
     switch (phase) {
     case Phase::StartUp:
         break;
     case Phase::Results: {
-        RecordsTest::SetTotal(1, 180);
-        CurrentPlayer = 1;
+        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 180);
         frmPlayerResults results(w.get());
-        results.ShowValues();
+        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
         // Figures that were not kept are not shown.
         QVERIFY(RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
         break;
     }
     case Phase::HighScore:
-        RecordsTest::SetTotal(1, 400);
-        CheckHighScore(1, w.get());
+        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 400);
+        SeatEnd::CheckHighScore(w->Turn().GameState(), 1, w.get());
         QCOMPARE(modals->Count(QStringLiteral("frmHighScoreNotify")), 0);
         break;
     case Phase::ShutDownChanged:
@@ -212,7 +207,7 @@ void tst_fulldisk::cannotWrite()
         break;
     case Phase::AddName:
     case Phase::RemoveName: {
-        frmPlayers players(w.get());
+        frmPlayers players(w.get(), w->Turn().GameState().Entries());
         // Said as the dialog opens, naming the file and why.
         QVERIFY(!messages->asked.isEmpty());
         QCOMPARE(messages->asked.first().text,

@@ -10,8 +10,8 @@
 #include "ui/frmPlayers.h"
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
-#include "records/CheckHighScore.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "records/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/WaitNotice.h"
@@ -29,7 +29,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 using RecordsTest::Sql;
 
 namespace {
@@ -111,9 +110,6 @@ private:
 
 void tst_locks::init()
 {
-    PlayerNames.Redim(0);
-    ScoreSheet.Redim(0);
-    SessionStats.Redim(0);
     MakeDoubles();
     QVERIFY(data->CreateFresh());
     // What the last run left: options (1, 1, 1, 0), two remembered players
@@ -198,13 +194,11 @@ void tst_locks::heldByAnotherProgram()
         QFAIL("start-up has its own test");
     case Phase::Results: {
         RecordsTest::NewGame({QStringLiteral("Ann")});
-        modCommon::InitSessionStats();
         RecordsTest::SetTotal(1, 180);
-        CurrentPlayer = 1;
         QWidget owner;
         frmPlayerResults results(&owner);
         QVERIFY(other.Start(lock, holdMs, Path()));
-        results.ShowValues();
+        SeatEnd::KeepResults(results, RecordsTest::Table(), 1, &owner);
         waited = other.SinceHeld();
         QVERIFY(other.Finish());
         const QList<QVariantList> row = Rows(QStringLiteral(
@@ -221,7 +215,7 @@ void tst_locks::heldByAnotherProgram()
         // The lock is taken while the player types the name.
         bool started = false;
         modals->OnNext(QStringLiteral("frmHighScoreNotify"), [&](QDialog *) { started = other.Start(lock, holdMs, Path()); });
-        CheckHighScore(1, &owner);
+        SeatEnd::CheckHighScore(RecordsTest::Table(), 1, &owner);
         waited = other.SinceHeld();
         QVERIFY(started);
         QVERIFY(other.Finish());
@@ -235,7 +229,7 @@ void tst_locks::heldByAnotherProgram()
     case Phase::AddName:
     case Phase::RemoveName: {
         w = std::make_unique<frmMain>();
-        frmPlayers players(w.get());
+        frmPlayers players(w.get(), w->Turn().GameState().Entries());
         QVERIFY(other.Start(lock, holdMs, Path()));
         if (phase == Phase::AddName) {
             players.cboAddRemove->setEditText(QStringLiteral("Cy"));
@@ -255,12 +249,9 @@ void tst_locks::heldByAnotherProgram()
     }
     case Phase::ShutDown: {
         w = std::make_unique<frmMain>();
-        QCOMPARE(PlayerNames.UBound(), 2);
+        QCOMPARE(w->Turn().EditGame().Seats(), 2);
         w->mnuUseKeyboard_Click(); // off
-        PlayerNames.Redim(3);
-        PlayerNames(1) = QStringLiteral("Cy");
-        PlayerNames(2) = QStringLiteral("Dee");
-        PlayerNames(3) = modCommon::PlaceholderName(3);
+        w->Turn().SetSeats({QStringLiteral("Cy"), QStringLiteral("Dee"), modCommon::PlaceholderName(3)});
         QVERIFY(other.Start(lock, holdMs, Path()));
         w->mnuExit_Click();
         waited = other.SinceHeld();
@@ -363,8 +354,8 @@ void tst_locks::startUpShowsAtOnceThenWaits()
     QCOMPARE(w->mnuUseKeyboard->isChecked(), applied);
     QCOMPARE(w->mnuScoringPreview->isChecked(), applied);
     QCOMPARE(w->mnuAnimation->isChecked(), !applied);
-    QCOMPARE(PlayerNames.UBound(), applied ? 2 : 1);
-    QCOMPARE(PlayerNames(1), applied ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
+    QCOMPARE(w->Turn().GameState().Seats(), applied ? 2 : 1);
+    QCOMPARE(w->Turn().GameState().Entry(1), applied ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
     QCOMPARE(w->lblPleaseRoll->Caption(),
              applied ? QStringLiteral("Ann's turn. Please roll.") : QStringLiteral("Player 1's turn. Please roll."));
     // Nothing changed in this run: what the file holds survives the exit.
@@ -383,19 +374,20 @@ void tst_locks::gameEndWaitsOnce()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTRY_VERIFY(w->StartUpFinished());
-    QCOMPARE(PlayerNames(1), QStringLiteral("Ann"));
+    QCOMPARE(w->Turn().GameState().Entry(1), QStringLiteral("Ann"));
     // Ann alone, with every category but Chance filled: 12 x 25 = 300.
-    PlayerNames.Redim(1);
-    PlayerNames(1) = QStringLiteral("Ann");
+    w->Turn().SetSeats({QStringLiteral("Ann")});
     w->StartNewGame();
     for (int k = 1; k <= 12; ++k)
-        ScoreSheet(1, k) = 25;
+        w->Turn().EditGame().SetScore(1, k, 25);
 
     WaitWatch watch;
     Holder other;
     QVERIFY(other.Start(QStringLiteral("exclusive"), 4000, Path()));
     // Then "Play another game?" Yes: nothing more of the file in this test.
-    modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *) { NewGameAnswer = 1; });
+    modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *dlg) {
+        dlg->findChild<QPushButton *>(QStringLiteral("cmdYes"))->click();
+    });
     PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 5}, 13);
     QVERIFY(other.Finish());
     QCOMPARE(watch.begun, 1);

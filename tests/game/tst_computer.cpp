@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "SharedGameData.h"
 #include "game/ComputerPlayer.h"
 #include "game/Policy.h"
 #include "game/Scoring.h"
@@ -18,62 +17,62 @@
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 
 #include <memory>
 #include <optional>
 #include <random>
 
-using namespace modGlobalVars;
 using Strength = ComputerPlayer::Strength;
 
 Q_DECLARE_METATYPE(ComputerPlayer::Strength)
 
 namespace {
 
-void SetSeats(const QStringList &seats)
-{
-    PlayerNames.Redim(int(seats.size()));
-    for (int p = 1; p <= PlayerNames.UBound(); ++p)
-        PlayerNames(p) = seats.at(p - 1);
-    modCommon::InitSessionStats();
-}
-
-int FilledCount(qint16 seat)
+int FilledCount(const TurnModel &t, qint16 seat)
 {
     int filled = 0;
     for (int slot = 1; slot <= 13; ++slot)
-        filled += ScoreSheet(seat, slot) >= 0 ? 1 : 0;
+        filled += t.GameState().Score(seat, slot) >= 0 ? 1 : 0;
     return filled;
 }
 
-// Whatever the flow asks of a window, and the totals at each game's end.
+// What the model said and asked, answered as the main window answers it
+// (Yes to every question, a new game until enough were played), and the
+// totals at each game's end.
 struct Flow
 {
-    QStringList asked;
+    QStringList said;
     int questions = 0;
     int gamesWanted = 1;
     QList<QList<int>> totals; // per game, per seat
     bool ended = false;
 };
 
-void InstallHooks(TurnModel &t, Flow &flow)
+void AnswerAsTheWindow(TurnModel &t, Flow &flow)
 {
-    TurnModel::Hooks hooks;
-    hooks.confirmAccept = [&flow] { ++flow.questions; return true; };
-    hooks.confirmZero = [&flow] { ++flow.questions; return true; };
-    hooks.showResults = [&flow](qint16 seat) { flow.asked << QStringLiteral("results %1").arg(seat); };
-    hooks.checkHighScore = [&flow](qint16 seat) { flow.asked << QStringLiteral("high score %1").arg(seat); };
-    hooks.showSummary = [&flow] { flow.asked << QStringLiteral("summary"); };
-    hooks.askAnotherGame = [&flow] {
+    QObject::connect(&t, &TurnModel::acceptQuestionNeeded, &t, [&t, &flow] {
+        ++flow.questions;
+        t.AcceptDice();
+    });
+    QObject::connect(&t, &TurnModel::zeroQuestionNeeded, &t, [&t, &flow](qint16 k) {
+        ++flow.questions;
+        t.EnterCategory(k);
+    });
+    QObject::connect(&t, &TurnModel::seatFinished, &t, [&t, &flow](qint16 seat) {
+        flow.said << QStringLiteral("seat %1 finished").arg(seat);
+        t.PassTurn();
+    }, Qt::QueuedConnection);
+    QObject::connect(&t, &TurnModel::gameFinished, &t, [&t, &flow] {
+        flow.said << QStringLiteral("game finished");
         QList<int> totals;
-        for (qint16 p = 1; p <= PlayerNames.UBound(); ++p)
-            totals << modCommon::TotalScore(p);
+        for (qint16 p = 1; p <= t.GameState().Seats(); ++p)
+            totals << t.GameState().Total(p);
         flow.totals << totals;
-        NewGameAnswer = flow.totals.size() < flow.gamesWanted ? 1 : 2;
-    };
-    hooks.endRun = [&flow] { flow.ended = true; };
-    t.SetHooks(hooks);
+        if (flow.totals.size() < flow.gamesWanted)
+            t.StartNewGame();
+        else
+            flow.ended = true;
+    }, Qt::QueuedConnection);
 }
 
 // Runs the event loop until the flow has ended the run, or the time is up.
@@ -108,7 +107,6 @@ private slots:
     void pace();
 
 private:
-    std::optional<TestSupport::SharedGameData> m_shared;
     std::mt19937 m_random;
 };
 
@@ -120,7 +118,6 @@ void tst_computer::initTestCase()
 
 void tst_computer::init()
 {
-    m_shared.emplace();
     m_random.seed(20261218);
     Seams::SetRandomSource([this] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(m_random); });
 }
@@ -128,7 +125,6 @@ void tst_computer::init()
 void tst_computer::cleanup()
 {
     Seams::SetRandomSource({});
-    m_shared.reset();
 }
 
 void tst_computer::everyDecisionFollowsThePolicy_data()
@@ -153,12 +149,12 @@ void tst_computer::everyDecisionFollowsThePolicy()
     QFETCH(int, low);
     QFETCH(int, high);
 
-    SetSeats({modCommon::ComputerName()});
     TurnModel t;
+    t.SetSeats({modCommon::ComputerName()});
     t.SetOption(TurnModel::Animation, false);
     Flow flow;
     flow.gamesWanted = games;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     computer.SetInstantRolls(true);
@@ -182,7 +178,7 @@ void tst_computer::everyDecisionFollowsThePolicy()
                 ++keeps;
                 if (dice != t.DieValues() || t.RollCount() < 1 || t.RollCount() > 2)
                     fault(QStringLiteral("a keep decided on other dice than the model's"));
-                const Computer::Decision d = policy->decide(dice, t.RollCount(), Scoring::RowOf(seat));
+                const Computer::Decision d = policy->decide(dice, t.RollCount(), t.GameState().Row(seat));
                 if (d.kind != Computer::Decision::Kind::Keep || d.keepMask != mask)
                     fault(QStringLiteral("kept %1 where the policy keeps %2").arg(mask).arg(d.keepMask));
                 pendingKeep = std::make_pair(dice, mask);
@@ -200,13 +196,13 @@ void tst_computer::everyDecisionFollowsThePolicy()
     qint16 decided = 0, expectedScore = 0, expectedBonus = 0;
     connect(&computer, &ComputerPlayer::categoryDecided, this, [&](qint16 seat, qint16 k) {
         ++choices;
-        const Computer::Decision d = policy->decide(t.DieValues(), 3, Scoring::RowOf(seat));
+        const Computer::Decision d = policy->decide(t.DieValues(), 3, t.GameState().Row(seat));
         if (d.kind != Computer::Decision::Kind::Choose || d.category != k)
             fault(QStringLiteral("chose %1 where the policy chooses %2").arg(k).arg(d.category));
-        if (ScoreSheet(seat, k) != -1)
+        if (t.GameState().Score(seat, k) != -1)
             fault(QStringLiteral("chose the filled category %1").arg(k));
         decided = k;
-        Scoring::ScoreCategory(t.DieValues(), Scoring::RowOf(seat), k, expectedScore, expectedBonus);
+        Scoring::ScoreCategory(t.DieValues(), t.GameState().Row(seat), k, expectedScore, expectedBonus);
     });
     connect(&t, &TurnModel::categoryChosen, this, [&](qint16 k, qint16 score, qint16 bonus) {
         if (k != decided || score != expectedScore || bonus != expectedBonus)
@@ -227,32 +223,34 @@ void tst_computer::everyDecisionFollowsThePolicy()
     qInfo("%s: average %.1f over %d games", strength == Strength::Expert ? "Expert" : "Casual", average, games);
     QVERIFY2(average >= low && average <= high, qPrintable(QString::number(average)));
     QCOMPARE(flow.questions, 0);
-    QVERIFY(flow.asked.isEmpty()); // a lone computer: no results, no high score, no summary
+    // A lone computer: each game's end, and nothing else to answer.
+    QCOMPARE(flow.said.size(), 2 * games);
+    QCOMPARE(flow.said.count(QStringLiteral("game finished")), games);
     QVERIFY(!computer.Waiting());
     QVERIFY(!t.Timer()->isActive());
 }
 
 void tst_computer::computerSeatsAreAskedNothingAndKeepNoRecords()
 {
-    SetSeats({modCommon::ComputerName(), modCommon::ComputerName(), modCommon::ComputerName()});
     TurnModel t;
+    t.SetSeats({modCommon::ComputerName(), modCommon::ComputerName(), modCommon::ComputerName()});
     t.SetOption(TurnModel::Animation, false);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     computer.SetInstantRolls(true);
     computer.SetStrength(Strength::Casual);
     t.StartNewGame();
     QVERIFY(RunUntilEnded(flow, 60000));
-    QCOMPARE(flow.asked, (QStringList{QStringLiteral("summary")}));
+    QCOMPARE(flow.said, (QStringList{QStringLiteral("seat 1 finished"), QStringLiteral("seat 2 finished"),
+                                     QStringLiteral("seat 3 finished"), QStringLiteral("game finished")}));
     QCOMPARE(flow.questions, 0);
     QCOMPARE(int(flow.totals.size()), 1);
     for (qint16 p = 1; p <= 3; ++p) {
         for (int slot = 1; slot <= 13; ++slot)
-            QVERIFY(ScoreSheet(p, slot) >= 0);
-        QCOMPARE(SessionStats(p).SessionGames, 0);
-        QCOMPARE(modCommon::PlayerDisplayName(p), QStringLiteral("Computer %1").arg(p));
+            QVERIFY(t.GameState().Score(p, slot) >= 0);
+        QCOMPARE(t.GameState().DisplayName(p), QStringLiteral("Computer %1").arg(p));
     }
 }
 
@@ -260,11 +258,11 @@ void tst_computer::computerSeatsAreAskedNothingAndKeepNoRecords()
 // and the person's records are kept as ever.
 void tst_computer::aPersonsTurnIsLeftAlone()
 {
-    SetSeats({modCommon::ComputerName(), QStringLiteral("Ann")});
     TurnModel t;
+    t.SetSeats({modCommon::ComputerName(), QStringLiteral("Ann")});
     t.SetOption(TurnModel::Animation, false);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     computer.SetInstantRolls(true);
@@ -289,17 +287,17 @@ void tst_computer::aPersonsTurnIsLeftAlone()
     }, Qt::QueuedConnection);
     t.StartNewGame();
     QVERIFY(RunUntilEnded(flow, 60000));
-    QCOMPARE(flow.asked, (QStringList{QStringLiteral("results 2"), QStringLiteral("high score 2"),
-                                      QStringLiteral("summary")}));
+    QCOMPARE(flow.said, (QStringList{QStringLiteral("seat 1 finished"), QStringLiteral("seat 2 finished"),
+                                     QStringLiteral("game finished")}));
     QVERIFY(flow.questions >= 13); // Ann's acceptances at least
 }
 
 void tst_computer::newGameStopsTheTurnAtOnce()
 {
-    SetSeats({QStringLiteral("Ann"), modCommon::ComputerName()});
     TurnModel t;
+    t.SetSeats({QStringLiteral("Ann"), modCommon::ComputerName()});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0.05);
     t.StartNewGame();
@@ -323,8 +321,8 @@ void tst_computer::newGameStopsTheTurnAtOnce()
     QCOMPARE(t.RollCount(), qint16(0));
     for (qint16 p = 1; p <= 2; ++p) {
         for (int slot = 1; slot <= 13; ++slot)
-            QCOMPARE(ScoreSheet(p, slot), qint16(-1));
-        QCOMPARE(ScoreSheet(p, 14), qint16(0));
+            QCOMPARE(t.GameState().Score(p, slot), qint16(-1));
+        QCOMPARE(t.GameState().Score(p, 14), qint16(0));
     }
     // Nothing of the stopped turn comes back later.
     const int movesThen = moved;
@@ -347,11 +345,11 @@ void tst_computer::holdKeepsItStillAndResumeGoesOn()
 {
     QFETCH(bool, animated);
     QFETCH(bool, duringARoll);
-    SetSeats({modCommon::ComputerName()});
     TurnModel t;
+    t.SetSeats({modCommon::ComputerName()});
     t.SetOption(TurnModel::Animation, animated);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0.05);
     // Keeps nothing: it rolls again twice.
@@ -407,16 +405,16 @@ void tst_computer::holdKeepsItStillAndResumeGoesOn()
     outer.reset();
     QVERIFY(computer.Waiting());
     // It goes on to the end of its turn.
-    QTRY_VERIFY_WITH_TIMEOUT(FilledCount(1) == 1, 10000);
-    QVERIFY(ScoreSheet(1, Scoring::Chance) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(FilledCount(t, 1) == 1, 10000);
+    QVERIFY(t.GameState().Score(1, Scoring::Chance) >= 0);
 }
 
 void tst_computer::strengthAppliesFromTheNextTurn()
 {
-    SetSeats({modCommon::ComputerName()});
     TurnModel t;
+    t.SetSeats({modCommon::ComputerName()});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     ComputerPlayer computer(&t);
     computer.SetPaceScale(0);
     // A policy that says who decided.
@@ -438,9 +436,9 @@ void tst_computer::strengthAppliesFromTheNextTurn()
     t.StartNewGame();
     QCOMPARE(computer.CurrentStrength(), Strength::Expert);
     computer.SetStrength(Strength::Casual); // in the middle of the turn
-    QTRY_VERIFY_WITH_TIMEOUT(ScoreSheet(1, Scoring::Chance) >= 0, 5000);
-    QCOMPARE(ScoreSheet(1, Scoring::Ones), qint16(-1));
-    QTRY_VERIFY_WITH_TIMEOUT(ScoreSheet(1, Scoring::Ones) >= 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(t.GameState().Score(1, Scoring::Chance) >= 0, 5000);
+    QCOMPARE(t.GameState().Score(1, Scoring::Ones), qint16(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(t.GameState().Score(1, Scoring::Ones) >= 0, 5000);
     QCOMPARE(computer.CurrentStrength(), Strength::Casual);
 }
 
@@ -466,11 +464,11 @@ void tst_computer::pace()
     QFETCH(bool, listener);
     QFETCH(int, move);
     QFETCH(int, decision);
-    SetSeats({modCommon::ComputerName()});
     TurnModel t;
+    t.SetSeats({modCommon::ComputerName()});
     t.SetOption(TurnModel::Animation, animated);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     // What happened, in order, with each wait between; the model's news
     // reach the list before the computer hears them and starts its wait.
     QStringList timeline;

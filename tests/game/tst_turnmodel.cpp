@@ -6,44 +6,41 @@
 #include <QTest>
 #include <QTimer>
 
-#include "SharedGameData.h"
 #include "game/Scoring.h"
 #include "game/Seams.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 
 #include <random>
 
-using namespace modGlobalVars;
-
 namespace {
 
-// What the hooks were asked, in order: "results 2", "high score 2", "summary"...
+// What the model said, in order ("seat 2 finished", "game finished"), and
+// the questions it asked, answered at once as the main window would.
 struct Flow
 {
-    QStringList asked;
+    QStringList said;
     int acceptQuestions = 0;
     int zeroQuestions = 0;
     bool answerZero = true;
-    qint16 anotherGame = 2;
 };
 
-void InstallHooks(TurnModel &t, Flow &flow)
+void AnswerAsTheWindow(TurnModel &t, Flow &flow)
 {
-    TurnModel::Hooks hooks;
-    hooks.confirmAccept = [&flow] { ++flow.acceptQuestions; return true; };
-    hooks.confirmZero = [&flow] { ++flow.zeroQuestions; return flow.answerZero; };
-    hooks.showResults = [&flow](qint16 seat) { flow.asked << QStringLiteral("results %1").arg(seat); };
-    hooks.checkHighScore = [&flow](qint16 seat) { flow.asked << QStringLiteral("high score %1").arg(seat); };
-    hooks.showSummary = [&flow] { flow.asked << QStringLiteral("summary"); };
-    hooks.askAnotherGame = [&flow] {
-        flow.asked << QStringLiteral("another game");
-        NewGameAnswer = flow.anotherGame;
-    };
-    hooks.endRun = [&flow] { flow.asked << QStringLiteral("end"); };
-    hooks.choosePlayers = [&flow] { flow.asked << QStringLiteral("players"); };
-    t.SetHooks(hooks);
+    QObject::connect(&t, &TurnModel::acceptQuestionNeeded, &t, [&t, &flow] {
+        ++flow.acceptQuestions;
+        t.AcceptDice();
+    });
+    QObject::connect(&t, &TurnModel::zeroQuestionNeeded, &t, [&t, &flow](qint16 k) {
+        ++flow.zeroQuestions;
+        if (flow.answerZero)
+            t.EnterCategory(k);
+    });
+    QObject::connect(&t, &TurnModel::seatFinished, &t, [&t, &flow](qint16 seat) {
+        flow.said << QStringLiteral("seat %1 finished").arg(seat);
+        t.PassTurn();
+    });
+    QObject::connect(&t, &TurnModel::gameFinished, &t, [&flow] { flow.said << QStringLiteral("game finished"); });
 }
 
 // The value of category k with the model's dice for the current player.
@@ -51,7 +48,7 @@ int Value(const TurnModel &t, qint16 k)
 {
     qint16 score = 0;
     qint16 bonus = 0;
-    Scoring::ScoreCategory(t.DieValues(), Scoring::RowOf(CurrentPlayer), k, score, bonus);
+    Scoring::ScoreCategory(t.DieValues(), t.GameState().Row(t.CurrentPlayer()), k, score, bonus);
     return score + bonus;
 }
 
@@ -63,12 +60,12 @@ qint16 ChosenCategory(const TurnModel &t)
     Scoring::FaceCounts count;
     t.CountFaces(count);
     for (qint16 face = 6; face >= 1; --face) {
-        if (count[std::size_t(face)] >= 3 && ScoreSheet(CurrentPlayer, face) == -1)
+        if (count[std::size_t(face)] >= 3 && t.GameState().Score(t.CurrentPlayer(), face) == -1)
             return face;
     }
     qint16 best = 0;
     for (qint16 k = 1; k <= 13; ++k) {
-        if (ScoreSheet(CurrentPlayer, k) != -1)
+        if (t.GameState().Score(t.CurrentPlayer(), k) != -1)
             continue;
         if (best == 0 || Value(t, k) > Value(t, best))
             best = k;
@@ -92,7 +89,6 @@ private slots:
     void timerRunsOnlyDuringARoll();
 
 private:
-    std::unique_ptr<TestSupport::SharedGameData> shared;
     std::mt19937 rng;
     // Above 0: every draw shows this face.
     int loadedFace = 0;
@@ -102,7 +98,6 @@ void tst_turnmodel::init()
 {
     // No window exists in this program: the game needs none.
     QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
-    shared = std::make_unique<TestSupport::SharedGameData>();
     rng.seed(20261218u);
     loadedFace = 0;
     Seams::SetRandomSource([this] {
@@ -115,7 +110,6 @@ void tst_turnmodel::init()
 void tst_turnmodel::cleanup()
 {
     Seams::SetRandomSource({});
-    shared.reset();
 }
 
 void tst_turnmodel::wholeGames_data()
@@ -125,14 +119,13 @@ void tst_turnmodel::wholeGames_data()
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QStringList>("endings");
     QTest::newRow("one player")
-        << 1 << false << false << QStringList{"results 1", "high score 1", "another game", "end"};
+        << 1 << false << false << QStringList{"seat 1 finished", "game finished"};
     // Turn n throws five of face (n - 1) % 6 + 1: the Left bonus, then jokers.
     QTest::newRow("one player, five of a kind every turn")
-        << 1 << false << true << QStringList{"results 1", "high score 1", "another game", "end"};
+        << 1 << false << true << QStringList{"seat 1 finished", "game finished"};
     QTest::newRow("three players, animated")
         << 3 << true << false
-        << QStringList{"results 1", "high score 1", "results 2", "high score 2", "results 3", "high score 3",
-                       "summary", "another game", "end"};
+        << QStringList{"seat 1 finished", "seat 2 finished", "seat 3 finished", "game finished"};
 }
 
 void tst_turnmodel::wholeGames()
@@ -142,14 +135,13 @@ void tst_turnmodel::wholeGames()
     QFETCH(bool, loaded);
     QFETCH(QStringList, endings);
 
-    PlayerNames.Redim(players);
+    QStringList seats;
     for (int p = 1; p <= players; ++p)
-        PlayerNames(p) = modCommon::PlaceholderName(p);
-    modCommon::InitSessionStats();
-
+        seats << modCommon::PlaceholderName(p);
     TurnModel t;
+    t.SetSeats(seats);
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     t.SetOption(TurnModel::Animation, animated);
     QSignalSpy chosen(&t, &TurnModel::categoryChosen);
     t.StartNewGame();
@@ -158,9 +150,9 @@ void tst_turnmodel::wholeGames()
     int turns = 0;
     int expectedAccepts = 0;
     int bonuses = 0;
-    while (!flow.asked.contains(QStringLiteral("end"))) {
+    while (!flow.said.contains(QStringLiteral("game finished"))) {
         QVERIFY2(++turns <= 13 * players, "the game did not end after thirteen rounds");
-        const qint16 seat = CurrentPlayer;
+        const qint16 seat = t.CurrentPlayer();
         QCOMPARE(int(seat), (turns - 1) % players + 1);
         QVERIFY(t.WaitingForFirstRoll());
         QCOMPARE(t.PleaseRollText(), QStringLiteral("Player %1's turn. Please roll.").arg(seat));
@@ -192,22 +184,25 @@ void tst_turnmodel::wholeGames()
             expectedAccepts += accepting ? 1 : 0;
             t.RollOrAccept();
             t.FinishRoll();
+            // The game holds the dice as they came to rest, and the rolls made.
+            QCOMPARE(t.GameState().Dice(), t.DieValues());
+            QCOMPARE(t.GameState().RollCount(), int(t.RollCount()));
         }
         QVERIFY(t.ChoosingCategory());
         QCOMPARE(t.RollPhase(), 0);
 
         // Every open category, and only they, may be chosen.
         for (qint16 k = 1; k <= 13; ++k) {
-            QCOMPARE(t.CategorySelectable(k), ScoreSheet(seat, k) == -1);
-            QCOMPARE(t.CategoryOpen(k), ScoreSheet(seat, k) == -1);
+            QCOMPARE(t.CategorySelectable(k), t.GameState().Score(seat, k) == -1);
+            QCOMPARE(t.CategoryOpen(k), t.GameState().Score(seat, k) == -1);
             QCOMPARE(int(t.CategoryValue(k)), Value(t, k));
         }
 
         const qint16 k = ChosenCategory(t);
         qint16 score = 0;
         qint16 bonus = 0;
-        Scoring::ScoreCategory(t.DieValues(), Scoring::RowOf(seat), k, score, bonus);
-        const int bonusBefore = ScoreSheet(seat, 14);
+        Scoring::ScoreCategory(t.DieValues(), t.GameState().Row(seat), k, score, bonus);
+        const int bonusBefore = t.GameState().Score(seat, 14);
         const int entries = int(chosen.size());
         t.ClickCategory(k);
 
@@ -215,37 +210,36 @@ void tst_turnmodel::wholeGames()
         QCOMPARE(chosen.last().at(0).value<qint16>(), k);
         QCOMPARE(chosen.last().at(1).value<qint16>(), score);
         QCOMPARE(chosen.last().at(2).value<qint16>(), bonus);
-        QCOMPARE(ScoreSheet(seat, k), score);
-        QCOMPARE(int(ScoreSheet(seat, 14)), bonusBefore + bonus);
+        QCOMPARE(t.GameState().Score(seat, k), score);
+        QCOMPARE(int(t.GameState().Score(seat, 14)), bonusBefore + bonus);
         expectedTotal[std::size_t(seat)] += score + bonus;
         bonuses += bonus > 0 ? 1 : 0;
-        QCOMPARE(int(modCommon::TotalScore(seat)), expectedTotal[std::size_t(seat)]);
+        QCOMPARE(int(t.GameState().Total(seat)), expectedTotal[std::size_t(seat)]);
     }
 
     QCOMPARE(turns, 13 * players);
-    QCOMPARE(flow.asked, endings);
+    QCOMPARE(flow.said, endings);
     QCOMPARE(flow.acceptQuestions, expectedAccepts);
     QVERIFY(expectedAccepts >= (13 * players + 1) / 2);
     if (loaded) {
         // 105 in the Left section with its bonus, Tarno's 50, then a joker in
         // Three and Four of a Kind and Chance; Full House and the straights
         // take zeros without a question, since nothing open scores then.
-        QCOMPARE(int(ScoreSheet(1, 14)), 35 + 100 * 3);
+        QCOMPARE(int(t.GameState().Score(1, 14)), 35 + 100 * 3);
         QCOMPARE(bonuses, 4);
     }
     for (int p = 1; p <= players; ++p) {
         for (int k = 1; k <= 13; ++k)
-            QVERIFY(ScoreSheet(p, k) >= 0);
+            QVERIFY(t.GameState().Score(p, k) >= 0);
     }
 }
 
 void tst_turnmodel::rerollKeepsTheKeepRow()
 {
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::PlaceholderName(1);
     TurnModel t;
+    t.SetSeats({modCommon::PlaceholderName(1)});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     t.StartNewGame();
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(t.DieTop(i), TurnModel::RollRow);
@@ -272,11 +266,10 @@ void tst_turnmodel::rerollKeepsTheKeepRow()
 
 void tst_turnmodel::takeAZeroAnsweredNo()
 {
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::PlaceholderName(1);
     TurnModel t;
+    t.SetSeats({modCommon::PlaceholderName(1)});
     Flow flow;
-    InstallHooks(t, flow);
+    AnswerAsTheWindow(t, flow);
     t.StartNewGame();
     // 6 6 6 6 6 from five draws just below 1.
     Seams::SetRandomSource([] { return 0.99f; });
@@ -292,20 +285,19 @@ void tst_turnmodel::takeAZeroAnsweredNo()
     flow.answerZero = false;
     t.ClickCategory(Scoring::Ones);
     QCOMPARE(flow.zeroQuestions, 1);
-    QCOMPARE(ScoreSheet(1, 1), qint16(-1));
+    QCOMPARE(t.GameState().Score(1, 1), qint16(-1));
     QVERIFY(t.ChoosingCategory());
     flow.answerZero = true;
     t.ClickCategory(Scoring::Ones);
     QCOMPARE(flow.zeroQuestions, 2);
-    QCOMPARE(ScoreSheet(1, 1), qint16(0));
+    QCOMPARE(t.GameState().Score(1, 1), qint16(0));
     QVERIFY(t.WaitingForFirstRoll());
 }
 
 void tst_turnmodel::timerRunsOnlyDuringARoll()
 {
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::PlaceholderName(1);
     TurnModel t;
+    t.SetSeats({modCommon::PlaceholderName(1)});
     t.StartNewGame();
     QCOMPARE(t.Timer()->interval(), TurnModel::TickIntervalMs);
     QVERIFY(!t.Timer()->isActive());

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers for the record windows' tests.
 
+#include "game/Game.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 
 #include <QFontMetrics>
@@ -16,24 +16,25 @@
 
 namespace RecordsTest {
 
-// A game of these players with every category open.
-inline void NewGame(const QStringList &entries)
+// The game a record window's test shows: each case starts it with NewGame.
+inline Game &Table()
 {
-    modGlobalVars::PlayerNames.Redim(int(entries.size()));
-    for (int i = 0; i < entries.size(); ++i)
-        modGlobalVars::PlayerNames(i + 1) = entries.at(i);
-    modGlobalVars::ScoreSheet.Redim(int(entries.size()));
-    modCommon::ResetScoreSheet();
+    static Game game;
+    return game;
 }
+
+// A game of these players with every category open and a fresh session.
+inline void NewGame(const QStringList &entries) { Table() = Game(entries); }
 
 // Fills the player's sheet so that its total is the given score: every
 // category holds 0 and the remainder stands in the bonus slot.
-inline void SetTotal(int player, int total)
+inline void SetTotal(Game &game, int player, int total)
 {
     for (int slot = 1; slot <= 13; ++slot)
-        modGlobalVars::ScoreSheet(player, slot) = 0;
-    modGlobalVars::ScoreSheet(player, 14) = qint16(total);
+        game.SetScore(player, slot, 0);
+    game.SetScore(player, 14, qint16(total));
 }
+inline void SetTotal(int player, int total) { SetTotal(Table(), player, total); }
 
 template <typename T = QWidget>
 T *Find(QWidget *parent, const QString &name)

@@ -2,14 +2,12 @@
 // data file: each finished player's results, the statistics rows, the high
 // score entry, then the summary and the question.
 
-#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "ui/frmMain.h"
 
 #include <memory>
@@ -19,19 +17,12 @@
 
 using namespace RecordsTest;
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class TestEndOfGame : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
-    void cleanup() { shared.reset(); }
     void threePlayersToTheEnd();
-
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestEndOfGame::threePlayersToTheEnd()
@@ -48,11 +39,7 @@ void TestEndOfGame::threePlayersToTheEnd()
     FixedClock clock(QDateTime(QDate(2025, 7, 1), QTime(20, 15, 0)));
 
     frmMain w;
-    PlayerNames.Redim(3);
-    PlayerNames(1) = QStringLiteral("Ann");
-    PlayerNames(2) = modCommon::PlaceholderName(2);
-    PlayerNames(3) = modCommon::PlaceholderName(3);
-    modCommon::InitSessionStats();
+    w.Turn().SetSeats({QStringLiteral("Ann"), modCommon::PlaceholderName(2), modCommon::PlaceholderName(3)});
     w.StartNewGame();
     w.mnuAnimation->setChecked(false);
     w.show();
@@ -63,7 +50,7 @@ void TestEndOfGame::threePlayersToTheEnd()
     modals.OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *dlg) {
         scored << Lbl(dlg, QStringLiteral("lblScored"))->Caption();
         comments << Lbl(dlg, QStringLiteral("lblCurrentInfo"))->Caption();
-        totals << modCommon::TotalScore(CurrentPlayer);
+        totals << w.Turn().GameState().Total(w.Turn().CurrentPlayer());
         QVERIFY(!modDatabase::IsOpen());
         Find<QPushButton>(dlg, QStringLiteral("cmdOK"))->click();
     });
@@ -128,10 +115,11 @@ void TestEndOfGame::threePlayersToTheEnd()
         QVERIFY2(!m.title.contains(QLatin1String("Data File")), qPrintable(m.title));
 
     // Yes: a new game with the same players and session.
-    QCOMPARE(int(CurrentPlayer), 1);
-    QCOMPARE(int(ScoreSheet(1, 13)), -1);
-    QCOMPARE(SessionStats(1).SessionGames, 1);
-    QCOMPARE(SessionStats(3).SessionGames, 1);
+    const Game &game = w.Turn().GameState();
+    QCOMPARE(int(game.CurrentSeat()), 1);
+    QCOMPARE(int(game.Score(1, 13)), -1);
+    QCOMPARE(game.Session(1).SessionGames, 1);
+    QCOMPARE(game.Session(3).SessionGames, 1);
     QCOMPARE(end.count, 0);
 }
 

@@ -1,13 +1,11 @@
 // The high score check, its name dialog and the high scores window.
 
-#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/NameKeys.h"
 
 #include "data/modDatabase.h"
-#include "game/modGlobalVars.h"
-#include "records/CheckHighScore.h"
+#include "records/SeatEnd.h"
 #include "records/frmHighScoreNotify.h"
 #include "records/frmHighScores.h"
 
@@ -84,28 +82,22 @@ private slots:
     void twoCopiesOfTheGame_data();
     void twoCopiesOfTheGame();
 
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestHighScores::init()
 {
-    shared = std::make_unique<TestSupport::SharedGameData>();
     NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("Ann")});
 }
 
 void TestHighScores::cleanup()
 {
     QLocale::setDefault(QLocale::system());
-    shared.reset();
 }
 
 void TestHighScores::nameDialogLayout()
 {
-    modGlobalVars::HighScoreName = QStringLiteral("Player 1");
     QWidget owner;
-    frmHighScoreNotify dlg(MakeOwner(owner));
+    frmHighScoreNotify dlg(MakeOwner(owner), QStringLiteral("Player 1"));
     QCOMPARE(QString::fromLatin1(dlg.metaObject()->className()), QStringLiteral("frmHighScoreNotify"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Tarno - High Score"));
     QCOMPARE(Twips::Width(&dlg), 2760);
@@ -142,9 +134,8 @@ void TestHighScores::nameFilterKeys()
     QFETCH(QStringList, keys);
     QFETCH(QString, after);
 
-    modGlobalVars::HighScoreName = before;
     QWidget owner;
-    frmHighScoreNotify dlg(MakeOwner(owner));
+    frmHighScoreNotify dlg(MakeOwner(owner), before);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     auto *name = Find<QLineEdit>(&dlg, QStringLiteral("txtName"));
@@ -156,43 +147,40 @@ void TestHighScores::nameFilterKeys()
 
 void TestHighScores::enterAtOnceKeepsProposedName()
 {
-    modGlobalVars::HighScoreName = QStringLiteral("Player 2");
     QWidget owner;
-    frmHighScoreNotify dlg(MakeOwner(owner));
+    frmHighScoreNotify dlg(MakeOwner(owner), QStringLiteral("Player 2"));
     dlg.show();
     QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(modGlobalVars::HighScoreName, QStringLiteral("Player 2"));
+    QCOMPARE(dlg.Name(), QStringLiteral("Player 2"));
 }
 
 void TestHighScores::typedNameGoesOutUnchanged()
 {
-    modGlobalVars::HighScoreName = QStringLiteral("Ann");
     QWidget owner;
-    frmHighScoreNotify dlg(MakeOwner(owner));
+    frmHighScoreNotify dlg(MakeOwner(owner), QStringLiteral("Ann"));
     dlg.show();
     auto *name = Find<QLineEdit>(&dlg, QStringLiteral("txtName"));
     name->selectAll();
     for (QChar c : QStringLiteral("bo B "))
         Type(name, c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_B), QString(c));
     Find<QPushButton>(&dlg, QStringLiteral("cmdOK"))->click();
-    QCOMPARE(modGlobalVars::HighScoreName, QStringLiteral("bo B ")); // not trimmed, case as typed
+    QCOMPARE(dlg.Name(), QStringLiteral("bo B ")); // not trimmed, case as typed
     QVERIFY(!dlg.isVisible());
 }
 
 void TestHighScores::closedOtherwiseKeepsProposedName()
 {
-    modGlobalVars::HighScoreName = QStringLiteral("Ann");
     QWidget owner;
-    frmHighScoreNotify dlg(MakeOwner(owner));
+    frmHighScoreNotify dlg(MakeOwner(owner), QStringLiteral("Ann"));
     dlg.show();
     auto *name = Find<QLineEdit>(&dlg, QStringLiteral("txtName"));
     name->setCursorPosition(3);
     Type(name, Qt::Key_A, QStringLiteral("a"));
     QCOMPARE(name->text(), QStringLiteral("Anna"));
     dlg.close();
-    QCOMPARE(modGlobalVars::HighScoreName, QStringLiteral("Ann"));
+    QCOMPARE(dlg.Name(), QStringLiteral("Ann"));
 }
 
 void TestHighScores::withoutDataFileOnlyFirstPlayerIsTold_data()
@@ -219,7 +207,7 @@ void TestHighScores::withoutDataFileOnlyFirstPlayerIsTold()
 
     for (int p = 1; p <= int(seats.size()); ++p) {
         SetTotal(p, 400);
-        CheckHighScore(qint16(p), &owner);
+        SeatEnd::CheckHighScore(Table(), qint16(p), &owner);
         QCOMPARE(messages.asked.size(), p >= told && told > 0 ? 1 : 0);
     }
     if (told > 0) {
@@ -354,7 +342,7 @@ void TestHighScores::qualificationIsStrict()
     });
     SetTotal(2, score);
     QWidget owner;
-    CheckHighScore(2, &owner);
+    SeatEnd::CheckHighScore(Table(), 2, &owner);
 
     QVERIFY(messages.asked.isEmpty());
     QVERIFY(!modDatabase::IsOpen());
@@ -399,7 +387,7 @@ void TestHighScores::enterAtOnceStoresDisplayName()
     });
     SetTotal(2, 300);
     QWidget owner;
-    CheckHighScore(2, &owner);
+    SeatEnd::CheckHighScore(Table(), 2, &owner);
     QCOMPARE(Table(file.Path()).last()[0].toString(), QStringLiteral("Player 2"));
     QCOMPARE(Table(file.Path()).last()[1].toInt(), 300);
 }
@@ -415,14 +403,14 @@ void TestHighScores::computerSeatNeverEntered()
     const auto before = Table(file.Path());
     SetTotal(1, 700);
     QWidget owner;
-    CheckHighScore(1, &owner);
+    SeatEnd::CheckHighScore(Table(), 1, &owner);
     QVERIFY(modals.shown.isEmpty());
     QVERIFY(messages.asked.isEmpty());
     QVERIFY(!modDatabase::IsOpen());
     QCOMPARE(Table(file.Path()), before);
     // The person after it is checked as ever.
     SetTotal(2, 700);
-    CheckHighScore(2, &owner);
+    SeatEnd::CheckHighScore(Table(), 2, &owner);
     QCOMPARE(modals.shown, (QStringList{QStringLiteral("frmHighScoreNotify"), QStringLiteral("frmHighScores")}));
     QCOMPARE(Table(file.Path()).last()[0].toString(), QStringLiteral("Ann"));
 }
@@ -440,7 +428,7 @@ void TestHighScores::closedDialogStoresProposedName()
     });
     SetTotal(2, 300);
     QWidget owner;
-    CheckHighScore(2, &owner);
+    SeatEnd::CheckHighScore(Table(), 2, &owner);
     QCOMPARE(Table(file.Path()).last()[0].toString(), QStringLiteral("Ann"));
 }
 
@@ -470,9 +458,9 @@ void TestHighScores::twoPlayersOfOneGame()
     SetTotal(1, first);
     SetTotal(2, second);
     QWidget owner;
-    CheckHighScore(1, &owner);
+    SeatEnd::CheckHighScore(Table(), 1, &owner);
     clock.Set(Noon.addSecs(60));
-    CheckHighScore(2, &owner);
+    SeatEnd::CheckHighScore(Table(), 2, &owner);
 
     QCOMPARE(modals.Count(QStringLiteral("frmHighScoreNotify")), dialogs);
     QCOMPARE(modals.Count(QStringLiteral("frmHighScores")), dialogs);
@@ -499,7 +487,7 @@ void TestHighScores::emptyTableNeverQualifies()
     TestSupport::ScriptedModals modals;
     SetTotal(1, 900);
     QWidget owner;
-    CheckHighScore(1, &owner);
+    SeatEnd::CheckHighScore(Table(), 1, &owner);
     QVERIFY(modals.shown.isEmpty());
     QVERIFY(messages.asked.isEmpty());
     QVERIFY(Table(file.Path()).isEmpty());
@@ -679,7 +667,7 @@ void TestHighScores::oddStoredScores()
     TestSupport::ScriptedModals modals;
     SetTotal(2, 100);
     QWidget owner;
-    CheckHighScore(2, &owner);
+    SeatEnd::CheckHighScore(Table(), 2, &owner);
     QVERIFY(messages.asked.isEmpty());
     const QStringList entered{QStringLiteral("frmHighScoreNotify"), QStringLiteral("frmHighScores")};
     QCOMPARE(modals.shown, damaged ? entered : QStringList());
@@ -727,7 +715,7 @@ void TestHighScores::twoCopiesOfTheGame()
     });
     SetTotal(2, mine);
     QWidget owner;
-    CheckHighScore(2, &owner);
+    SeatEnd::CheckHighScore(Table(), 2, &owner);
 
     QCOMPARE(theirSteps, (QStringList{QStringLiteral("shown frmHighScoreNotify"), QStringLiteral("shown frmHighScores"),
                                       QStringLiteral("done")}));

@@ -2,13 +2,12 @@
 // all-time figures, the Player row it keeps, and its layout with and
 // without the all-time line.
 
-#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "records/SeatEnd.h"
 #include "records/frmPlayerResults.h"
 
 #include <memory>
@@ -21,7 +20,6 @@
 #include <cmath>
 
 using namespace RecordsTest;
-using modGlobalVars::SessionStats;
 
 namespace {
 
@@ -38,10 +36,9 @@ struct Shown
 Shown Finish(int seat, int score, QStringList *tooSmall = nullptr)
 {
     SetTotal(seat, score);
-    modGlobalVars::CurrentPlayer = qint16(seat);
     QWidget owner;
     frmPlayerResults dlg(MakeOwner(owner));
-    dlg.ShowValues();
+    SeatEnd::KeepResults(dlg, Table(), qint16(seat), &owner);
     auto cap = [&](const char *n) { return Lbl(&dlg, QLatin1String(n))->Caption(); };
     auto bold = [&](const char *n) { return Lbl(&dlg, QLatin1String(n))->font().bold(); };
     if (tooSmall)
@@ -61,7 +58,6 @@ class TestResults : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { shared.reset(); }
     void firstGameWithoutDataFile();
     void sessionCommentsWithoutDataFile_data();
     void sessionCommentsWithoutDataFile();
@@ -83,16 +79,11 @@ private slots:
     void oddStoredValues();
     void statisticsReadAndWrittenInOneTransaction();
 
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestResults::init()
 {
-    shared = std::make_unique<TestSupport::SharedGameData>();
     NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("Ann")});
-    modCommon::InitSessionStats();
 }
 
 void TestResults::firstGameWithoutDataFile()
@@ -101,9 +92,8 @@ void TestResults::firstGameWithoutDataFile()
     TestSupport::ScriptedMessages messages;
     QWidget owner;
     SetTotal(1, 187);
-    modGlobalVars::CurrentPlayer = 1;
     frmPlayerResults dlg(MakeOwner(owner));
-    dlg.ShowValues();
+    SeatEnd::KeepResults(dlg, Table(), 1, &owner);
 
     QCOMPARE(Find<CaptionFrame>(&dlg, QStringLiteral("fraCurrentSession"))->Caption(), QStringLiteral("Player 1's Results:"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblScored"))->Caption(), QStringLiteral("Player 1 Scored: 187"));
@@ -126,10 +116,10 @@ void TestResults::firstGameWithoutDataFile()
     // Still centred on the owner after shrinking.
     QVERIFY(CentredOn(&dlg, &owner));
 
-    QCOMPARE(SessionStats(1).SessionGames, 1);
-    QCOMPARE(SessionStats(1).SessionAverage, 187.0);
-    QCOMPARE(SessionStats(1).SessionHigh, qint16(187));
-    QCOMPARE(SessionStats(1).SessionLow, qint16(187));
+    QCOMPARE(Table().Session(1).SessionGames, 1);
+    QCOMPARE(Table().Session(1).SessionAverage, 187.0);
+    QCOMPARE(Table().Session(1).SessionHigh, qint16(187));
+    QCOMPARE(Table().Session(1).SessionLow, qint16(187));
     QVERIFY(messages.asked.isEmpty()); // a missing file is silent here
     QVERIFY2(LabelsTooSmall(&dlg).isEmpty(), qPrintable(LabelsTooSmall(&dlg).join(QStringLiteral(", "))));
 }
@@ -179,10 +169,10 @@ void TestResults::sessionCommentsWithoutDataFile()
     QVERIFY(shown.allTimeHidden);
     QCOMPARE(shown.scored, QStringLiteral("Ann Scored: %1").arg(score));
     QCOMPARE(shown.frame, QStringLiteral("Ann's Results:"));
-    QCOMPARE(SessionStats(2).SessionGames, int(earlier.size()) + 1);
+    QCOMPARE(Table().Session(2).SessionGames, int(earlier.size()) + 1);
     // The other seat's record is untouched.
-    QCOMPARE(SessionStats(1).SessionGames, 0);
-    QCOMPARE(SessionStats(1).SessionLow, qint16(9999));
+    QCOMPARE(Table().Session(1).SessionGames, 0);
+    QCOMPARE(Table().Session(1).SessionLow, qint16(9999));
     QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(", "))));
 }
 
@@ -206,7 +196,7 @@ void TestResults::averageRoundsHalfToEven()
     TestSupport::TempDataFile none;
     Finish(1, first);
     QCOMPARE(Finish(1, second).avg, shown);
-    QCOMPARE(SessionStats(1).SessionAverage, stored);
+    QCOMPARE(Table().Session(1).SessionAverage, stored);
 }
 
 void TestResults::windowAndControls()
@@ -262,18 +252,18 @@ void SetRow(const QString &path, const QString &name, const PlayerRow &r)
 } // namespace
 
 Q_DECLARE_METATYPE(PlayerRow)
-Q_DECLARE_METATYPE(modGlobalVars::SessionRecord)
+Q_DECLARE_METATYPE(SessionRecord)
 
 void TestResults::commentPrecedence_data()
 {
     QTest::addColumn<PlayerRow>("before");
-    QTest::addColumn<modGlobalVars::SessionRecord>("session");
+    QTest::addColumn<SessionRecord>("session");
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("bold"); // H, L: session high, low; h, l: all-time high, low
     QTest::addColumn<PlayerRow>("after");
 
-    using S = modGlobalVars::SessionRecord;
+    using S = SessionRecord;
     const S fresh{0, 9999, 0.0, 0};
     const S played{250, 150, 200.0, 2};
     QTest::newRow("all-time high over every other")
@@ -311,7 +301,7 @@ void TestResults::commentPrecedence_data()
 void TestResults::commentPrecedence()
 {
     QFETCH(PlayerRow, before);
-    QFETCH(modGlobalVars::SessionRecord, session);
+    QFETCH(SessionRecord, session);
     QFETCH(int, score);
     QFETCH(QString, comment);
     QFETCH(QString, bold);
@@ -321,7 +311,7 @@ void TestResults::commentPrecedence()
     QVERIFY(file.CreateFresh());
     AddRosterPlayer(file.Path(), QStringLiteral("Ann"));
     SetRow(file.Path(), QStringLiteral("Ann"), before);
-    SessionStats(2) = session;
+    Table().SetSession(2, session);
 
     QStringList tooSmall;
     const Shown shown = Finish(2, score, &tooSmall);
@@ -352,9 +342,8 @@ void TestResults::firstGameOfNewRosterPlayer()
 
     QWidget owner;
     SetTotal(2, 213);
-    modGlobalVars::CurrentPlayer = 2;
     frmPlayerResults dlg(MakeOwner(owner));
-    dlg.ShowValues();
+    SeatEnd::KeepResults(dlg, Table(), 2, &owner);
 
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblCurrentInfo"))->Caption(), QStringLiteral("Congratulations, an all-time high!"));
     for (const char *n : {"lblCurrentHigh", "lblCurrentLow", "lblAllHigh", "lblAllLow"}) {
@@ -387,7 +376,6 @@ void TestResults::unnamedPlayersShareOneRow()
     TestSupport::TempDataFile file;
     QVERIFY(file.CreateFresh());
     NewGame({QStringLiteral("< Player 1 >"), QStringLiteral("< Player 2 >")});
-    modCommon::InitSessionStats();
 
     const Shown first = Finish(1, 200);
     QCOMPARE(first.comment, QStringLiteral("Congratulations, an all-time high!"));
@@ -464,7 +452,7 @@ void TestResults::nameWithoutRowHidesAllTime()
     SetTotal(2, 175);
     QWidget owner;
     frmPlayerResults dlg(MakeOwner(owner));
-    dlg.ShowValues();
+    SeatEnd::KeepResults(dlg, Table(), 2, &owner);
     QCOMPARE(Twips::Height(&dlg), 2640 - 240);
 }
 
@@ -568,10 +556,7 @@ void TestResults::oddStoredValues()
     Sql(file.Path(), QStringLiteral("UPDATE Player SET %1 = %2 WHERE PlayerName = 'Ann'").arg(column, stored), {}, &ok);
     QVERIFY(ok);
     // No session record, so that the all-time part speaks.
-    SessionStats(2).SessionHigh = 300;
-    SessionStats(2).SessionLow = 100;
-    SessionStats(2).SessionAverage = 200;
-    SessionStats(2).SessionGames = 1;
+    Table().SetSession(2, SessionRecord{300, 100, 200, 1});
 
     TestSupport::ScriptedMessages messages;
     const Shown s = Finish(2, 180);

@@ -1,10 +1,8 @@
 // The scoring summary: layout for one to eight players, the figures with
 // their leading blank, the five-of-a-kind count and the grid of rules.
 
-#include "SharedGameData.h"
 #include "RecordsTestSupport.h"
 
-#include "game/modGlobalVars.h"
 #include "records/frmSummary.h"
 #include "ui/Controls.h"
 
@@ -13,14 +11,24 @@
 #include <QTest>
 
 using namespace RecordsTest;
-using modGlobalVars::ScoreSheet;
+
+namespace {
+// A seat's filled slots added up, here rather than by the game.
+int SheetSum(int seat)
+{
+    int sum = 0;
+    for (int slot = 1; slot <= 14; ++slot)
+        sum += qMax<int>(0, Table().Score(seat, slot));
+    return sum;
+}
+} // namespace
 
 class TestSummary : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
-    void cleanup() { shared.reset(); }
+    // Every case starts from a game without seats.
+    void init() { Table() = Game(); }
     void layoutFollowsPlayerCount_data();
     void layoutFollowsPlayerCount();
     void figuresAndTarnos();
@@ -31,10 +39,6 @@ private slots:
     void windowAndControls();
     void winnerNamed_data();
     void winnerNamed();
-
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void TestSummary::layoutFollowsPlayerCount_data()
@@ -55,7 +59,7 @@ void TestSummary::layoutFollowsPlayerCount()
     NewGame(names);
 
     QWidget owner;
-    frmSummary dlg(MakeOwner(owner));
+    frmSummary dlg(MakeOwner(owner), Table());
     const int shift = (players - 8) * 240;
 
     for (int i = 0; i < 8; ++i) {
@@ -100,13 +104,13 @@ void TestSummary::figuresAndTarnos()
     // Bob, in the middle of his game: open categories add nothing.
     const qint16 bob[14] = {-1, 2, -1, -1, 10, -1, 17, -1, -1, -1, -1, 50, -1, 0};
     for (int slot = 1; slot <= 14; ++slot) {
-        ScoreSheet(1, slot) = ann[slot - 1];
-        ScoreSheet(2, slot) = two[slot - 1];
-        ScoreSheet(3, slot) = bob[slot - 1];
+        Table().SetScore(1, slot, ann[slot - 1]);
+        Table().SetScore(2, slot, two[slot - 1]);
+        Table().SetScore(3, slot, bob[slot - 1]);
     }
 
     QWidget owner;
-    frmSummary dlg(MakeOwner(owner));
+    frmSummary dlg(MakeOwner(owner), Table());
     auto caption = [&](const char *array, int i) {
         return Lbl(&dlg, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i))->Caption();
     };
@@ -124,7 +128,7 @@ void TestSummary::figuresAndTarnos()
     for (int p = 0; p < 3; ++p) {
         for (int c = 0; c < 5; ++c)
             QCOMPARE(caption(arrays[c], p), expected[p].at(c));
-        QCOMPARE(caption("lblTotal", p), QLatin1Char(' ') + QString::number(modCommon::TotalScore(qint16(p + 1))));
+        QCOMPARE(caption("lblTotal", p), QLatin1Char(' ') + QString::number(SheetSum(p + 1)));
     }
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalLeft"))->Caption(), QStringLiteral(" 138"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalRight"))->Caption(), QStringLiteral(" 351"));
@@ -142,7 +146,7 @@ void TestSummary::freshGameShowsZeros()
 {
     NewGame({QStringLiteral("< Player 1 >")});
     QWidget owner;
-    frmSummary dlg(MakeOwner(owner));
+    frmSummary dlg(MakeOwner(owner), Table());
     for (const char *array : {"lblLeft", "lblRight", "lblBonus", "lblTotal", "lblTarnos"})
         QCOMPARE(Lbl(&dlg, QStringLiteral("%1(0)").arg(QLatin1String(array)))->Caption(), QStringLiteral(" 0"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalTotal"))->Caption(), QStringLiteral(" 0"));
@@ -159,10 +163,10 @@ void TestSummary::eightFullPlayers()
     const qint16 best[14] = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 25, 935};
     for (int p = 1; p <= 8; ++p)
         for (int slot = 1; slot <= 14; ++slot)
-            ScoreSheet(p, slot) = best[slot - 1];
+            Table().SetScore(p, slot, best[slot - 1]);
 
     QWidget owner;
-    frmSummary dlg(MakeOwner(owner));
+    frmSummary dlg(MakeOwner(owner), Table());
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotal(7)"))->Caption(), QStringLiteral(" 1270"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTarnos(7)"))->Caption(), QStringLiteral(" 10"));
     QCOMPARE(Lbl(&dlg, QStringLiteral("lblTotalTotal"))->Caption(), QStringLiteral(" 10160"));
@@ -179,7 +183,7 @@ void TestSummary::gridOfRulesForEightPlayers()
         names << modCommon::PlaceholderName(p);
     NewGame(names);
     QWidget owner;
-    frmSummary dlg(MakeOwner(owner));
+    frmSummary dlg(MakeOwner(owner), Table());
 
     const int x[14] = {105, 120, 1320, 1335, 1920, 1935, 2520, 2535, 3120, 3135, 3720, 3735, 4440, 4455};
     for (int i = 0; i < 14; ++i) {
@@ -210,7 +214,7 @@ void TestSummary::placedAtOwnersLeftEdgeCentredVertically()
     NewGame({QStringLiteral("Ann"), QStringLiteral("Bob")});
     QWidget owner;
     MakeOwner(owner);
-    frmSummary dlg(&owner);
+    frmSummary dlg(&owner, Table());
     QCOMPARE(dlg.x(), owner.frameGeometry().x());
     const int expectedTop = owner.frameGeometry().y() + (owner.frameGeometry().height() - dlg.height()) / 2;
     QCOMPARE(dlg.y(), expectedTop);
@@ -221,7 +225,7 @@ void TestSummary::windowAndControls()
 {
     NewGame({QStringLiteral("Ann"), QStringLiteral("Bob")});
     QWidget owner;
-    frmSummary dlg(MakeOwner(owner));
+    frmSummary dlg(MakeOwner(owner), Table());
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Tarno - Scoring Summary"));
     QCOMPARE(QString::fromLatin1(dlg.metaObject()->className()), QStringLiteral("frmSummary"));
     auto *ok = Find<QPushButton>(&dlg, QStringLiteral("cmdOK"));
@@ -290,10 +294,10 @@ void TestSummary::winnerNamed()
             continue; // every category open
         SetTotal(p, qAbs(total));
         if (total < 0)
-            ScoreSheet(p, 13) = -1;
+            Table().SetScore(p, 13, -1);
     }
     QWidget owner;
-    frmSummary dlg(MakeOwner(owner));
+    frmSummary dlg(MakeOwner(owner), Table());
     CaptionLabel *winner = Lbl(&dlg, QStringLiteral("lblWinner"));
     QVERIFY(winner);
     QCOMPARE(winner->Caption(), caption);

@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,6 +18,16 @@ int FinishRoll(frmMain &w, int limit)
         ++ticks;
     }
     return ticks;
+}
+
+void Settle()
+{
+    // The window answers its own clicks and keys at once; a move made on the
+    // model from outside it is answered from a queued call. Each answer may
+    // queue the next piece of the flow (a seat's end, then the game's): a
+    // few rounds see them all through.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void ClickRoll(frmMain &w) { QTest::mouseClick(w.cmdRoll, Qt::LeftButton); }

@@ -10,6 +10,10 @@ namespace TestSupport {
 class ScriptedDice;
 class ScriptedMessages;
 
+// Runs the queued calls, among them the main window's answers to moves made
+// on its model from outside the window (questions asked, the windows at the
+// end of a seat or a game), without running any timer.
+void Settle();
 // Runs timer ticks until the running roll has finished; returns how many.
 int FinishRoll(frmMain &w, int limit = 1000);
 // Clicks the Roll/Accept button.

@@ -162,7 +162,6 @@ RecordedEnd::~RecordedEnd() { Seams::SetEndProgramHandler({}); }
 
 void GameDoubles::MakeDoubles()
 {
-    shared = std::make_unique<SharedGameData>();
     data = std::make_unique<TempDataFile>();
     // Preferences kept outside the data file (the coach) start empty in each
     // test and never touch the player's own.
@@ -181,7 +180,6 @@ void GameDoubles::DropDoubles()
     modals.reset();
     messages.reset();
     data.reset();
-    shared.reset();
 }
 
 QWidget *Child(QWidget *parent, const QString &objectName)

@@ -1,7 +1,6 @@
 #pragma once
 // Test doubles for the program's seams, shared by every test program.
 
-#include "SharedGameData.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -125,8 +124,6 @@ struct GameDoubles
 {
     void MakeDoubles(); // the data file's path leads to no file yet
     void DropDoubles();
-    // The shared game data of a fresh run, made first and put back last.
-    std::unique_ptr<SharedGameData> shared;
     std::unique_ptr<TempDataFile> data;
     std::unique_ptr<ScriptedMessages> messages;
     std::unique_ptr<ScriptedModals> modals;

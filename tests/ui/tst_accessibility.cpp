@@ -10,8 +10,11 @@
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
+#include "game/Language.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "GamePlay.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
@@ -20,6 +23,7 @@
 #include "ui/frmMain.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QSet>
@@ -36,7 +40,6 @@
 #include <set>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 namespace {
 
@@ -224,6 +227,8 @@ private slots:
     void oneAnnouncementPerFinishedRoll_data();
     void oneAnnouncementPerFinishedRoll();
     void wholeGameFromTheTreeAlone();
+    void seatListsSpeakTheShownEntry_data();
+    void seatListsSpeakTheShownEntry();
 
 private:
     std::unique_ptr<EventLog> log;
@@ -231,10 +236,7 @@ private:
 
     void MakeWindow(int players = 1)
     {
-        PlayerNames.Redim(players);
-        for (int p = 1; p <= players; ++p)
-            PlayerNames(p) = modCommon::PlaceholderName(p);
-        modCommon::InitSessionStats();
+        w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
         w->StartNewGame();
     }
     void Key(int key) { QTest::keyClick(w->centralWidget(), Qt::Key(key)); }
@@ -283,6 +285,7 @@ void tst_accessibility::init()
 
 void tst_accessibility::cleanup()
 {
+    Language::Install(QString());
     w.reset();
     log.reset();
     DropDoubles();
@@ -319,7 +322,7 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
     } else if (window.startsWith(QLatin1String("frmPlayers"))) {
         if (window.endsWith(QLatin1String("nofile")))
             QVERIFY(QFile::remove(data->Path()));
-        auto *players = new frmPlayers(w.get());
+        auto *players = new frmPlayers(w.get(), w->Turn().GameState().Entries());
         dialog.reset(players);
         // Open every row, so that the named rows are all on show.
         for (int row = 1; row < frmPlayers::Rows; ++row)
@@ -327,13 +330,12 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         QVERIFY(Shown(players->cboPlayer[frmPlayers::Rows - 1]));
     } else if (window == QLatin1String("frmPlayerResults")) {
         for (int slot = 1; slot <= 13; ++slot)
-            ScoreSheet(1, slot) = 10;
+            w->Turn().EditGame().SetScore(1, slot, 10);
         auto *results = new frmPlayerResults(w.get());
-        results->ShowValues();
+        SeatEnd::KeepResults(*results, w->Turn().EditGame(), 1, w.get());
         dialog.reset(results);
     } else if (window == QLatin1String("frmHighScoreNotify")) {
-        HighScoreName = QStringLiteral("Anna");
-        dialog.reset(new frmHighScoreNotify(w.get()));
+        dialog.reset(new frmHighScoreNotify(w.get(), QStringLiteral("Anna")));
     } else if (window == QLatin1String("frmHighScores")) {
         auto *scores = new frmHighScores(w.get());
         QVERIFY(!scores->LoadFailed());
@@ -342,7 +344,7 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         MakeWindow(3);
         PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12);
         PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12); // the same figures on two rows
-        dialog.reset(new frmSummary(w.get()));
+        dialog.reset(new frmSummary(w.get(), w->Turn().GameState()));
     } else if (window == QLatin1String("frmAbout")) {
         dialog.reset(new frmAbout(w.get()));
     } else if (window == QLatin1String("frmHelp")) {
@@ -436,7 +438,7 @@ void tst_accessibility::rolesAndActionsOfTheGameControls()
     QAccessibleActionInterface *cell = Iface(w->ScoreCell(13))->actionInterface();
     QVERIFY(cell);
     cell->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(int(ScoreSheet(1, 13)), 16);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 13)), 16);
 }
 
 void tst_accessibility::diceInTheTreeInTheirOrderOnScreen()
@@ -506,7 +508,7 @@ void tst_accessibility::diceFollowARollAndTheToggles()
 void tst_accessibility::computerTurnLeavesTheFocusOnTheBoard()
 {
     w->mnuUseKeyboard->setChecked(true);
-    PlayerNames(1) = modCommon::ComputerName();
+    w->Turn().SetSeats({modCommon::ComputerName()});
     w->StartNewGame();
     QCOMPARE(Focus(), w->centralWidget());
     log->Clear();
@@ -643,7 +645,7 @@ void tst_accessibility::categoryCursor()
     // The choice: told once, and the focus back on the board for the next turn.
     log->Clear();
     Key(Qt::Key_Return);
-    QCOMPARE(int(ScoreSheet(1, 3)), 9);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 3)), 9);
     QCOMPARE(Announcements(),
              QStringList({QStringLiteral("Player 1 scored 9 in Threes, total 9. Player 1's turn. Please roll.")}));
     QCOMPARE(Focus(), w->centralWidget());
@@ -659,7 +661,7 @@ void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
     log->Clear();
     messages->Answer(QMessageBox::No);
     ClickCategory(*w, 1);
-    QCOMPARE(int(ScoreSheet(1, 1)), -1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), -1);
     QVERIFY(Announcements().isEmpty());
 
     ClickCategory(*w, 9);
@@ -688,7 +690,9 @@ void tst_accessibility::bonusAndFullSheetAreAnnounced()
     // The last category: told before the results window opens.
     QString whenResultsShown;
     modals->OnNext(QStringLiteral("frmPlayerResults"), [&](QDialog *) { whenResultsShown = Board(); });
-    NewGameAnswer = 1;
+    modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *dlg) {
+        dlg->findChild<QPushButton *>(QStringLiteral("cmdYes"))->click();
+    });
     for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
         PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 6}, k);
     PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 6}, 13);
@@ -907,6 +911,75 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
     QVERIFY(Board().endsWith(QLatin1String("Player 1's scoreboard is full.")));
     QCOMPARE(end->count, 1);
     QCOMPARE(modals->Count(QStringLiteral("frmPlayerResults")), 1);
+}
+
+
+// ------------------------------------------------------------- languages
+
+void tst_accessibility::seatListsSpeakTheShownEntry_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("computer");
+    QTest::newRow("English") << QString() << QStringLiteral("< Player 1 >") << QStringLiteral("< Computer >");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("< Spieler 1 >") << QStringLiteral("< Computer >");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("< Joueur 1 >") << QStringLiteral("< Ordinateur >");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("< Jugador 1 >") << QStringLiteral("< Ordenador >");
+}
+
+// A seat's list stores its placeholders in English and shows them in the
+// language shown; the screen reader must hear what is shown, in the closed
+// list and in its open popup alike.
+void tst_accessibility::seatListsSpeakTheShownEntry()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, player);
+    QFETCH(QString, computer);
+    QVERIFY(Language::Install(language));
+    frmPlayers players(w.get(), w->Turn().GameState().Entries());
+    players.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&players));
+    QComboBox *first = players.cboPlayer[0];
+    QComboBox *second = players.cboPlayer[1];
+    first->setCurrentIndex(0);
+    second->setCurrentIndex(second->findText(QStringLiteral("< Computer >")));
+    // Stored forms stay as they are.
+    QCOMPARE(first->currentText(), QStringLiteral("< Player 1 >"));
+    QCOMPARE(second->currentText(), QStringLiteral("< Computer >"));
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(first);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Name), player);
+    QCOMPARE(list->text(QAccessible::Value), player);
+    QAccessibleInterface *other = QAccessible::queryAccessibleInterface(second);
+    QCOMPARE(other->text(QAccessible::Value), computer);
+
+    // The open list's items, as the screen reader walks them.
+    first->showPopup();
+    QTRY_VERIFY(first->view()->isVisible());
+    QAccessibleInterface *popup = nullptr;
+    for (int i = 0; i < list->childCount() && !popup; ++i)
+        if (QAccessibleInterface *c = list->child(i); c && c->object() == first->view())
+            popup = c;
+    QVERIFY(popup);
+    QStringList items;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *c = iface->child(i);
+            if (!c)
+                continue;
+            if (c->role() == QAccessible::ListItem || c->role() == QAccessible::Cell)
+                items << c->text(QAccessible::Name);
+            else
+                walk(c);
+        }
+    };
+    walk(popup);
+    first->hidePopup();
+    QVERIFY2(items.size() >= 2, qPrintable(items.join(QLatin1String(" | "))));
+    QCOMPARE(items.at(0), player);
+    QCOMPARE(items.at(1), computer);
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -6,7 +6,7 @@
 
 #include "game/ShownBoard.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
@@ -18,7 +18,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class tst_board : public QObject, private GameDoubles
 {
@@ -54,10 +53,7 @@ void tst_board::init()
     MakeDoubles();
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    PlayerNames.Redim(2);
-    PlayerNames(1) = QStringLiteral("Ann");
-    PlayerNames(2) = QStringLiteral("Bob");
-    modCommon::InitSessionStats();
+    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob")});
     w->StartNewGame();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -98,7 +94,7 @@ void tst_board::Run(const QStringList &steps)
             const int seat = words.takeFirst().toInt();
             for (const QString &entry : words) {
                 const QStringList kv = entry.split(QLatin1Char('='));
-                ScoreSheet(seat, kv.at(0).toInt()) = qint16(kv.at(1).toInt());
+                w->Turn().EditGame().SetScore(seat, kv.at(0).toInt(), qint16(kv.at(1).toInt()));
             }
             w->RefreshScoreboard();
         } else {
@@ -227,11 +223,7 @@ void tst_board::computerEntryStaysInView()
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
     w->SetComputerStrength(ComputerPlayer::Strength::Casual);
-    PlayerNames.Redim(3);
-    PlayerNames(1) = QStringLiteral("Ann");
-    PlayerNames(2) = modCommon::ComputerName();
-    PlayerNames(3) = modCommon::ComputerName();
-    modCommon::InitSessionStats();
+    w->Turn().SetSeats({QStringLiteral("Ann"), modCommon::ComputerName(), modCommon::ComputerName()});
     w->StartNewGame();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -243,7 +235,7 @@ void tst_board::computerEntryStaysInView()
     struct Seen { qint16 seat; QString caption; QString total; int marked; bool raised; bool timer; };
     QList<Seen> seen;
     connect(&w->Turn(), &TurnModel::turnStarted, this, [&] {
-        Seen s{CurrentPlayer, w->fraScoreboard->Caption(), w->lblTotal->Caption(), 0, false, shown->isActive()};
+        Seen s{w->Turn().EditGame().CurrentSeat(), w->fraScoreboard->Caption(), w->lblTotal->Caption(), 0, false, shown->isActive()};
         for (int k = 1; k <= 13; ++k) {
             s.marked = Marked(*w, k) ? k : s.marked;
             s.raised = s.raised || Cell(*w, k)->BorderStyle() != 0;
@@ -265,9 +257,9 @@ void tst_board::computerEntryStaysInView()
     w->Computer().SetPaceScale(0.2);
     QCOMPARE(seen[1].seat, qint16(3));
     QCOMPARE(seen[1].caption, QStringLiteral("Computer 2's Scoreboard"));
-    QCOMPARE(seen[1].total, QString::number(modCommon::TotalScore(2)));
+    QCOMPARE(seen[1].total, QString::number(w->Turn().EditGame().Total(2)));
     QVERIFY(seen[1].marked >= 1);
-    QVERIFY(ScoreSheet(2, seen[1].marked) >= 0);
+    QVERIFY(w->Turn().EditGame().Score(2, seen[1].marked) >= 0);
     QVERIFY(!seen[1].raised);
     QVERIFY(seen[1].timer);
     QCOMPARE(shown->interval(), 1500);
@@ -343,10 +335,10 @@ void tst_board::entryStaysInViewUntilTheNextAction()
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
     w->SetComputerStrength(ComputerPlayer::Strength::Casual);
     w->Computer().SetPaceScale(0);
-    PlayerNames.Redim(qint16(seats.size()));
-    for (int i = 0; i < seats.size(); ++i)
-        PlayerNames(i + 1) = seats[i] == QLatin1String("C") ? modCommon::ComputerName() : seats[i];
-    modCommon::InitSessionStats();
+    QStringList names;
+    for (const QString &seat : seats)
+        names << (seat == QLatin1String("C") ? modCommon::ComputerName() : seat);
+    w->Turn().SetSeats(names);
     w->StartNewGame();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -356,12 +348,12 @@ void tst_board::entryStaysInViewUntilTheNextAction()
 
     int entered = 5;
     if (seats.first() == QLatin1String("C")) {
-        QVERIFY(QTest::qWaitFor([&] { return CurrentPlayer == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return w->Turn().CurrentPlayer() == 2; }, 30000));
         entered = 0;
         for (int k = 1; k <= 13; ++k)
-            entered = ScoreSheet(1, k) >= 0 ? k : entered;
+            entered = w->Turn().EditGame().Score(1, k) >= 0 ? k : entered;
         QVERIFY(entered > 0);
-        heldCell = QString::number(ScoreSheet(1, entered)) + QLatin1Char(' ');
+        heldCell = QString::number(w->Turn().EditGame().Score(1, entered)) + QLatin1Char(' ');
     } else {
         Run({"roll 5 5 5 2 1", "accept", "enter 5"});
     }
@@ -430,11 +422,7 @@ void tst_board::anySeatsBoardCanBeLookedAt()
     QFETCH(QStringList, steps);
     QFETCH(int, shownSeat);
     QFETCH(bool, choosing);
-    PlayerNames.Redim(3);
-    PlayerNames(1) = QStringLiteral("Ann");
-    PlayerNames(2) = QStringLiteral("Bob");
-    PlayerNames(3) = QStringLiteral("Cy");
-    modCommon::InitSessionStats();
+    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
     w->StartNewGame();
     w->findChild<QAction *>(QStringLiteral("mnuUseKeyboard"))->setChecked(true);
     Run({"roll 4 4 4 1 2", "accept", "enter 4", "roll 5 5 2 2 1", "accept", "enter 5", "roll 6 6 6 6 1", "accept",
@@ -464,19 +452,19 @@ void tst_board::anySeatsBoardCanBeLookedAt()
     const QString names[4] = {QString(), QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
     QCOMPARE(w->Board().Seat(), qint16(shownSeat));
     QCOMPARE(w->fraScoreboard->Caption(), names[shownSeat] + QStringLiteral("'s Scoreboard"));
-    QCOMPARE(w->lblTotal->Caption(), QString::number(modCommon::TotalScore(qint16(shownSeat))));
+    QCOMPARE(w->lblTotal->Caption(), QString::number(w->Turn().EditGame().Total(qint16(shownSeat))));
     // Ann's turn goes on as it stood: nothing entered for her.
-    QCOMPARE(CurrentPlayer, qint16(1));
+    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(1));
     for (int k = 1; k <= 13; ++k) {
         if (k != 4)
-            QCOMPARE(ScoreSheet(1, k), qint16(-1));
+            QCOMPARE(w->Turn().EditGame().Score(1, k), qint16(-1));
     }
     QCOMPARE(w->Turn().ChoosingCategory(), choosing);
     if (shownSeat != 1) {
         // Read-only: the seat's figures, nothing raised, its last entry marked.
         const int entered = shownSeat + 3;
         for (int k = 1; k <= 13; ++k) {
-            const qint16 s = ScoreSheet(shownSeat, k);
+            const qint16 s = w->Turn().EditGame().Score(shownSeat, k);
             QCOMPARE(Cell(*w, k)->Caption(), s < 0 ? QString() : QString::number(s) + QLatin1Char(' '));
             QCOMPARE(Cell(*w, k)->BorderStyle(), 0);
             QCOMPARE(Marked(*w, k), k == entered);

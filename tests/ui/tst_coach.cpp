@@ -4,10 +4,12 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Language.h"
 #include "game/Solver.h"
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "GamePlay.h"
+#include "game/Game.h"
 #include "ui/Accessibility.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
@@ -27,7 +29,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -86,6 +87,8 @@ private slots:
     void followingATurnSendsNoStateChanges();
     void followsAWholeTwoPlayerGame();
     void decisionsWithTheCoachClosedAreLogged();
+    void numbersInTheLanguageShown_data();
+    void numbersInTheLanguageShown();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -93,11 +96,8 @@ private:
     void MakeWindow(int players = 1)
     {
         w.reset(new frmMain);
-        if (players != PlayerNames.UBound()) {
-            PlayerNames.Redim(players);
-            for (int p = 1; p <= players; ++p)
-                PlayerNames(p) = modCommon::PlaceholderName(p);
-            modCommon::InitSessionStats();
+        if (players != w->Turn().EditGame().Seats()) {
+            w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
             w->StartNewGame();
         }
         w->mnuAnimation->setChecked(false);
@@ -145,6 +145,7 @@ void tst_coach::init()
 void tst_coach::cleanup()
 {
     w.reset();
+    Language::Install(QString());
     DropDoubles();
 }
 
@@ -170,7 +171,7 @@ void tst_coach::coachOffChangesNothing()
     ClickRoll(*w);
     QCOMPARE(w->Turn().RollCount(), qint16(3));
     ClickCategory(*w, 5);
-    QCOMPARE(ScoreSheet(1, 5), qint16(20));
+    QCOMPARE(w->Turn().EditGame().Score(1, 5), qint16(20));
     QVERIFY(!Coach());
     // Logged all the same, cheaply: the decisions wait for a solver that
     // nothing has asked for yet.
@@ -289,7 +290,7 @@ void tst_coach::keepRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(sheet);
     for (int k = 1; k <= 14; ++k)
-        ScoreSheet(1, k) = row[std::size_t(k)];
+        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
     w->Turn().RefreshScoreboard();
 
     Roll(first);
@@ -333,7 +334,7 @@ void tst_coach::categoryRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(QStringLiteral("1=2 4=16 9=25 12=50 14=0"));
     for (int k = 1; k <= 14; ++k)
-        ScoreSheet(1, k) = row[std::size_t(k)];
+        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
     w->Turn().RefreshScoreboard();
     Roll({4, 4, 4, 4, 4});
     messages->Answer(QMessageBox::Yes);
@@ -483,8 +484,8 @@ void tst_coach::CheckCoachFollows(const QString &where)
     QVERIFY2(coach, qPrintable(where));
     const TurnModel &m = w->Turn();
     const qint16 seat = m.CurrentPlayer();
-    const QString name = modCommon::PlayerDisplayName(seat);
-    const Scoring::SheetRow row = Scoring::RowOf(seat);
+    const QString name = w->Turn().EditGame().DisplayName(seat);
+    const Scoring::SheetRow row = m.GameState().Row(seat);
     const QString status = coach->lblCoachStatus->text();
     const QString context = where + QStringLiteral(": ") + status;
     QVERIFY2(status.startsWith(name), qPrintable(context));
@@ -534,7 +535,7 @@ void tst_coach::followsAWholeTwoPlayerGame()
         // Behind the results window the coach shows the finished seat's game.
         const int seat = w->Turn().CurrentPlayer();
         totals[std::size_t(seat)] = coach->lblCoachTotal->text();
-        scores[std::size_t(seat)] = modCommon::TotalScore(qint16(seat));
+        scores[std::size_t(seat)] = w->Turn().GameState().Total(seat);
         QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), decisions[std::size_t(seat)]);
     });
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
@@ -612,7 +613,7 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     for (int turn = 1; turn <= 13; ++turn) {
         if (turn == 13)
             OpenCoach();
-        const Scoring::SheetRow row = Scoring::RowOf(1);
+        const Scoring::SheetRow row = w->Turn().GameState().Row(1);
         const QList<int> faces{1 + turn % 6, 1 + (turn * 2) % 6, 3, 1 + (turn * 5) % 6, 6};
         const Scoring::Dice rolled = DiceOf(faces);
         Roll(faces);
@@ -643,12 +644,45 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     QVERIFY2(qAbs(Coach()->Log().TotalCost(1) - cost) < 1e-9,
              qPrintable(QStringLiteral("%1 against %2").arg(Coach()->Log().TotalCost(1)).arg(cost)));
     // The verdict against best play's value from the game's first turn.
-    const int score = modCommon::TotalScore(1);
+    const int score = w->Turn().GameState().Total(1);
     QVERIFY(score > 0);
     QCOMPARE(total, score <= start ? QStringLiteral("You lost %1 points to best play this game: %2% of its value.")
                                          .arg(start - score, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1)
                                    : QStringLiteral("You scored %1 points above best play's value this game: %2% of it.")
                                          .arg(score - start, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1));
+}
+
+void tst_coach::numbersInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("English") << QString() << QStringLiteral(".");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral(",");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral(",");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral(",");
+}
+
+// Point figures are written as the language shown writes numbers, in the
+// window and in what is spoken.
+void tst_coach::numbersInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, decimal);
+    QVERIFY(Language::Install(language));
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    Roll({5, 2, 5, 6, 5});
+    const Solve::Advice advice = TheSolver().advise(w->Turn().DieValues(), w->Turn().RollCount(), Sheet(QString()));
+    QVERIFY(!advice.keeps.empty());
+    const QString best = QString::number(advice.keeps.front().expectedFinal, 'f', 2).replace(QLatin1Char('.'), decimal);
+    const QTreeWidgetItem *top = Coach()->lvwCoachOptions->topLevelItem(0);
+    QVERIFY(top);
+    QCOMPARE(top->text(1), best);
+    const QString spoken = top->data(0, Qt::AccessibleTextRole).toString();
+    QVERIFY2(spoken.endsWith(best), qPrintable(spoken));
+    const QString said = Coach()->AdviceText();
+    QVERIFY2(said.contains(best), qPrintable(said));
 }
 
 QTEST_MAIN(tst_coach)

@@ -6,7 +6,6 @@
 
 #include "game/Solver.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
 
@@ -22,7 +21,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 namespace {
 
@@ -86,10 +84,7 @@ void tst_coachlongrun::memoryStaysFlatOverFiftyGames()
     w->Computer().SetPaceScale(0);
     // Nobody watches the rolls: each ends as soon as it starts.
     w->Computer().SetInstantRolls(true);
-    PlayerNames.Redim(8);
-    for (int p = 1; p <= 8; ++p)
-        PlayerNames(p) = QStringLiteral("< Computer >");
-    modCommon::InitSessionStats();
+    w->Turn().SetSeats(QStringList(8, QStringLiteral("< Computer >")));
     w->StartNewGame();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -8,7 +8,7 @@
 #include "game/Solver.h"
 #include "ui/Accessibility.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/Controls.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
@@ -22,7 +22,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class tst_coachseats : public QObject, private GameDoubles
 {
@@ -64,11 +63,7 @@ void tst_coachseats::init()
     MakeDoubles();
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    PlayerNames.Redim(3);
-    PlayerNames(1) = QStringLiteral("Ann");
-    PlayerNames(2) = QStringLiteral("Bob");
-    PlayerNames(3) = QStringLiteral("Cy");
-    modCommon::InitSessionStats();
+    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
     w->StartNewGame();
     w->move(0, 40);
     w->show();
@@ -92,7 +87,7 @@ void tst_coachseats::logOfAnySeat()
     QCOMPARE(coach->cboCoachSeat->currentIndex(), 0);
 
     Turn(5); // Ann: two keeps and an entry
-    QCOMPARE(CurrentPlayer, qint16(2));
+    QCOMPARE(w->Turn().GameState().CurrentSeat(), qint16(2));
     // Following the current seat: Bob's, empty so far.
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
     QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Bob in this game:"));
@@ -107,7 +102,7 @@ void tst_coachseats::logOfAnySeat()
 
     // Bob plays: the chooser keeps to Ann.
     Turn(6);
-    QCOMPARE(CurrentPlayer, qint16(3));
+    QCOMPARE(w->Turn().GameState().CurrentSeat(), qint16(3));
     QCOMPARE(coach->cboCoachSeat->currentIndex(), 1);
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), annDecisions);
     QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Ann in this game:"));
@@ -125,10 +120,7 @@ void tst_coachseats::logOfAnySeat()
 
     // Fewer seats: a chosen seat no longer there gives way to the current one.
     coach->cboCoachSeat->setCurrentIndex(3);
-    PlayerNames.Redim(2);
-    PlayerNames(1) = QStringLiteral("Ann");
-    PlayerNames(2) = QStringLiteral("Bob");
-    modCommon::InitSessionStats();
+    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob")});
     w->StartNewGame();
     QCoreApplication::processEvents();
     QCOMPARE(Entries(), (QStringList{"Current player", "Ann", "Bob"}));

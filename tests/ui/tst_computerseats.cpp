@@ -5,13 +5,12 @@
 // remembered seats and what a screen reader is told.
 
 #include "GameDriver.h"
-#include "SharedGameData.h"
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
 #include "game/Solver.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
@@ -30,7 +29,6 @@
 #include <optional>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 namespace {
 
@@ -41,24 +39,24 @@ const QString ComputerSeat = QStringLiteral("< Computer >");
 // turn model (tst_computer).
 constexpr double TestPace = 0.02;
 
-bool SheetEmpty()
+bool SheetEmpty(const Game &g)
 {
-    for (int p = 1; p <= ScoreSheet.UBound(); ++p) {
+    for (int p = 1; p <= g.Seats(); ++p) {
         for (int slot = 1; slot <= 13; ++slot) {
-            if (ScoreSheet(p, slot) != -1)
+            if (g.Score(p, slot) != -1)
                 return false;
         }
-        if (ScoreSheet(p, 14) != 0)
+        if (g.Score(p, 14) != 0)
             return false;
     }
     return true;
 }
 
-int Filled(qint16 seat)
+int Filled(const Game &g, qint16 seat)
 {
     int filled = 0;
     for (int slot = 1; slot <= 13; ++slot)
-        filled += ScoreSheet(seat, slot) >= 0 ? 1 : 0;
+        filled += g.Score(seat, slot) >= 0 ? 1 : 0;
     return filled;
 }
 
@@ -85,7 +83,6 @@ private slots:
     void spokenDecisionsDuringPlay();
 
 private:
-    std::optional<SharedGameData> m_shared;
     std::unique_ptr<frmMain> w;
 
     void MakeWindow(const QStringList &seats)
@@ -93,18 +90,15 @@ private:
         w.reset(new frmMain);
         w->mnuAnimation->setChecked(false);
         w->Computer().SetPaceScale(TestPace);
-        PlayerNames.Redim(int(seats.size()));
-        for (int p = 1; p <= PlayerNames.UBound(); ++p)
-            PlayerNames(p) = seats.at(p - 1);
+        w->Turn().SetSeats(seats);
         w->mnuScoringSummary->setEnabled(seats.size() > 1);
-        modCommon::InitSessionStats();
         w->StartNewGame();
         w->show();
     }
     // Waits until it is seat 1's turn (a person) with no roll made.
     bool WaitForSeat(qint16 seat, int timeoutMs = 60000)
     {
-        return QTest::qWaitFor([&] { return CurrentPlayer == seat && w->Turn().WaitingForFirstRoll(); }, timeoutMs);
+        return QTest::qWaitFor([&] { return w->Turn().CurrentPlayer() == seat && w->Turn().WaitingForFirstRoll(); }, timeoutMs);
     }
     // Ann plays one turn by mouse: a roll, accepted, and category k.
     void AnnPlays(std::initializer_list<int> faces, int k)
@@ -122,7 +116,6 @@ void tst_computerseats::initTestCase()
 
 void tst_computerseats::init()
 {
-    m_shared.emplace();
     MakeDoubles();
     QVERIFY(data->CreateFresh());
     bool added = false;
@@ -136,7 +129,6 @@ void tst_computerseats::cleanup()
 {
     w.reset();
     DropDoubles();
-    m_shared.reset();
 }
 
 // Ann against the computer: she clicks her own thirteen turns and nothing
@@ -167,18 +159,18 @@ void tst_computerseats::personAgainstTheComputerToTheEnd()
     QList<int> finalTotals;
     modals->OnNext(QStringLiteral("frmNewGame"), [&](QDialog *dlg) {
         anotherAsked = true;
-        finalTotals = {modCommon::TotalScore(1), modCommon::TotalScore(2)};
+        finalTotals = {w->Turn().EditGame().Total(1), w->Turn().EditGame().Total(2)};
         RecordsTest::Find<QPushButton>(dlg, QStringLiteral("cmdYes"))->click();
     });
     QStringList computerPrompts;
     connect(&w->Turn(), &TurnModel::turnStarted, this, [&] {
-        if (CurrentPlayer == 2)
+        if (w->Turn().CurrentPlayer() == 2)
             computerPrompts << w->lblPleaseRoll->Caption() + QLatin1Char('|') + w->fraScoreboard->Caption();
     });
 
     for (int round = 1; round <= 13; ++round) {
         QVERIFY2(WaitForSeat(1), qPrintable(QStringLiteral("round %1").arg(round)));
-        QCOMPARE(Filled(2), round - 1);
+        QCOMPARE(Filled(w->Turn().GameState(), 2), round - 1);
         AnnPlays({6, 6, 6, 6, 6}, round);
     }
     QVERIFY(QTest::qWaitFor([&] { return anotherAsked; }, 60000));
@@ -215,13 +207,13 @@ void tst_computerseats::personAgainstTheComputerToTheEnd()
                  .value(0).value(0).toInt(), 0);
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM HighScores WHERE Player = 'Ann'"))
                  .value(0).value(0).toInt(), 1);
-    QCOMPARE(SessionStats(1).SessionGames, 1);
-    QCOMPARE(SessionStats(2).SessionGames, 0);
-    QCOMPARE(SessionStats(2).SessionLow, qint16(9999));
+    QCOMPARE(w->Turn().EditGame().Session(1).SessionGames, 1);
+    QCOMPARE(w->Turn().EditGame().Session(2).SessionGames, 0);
+    QCOMPARE(w->Turn().EditGame().Session(2).SessionLow, qint16(9999));
 
     // Yes: a new game, Ann first.
-    QVERIFY(SheetEmpty());
-    QCOMPARE(CurrentPlayer, qint16(1));
+    QVERIFY(SheetEmpty(w->Turn().GameState()));
+    QCOMPARE(w->Turn().CurrentPlayer(), qint16(1));
     QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Ann's turn. Please roll."));
 }
 
@@ -236,7 +228,7 @@ void tst_computerseats::eightComputerSeatsPlayThemselves()
     QList<int> totals;
     modals->OnNext(QStringLiteral("frmNewGame"), [&](QDialog *dlg) {
         for (qint16 p = 1; p <= 8; ++p)
-            totals << modCommon::TotalScore(p);
+            totals << w->Turn().EditGame().Total(p);
         RecordsTest::Find<QPushButton>(dlg, QStringLiteral("cmdNo"))->click();
     });
     QVERIFY(QTest::qWaitFor([&] { return end->count > 0; }, 120000));
@@ -248,7 +240,7 @@ void tst_computerseats::eightComputerSeatsPlayThemselves()
     QCOMPARE(names, expected);
     QCOMPARE(int(totals.size()), 8);
     for (qint16 p = 1; p <= 8; ++p) {
-        QCOMPARE(Filled(p), 13);
+        QCOMPARE(Filled(w->Turn().GameState(), p), 13);
         QVERIFY(totals[p - 1] > 0);
     }
     QVERIFY(messages->asked.isEmpty());
@@ -268,7 +260,7 @@ void tst_computerseats::boardIgnoresInputDuringTheComputersTurn()
         w->mnuUseKeyboard->trigger();
     messages->Answer(QMessageBox::Yes); // the enable-keyboard question, if asked
     AnnPlays({1, 2, 3, 4, 6}, Scoring::Chance);
-    QCOMPARE(CurrentPlayer, qint16(2));
+    QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
     // Wait for the computer's first roll, then hold it.
     QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() == 1 && w->Turn().RollPhase() == 0; }, 60000));
     messages->Clear();
@@ -301,14 +293,14 @@ void tst_computerseats::boardIgnoresInputDuringTheComputersTurn()
         for (int k = 1; k <= 13; ++k)
             ClickCategory(*w, k);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Return);
-        QCOMPARE(Filled(2), 0);
-        QCOMPARE(CurrentPlayer, qint16(2));
+        QCOMPARE(Filled(w->Turn().GameState(), 2), 0);
+        QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
     }
     // Released, it enters its own choice and the board is Ann's again.
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(2), 1);
+    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
     AnnPlays({2, 2, 2, 5, 5}, Scoring::FullHouse);
-    QCOMPARE(ScoreSheet(1, Scoring::FullHouse), qint16(25));
+    QCOMPARE(w->Turn().EditGame().Score(1, Scoring::FullHouse), qint16(25));
 }
 
 void tst_computerseats::stoppedInTheMiddleOfItsTurn_data()
@@ -331,7 +323,7 @@ void tst_computerseats::stoppedInTheMiddleOfItsTurn()
     int moves = 0;
     connect(&w->Turn(), &TurnModel::diceMoved, this, [&] { ++moves; });
     QVERIFY(QTest::qWaitFor([&] { return moves >= 1 || w->Turn().ChoosingCategory(); }, 60000));
-    QCOMPARE(CurrentPlayer, qint16(2));
+    QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
 
     if (command == QLatin1String("new game")) {
         w->mnuNewGame->trigger();
@@ -354,14 +346,14 @@ void tst_computerseats::stoppedInTheMiddleOfItsTurn()
     if (command == QLatin1String("exit")) {
         QTest::qWait(300);
         QCOMPARE(moves, movesThen);
-        QCOMPARE(Filled(2), 0);
+        QCOMPARE(Filled(w->Turn().GameState(), 2), 0);
         const auto inUse = RecordsTest::Sql(data->Path(), QStringLiteral("SELECT PlayerName FROM PlayersInUse ORDER BY PlayerNumber"));
         QCOMPARE(inUse, (QList<QVariantList>{{QStringLiteral("Ann")}, {ComputerSeat}}));
         return;
     }
     // A clean new game: Ann first, every box open, the dice gathered.
-    QVERIFY(SheetEmpty());
-    QCOMPARE(CurrentPlayer, qint16(1));
+    QVERIFY(SheetEmpty(w->Turn().GameState()));
+    QCOMPARE(w->Turn().CurrentPlayer(), qint16(1));
     QVERIFY(w->Turn().WaitingForFirstRoll());
     QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Ann's turn. Please roll."));
     QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Ann's Scoreboard"));
@@ -369,14 +361,14 @@ void tst_computerseats::stoppedInTheMiddleOfItsTurn()
         QCOMPARE(DieTop(*w, i), 960);
     QTest::qWait(300);
     QCOMPARE(moves, movesThen);
-    QVERIFY(SheetEmpty());
+    QVERIFY(SheetEmpty(w->Turn().GameState()));
     QVERIFY(w->Turn().WaitingForFirstRoll());
     // And the new game plays on: Ann, then the computer.
     w->mnuAnimation->setChecked(false);
     AnnPlays({3, 3, 3, 2, 2}, Scoring::FullHouse);
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(1), 1);
-    QCOMPARE(Filled(2), 1);
+    QCOMPARE(Filled(w->Turn().GameState(), 1), 1);
+    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
 }
 
 void tst_computerseats::changePlayersClosedLetsTheTurnGoOn()
@@ -387,14 +379,14 @@ void tst_computerseats::changePlayersClosedLetsTheTurnGoOn()
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
         QVERIFY(!w->Computer().Waiting());
         QTest::qWait(100);
-        QCOMPARE(CurrentPlayer, qint16(2));
+        QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
         qobject_cast<frmPlayers *>(dlg)->cmdCancel->click();
     });
     w->mnuNewPlayers->trigger();
     QVERIFY(w->Computer().Waiting() || w->Turn().RollPhase() != 0);
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(1), 1);
-    QCOMPARE(Filled(2), 1);
+    QCOMPARE(Filled(w->Turn().GameState(), 1), 1);
+    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
 }
 
 void tst_computerseats::strengthSubmenu()
@@ -428,7 +420,7 @@ void tst_computerseats::strengthSubmenu()
     // Changed in the middle of a turn: from the next one on.
     w->mnuExpert->trigger();
     QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Casual);
-    QVERIFY(QTest::qWaitFor([&] { return Filled(1) == 1 && w->Turn().WaitingForFirstRoll(); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return Filled(w->Turn().GameState(), 1) == 1 && w->Turn().WaitingForFirstRoll(); }, 60000));
     QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Expert);
     // Nothing of it goes into the data file.
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Setup")).value(0).value(0).toInt(), 0);
@@ -455,24 +447,22 @@ void tst_computerseats::computerSeatsAreRemembered()
         d->cmdPlay->click();
     });
     w->mnuNewPlayers->trigger();
-    QCOMPARE(PlayerNames.UBound(), 2);
-    QCOMPARE(PlayerNames(2), ComputerSeat);
+    QCOMPARE(w->Turn().GameState().Seats(), 2);
+    QCOMPARE(w->Turn().GameState().Entry(2), ComputerSeat);
     QVERIFY(w->mnuScoringSummary->isEnabled());
     w->mnuExit->trigger();
     QCOMPARE(end->count, 1);
     w.reset();
 
-    PlayerNames.Redim(1);
-    PlayerNames(1) = modCommon::PlaceholderName(1);
     w.reset(new frmMain);
-    QCOMPARE(PlayerNames.UBound(), 2);
-    QCOMPARE(PlayerNames(2), ComputerSeat);
-    QCOMPARE(modCommon::PlayerDisplayName(2), QStringLiteral("Computer 2"));
+    QCOMPARE(w->Turn().GameState().Seats(), 2);
+    QCOMPARE(w->Turn().GameState().Entry(2), ComputerSeat);
+    QCOMPARE(w->Turn().EditGame().DisplayName(2), QStringLiteral("Computer 2"));
     w->Computer().SetPaceScale(TestPace);
     w->show();
     AnnPlays({1, 1, 1, 1, 2}, Scoring::Ones);
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(2), 1);
+    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
 }
 
 void tst_computerseats::screenReaderHearsEachDecision_data()
@@ -494,13 +484,11 @@ void tst_computerseats::screenReaderHearsEachDecision()
     QFETCH(QList<int>, faces);
     QFETCH(int, mask);
     QFETCH(QString, text);
-    PlayerNames.Redim(3);
-    for (int p = 1; p <= 3; ++p)
-        PlayerNames(p) = ComputerSeat;
+    const Game game({ComputerSeat, ComputerSeat, ComputerSeat});
     Scoring::Dice dice{};
     for (int i = 0; i < 5; ++i)
         dice[std::size_t(i)] = qint16(faces[i]);
-    QCOMPARE(Accessibility::ComputerKeepText(qint16(seat), dice, unsigned(mask)), text);
+    QCOMPARE(Accessibility::ComputerKeepText(game.DisplayName(seat), dice, unsigned(mask)), text);
 }
 
 // During play: each keep is said before the dice move and is not talked
@@ -511,11 +499,11 @@ void tst_computerseats::spokenDecisionsDuringPlay()
     QStringList keeps, afterMoves;
     connect(&w->Computer(), &ComputerPlayer::keepDecided, this,
             [&](qint16 seat, const Scoring::Dice &dice, unsigned mask) {
-                QCOMPARE(Accessibility::LastAnnouncement(w.get()), Accessibility::ComputerKeepText(seat, dice, mask));
+                QCOMPARE(Accessibility::LastAnnouncement(w.get()), Accessibility::ComputerKeepText(w->Turn().GameState().DisplayName(seat), dice, mask));
                 keeps << Accessibility::LastAnnouncement(w.get());
             });
     connect(&w->Turn(), &TurnModel::diceMoved, this, [&] {
-        if (CurrentPlayer == 2)
+        if (w->Turn().CurrentPlayer() == 2)
             afterMoves << Accessibility::LastAnnouncement(w.get());
     }, Qt::QueuedConnection);
     AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
@@ -527,12 +515,12 @@ void tst_computerseats::spokenDecisionsDuringPlay()
         QVERIFY2(!said.startsWith(QLatin1String("Die ")), qPrintable(said));
     // "Computer 2 scored 24 in Three of a Kind, total 24." with Ann's prompt.
     int k = 1;
-    while (ScoreSheet(2, k) < 0)
+    while (w->Turn().EditGame().Score(2, k) < 0)
         ++k;
     const QString said = Accessibility::LastAnnouncement(w.get());
-    const QString expected = QStringLiteral("Computer 2 scored %1 in %2").arg(ScoreSheet(2, k)).arg(Accessibility::CategoryName(k));
+    const QString expected = QStringLiteral("Computer 2 scored %1 in %2").arg(w->Turn().EditGame().Score(2, k)).arg(Accessibility::CategoryName(k));
     QVERIFY2(said.startsWith(expected), qPrintable(said));
-    QVERIFY2(said.contains(QStringLiteral("total %1.").arg(modCommon::TotalScore(2))), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("total %1.").arg(w->Turn().EditGame().Total(2))), qPrintable(said));
     QVERIFY2(said.endsWith(QStringLiteral("Ann's turn. Please roll.")), qPrintable(said));
 }
 

@@ -8,7 +8,8 @@
 #include "ui/frmPlayers.h"
 #include "ui/frmNewGame.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "records/frmHighScoreNotify.h"
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
@@ -31,7 +32,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 namespace {
 
@@ -169,6 +169,8 @@ private:
     QWidget m_owner;
     QPalette m_desktop;
     std::unique_ptr<frmMain> m_main;
+    // The game the record windows show.
+    Game m_game;
     std::unique_ptr<QWidget> m_window;
 
     QWidget *Open(const QString &which);
@@ -217,8 +219,8 @@ QWidget *tst_contrast::Open(const QString &which)
         if (which.contains(QLatin1String("choosing"))) {
             m_main->mnuUseKeyboard->setChecked(true);
             m_main->mnuScoringPreview->setChecked(true);
-            ScoreSheet(1, 1) = 3;   // Ones filled: where the cursor starts
-            ScoreSheet(1, 9) = 25;
+            m_main->Turn().EditGame().SetScore(1, 1, 3);   // Ones filled: where the cursor starts
+            m_main->Turn().EditGame().SetScore(1, 9, 25);
             m_main->RefreshScoreboard();
             // 1 2 3 4 6: some open categories score (white), some do not (grey).
             dice->Push({1, 2, 3, 4, 6});
@@ -232,32 +234,22 @@ QWidget *tst_contrast::Open(const QString &which)
         return m_main.get();
     }
     if (which.startsWith(QLatin1String("players dialog")))
-        m_window.reset(new frmPlayers(nullptr));
+        m_window.reset(new frmPlayers(nullptr, {modCommon::PlaceholderName(1)}));
     else if (which == QLatin1String("high score name")) {
-        HighScoreName = QStringLiteral("Player 1");
-        m_window.reset(new frmHighScoreNotify(&m_owner));
+        m_window.reset(new frmHighScoreNotify(&m_owner, QStringLiteral("Player 1")));
     } else if (which == QLatin1String("high scores")) {
         m_window.reset(new frmHighScores(&m_owner));
     } else if (which.startsWith(QLatin1String("results"))) {
-        PlayerNames.Redim(1);
-        PlayerNames(1) = modCommon::PlaceholderName(1);
-        modCommon::InitSessionStats();
-        ScoreSheet.Redim(1);
-        modCommon::ResetScoreSheet();
+        m_game = Game({modCommon::PlaceholderName(1)});
         for (int slot = 1; slot <= 13; ++slot)
-            ScoreSheet(1, slot) = 10;
-        CurrentPlayer = 1;
+            m_game.SetScore(1, slot, 10);
         auto *results = new frmPlayerResults(&m_owner);
-        results->ShowValues(); // a record, so some figures are bold
+        SeatEnd::KeepResults(*results, m_game, 1, &m_owner); // a record, so some figures are bold
         m_window.reset(results);
     } else if (which == QLatin1String("scoring summary")) {
-        PlayerNames.Redim(3);
-        for (int p = 1; p <= 3; ++p)
-            PlayerNames(p) = modCommon::PlaceholderName(p);
-        ScoreSheet.Redim(3);
-        modCommon::ResetScoreSheet();
-        ScoreSheet(2, 12) = 50;
-        m_window.reset(new frmSummary(&m_owner));
+        m_game = Game({modCommon::PlaceholderName(1), modCommon::PlaceholderName(2), modCommon::PlaceholderName(3)});
+        m_game.SetScore(2, 12, 50);
+        m_window.reset(new frmSummary(&m_owner, m_game));
     } else if (which == QLatin1String("about box")) {
         m_window.reset(new frmAbout(&m_owner));
     } else if (which == QLatin1String("play another game")) {

@@ -10,7 +10,7 @@
 #include "game/Language.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "records/SeatEnd.h"
 #include "records/frmHighScoreNotify.h"
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
@@ -71,14 +71,10 @@ using Make = std::function<std::unique_ptr<QWidget>(frmMain &main)>;
 std::unique_ptr<QWidget> Results(const QString &seat, int score, int sessionHigh)
 {
     Seats({seat});
-    modCommon::InitSessionStats();
-    modGlobalVars::CurrentPlayer = 1;
     RecordsTest::SetTotal(1, score);
-    modGlobalVars::SessionStats(1).SessionHigh = qint16(sessionHigh);
-    modGlobalVars::SessionStats(1).SessionAverage = 150;
-    modGlobalVars::SessionStats(1).SessionGames = 1;
+    RecordsTest::Table().SetSession(1, SessionRecord{qint16(sessionHigh), 9999, 150, 1});
     auto results = std::make_unique<frmPlayerResults>(nullptr);
-    results->ShowValues();
+    SeatEnd::KeepResults(*results, RecordsTest::Table(), 1, nullptr);
     return results;
 }
 
@@ -94,6 +90,7 @@ const QList<Case> &Cases()
         {"main window, first roll to come, long name",
          [](frmMain &m) -> std::unique_ptr<QWidget> {
              Seats({WidestName, LongName});
+             m.Turn().SetSeats(RecordsTest::Table().Entries());
              m.StartNewGame();
              return nullptr;
          }},
@@ -116,7 +113,7 @@ const QList<Case> &Cases()
          [](frmMain &m) -> std::unique_ptr<QWidget> {
              Seats({LongName, WidestName, "< Player 3 >", "< Computer >", "< Player 5 >", "< Player 6 >",
                     "< Player 7 >", "< Player 8 >"});
-             return std::make_unique<frmPlayers>(&m);
+             return std::make_unique<frmPlayers>(&m, RecordsTest::Table().Entries());
          }},
         {"about box", [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(&m); }},
         {"play another game", [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmNewGame>(&m); }},
@@ -128,8 +125,7 @@ const QList<Case> &Cases()
          [](frmMain &) -> std::unique_ptr<QWidget> { return Results(LongName, 200, 300); }},
         {"high score name box",
          [](frmMain &m) -> std::unique_ptr<QWidget> {
-             modGlobalVars::HighScoreName = WidestName;
-             return std::make_unique<frmHighScoreNotify>(&m);
+             return std::make_unique<frmHighScoreNotify>(&m, WidestName);
          }},
         {"high scores list",
          [](frmMain &m) -> std::unique_ptr<QWidget> {
@@ -149,7 +145,7 @@ const QList<Case> &Cases()
                     "< Player 7 >", "< Player 8 >"});
              for (int p = 1; p <= 8; ++p)
                  RecordsTest::SetTotal(p, 1375);
-             return std::make_unique<frmSummary>(&m);
+             return std::make_unique<frmSummary>(&m, RecordsTest::Table());
          }},
         {"help window",
          [](frmMain &m) -> std::unique_ptr<QWidget> {

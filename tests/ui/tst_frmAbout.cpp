@@ -1,12 +1,11 @@
 // The about box: its layout, the game hidden while it shows and back as it
 // was after OK or Enter, and the picture and icon it shows.
 
-#include "SharedGameData.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
 #include "game/Seams.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
@@ -29,14 +28,14 @@ namespace {
 
 // The real main window in the middle of a game, with its seams scripted. The
 // window is made after the seams so its start-up already uses them.
-struct Game
+struct Board
 {
     TempDataFile data; // no data file: the game starts on its defaults
     ScriptedMessages messages;
     ScriptedDice dice;
     RecordedEnd end;
     std::unique_ptr<frmMain> w;
-    Game()
+    Board()
     {
         w.reset(new frmMain);
         w->mnuAnimation->setChecked(false);
@@ -67,9 +66,10 @@ QStringList TurnState(const frmMain &w)
              .arg(Shown(w.lblPleaseRoll))
              .arg(Shown(w.lblSelectCategory))
              .arg(Shown(w.lblKeep[0]));
-    s << QStringLiteral("player %1 of %2").arg(modGlobalVars::CurrentPlayer).arg(modGlobalVars::PlayerNames.UBound());
+    const Game &g = w.Turn().GameState();
+    s << QStringLiteral("player %1 of %2").arg(g.CurrentSeat()).arg(g.Seats());
     for (int k = 1; k <= 14; ++k)
-        s << QStringLiteral("slot %1: %2").arg(k).arg(modGlobalVars::ScoreSheet(modGlobalVars::CurrentPlayer, k));
+        s << QStringLiteral("slot %1: %2").arg(k).arg(g.Score(g.CurrentSeat(), k));
     for (int k = 1; k <= 13; ++k)
         s << QStringLiteral("cell %1: '%2' raised %3").arg(k).arg(w.ScoreCell(k)->Caption()).arg(Raised(w, k));
     for (const CaptionLabel *t : {w.lblLeftTotal, w.lblRightTotal, w.lblBonusTotal, w.lblTotal})
@@ -86,8 +86,6 @@ class tst_frmAbout : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
-    void cleanup() { shared.reset(); }
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void boxIsTitleLessFixedAndCaptioned();
@@ -102,9 +100,6 @@ private slots:
     void iconComesInEveryDesktopSize();
     void applicationIconArrivesAfterTheFirstPaint();
 
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void tst_frmAbout::controlsStandWhereTheyBelong_data()
@@ -170,7 +165,7 @@ void tst_frmAbout::boxIsTitleLessFixedAndCaptioned()
 
 void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
 {
-    Game game;
+    Board game;
     frmMain &w = *game.w;
     game.PlayIntoASecondTurn();
     QVERIFY(Shown(w.lblKeep[0])); // between rolls, dice free to move
@@ -214,7 +209,7 @@ void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
 
 void tst_frmAbout::aboutHidesTheCoachWithTheGame()
 {
-    Game game;
+    Board game;
     frmMain &w = *game.w;
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -261,7 +256,7 @@ void tst_frmAbout::enterClosesLikeOK_data()
 void tst_frmAbout::enterClosesLikeOK()
 {
     QFETCH(int, key);
-    Game game;
+    Board game;
     frmMain &w = *game.w;
     game.PlayIntoASecondTurn();
     const QStringList before = TurnState(w);
@@ -284,7 +279,7 @@ void tst_frmAbout::enterClosesLikeOK()
 
 void tst_frmAbout::escapeLeavesTheBoxOpen()
 {
-    Game game;
+    Board game;
     frmMain &w = *game.w;
     ScriptedModals modals;
     bool stillOpen = false;
@@ -302,7 +297,7 @@ void tst_frmAbout::gameComesBackHoweverTheBoxCloses()
 {
     // A window manager may close the box without OK; the program must not be
     // left with no window on the screen, nor end.
-    Game game;
+    Board game;
     frmMain &w = *game.w;
     const QStringList before = TurnState(w);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
@@ -322,7 +317,7 @@ void tst_frmAbout::realModalShowingEndsWithTheGameBack()
     // Without the test double: the box runs its own modal loop, and closing
     // it while the game is hidden must neither end the program nor leave it
     // without a window.
-    Game game;
+    Board game;
     frmMain &w = *game.w;
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     bool hiddenWhileOpen = false;

@@ -4,7 +4,8 @@
 #include "TestSupport.h"
 
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "GamePlay.h"
+#include "game/Game.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
@@ -21,7 +22,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class tst_frmMain : public QObject, private GameDoubles
 {
@@ -71,11 +71,8 @@ private:
     void MakeWindow(int players = 1, bool animated = false)
     {
         w.reset(new frmMain);
-        if (players != PlayerNames.UBound()) {
-            PlayerNames.Redim(players);
-            for (int p = 1; p <= players; ++p)
-                PlayerNames(p) = modCommon::PlaceholderName(p);
-            modCommon::InitSessionStats();
+        if (players != w->Turn().EditGame().Seats()) {
+            w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
             w->StartNewGame();
         }
         w->mnuAnimation->setChecked(animated);
@@ -472,19 +469,19 @@ void tst_frmMain::takeAZeroOnlyWhenAnotherCategoryScores()
     QCOMPARE(messages->asked.last().title, QStringLiteral("Tarno - Confirm"));
     QCOMPARE(messages->asked.last().text, QStringLiteral("Take a zero?"));
     QCOMPARE(messages->asked.last().defaultButton, QMessageBox::Yes);
-    QCOMPARE(int(ScoreSheet(1, 8)), -1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 8)), -1);
     QVERIFY(Shown(w->lblSelectCategory));
     QVERIFY(Raised(*w, 8));
 
     messages->Answer(QMessageBox::Yes);
     ClickCategory(*w, 8);
-    QCOMPARE(int(ScoreSheet(1, 8)), 0);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 8)), 0);
     QCOMPARE(w->ScoreCell(8)->Caption(), QStringLiteral("0 "));
 
     // A category that scores is entered without a question.
     messages->Clear();
     PlayTurn(*w, *dice, *messages, {6, 6, 6, 2, 2}, 9);
-    QCOMPARE(int(ScoreSheet(1, 9)), 25);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 9)), 25);
     QCOMPARE(int(messages->asked.size()), 1); // only the accept question
 
     // Every open category worth 0 except ones already filled: fill all but
@@ -524,7 +521,7 @@ void tst_frmMain::takeAZeroAsked()
     MakeWindow();
     for (int k = 1; k <= 13; ++k) {
         if (!open.contains(k))
-            ScoreSheet(1, k) = 0;
+            w->Turn().EditGame().SetScore(1, k, 0);
     }
     w->RefreshScoreboard();
     for (int f : faces)
@@ -539,7 +536,7 @@ void tst_frmMain::takeAZeroAsked()
                                        [](const AskedMessage &m) { return m.text == QLatin1String("Take a zero?"); });
     QCOMPARE(zeroAsked, asked);
     // Asked or not, the entry was made (a question is answered with its default, Yes).
-    QCOMPARE(int(ScoreSheet(1, category)), category == 13 ? 17 : 0);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, category)), category == 13 ? 17 : 0);
 }
 
 void tst_frmMain::raiseAndLowerNeverDrift()
@@ -579,11 +576,11 @@ void tst_frmMain::raiseAndLowerNeverDrift()
 void tst_frmMain::scoreboardNumbersAndTotals()
 {
     MakeWindow();
-    ScoreSheet(1, 1) = 3;
-    ScoreSheet(1, 6) = 0;
-    ScoreSheet(1, 9) = 25;
-    ScoreSheet(1, 13) = 22;
-    ScoreSheet(1, 14) = 135;
+    w->Turn().EditGame().SetScore(1, 1, 3);
+    w->Turn().EditGame().SetScore(1, 6, 0);
+    w->Turn().EditGame().SetScore(1, 9, 25);
+    w->Turn().EditGame().SetScore(1, 13, 22);
+    w->Turn().EditGame().SetScore(1, 14, 135);
     w->RefreshScoreboard();
     QCOMPARE(w->ScoreCell(1)->Caption(), QStringLiteral("3 "));
     QCOMPARE(w->ScoreCell(6)->Caption(), QStringLiteral("0 "));
@@ -593,14 +590,14 @@ void tst_frmMain::scoreboardNumbersAndTotals()
     QCOMPARE(w->lblRightTotal->Caption(), QStringLiteral("47"));
     QCOMPARE(w->lblBonusTotal->Caption(), QStringLiteral("135"));
     QCOMPARE(w->lblTotal->Caption(), QStringLiteral("185"));
-    QCOMPARE(int(modCommon::TotalScore(1)), 185);
+    QCOMPARE(int(w->Turn().EditGame().Total(1)), 185);
 }
 
 void tst_frmMain::previewValuesAndColours()
 {
     MakeWindow();
     w->mnuScoringPreview->setChecked(true);
-    ScoreSheet(1, 12) = 50; // joker for the next five of a kind
+    w->Turn().EditGame().SetScore(1, 12, 50); // joker for the next five of a kind
     w->RefreshScoreboard();
     RollWith(*w, *dice, {2, 2, 2, 2, 2});
     messages->Answer(QMessageBox::Yes);
@@ -621,16 +618,16 @@ void tst_frmMain::previewValuesAndColours()
     w->mnuScoringPreview_Click();
     QCOMPARE(w->ScoreCell(2)->Caption(), QStringLiteral("110 "));
     ClickCategory(*w, 2);
-    QCOMPARE(int(ScoreSheet(1, 2)), 10);
-    QCOMPARE(int(ScoreSheet(1, 14)), 100);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 2)), 10);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 14)), 100);
 }
 
 void tst_frmMain::newGameStopsARunningRoll()
 {
     MakeWindow(2, true);
-    SessionStats(2).SessionGames = 4;
+    w->Turn().EditGame().Session(2).SessionGames = 4;
     PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, 11);
-    QCOMPARE(int(CurrentPlayer), 2);
+    QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), 2);
     ClickRoll(*w);
     for (int t = 0; t < 25; ++t)
         w->Turn().tmrRoll_Timer();
@@ -638,10 +635,10 @@ void tst_frmMain::newGameStopsARunningRoll()
     w->mnuNewGame_Click();
     QCOMPARE(w->Turn().RollPhase(), 0);
     QVERIFY(!w->tmrRoll->isActive());
-    QCOMPARE(int(CurrentPlayer), 1);
-    QCOMPARE(int(ScoreSheet(1, 11)), -1);
-    QCOMPARE(int(ScoreSheet(1, 14)), 0);
-    QCOMPARE(SessionStats(2).SessionGames, 4);
+    QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), 1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 11)), -1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 14)), 0);
+    QCOMPARE(w->Turn().EditGame().Session(2).SessionGames, 4);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(DieTop(*w, i), 960);
         QCOMPARE(DieLeft(*w, i), 1800);
@@ -677,7 +674,7 @@ void tst_frmMain::onePlayerGameToTheEnd()
 {
     QFETCH(int, answer);
     MakeWindow();
-    SessionStats(1).SessionGames = 7;
+    w->Turn().EditGame().Session(1).SessionGames = 7;
     modals->OnNext(QStringLiteral("frmNewGame"), [answer](QDialog *d) {
         if (answer == 1)
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
@@ -689,11 +686,18 @@ void tst_frmMain::onePlayerGameToTheEnd()
     // Results, high score check, then at once the question; no summary.
     QCOMPARE(modals->shown.mid(0, 2), QStringList({QStringLiteral("frmPlayerResults"), QStringLiteral("frmNewGame")}));
     QCOMPARE(modals->Count(QStringLiteral("frmSummary")), 0);
-    QCOMPARE(int(NewGameAnswer), answer);
     if (answer == 1) {
-        QCOMPARE(int(ScoreSheet(1, 1)), -1);
+        QCOMPARE(int(w->Turn().GameState().Score(1, 1)), -1);
         QVERIFY(Shown(w->lblPleaseRoll));
-        QCOMPARE(SessionStats(1).SessionGames, 8); // the finished game counts; the session goes on
+        QCOMPARE(w->Turn().GameState().Session(1).SessionGames, 8); // the finished game counts; the session goes on
+        QCOMPARE(end->count, 0);
+        // The question closed without an answer: the Yes given before stands.
+        for (int k = 1; k <= 13; ++k)
+            PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, k);
+        QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 2);
+        QCOMPARE(w->Turn().GameState().Session(1).SessionGames, 9);
+        QCOMPARE(int(w->Turn().GameState().Score(1, 1)), -1);
+        QCOMPARE(modals->Count(QStringLiteral("frmPlayers")), 0);
         QCOMPARE(end->count, 0);
     } else if (answer == 2) {
         QCOMPARE(end->count, 1);
@@ -706,16 +710,18 @@ void tst_frmMain::onePlayerGameToTheEnd()
 
 void tst_frmMain::threePlayerGameOrderOfWindows()
 {
-    NewGameAnswer = 1;
     MakeWindow(3);
+    modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
+    });
     QVERIFY(w->mnuScoringSummary->isEnabled() || true); // set by the players dialog, not here
     QStringList finished;
-    modals->OnEvery(QStringLiteral("frmPlayerResults"), [&finished](QDialog *) {
-        finished.append(QString::number(CurrentPlayer));
+    modals->OnEvery(QStringLiteral("frmPlayerResults"), [this, &finished](QDialog *) {
+        finished.append(QString::number(w->Turn().EditGame().CurrentSeat()));
     });
     for (int round = 1; round <= 13; ++round) {
         for (int seat = 1; seat <= 3; ++seat) {
-            QCOMPARE(int(CurrentPlayer), seat);
+            QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), seat);
             QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player %1's turn. Please roll.").arg(seat));
             // The seat before's entry is still in view until this seat rolls.
             const int shown = round == 1 && seat == 1 ? 1 : (seat == 1 ? 3 : seat - 1);
@@ -727,10 +733,10 @@ void tst_frmMain::threePlayerGameOrderOfWindows()
     }
     QCOMPARE(finished, QStringList({"1", "2", "3"}));
     QCOMPARE(modals->shown, QStringList({"frmPlayerResults", "frmPlayerResults", "frmPlayerResults", "frmSummary", "frmNewGame"}));
-    // The earlier answer Yes stands: a new game with the same three players.
-    QCOMPARE(PlayerNames.UBound(), 3);
-    QCOMPARE(int(CurrentPlayer), 1);
-    QCOMPARE(int(ScoreSheet(3, 13)), -1);
+    // Yes: a new game with the same three players.
+    QCOMPARE(w->Turn().EditGame().Seats(), 3);
+    QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), 1);
+    QCOMPARE(int(w->Turn().EditGame().Score(3, 13)), -1);
 }
 
 void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
@@ -884,21 +890,25 @@ void tst_frmMain::movesOnTheTurnModelShowOnTheWindow()
     QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
     QVERIFY(Shown(w->lblKeep[3]));
 
-    // The next turn starts and a listener rolls at once.
-    bool shownAtOnce = false;
+    // The next turn starts and a listener rolls at once: the model takes the
+    // move there and then, the window shows it once the move that started
+    // the turn has ended (one repaint for both).
+    bool rolledAtOnce = false;
     const auto roller = connect(&t, &TurnModel::turnStarted, &t, [&] {
         t.RollOrAccept();
-        shownAtOnce = !w->cmdRoll->isEnabled() && !Shown(w->lblPleaseRoll);
+        rolledAtOnce = t.RollPhase() == 2 && !t.WaitingForFirstRoll();
     });
     dice->Push({1, 1, 1, 1, 1});
     t.PutDie(3, true);
     messages->Answer(QMessageBox::Yes);
-    t.RollOrAccept(); // accepts
+    t.RollOrAccept(); // asks first: the window's question follows the model's move
+    QVERIFY(!Shown(w->lblSelectCategory));
+    Settle();
     QVERIFY(Shown(w->lblSelectCategory));
     t.ClickCategory(13);
     disconnect(roller);
-    QVERIFY(shownAtOnce);
-    QCOMPARE(int(ScoreSheet(1, 13)), 20);
+    QVERIFY(rolledAtOnce);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 13)), 20);
     QCOMPARE(t.RollPhase(), 2);
     QVERIFY(!Shown(w->lblPleaseRoll));
     QVERIFY(!w->cmdRoll->isEnabled());

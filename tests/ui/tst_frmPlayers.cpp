@@ -1,12 +1,11 @@
 // The players dialog, driven through its real controls.
 
-#include "SharedGameData.h"
 #include "ui/frmPlayers.h"
 #include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "tests/support/FileFixtures.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
@@ -32,7 +31,6 @@
 #include <unistd.h>
 #include <random>
 
-using namespace modGlobalVars;
 using namespace TestSupport;
 
 Q_DECLARE_METATYPE(QMessageBox::Icon)
@@ -46,19 +44,32 @@ const QString P2 = QStringLiteral("< Player 2 >");
 const QString P3 = QStringLiteral("< Player 3 >");
 const QString ComputerSeat = QStringLiteral("< Computer >");
 
+// The seats a dialog opens with, and the main window under test if any,
+// whose game then holds them.
+QStringList g_seats;
+frmMain *g_main = nullptr;
+
+struct Watched
+{
+    explicit Watched(frmMain &main) { g_main = &main; }
+    ~Watched() { g_main = nullptr; }
+};
+
 void SetPlayerNames(const QStringList &names)
 {
-    PlayerNames.Redim(int(names.size()));
-    for (int j = 1; j <= PlayerNames.UBound(); ++j)
-        PlayerNames(j) = names.at(j - 1);
+    g_seats = names;
+    if (g_main)
+        g_main->Turn().SetSeats(names);
 }
 
-QStringList CurrentPlayerNames()
+// The seats as they stand: the main window's, or what the dialog's Play chose.
+QStringList CurrentPlayerNames(const frmPlayers *d = nullptr)
 {
-    QStringList names;
-    for (int j = 1; j <= PlayerNames.UBound(); ++j)
-        names.append(PlayerNames(j));
-    return names;
+    if (g_main)
+        return g_main->Turn().GameState().Entries();
+    if (d && d->result() == QDialog::Accepted && !d->Chosen().isEmpty())
+        return d->Chosen();
+    return g_seats;
 }
 
 QStringList Items(const QComboBox *list)
@@ -258,9 +269,6 @@ private slots:
     void rememberedPlayersSurviveARestart();
     void bigRosterInCodeOrder();
 
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 bool tst_frmPlayers::UseRoster(const std::optional<QStringList> &roster)
@@ -286,14 +294,12 @@ void tst_frmPlayers::initTestCase() { frmMain::ApplyApplicationFont(); }
 
 void tst_frmPlayers::init()
 {
-    shared = std::make_unique<TestSupport::SharedGameData>();
     SetPlayerNames({P1});
 }
 
 void tst_frmPlayers::cleanup()
 {
     m_file.reset();
-    shared.reset();
 }
 
 // ------------------------------------------------------------------ layout
@@ -333,7 +339,7 @@ void tst_frmPlayers::layoutAtStart()
 
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QCOMPARE(Twips::Width(&d), 3615);
     QCOMPARE(Twips::Height(&d), 2685);
     QWidget *w = Child(&d, control);
@@ -351,7 +357,7 @@ void tst_frmPlayers::windowAndControls()
 {
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QCOMPARE(d.windowTitle(), QStringLiteral(" Tarno - Change Players"));
     QCOMPARE(d.fraCurrentPlayers->Caption(), QStringLiteral("Selected Players:"));
     QCOMPARE(d.fraAddRemove->Caption(), QStringLiteral("Add/Remove Players"));
@@ -387,7 +393,7 @@ void tst_frmPlayers::captionsFit()
     ScriptedMessages messages;
     QVERIFY(UseRoster(std::nullopt));
     SetPlayerNames({P1, P2, P3, "< Player 4 >", "< Player 5 >", "< Player 6 >", "< Player 7 >", "< Player 8 >"});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     // The note is what this dialog shows without a data file.
     QVERIFY(d.lblNote->isVisible());
@@ -417,7 +423,7 @@ void tst_frmPlayers::tabOrder()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{}));
     SetPlayerNames({P1, P2, P3, "< Player 4 >", "< Player 5 >", "< Player 6 >", "< Player 7 >", "< Player 8 >"});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     const auto focused = [] {
@@ -520,7 +526,7 @@ void tst_frmPlayers::rowRules()
     ScriptedMessages messages;
     QVERIFY(UseRoster(dataFile ? std::optional<QStringList>(roster) : std::nullopt));
     SetPlayerNames(players);
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QString wrong = RowRuleViolation(d, roster);
     QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
     for (const QString &choice : choices) {
@@ -538,14 +544,14 @@ void tst_frmPlayers::rowRules()
     if (empty >= 0)
         expected = expected.mid(0, empty);
     d.cmdPlay->click();
-    QCOMPARE(CurrentPlayerNames(), expected);
+    QCOMPARE(CurrentPlayerNames(&d), expected);
 }
 
 void tst_frmPlayers::growthAndShrinkage()
 {
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy", "Bob", "Cid"}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     const auto heights = [&] {
         return QList<int>{Twips::Height(&d), Twips::Height(d.fraCurrentPlayers), Twips::Top(d.cmdPlay),
                           Twips::Top(d.cmdCancel), Twips::Top(d.fraAddRemove), Twips::Top(d.lblNote)};
@@ -583,7 +589,7 @@ void tst_frmPlayers::rosterNameTakenAndPutBack()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Dan", "Amy", "Cid", "Bob"}));
     SetPlayerNames({P1, P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QVERIFY(Choose(d, 1, "Cid"));
     for (int i = 0; i < 8; ++i) {
         if (i != 1)
@@ -605,7 +611,7 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
 {
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     d.cboPlayer[1]->setFocus();
     QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
@@ -633,7 +639,7 @@ void tst_frmPlayers::keyFilter()
 
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.cboAddRemove->setEditText(before);
@@ -664,7 +670,7 @@ void tst_frmPlayers::inputMethodText()
     QFETCH(QString, after);
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.cboAddRemove->setEditText(QStringLiteral("Am"));
@@ -693,7 +699,7 @@ void tst_frmPlayers::typedNameIsAddedAsFiltered()
 
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     // Tab from the last row into the box, as a player would.
@@ -761,7 +767,7 @@ void tst_frmPlayers::add()
     ScriptedMessages messages;
     QVERIFY(UseRoster(roster));
     SetPlayerNames({P1, P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.cboAddRemove->setEditText(typed);
     d.cmdAdd->click();
 
@@ -806,7 +812,7 @@ void tst_frmPlayers::addAndRemoveWithoutTheFile()
 {
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QVERIFY(d.fraAddRemove->isVisibleTo(&d));
     QVERIFY(QFile::remove(m_file->Path()));
 
@@ -866,7 +872,7 @@ void tst_frmPlayers::remove()
     const QStringList roster{"Amy", "Bob", "Cid", "Dan"};
     QVERIFY(UseRoster(roster));
     SetPlayerNames({"Amy", P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QVERIFY(Choose(d, 2, "Cid")); // chosen now, not yet played
     for (auto a : answers)
         messages.Answer(a);
@@ -903,7 +909,7 @@ void tst_frmPlayers::withoutDataFile()
     ScriptedMessages messages;
     QVERIFY(UseRoster(std::nullopt));
     SetPlayerNames({"Amy", "Bob"});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QCOMPARE(messages.asked.size(), 1);
     QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
     QCOMPARE(messages.asked[0].text, QStringLiteral("There was an error opening the\r\ndata file. Please make sure the "
@@ -919,7 +925,7 @@ void tst_frmPlayers::withoutDataFile()
     QVERIFY(Choose(d, 2, P3));
     QCOMPARE(Twips::Top(d.lblNote), 1410 + 720);
     d.cmdPlay->click();
-    QCOMPARE(CurrentPlayerNames(), (QStringList{P1, P2, P3}));
+    QCOMPARE(CurrentPlayerNames(&d), (QStringList{P1, P2, P3}));
     QCOMPARE(messages.asked.size(), 1);
 }
 
@@ -940,7 +946,7 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
             QSKIP("running as root without a way to act as an unprivileged user");
         if (!QFile(m_file->Path()).open(QIODevice::ReadOnly))
             QSKIP("the temporary directory is not readable by the unprivileged user");
-        frmPlayers d(nullptr);
+        frmPlayers d(nullptr, g_seats);
         QCOMPARE(messages.asked.size(), 1);
         QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
         QCOMPARE(messages.asked[0].text,
@@ -991,11 +997,11 @@ void tst_frmPlayers::play()
     ScriptedModals modals;
     QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
     frmMain main;
+    const Watched watched(main);
     SetPlayerNames(players);
     main.mnuScoringSummary->setEnabled(!summary);
-    modCommon::InitSessionStats();
-    SessionStats(1).SessionGames = 5;
-    ScoreSheet(1, 1) = 3;
+    main.Turn().EditGame().Session(1).SessionGames = 5;
+    main.Turn().EditGame().SetScore(1, 1, 3);
 
     bool closed = false;
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
@@ -1012,12 +1018,12 @@ void tst_frmPlayers::play()
     QCOMPARE(CurrentPlayerNames(), result);
     QCOMPARE(main.mnuScoringSummary->isEnabled(), summary);
     // Session figures anew for the new players, and a new game begun.
-    QCOMPARE(SessionStats.UBound(), int(result.size()));
-    QCOMPARE(SessionStats(1).SessionGames, 0);
-    QCOMPARE(SessionStats(1).SessionLow, qint16(9999));
-    QCOMPARE(ScoreSheet.UBound(), int(result.size()));
-    QCOMPARE(ScoreSheet(1, 1), qint16(-1));
-    QCOMPARE(CurrentPlayer, qint16(1));
+    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
+    QCOMPARE(main.Turn().EditGame().Session(1).SessionGames, 0);
+    QCOMPARE(main.Turn().EditGame().Session(1).SessionLow, qint16(9999));
+    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
+    QCOMPARE(main.Turn().EditGame().Score(1, 1), qint16(-1));
+    QCOMPARE(main.Turn().EditGame().CurrentSeat(), qint16(1));
     QVERIFY(messages.asked.isEmpty());
 }
 
@@ -1039,7 +1045,7 @@ void tst_frmPlayers::enterPlays()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
     SetPlayerNames({"Amy", P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.cboAddRemove->setEditText(typed);
@@ -1049,7 +1055,7 @@ void tst_frmPlayers::enterPlays()
     QTest::keyClick(target, Qt::Key_Return);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", P2}));
+    QCOMPARE(CurrentPlayerNames(&d), (QStringList{"Amy", P2}));
     QCOMPARE(Items(d.cboAddRemove), QStringList{"Amy"});
     QCOMPARE(StoredRoster(), QStringList{"Amy"});
 }
@@ -1074,7 +1080,7 @@ void tst_frmPlayers::enterInTheNameBoxAdds()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
     SetPlayerNames({"Amy", P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.cboAddRemove->setFocus();
@@ -1088,7 +1094,7 @@ void tst_frmPlayers::enterInTheNameBoxAdds()
     QCOMPARE(d.result(), 0);
     QCOMPARE(Items(d.cboAddRemove), roster);
     QCOMPARE(StoredRoster(), roster);
-    QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", P2}));
+    QCOMPARE(CurrentPlayerNames(&d), (QStringList{"Amy", P2}));
     QCOMPARE(messages.asked.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(messages.asked.first().title, message);
@@ -1116,7 +1122,7 @@ void tst_frmPlayers::accessKeys()
     messages.Answer(QMessageBox::Yes); // a removal asks first, if it does
     QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
     SetPlayerNames({"Amy", P2});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.cboAddRemove->setEditText(typed);
@@ -1144,7 +1150,7 @@ void tst_frmPlayers::accessKeysDoNotClash()
     const auto english = qScopeGuard([] { Language::Install(QString()); });
     QVERIFY(Language::Install(language));
     QVERIFY(UseRoster(QStringList{"Amy"}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QMap<QKeySequence, QString> seen;
     for (const QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
         const QKeySequence key = QKeySequence::mnemonic(b->text());
@@ -1162,12 +1168,12 @@ void tst_frmPlayers::closeKeepsTheGame()
     ScriptedModals modals;
     QVERIFY(UseRoster(QStringList{"Amy", "Bob"}));
     frmMain main;
+    const Watched watched(main);
     SetPlayerNames({"Amy", "Bob"});
     main.mnuScoringSummary->setEnabled(true);
-    modCommon::InitSessionStats();
     main.StartNewGame();
-    SessionStats(2).SessionGames = 4;
-    ScoreSheet(2, 7) = 21;
+    main.Turn().EditGame().Session(2).SessionGames = 4;
+    main.Turn().EditGame().SetScore(2, 7, 21);
 
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
         auto *d = qobject_cast<frmPlayers *>(dialog);
@@ -1182,8 +1188,8 @@ void tst_frmPlayers::closeKeepsTheGame()
     main.mnuNewPlayers_Click();
     QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", "Bob"}));
     QVERIFY(main.mnuScoringSummary->isEnabled());
-    QCOMPARE(SessionStats(2).SessionGames, 4);
-    QCOMPARE(ScoreSheet(2, 7), qint16(21));
+    QCOMPARE(main.Turn().EditGame().Session(2).SessionGames, 4);
+    QCOMPARE(main.Turn().EditGame().Score(2, 7), qint16(21));
     QCOMPARE(StoredRoster(), (QStringList{"Amy", "Bob", "Cy"}));
 }
 
@@ -1193,6 +1199,7 @@ void tst_frmPlayers::placedOverTheMainWindow()
     ScriptedModals modals;
     QVERIFY(UseRoster(QStringList{}));
     frmMain main;
+    const Watched watched(main);
     main.move(200, 150);
     SetPlayerNames({P1, P2, P3});
     QPoint at;
@@ -1220,6 +1227,7 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
     const QStringList three{"Zoe", "Adam", "Mia"};
     {
         frmMain main;
+        const Watched watched(main);
         if (!main.mnuRememberPlayers->isChecked())
             main.mnuRememberPlayers_Click();
         QVERIFY(main.mnuRememberPlayers->isChecked());
@@ -1241,6 +1249,7 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
     SetPlayerNames({P1});
     {
         frmMain main;
+        const Watched watched(main);
         QCOMPARE(CurrentPlayerNames(), three);
         QVERIFY(main.mnuScoringSummary->isEnabled());
         QStringList shown;
@@ -1278,7 +1287,7 @@ void tst_frmPlayers::bigRosterInCodeOrder()
     }
     modDatabase::CloseDataFile();
     SetPlayerNames({P1});
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QCOMPARE(d.lstPlayers, SortedByCodes(roster));
     QString wrong = RowRuleViolation(d, roster);
     QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
@@ -1350,7 +1359,7 @@ void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
     QVERIFY(Language::Install(language));
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     QCOMPARE(messages.asked.size(), refused ? 1 : 0);
@@ -1369,7 +1378,7 @@ void tst_frmPlayers::computerSeatNames()
     QFETCH(bool, refused);
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
-    frmPlayers d(nullptr);
+    frmPlayers d(nullptr, g_seats);
     QVERIFY(d.lstPlayers.contains(QStringLiteral("Computer 5")));
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();

@@ -1,12 +1,11 @@
 // The help window: contents every time, the same window each time, a missing
 // help file reported in the window, and a help file that covers the game.
 
-#include "SharedGameData.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Game.h"
 #include "game/Scoring.h"
-#include "game/modGlobalVars.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmMain.h"
@@ -93,14 +92,10 @@ private:
     QWidget *m_owner = nullptr;
     TestSupport::ScriptedMessages *m_messages = nullptr;
 
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 void tst_help::init()
 {
-    shared = std::make_unique<TestSupport::SharedGameData>();
     m_owner = new QWidget;
     m_owner->resize(305, 304);
     m_owner->show();
@@ -109,7 +104,6 @@ void tst_help::init()
 
 void tst_help::cleanup()
 {
-    shared.reset();
     const auto asked = m_messages->asked.size();
     delete m_messages;
     delete m_owner;
@@ -345,7 +339,8 @@ void tst_help::helpSaysWhatTheRecordWindowsShow()
     frmPlayerResults resultsWindow(m_owner);
     frmHighScores highScores(m_owner);
     QVERIFY(!highScores.LoadFailed());
-    frmSummary summary(m_owner);
+    const Game none;
+    frmSummary summary(m_owner, none);
     const QStringList resultHeads = Heads(&resultsWindow);
     for (const QStringList &heads : {resultHeads, Heads(&highScores), Heads(&summary)}) {
         QVERIFY(heads.size() >= 3);
@@ -427,7 +422,7 @@ QStringList TurnState(const frmMain &w)
              .arg(Shown(w.lblSelectCategory))
              .arg(Shown(w.lblKeep[0]));
     for (int k = 1; k <= 14; ++k)
-        s << QString::number(modGlobalVars::ScoreSheet(modGlobalVars::CurrentPlayer, k));
+        s << QString::number(w.Turn().GameState().Score(w.Turn().CurrentPlayer(), k));
     return s;
 }
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "game/Language.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 #include "game/TurnModel.h"
@@ -21,7 +21,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class tst_keyboard : public QObject, private GameDoubles
 {
@@ -101,7 +100,7 @@ void tst_keyboard::enterRollsAndAcceptsWithTheOptionOff()
     QVERIFY(Shown(w->lblSelectCategory));
     // Choosing a category needs the option.
     Key(Qt::Key_Return);
-    QCOMPARE(int(ScoreSheet(1, 1)), -1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), -1);
     QVERIFY(Shown(w->lblSelectCategory));
     QCOMPARE(int(messages->asked.size()), 1);
 }
@@ -142,7 +141,6 @@ void tst_keyboard::firstArrowAsksOnceAndIsNotActedOn()
     QCOMPARE(m.icon, QMessageBox::Question);
     QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(DieTop(*w, 2), 120); // the arrow itself moved nothing
-    QVERIFY(KeyboardOffered);
     if (answer == QMessageBox::Yes) {
         QVERIFY(w->mnuUseKeyboard->isChecked());
         QVERIFY(w->imgDie[2]->PictureInverted());
@@ -159,7 +157,9 @@ void tst_keyboard::firstArrowAsksOnceAndIsNotActedOn()
     // A new run asks again.
     w.reset(new frmMain);
     w->show();
-    QVERIFY(!KeyboardOffered);
+    Key(Qt::Key_Down);
+    QCOMPARE(int(messages->asked.size()), 2);
+    QCOMPARE(messages->asked.last().title, QStringLiteral("Tarno - Enable Keyboard"));
 }
 
 void tst_keyboard::dieCursor_data()
@@ -251,23 +251,23 @@ void tst_keyboard::categoryCursor()
 void tst_keyboard::enterChoosesOnlyARaisedCategory()
 {
     w->mnuUseKeyboard->setChecked(true);
-    ScoreSheet(1, 1) = 2; // Ones is filled
+    w->Turn().EditGame().SetScore(1, 1, 2); // Ones is filled
     w->RefreshScoreboard();
     ToCategoryChoice({1, 1, 3, 4, 6});
     QCOMPARE(int(w->Turn().KeyCursor()), 1);
     Key(Qt::Key_Return);
-    QCOMPARE(int(ScoreSheet(1, 1)), 2);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), 2);
     QVERIFY(Shown(w->lblSelectCategory));
     // Down to Twos (scores 0): "Take a zero?" No keeps the choice going.
     Key(Qt::Key_Down);
     messages->Answer(QMessageBox::No);
     Key(Qt::Key_Return);
     QCOMPARE(messages->asked.last().text, QStringLiteral("Take a zero?"));
-    QCOMPARE(int(ScoreSheet(1, 2)), -1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 2)), -1);
     QCOMPARE(int(w->Turn().KeyCursor()), 2);
     Key(Qt::Key_Down); // Threes scores 3
     Key(Qt::Key_Return);
-    QCOMPARE(int(ScoreSheet(1, 3)), 3);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 3)), 3);
     QCOMPARE(int(w->Turn().KeyCursor()), 2);
     QVERIFY(Shown(w->lblPleaseRoll));
 }
@@ -275,7 +275,7 @@ void tst_keyboard::enterChoosesOnlyARaisedCategory()
 void tst_keyboard::highlightColours()
 {
     w->mnuUseKeyboard->setChecked(true);
-    ScoreSheet(1, 9) = 25; // Full House filled: flat, transparent
+    w->Turn().EditGame().SetScore(1, 9, 25); // Full House filled: flat, transparent
     w->RefreshScoreboard();
     ToCategoryChoice({1, 2, 3, 4, 6});
     CaptionLabel *ones = w->ScoreCell(1);
@@ -332,7 +332,7 @@ void tst_keyboard::switchingTheOptionShowsAndRemovesTheCursor()
 void tst_keyboard::newGameFromTheCategoryCursorLeavesNoHighlight()
 {
     w->mnuUseKeyboard->setChecked(true);
-    ScoreSheet(1, 9) = 25;
+    w->Turn().EditGame().SetScore(1, 9, 25);
     w->RefreshScoreboard();
     ToCategoryChoice({1, 2, 3, 4, 6});
     Key(Qt::Key_Down);
@@ -367,10 +367,12 @@ void tst_keyboard::otherKeysAreLeftAlone()
 
 void tst_keyboard::wholeGameWithTheKeyboardOnly()
 {
-    NewGameAnswer = 1;
     w->mnuUseKeyboard->setChecked(true);
     int total = -1;
-    modals->OnNext(QStringLiteral("frmNewGame"), [&total](QDialog *) { total = modCommon::TotalScore(1); });
+    modals->OnNext(QStringLiteral("frmNewGame"), [this, &total](QDialog *dlg) {
+        total = w->Turn().GameState().Total(1);
+        dlg->findChild<QPushButton *>(QStringLiteral("cmdYes"))->click();
+    });
     for (int turn = 1; turn <= 13; ++turn) {
         RollByKey({5, 5, 5, 5, 5});
         messages->Answer(QMessageBox::Yes);
@@ -393,7 +395,7 @@ void tst_keyboard::wholeGameWithTheKeyboardOnly()
     // Fives 25, Three and Four of a Kind 25 each, Tarno 50, Chance 25 plus
     // the joker's 100; every other category took a zero.
     QCOMPARE(total, 250);
-    QCOMPARE(int(ScoreSheet(1, 1)), -1); // the new game has begun
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), -1); // the new game has begun
     QVERIFY(Shown(w->lblPleaseRoll));
 }
 

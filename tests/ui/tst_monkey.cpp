@@ -7,13 +7,12 @@
 // A failure names the seed and the event number; rerun with that seed to
 // replay it.
 
-#include "SharedGameData.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/Controls.h"
 #include "game/ShownBoard.h"
 #include "ui/frmMain.h"
@@ -29,14 +28,11 @@
 #include <random>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class tst_monkey : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { shared = std::make_unique<TestSupport::SharedGameData>(); }
-    void cleanup() { shared.reset(); }
     void randomPlay();
 
 private:
@@ -48,9 +44,6 @@ private:
     QString CheckInvariants(const frmMain &w) const;
     void AnswerModal(QDialog *dialog);
 
-private:
-    // Every case starts from the shared game data of a fresh run.
-    std::unique_ptr<TestSupport::SharedGameData> shared;
 };
 
 static QString StateOf(const frmMain &w)
@@ -105,9 +98,9 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
         if (cell->BorderStyle() == 1 && !choosing)
             return QStringLiteral("cell %1 raised while no category is chosen").arg(k);
     }
-    for (int p = 1; p <= ScoreSheet.UBound(); ++p) {
+    for (int p = 1; p <= w.Turn().GameState().Seats(); ++p) {
         for (int k = 1; k <= 13; ++k) {
-            const int s = ScoreSheet(p, k);
+            const int s = w.Turn().GameState().Score(p, k);
             bool ok = s == -1;
             if (!ok) {
                 switch (k) {
@@ -123,7 +116,7 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
             if (!ok)
                 return QStringLiteral("player %1 holds %2 in category %3").arg(p).arg(s).arg(k);
         }
-        const int bonus = ScoreSheet(p, 14);
+        const int bonus = w.Turn().GameState().Score(p, 14);
         if (bonus < 0 || (bonus % 100 != 0 && bonus % 100 != 35))
             return QStringLiteral("player %1 has bonus %2").arg(p).arg(bonus);
     }
@@ -133,20 +126,21 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
     // The board shown is the current seat's, or for a moment after a seat's
     // entry that seat's, with the entry marked and nothing raised (the
     // monkey never asks to look at another board).
+    const Game &game = w.Turn().GameState();
     const qint16 shown = w.Board().Seat();
-    if (shown != CurrentPlayer) {
+    if (shown != game.CurrentSeat()) {
         if (!w.Board().Timer()->isActive())
-            return QStringLiteral("seat %1's board shown in seat %2's turn").arg(shown).arg(CurrentPlayer);
+            return QStringLiteral("seat %1's board shown in seat %2's turn").arg(shown).arg(game.CurrentSeat());
         const qint16 marked = w.Board().Marked();
-        if (marked < 1 || ScoreSheet(shown, marked) < 0)
+        if (marked < 1 || game.Score(shown, marked) < 0)
             return QStringLiteral("seat %1's board shown without its entry").arg(shown);
         for (int k = 1; k <= 13; ++k) {
             if (w.ScoreCell(k)->BorderStyle() != 0)
                 return QStringLiteral("cell %1 raised on seat %2's board").arg(k).arg(shown);
         }
     }
-    if (w.lblTotal->Caption() != QString::number(modCommon::TotalScore(shown)))
-        return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(modCommon::TotalScore(shown));
+    if (w.lblTotal->Caption() != QString::number(game.Total(shown)))
+        return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(game.Total(shown));
     return QString();
 }
 
@@ -263,11 +257,11 @@ void tst_monkey::randomPlay()
         }
         if (w->HasUnloaded())
             continue;
-        if (w->Turn().RollCount() != lastRollCount || CurrentPlayer != lastPlayer) {
-            if (CurrentPlayer != lastPlayer || w->Turn().RollCount() < lastRollCount)
+        if (w->Turn().RollCount() != lastRollCount || w->Turn().CurrentPlayer() != lastPlayer) {
+            if (w->Turn().CurrentPlayer() != lastPlayer || w->Turn().RollCount() < lastRollCount)
                 ++turns;
             lastRollCount = w->Turn().RollCount();
-            lastPlayer = CurrentPlayer;
+            lastPlayer = w->Turn().CurrentPlayer();
         }
         const QString broken = CheckInvariants(*w);
         if (!broken.isEmpty())

@@ -8,8 +8,8 @@
 
 #include "ui/frmPlayers.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
-#include "records/CheckHighScore.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "records/frmHighScores.h"
 #include "records/frmPlayerResults.h"
 #include "records/frmSummary.h"
@@ -23,7 +23,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 using RecordsTest::Sql;
 
 namespace {
@@ -36,12 +35,10 @@ QStringList Items(const QComboBox *list)
     return items;
 }
 
-QStringList Names()
+QStringList Names(const frmMain &w)
 {
     QStringList names;
-    for (int i = 1; i <= PlayerNames.UBound(); ++i)
-        names.append(PlayerNames(i));
-    return names;
+    return w.Turn().GameState().Entries();
 }
 
 } // namespace
@@ -59,9 +56,6 @@ private slots:
 
 void tst_oddnames::init()
 {
-    PlayerNames.Redim(0);
-    ScoreSheet.Redim(0);
-    SessionStats.Redim(0);
     MakeDoubles();
     QVERIFY(data->CreateFresh());
 }
@@ -98,7 +92,7 @@ void tst_oddnames::oddNameInTheFile()
     // The main window: the seat plays under its placeholder.
     auto w = std::make_unique<frmMain>();
     w->show();
-    QCOMPARE(Names(), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
+    QCOMPARE(Names(*w), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
     QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player 1's turn. Please roll."));
 
     // The players dialog neither lists the name nor lets a row choose it.
@@ -122,15 +116,14 @@ void tst_oddnames::oddNameInTheFile()
     });
     w->ShowPlayersDialog();
     QVERIFY(dialogChecked);
-    QCOMPARE(Names(), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
+    QCOMPARE(Names(*w), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
 
     // The results and the high score of the placeholder seat.
-    RecordsTest::SetTotal(1, 400);
-    RecordsTest::SetTotal(2, 100);
-    CurrentPlayer = 1;
+    RecordsTest::SetTotal(w->Turn().EditGame(), 1, 400);
+    RecordsTest::SetTotal(w->Turn().EditGame(), 2, 100);
     {
         frmPlayerResults results(w.get());
-        results.ShowValues();
+        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
         QCOMPARE(RecordsTest::Lbl(&results, QStringLiteral("lblScored"))->Caption(), QStringLiteral("Player 1 Scored: 400"));
         QVERIFY(!RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
     }
@@ -141,12 +134,12 @@ void tst_oddnames::oddNameInTheFile()
             names.append(RecordsTest::Lbl(dialog, QStringLiteral("lblPlayerName(%1)").arg(i))->Caption());
         listed = names.join(QLatin1Char('|'));
     });
-    CheckHighScore(1, w.get());
+    SeatEnd::CheckHighScore(w->Turn().GameState(), 1, w.get());
     // The odd name stays a plain text in the list, below the new entry.
     QVERIFY2(listed.startsWith(QStringLiteral("Player 1|") + name + QLatin1Char('|')), qPrintable(listed));
 
     {
-        frmSummary summary(w.get());
+        frmSummary summary(w.get(), w->Turn().GameState());
         QCOMPARE(RecordsTest::Lbl(&summary, QStringLiteral("lblName(0)"))->Caption(), QStringLiteral("Player 1"));
         QCOMPARE(RecordsTest::Lbl(&summary, QStringLiteral("lblName(1)"))->Caption(), QStringLiteral("Ann"));
     }

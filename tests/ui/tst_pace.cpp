@@ -7,7 +7,7 @@
 
 #include "game/ComputerPlayer.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/Accessibility.h"
 #include "ui/frmMain.h"
 
@@ -22,7 +22,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 namespace {
 QSettings Preferences() { return QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")); }
@@ -53,10 +52,7 @@ private:
         Action("mnuAnimation")->setChecked(animated);
         // The Casual decides without the solver.
         w->SetComputerStrength(ComputerPlayer::Strength::Casual);
-        PlayerNames.Redim(int(seats.size()));
-        for (int p = 1; p <= PlayerNames.UBound(); ++p)
-            PlayerNames(p) = seats.at(p - 1);
-        modCommon::InitSessionStats();
+        w->Turn().SetSeats(seats);
         w->StartNewGame();
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -142,7 +138,7 @@ void tst_pace::paceIsPickedKeptAndApplied()
 
     // Ann's entry: the computer's first move waits while the board shows it.
     PlayTurn(*w, *dice, *messages, {2, 2, 2, 3, 4}, 2);
-    QCOMPARE(CurrentPlayer, qint16(2));
+    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(2));
     QVERIFY(ComputerTimer()->isActive());
     QCOMPARE(ComputerTimer()->interval(), qMax(decision, entry));
 
@@ -182,7 +178,7 @@ void tst_pace::skipPlaysToThePersonsTurn()
             told.append(Accessibility::LastAnnouncement(w.get()));
     });
     PlayTurn(*w, *dice, *messages, {4, 4, 4, 1, 2}, 4);
-    QCOMPARE(CurrentPlayer, qint16(2));
+    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(2));
     QVERIFY(Action("mnuSkipComputers")->isEnabled());
     if (duringARoll) {
         // The computer at ten times its pace, until its first roll runs.
@@ -196,12 +192,12 @@ void tst_pace::skipPlaysToThePersonsTurn()
     QTest::keyClick(w->centralWidget(), Qt::Key_Space, Qt::ControlModifier);
     QVERIFY(w->Computer().Skipping());
     // No pause longer than the event loop's own: waits on nothing else.
-    QTRY_VERIFY_WITH_TIMEOUT(CurrentPlayer == 1 && w->Turn().WaitingForFirstRoll(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->Turn().EditGame().CurrentSeat() == 1 && w->Turn().WaitingForFirstRoll(), 30000);
 
     for (int seat = 2; seat <= 3; ++seat) {
         int filled = 0;
         for (int k = 1; k <= 13; ++k)
-            filled += ScoreSheet(seat, k) >= 0 ? 1 : 0;
+            filled += w->Turn().EditGame().Score(seat, k) >= 0 ? 1 : 0;
         QCOMPARE(filled, 1);
         QVERIFY2(std::any_of(told.begin(), told.end(),
                              [&](const QString &t) { return t.contains(QStringLiteral("Computer %1 scored").arg(seat)); }),
@@ -216,7 +212,7 @@ void tst_pace::skipPlaysToThePersonsTurn()
     QVERIFY(!w->Turn().Timer()->isActive());
     // The next computer turns go at the pace again.
     PlayTurn(*w, *dice, *messages, {5, 5, 5, 1, 2}, 5);
-    QCOMPARE(CurrentPlayer, qint16(2));
+    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(2));
     QVERIFY(!w->Computer().Skipping());
     QCOMPARE(ComputerTimer()->interval(), 1500);
 }
@@ -228,7 +224,7 @@ void tst_pace::skipDoesNothingOnAPersonsTurn()
     w->Computer().SkipToPerson();
     QVERIFY(!w->Computer().Skipping());
     QVERIFY(w->Turn().WaitingForFirstRoll());
-    QCOMPARE(CurrentPlayer, qint16(1));
+    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(1));
 }
 
 QTEST_MAIN(tst_pace)

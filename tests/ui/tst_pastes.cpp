@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 
 #include "game/NameRule.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "records/frmHighScoreNotify.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
@@ -45,7 +45,6 @@ private slots:
 
 void tst_pastes::init()
 {
-    modGlobalVars::PlayerNames.Redim(0);
     MakeDoubles();
     QVERIFY(data->CreateFresh());
 }
@@ -98,13 +97,12 @@ void tst_pastes::arrivingText()
     QLineEdit *edit = nullptr;
     QWidget *focus = nullptr;
     if (box == Box::AddRemove) {
-        auto *players = new frmPlayers(w.get());
+        auto *players = new frmPlayers(w.get(), w->Turn().GameState().Entries());
         dialog.reset(players);
         edit = players->cboAddRemove->lineEdit();
         focus = players->cboAddRemove;
     } else {
-        modGlobalVars::HighScoreName = QString();
-        auto *notify = new frmHighScoreNotify(w.get());
+        auto *notify = new frmHighScoreNotify(w.get(), QString());
         dialog.reset(notify);
         edit = notify->findChild<QLineEdit *>(QStringLiteral("txtName"));
         QVERIFY(edit);
@@ -178,15 +176,14 @@ void tst_pastes::proposedNameCutInWholeCharacters()
 {
     QFETCH(QString, proposed);
     QFETCH(QString, shown);
-    modGlobalVars::HighScoreName = proposed;
     QWidget owner;
-    frmHighScoreNotify notify(&owner);
+    frmHighScoreNotify notify(&owner, proposed);
     auto *name = notify.findChild<QLineEdit *>(QStringLiteral("txtName"));
     auto *ok = notify.findChild<QPushButton *>(QStringLiteral("cmdOK"));
     QVERIFY(name && ok);
     QCOMPARE(name->text(), shown);
     ok->click();
-    QCOMPARE(modGlobalVars::HighScoreName, shown);
+    QCOMPARE(notify.Name(), shown);
 }
 
 QTEST_MAIN(tst_pastes)

@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 
 #include "game/SettingsFile.h"
-#include "game/modGlobalVars.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -58,7 +57,6 @@ private:
 
 void tst_settingsfile::init()
 {
-    modGlobalVars::PlayerNames.Redim(0);
     MakeDoubles();
     QVERIFY(data->CreateFresh());
     // Asked while nothing odd is there yet.

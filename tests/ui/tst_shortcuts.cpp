@@ -5,7 +5,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
@@ -18,7 +18,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 class tst_shortcuts : public QObject, private GameDoubles
 {
@@ -105,7 +104,7 @@ void tst_shortcuts::shortcutRuns()
 
     // A turn played, so that a new game shows.
     PlayTurn(*w, *dice, *messages, {3, 3, 3, 2, 1}, 3);
-    QCOMPARE(ScoreSheet(1, 3), qint16(9));
+    QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
     QAction *option = effect.startsWith(QLatin1String("mnu")) ? Action(qPrintable(effect)) : nullptr;
     const bool wasOn = option && option->isChecked();
 
@@ -114,7 +113,7 @@ void tst_shortcuts::shortcutRuns()
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     if (effect == QLatin1String("new game")) {
-        QCOMPARE(ScoreSheet(1, 3), qint16(-1));
+        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(-1));
         QVERIFY(w->Turn().WaitingForFirstRoll());
     } else if (effect == QLatin1String("exit")) {
         QCOMPARE(end->count, 1);
@@ -122,11 +121,11 @@ void tst_shortcuts::shortcutRuns()
     } else if (effect == QLatin1String("help")) {
         QVERIFY(HelpViewer::Window(w.get()));
         QVERIFY(HelpViewer::Window(w.get())->isVisible());
-        QCOMPARE(ScoreSheet(1, 3), qint16(9));
+        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
     } else {
         QVERIFY(option);
         QCOMPARE(option->isChecked(), !wasOn);
-        QCOMPARE(ScoreSheet(1, 3), qint16(9));
+        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
     }
     QCOMPARE(end->count, effect == QLatin1String("exit") ? 1 : 0);
 }

@@ -5,7 +5,7 @@
 
 #include "game/Solver.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -24,7 +24,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 
 namespace {
 
@@ -71,13 +70,7 @@ private:
     QSqlDatabase m_db;
 };
 
-QStringList Names()
-{
-    QStringList names;
-    for (int i = 1; i <= PlayerNames.UBound(); ++i)
-        names.append(PlayerNames(i));
-    return names;
-}
+QStringList Names(const frmMain &w) { return w.Turn().GameState().Entries(); }
 
 } // namespace
 
@@ -123,20 +116,14 @@ private:
     }
     void SetPlayers(const QStringList &names)
     {
-        PlayerNames.Redim(int(names.size()));
-        for (int i = 0; i < names.size(); ++i)
-            PlayerNames(i + 1) = names.at(i);
-        modCommon::InitSessionStats();
+        w->Turn().SetSeats(names);
         w->StartNewGame();
     }
 };
 
 void tst_startup::init()
 {
-    // Each test is a new run of the program: no game data yet.
-    PlayerNames.Redim(0);
-    ScoreSheet.Redim(0);
-    SessionStats.Redim(0);
+    // Each test is a new run of the program: its window makes its own game.
     MakeDoubles();
     QVERIFY(data->CreateFresh());
 }
@@ -200,15 +187,15 @@ void tst_startup::defaultsWithoutADataFile()
 {
     QFile::remove(data->Path());
     Start();
-    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
+    QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
     QVERIFY(!w->mnuRememberPlayers->isChecked());
     QVERIFY(!w->mnuUseKeyboard->isChecked());
     QVERIFY(!w->mnuScoringPreview->isChecked());
     QVERIFY(w->mnuAnimation->isChecked());
     QVERIFY(!w->mnuScoringSummary->isEnabled());
     QVERIFY(messages->asked.isEmpty());
-    QCOMPARE(SessionStats.UBound(), 1);
-    QCOMPARE(int(SessionStats(1).SessionLow), 9999);
+    QCOMPARE(w->Turn().EditGame().Seats(), 1);
+    QCOMPARE(int(w->Turn().EditGame().Session(1).SessionLow), 9999);
     QVERIFY(Shown(w->lblPleaseRoll));
     Exit();
     QVERIFY(!QFile::exists(data->Path())); // never created by the game
@@ -268,8 +255,8 @@ void tst_startup::unreadableStoredValuesGiveTheDefaults()
             sql.Run(QStringLiteral("INSERT INTO PlayersInUse VALUES (?, ?)"), {i, modCommon::PlaceholderName(i)});
     }
     Start();
-    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
-    QVERIFY(PlayerNames.UBound() <= 8);
+    QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
+    QVERIFY(w->Turn().EditGame().Seats() <= 8);
     if (players <= 8) {
         // The whole row counts as unreadable: every option at its default.
         QVERIFY(!w->mnuRememberPlayers->isChecked());
@@ -301,9 +288,9 @@ void tst_startup::rememberedPlayersComeBackInOrder()
     }
     end->count = 0;
     Start();
-    QCOMPARE(Names(), QStringList({"Zoe", "< Player 2 >", "adam"}));
+    QCOMPARE(Names(*w), QStringList({"Zoe", "< Player 2 >", "adam"}));
     QVERIFY(w->mnuScoringSummary->isEnabled());
-    QCOMPARE(SessionStats.UBound(), 3);
+    QCOMPARE(w->Turn().EditGame().Seats(), 3);
     QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Zoe's turn. Please roll."));
 }
 
@@ -318,12 +305,12 @@ void tst_startup::playersAreWrittenEvenWhenNotRemembered()
         QCOMPARE(sql.Rows(QStringLiteral("SELECT count(*) FROM PlayersInUse")).first().first(), QStringLiteral("3"));
     }
     Start();
-    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
+    QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
     // Ticking it now brings back only this run's single player next time.
     w->mnuRememberPlayers_Click();
     Exit();
     Start();
-    QCOMPARE(Names(), QStringList({"< Player 1 >"}));
+    QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
     QVERIFY(w->mnuRememberPlayers->isChecked());
 }
 
@@ -360,7 +347,6 @@ void tst_startup::shutDownReplacesTheRowsByEveryPath()
         for (int k = 1; k <= 13; ++k)
             for (int seat = 1; seat <= 3; ++seat)
                 PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, k);
-        QCOMPARE(int(NewGameAnswer), 2);
     }
     QVERIFY(w->HasUnloaded());
     QCOMPARE(end->count, 1);
@@ -412,7 +398,7 @@ void tst_startup::unreadAtStartUpKeepsWhatIsStored()
     Start();
     QVERIFY(!w->mnuRememberPlayers->isChecked());
     QVERIFY(w->mnuAnimation->isChecked());
-    QCOMPARE(Names(), QStringList{QStringLiteral("< Player 1 >")});
+    QCOMPARE(Names(*w), QStringList{QStringLiteral("< Player 1 >")});
     QVERIFY(QFile::rename(away, data->Path()));
     if (toggleKeyboard)
         w->mnuUseKeyboard->trigger();
@@ -450,7 +436,7 @@ void tst_startup::newGameShortcutMidTurnAsksNothing()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QTest::keyClick(w.get(), Qt::Key_F3);
     QVERIFY(messages->asked.isEmpty());
-    QCOMPARE(int(ScoreSheet(1, 11)), -1);
+    QCOMPARE(int(w->Turn().EditGame().Score(1, 11)), -1);
     QVERIFY(w->ScoreCell(11)->Caption().isEmpty());
     QCOMPARE(w->lblTotal->Caption(), QStringLiteral("0"));
     QVERIFY(Shown(w->lblPleaseRoll));

@@ -9,7 +9,8 @@
 
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
-#include "game/modGlobalVars.h"
+#include "game/Game.h"
+#include "records/SeatEnd.h"
 #include "records/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
@@ -23,7 +24,6 @@
 #include <memory>
 
 using namespace TestSupport;
-using namespace modGlobalVars;
 using RecordsTest::Sql;
 
 class tst_storedbytes : public QObject, private GameDoubles
@@ -53,9 +53,6 @@ private:
 
 void tst_storedbytes::init()
 {
-    PlayerNames.Redim(0);
-    ScoreSheet.Redim(0);
-    SessionStats.Redim(0);
     MakeDoubles();
     QVERIFY(data->CreateFresh());
 }
@@ -88,8 +85,8 @@ void tst_storedbytes::damagedName()
     Exec(QStringLiteral("INSERT INTO HighScores (Player, Score, Date) VALUES (%1, 1, '2020-01-01T00:00:00')").arg(stored));
 
     auto w = std::make_unique<frmMain>();
-    QCOMPARE(PlayerNames.UBound(), 1);
-    QCOMPARE(PlayerNames(1), reads);
+    QCOMPARE(w->Turn().GameState().Seats(), 1);
+    QCOMPARE(w->Turn().GameState().Entry(1), reads);
     w->FinishStartUp();
     // Repaired in the file, and the player told which name.
     QCOMPARE(messages->asked.size(), 1);
@@ -101,17 +98,16 @@ void tst_storedbytes::damagedName()
         QCOMPARE(Sql(Path(), QLatin1String(table)), (QList<QVariantList>{{QStringLiteral("text"), hex}}));
 
     // The game is recorded on the name's own row.
-    RecordsTest::SetTotal(1, 100);
-    CurrentPlayer = 1;
+    RecordsTest::SetTotal(w->Turn().EditGame(), 1, 100);
     {
         frmPlayerResults results(w.get());
-        results.ShowValues();
+        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
         QVERIFY(!RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
     }
     QCOMPARE(Sql(Path(), QStringLiteral("SELECT GamesPlayed, LowScore FROM Player WHERE hex(PlayerName) = '%1'").arg(hex)),
              (QList<QVariantList>{{3, 100}}));
     // Listed by the players dialog as it reads.
-    frmPlayers players(w.get());
+    frmPlayers players(w.get(), w->Turn().GameState().Entries());
     QCOMPARE(players.lstPlayers, QStringList{reads});
     QCOMPARE(players.cboPlayer[0]->currentText(), reads);
     QCOMPARE(messages->asked.size(), 1);
@@ -186,10 +182,10 @@ void tst_storedbytes::hugeValues()
     w->FinishStartUp();
     const qint64 startMs = timer.elapsed();
     QCOMPARE(w->mnuRememberPlayers->isChecked(), optionsRead);
-    QCOMPARE(PlayerNames(1), seat1);
+    QCOMPARE(w->Turn().GameState().Entry(1), seat1);
     timer.restart();
     {
-        frmPlayers players(w.get());
+        frmPlayers players(w.get(), w->Turn().GameState().Entries());
         // Only names of a sane length are listed.
         for (const QString &name : players.lstPlayers)
             QVERIFY2(name.size() < 100, qPrintable(QString::number(name.size())));
