@@ -19,6 +19,7 @@
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
+#include "game/ShownBoard.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -695,6 +696,9 @@ void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
     ClickCategory(*w, 9);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Player 1 scored 25 in Full House, total 25. "
                                                           "Player 2's turn. Please roll.")}));
+    // What was entered stays in view until Player 2 acts; the turn is told as before.
+    QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 1's Scoreboard"));
+    w->Board().Return();
     QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 2's Scoreboard"));
     QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
     for (int i = 0; i < 5; ++i)
