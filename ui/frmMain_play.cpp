@@ -6,8 +6,8 @@
 
 #include "game/RuleSet.h"
 #include "game/ShownBoard.h"
-#include "records/SeatEnd.h"
-#include "records/frmSummary.h"
+#include "ui/SeatEnd.h"
+#include "ui/frmSummary.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/DialogSeams.h"

@@ -11,9 +11,9 @@
 #include "ui/frmMain.h"
 #include "game/Language.h"
 #include "game/Scoring.h"
-#include "records/frmHighScores.h"
-#include "records/frmPlayerResults.h"
-#include "records/frmSummary.h"
+#include "ui/frmHighScores.h"
+#include "ui/frmPlayerResults.h"
+#include "ui/frmSummary.h"
 
 #include <QAction>
 #include <QApplication>
