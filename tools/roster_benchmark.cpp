@@ -1,11 +1,12 @@
 // Measures the players dialog with a big roster and prints the figures:
 //
-//   tarno_roster_benchmark [--sizes 1000,10000,30000,100000] [--repeats N]
+//   tarno_roster_benchmark [--sizes 1000,10000,30000,100000,1000000] [--repeats N]
 //
 // For each roster size a copy of the fresh data file gets that many Player
 // rows; then the dialog is opened (built, filled and painted once), a name is
 // added, removed again, and a roster name is chosen in a row and let go.
-// Each figure is the median of the repeats, in milliseconds. Runs on the
+// Each figure is the median of the repeats, in milliseconds; "RSS +MB" is
+// how much the process's resident memory grew while the dialog was open. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM names another one.
 //
 // Not a test: nothing here is registered with CTest.
@@ -82,15 +83,29 @@ double Median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// The process's resident set, in MB, as the kernel counts it.
+double ResidentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
 double Ms(QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 struct Figures
 {
-    std::vector<double> open, add, remove, choose, letGo, popup;
+    std::vector<double> open, add, remove, choose, letGo, popup, rss;
 };
 
 void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
 {
+    const double before = ResidentMb();
     QElapsedTimer t;
     t.start();
     auto dlg = std::make_unique<frmPlayers>(&owner, owner.Turn().GameState().Entries());
@@ -122,6 +137,7 @@ void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
     t.restart();
     dlg->cboPlayer[0]->showPopup();
     f.popup.push_back(Ms(t));
+    f.rss.push_back(ResidentMb() - before);
     dlg->cboPlayer[0]->hidePopup();
     dlg.reset();
 }
@@ -133,7 +149,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<int> sizes{1000, 10000, 30000, 100000};
+    QList<int> sizes{1000, 10000, 30000, 100000, 1000000};
     int repeats = 5;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -158,8 +174,8 @@ int main(int argc, char *argv[])
     frmMain::ApplyApplicationFont();
 
     std::printf("Players dialog with a big roster (%s build, median of %d, ms)\n", TARNO_BUILD_TYPE, repeats);
-    std::printf("%10s %10s %10s %10s %10s %10s %10s\n", "roster", "open", "add", "remove", "choose", "let go",
-                "row list");
+    std::printf("%10s %10s %10s %10s %10s %10s %10s %10s\n", "roster", "open", "add", "remove", "choose", "let go",
+                "row list", "RSS +MB");
     for (const int size : sizes) {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Tarno.dat");
@@ -174,11 +190,12 @@ int main(int argc, char *argv[])
         Figures f;
         for (int r = 0; r < repeats; ++r)
             MeasureOnce(owner, f, roster.at(size / 2));
-        std::printf("%10d %10.1f %10.2f %10.2f %10.2f %10.2f %10.1f\n", size, Median(f.open), Median(f.add),
-                    Median(f.remove), Median(f.choose), Median(f.letGo), Median(f.popup));
+        std::printf("%10d %10.1f %10.2f %10.2f %10.2f %10.2f %10.1f %10.0f\n", size, Median(f.open), Median(f.add),
+                    Median(f.remove), Median(f.choose), Median(f.letGo), Median(f.popup), Median(f.rss));
         std::fflush(stdout);
         owner.Unload();
     }
-    std::printf("Goals: open under 500 ms with 100000 names; add and remove under 50 ms.\n");
+    std::printf("Goals: open under 500 ms with 100000 names; add and remove under 50 ms;\n"
+                "with 1000000 names open and row list under 200 ms, RSS under 50 MB more.\n");
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -49,6 +50,48 @@ public:
     }
 };
 
+// The open list of a roster of a million names: the style's list laid over
+// the box measures the height of every entry before it opens (seconds), a
+// list dropped below the box only the entries it shows.
+class DroppedList : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Every entry is one line. The open list is as wide as the widest of the
+// entries it shows first (those about the chosen one, and the few on top),
+// not of every name in a roster that may hold a million.
+class EntryList : public QListView
+{
+public:
+    using QListView::QListView;
+    int sizeHintForColumn(int column) const override
+    {
+        const QAbstractItemModel *entries = model();
+        if (!entries)
+            return 0;
+        const int count = entries->rowCount();
+        const int around = currentIndex().isValid() ? currentIndex().row() : 0;
+        const int reach = 32;
+        const QFontMetrics metrics(font());
+        int widest = 0;
+        auto measure = [&](int first, int last) {
+            for (int i = qMax(0, first); i <= qMin(count - 1, last); ++i)
+                widest = qMax(widest, metrics.horizontalAdvance(entries->index(i, column).data().toString()));
+        };
+        measure(0, 3);
+        measure(around - reach, around + reach);
+        return widest + 2 * metrics.averageCharWidth() + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    }
+};
+
 class SeatList : public QComboBox
 {
 public:
@@ -56,11 +99,25 @@ public:
         : QComboBox(parent)
         , m_translated(Language::Shown().language() != QLocale::English)
     {
+        auto *style = new DroppedList;
+        style->setParent(this);
+        setStyle(style);
+        setView(new EntryList(this));
         if (m_translated) {
             setItemDelegate(new ShownEntries(this));
             // The screen reader reads the shown entry, not the stored one.
             setProperty("tarnoShownEntries", true);
         }
+    }
+
+    void showPopup() override
+    {
+        // A name longer than the box shows whole in the open list.
+        QAbstractItemView *list = view();
+        list->setMinimumWidth(list->sizeHintForColumn(modelColumn())
+                              + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+                              + 2 * list->frameWidth());
+        QComboBox::showPopup();
     }
 
 protected:

@@ -20,6 +20,10 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QScopeGuard>
@@ -268,6 +272,7 @@ private slots:
     void placedOverTheMainWindow();
     void rememberedPlayersSurviveARestart();
     void bigRosterInCodeOrder();
+    void openListReadsOnlyWhatItShows();
 
 };
 
@@ -1400,4 +1405,62 @@ void tst_frmPlayers::computerSeatNames()
 }
 
 QTEST_MAIN(tst_frmPlayers)
+
+namespace {
+
+// A row's entries that tells which of them anything read.
+class ReadCountingList : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        read.insert(index.row());
+        return QStringListModel::data(index, role);
+    }
+    mutable QSet<int> read;
+};
+
+} // namespace
+
+// Opening a row's list with a roster of thousands reads about a screenful of
+// entries, not every name (which froze the window for seconds at a million).
+void tst_frmPlayers::openListReadsOnlyWhatItShows()
+{
+    QStringList roster;
+    for (int i = 0; i < 5000; ++i)
+        roster.append(QStringLiteral("Name%1").arg(i, 5, 10, QLatin1Char('0')));
+    QVERIFY(UseRoster(QStringList{}));
+    QVERIFY(modDatabase::OpenDataFile(false));
+    {
+        modDatabase::Transaction t;
+        for (const QString &name : roster)
+            QVERIFY(modDatabase::Execute(QStringLiteral("INSERT INTO Player (PlayerName, LowScore) VALUES (?, 9999)"), {name}));
+        QVERIFY(t.Commit());
+    }
+    modDatabase::CloseDataFile();
+    SetPlayerNames({P1});
+    frmPlayers d(nullptr, g_seats);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QComboBox *row = d.cboPlayer[1];
+    const int entries = row->count();
+    QCOMPARE(entries, roster.size() + 3); // "< None >", its placeholder, "< Computer >"
+    auto *counting = new ReadCountingList(static_cast<QStringListModel *>(row->model())->stringList(), row);
+    {
+        const QSignalBlocker quiet(row);
+        row->setModel(counting);
+        row->setCurrentIndex(2500);
+    }
+    counting->read.clear();
+    row->showPopup();
+    QVERIFY(row->view()->isVisible());
+    QVERIFY2(counting->read.size() < 10 * row->maxVisibleItems(),
+             qPrintable(QStringLiteral("%1 of %2 entries read").arg(counting->read.size()).arg(entries)));
+    // The list shows the chosen entry, as wide as the box at least.
+    QVERIFY(counting->read.contains(2500));
+    QVERIFY(row->view()->width() >= row->width() - 2);
+    row->hidePopup();
+}
+
 #include "tst_frmPlayers.moc"
