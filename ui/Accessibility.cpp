@@ -5,7 +5,7 @@
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
 #include "ui/Controls.h"
-#include "ui/frmMain.h"
+#include "ui/BoardView.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -32,8 +33,8 @@ class MainState : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainState(frmMain *w)
-        : QObject(w)
+    explicit MainState(BoardView *w)
+        : QObject(w->BoardWindow())
     {
     }
     int rolls = 0;
@@ -98,12 +99,12 @@ QString FaceWord(int face)
     return QCoreApplication::translate("Accessibility", words[face >= 1 && face <= 6 ? face : 0]);
 }
 
-MainState *StateOf(const frmMain *w)
+MainState *StateOf(const BoardView *w)
 {
-    return w ? w->findChild<MainState *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return w ? w->BoardWindow()->findChild<MainState *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-frmMain *MainOf(const QWidget *w) { return qobject_cast<frmMain *>(w->window()); }
+BoardView *MainOf(const QWidget *w) { return dynamic_cast<BoardView *>(w->window()); }
 
 // ---------------------------------------------------- main window controls
 
@@ -114,13 +115,13 @@ struct MainControl
     int index = 0;
 };
 
-MainControl Identify(const frmMain *m, const QWidget *w)
+MainControl Identify(const BoardView *m, const QWidget *w)
 {
-    if (w == m->centralWidget())
+    if (w == m->BoardWindow()->centralWidget())
         return {MainControl::Board};
-    if (w == m->picDisplayer)
+    if (w == m->Controls().diceArea)
         return {MainControl::DiceArea};
-    if (w == m->fraScoreboard)
+    if (w == m->Controls().scoreboard)
         return {MainControl::Scoreboard};
     if (const MainState *st = StateOf(m)) {
         for (int i = 0; i < MainState::NewsRing; ++i) {
@@ -131,22 +132,23 @@ MainControl Identify(const frmMain *m, const QWidget *w)
     // The prompts are told through the news, the rows through each die's
     // name, the categories through their score cells; read again on every
     // focus change they would only repeat what was said.
-    if (w == m->lblPleaseRoll || w == m->lblSelectCategory)
+    if (w == m->Controls().prompts[0] || w == m->Controls().prompts[1])
         return {MainControl::Decoration};
     for (int i = 0; i < 5; ++i) {
-        if (w == m->imgDie[std::size_t(i)])
+        if (w == m->Controls().dice[std::size_t(i)])
             return {MainControl::Die, i};
-        if (w == m->lblDie[std::size_t(i)] || w == m->lblRoll[std::size_t(i)] || w == m->lblKeep[std::size_t(i)])
+        if (w == m->Controls().dieCaptions[std::size_t(i)][0] || w == m->Controls().dieCaptions[std::size_t(i)][1]
+            || w == m->Controls().dieCaptions[std::size_t(i)][2])
             return {MainControl::Decoration, i};
     }
     for (int k = 1; k <= 13; ++k) {
-        if (w == m->ScoreCell(k))
+        if (w == m->Controls().cells[std::size_t(k)])
             return {MainControl::Cell, k};
-        if (w == m->CategoryNameLabel[std::size_t(k)])
+        if (w == m->Controls().categoryNames[std::size_t(k)])
             return {MainControl::Decoration, k};
     }
-    const CaptionLabel *totals[] = {m->lblLeftTotal, m->lblRightTotal, m->lblBonusTotal, m->lblTotal};
-    const CaptionLabel *captions[] = {m->lblLeftLbl, m->lblRightLbl, m->lblBonusLbl, m->lblTotalLbl};
+    const auto &totals = m->Controls().totals;
+    const auto &captions = m->Controls().totalCaptions;
     for (int i = 0; i < 4; ++i) {
         if (w == totals[i])
             return {MainControl::Total, i};
@@ -156,9 +158,9 @@ MainControl Identify(const frmMain *m, const QWidget *w)
     return {};
 }
 
-const Game &GameOf(const frmMain *m) { return m->Turn().GameState(); }
+const Game &GameOf(const BoardView *m) { return m->Turn().GameState(); }
 
-QString CurrentName(const frmMain *m)
+QString CurrentName(const BoardView *m)
 {
     const Game &g = GameOf(m);
     if (g.CurrentSeat() < 1 || g.CurrentSeat() > g.Seats())
@@ -166,11 +168,11 @@ QString CurrentName(const frmMain *m)
     return g.DisplayName(g.CurrentSeat());
 }
 
-bool ComputerSeat(const frmMain *m) { return GameOf(m).IsComputer(GameOf(m).CurrentSeat()); }
+bool ComputerSeat(const BoardView *m) { return GameOf(m).IsComputer(GameOf(m).CurrentSeat()); }
 
-bool Choosing(const frmMain *m) { return m->Turn().ChoosingCategory(); }
+bool Choosing(const BoardView *m) { return m->Turn().ChoosingCategory(); }
 
-QString Faces(const frmMain *m)
+QString Faces(const BoardView *m)
 {
     QStringList faces;
     for (qint16 face : m->Turn().DieValues())
@@ -178,9 +180,9 @@ QString Faces(const frmMain *m)
     return faces.join(QLatin1String(", "));
 }
 
-bool Kept(const frmMain *m, int i) { return m->Turn().DieKept(i); }
+bool Kept(const BoardView *m, int i) { return m->Turn().DieKept(i); }
 
-QString DieState(const frmMain *m, int i)
+QString DieState(const BoardView *m, int i)
 {
     // Before the first roll the dice lie stacked; their faces are last turn's.
     const TurnModel &t = m->Turn();
@@ -195,7 +197,7 @@ QString DieState(const frmMain *m, int i)
 
 // What choosing the category would enter: the player hears it whether or
 // not the preview shows it.
-qint16 WouldScore(const frmMain *m, int k)
+qint16 WouldScore(const BoardView *m, int k)
 {
     qint16 score = 0;
     qint16 bonus = 0;
@@ -203,7 +205,7 @@ qint16 WouldScore(const frmMain *m, int k)
     return qint16(score + bonus);
 }
 
-QString CellState(const frmMain *m, int k)
+QString CellState(const BoardView *m, int k)
 {
     const TurnModel &t = m->Turn();
     if (t.CategorySelectable(k))
@@ -214,7 +216,7 @@ QString CellState(const frmMain *m, int k)
     return QCoreApplication::translate("Accessibility", "%1, filled").arg(shown);
 }
 
-QString MainName(const frmMain *m, const MainControl &c)
+QString MainName(const BoardView *m, const MainControl &c)
 {
     switch (c.kind) {
     case MainControl::Die: return QCoreApplication::translate("Accessibility", "Die %1: %2").arg(c.index + 1).arg(DieState(m, c.index));
@@ -241,7 +243,7 @@ QString MainName(const frmMain *m, const MainControl &c)
     }
 }
 
-std::optional<QString> MainText(const frmMain *m, const QWidget *w, QAccessible::Text t)
+std::optional<QString> MainText(const BoardView *m, const QWidget *w, QAccessible::Text t)
 {
     if (!StateOf(m))
         return std::nullopt;
@@ -275,7 +277,7 @@ bool IsDecoration(const QWidget *w)
 {
     if (qobject_cast<const RuleLine *>(w) || w->property("tarnoDecoration").toBool())
         return true;
-    const frmMain *m = MainOf(w);
+    const BoardView *m = MainOf(w);
     return m && StateOf(m) && Identify(m, w).kind == MainControl::Decoration;
 }
 
@@ -283,7 +285,7 @@ QAccessible::Role RoleOf(const QWidget *w)
 {
     if (qobject_cast<const RuleLine *>(w))
         return QAccessible::Separator;
-    if (const frmMain *m = MainOf(w)) {
+    if (const BoardView *m = MainOf(w)) {
         switch (Identify(m, w).kind) {
         case MainControl::Board:
         case MainControl::DiceArea: return QAccessible::Grouping;
@@ -306,7 +308,7 @@ QString TextOf(const QWidget *w, QAccessible::Text t)
 {
     if (IsDecoration(w))
         return QString();
-    if (const frmMain *m = MainOf(w)) {
+    if (const BoardView *m = MainOf(w)) {
         if (std::optional<QString> s = MainText(m, w, t))
             return *s;
     }
@@ -358,7 +360,7 @@ public:
             s.invisible = true;
             return s;
         }
-        if (const frmMain *m = MainOf(w)) {
+        if (const BoardView *m = MainOf(w)) {
             const MainControl::Kind kind = Identify(m, w).kind;
             // The keyboard cursor is the focus; these take it from the game.
             if (kind == MainControl::Die || kind == MainControl::Cell)
@@ -395,18 +397,16 @@ public:
 
     void doAction(const QString &action) override
     {
-        frmMain *m = MainOf(widget());
+        BoardView *m = MainOf(widget());
         if (action != pressAction() || !m || !Pressable()) {
             QAccessibleWidget::doAction(action);
             return;
         }
         const MainControl c = Identify(m, widget());
         if (c.kind == MainControl::Die)
-            m->imgDie_MouseUp(c.index, Qt::LeftButton, Qt::NoModifier, 0, 0);
-        else if (c.index <= 6)
-            m->lblLeft_Click(c.index);
+            m->PressDie(c.index);
         else
-            m->lblRight_Click(c.index - 6);
+            m->PressCategory(c.index);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -420,11 +420,11 @@ private:
             if (o->isWidgetType() && !static_cast<QWidget *>(o)->isWindow())
                 children.append(static_cast<QWidget *>(o));
         }
-        const frmMain *m = MainOf(widget());
+        const BoardView *m = MainOf(widget());
         if (!m || Identify(m, widget()).kind != MainControl::DiceArea)
             return children;
         QList<QWidget *> ordered;
-        for (DieView *die : m->imgDie)
+        for (QWidget *die : m->Controls().dice)
             ordered.append(die);
         for (QWidget *c : children) {
             if (!ordered.contains(c))
@@ -435,7 +435,7 @@ private:
 
     bool Pressable() const
     {
-        const frmMain *m = MainOf(widget());
+        const BoardView *m = MainOf(widget());
         if (!m)
             return false;
         const MainControl::Kind kind = Identify(m, widget()).kind;
@@ -540,13 +540,13 @@ QString Join(const QString &first, const QString &second)
     return first + QLatin1Char(' ') + second;
 }
 
-bool CursorOnDie(const frmMain *m)
+bool CursorOnDie(const BoardView *m)
 {
     const TurnModel &t = m->Turn();
     return t.KeyCursor() >= 0 && t.KeyCursor() <= 4 && t.PictureInverted(t.KeyCursor());
 }
 
-bool CursorOnCell(const frmMain *m)
+bool CursorOnCell(const BoardView *m)
 {
     const TurnModel &t = m->Turn();
     return t.KeyCursor() >= 1 && t.KeyCursor() <= 13 && t.CategoryHighlighted(t.KeyCursor());
@@ -554,7 +554,7 @@ bool CursorOnCell(const frmMain *m)
 
 // The keyboard cursor is the keyboard focus, so that a screen reader speaks
 // the die or category under it (with its state) at every move.
-void FocusCursor(frmMain *m)
+void FocusCursor(BoardView *m)
 {
     if (QWidget *target = KeyCursorControl(m); target && target->isVisible() && target->isEnabled())
         target->setFocus(Qt::OtherFocusReason);
@@ -574,13 +574,13 @@ bool detail::MainState::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-void RememberRows(MainState &st, const frmMain *m)
+void RememberRows(MainState &st, const BoardView *m)
 {
     for (int i = 0; i < 5; ++i)
         st.kept[std::size_t(i)] = Kept(m, i);
 }
 
-bool NewGame(const frmMain *m)
+bool NewGame(const BoardView *m)
 {
     const Game &g = GameOf(m);
     for (int p = 1; p <= g.Seats(); ++p) {
@@ -619,45 +619,45 @@ void NameByCaption(QWidget *label, const QString &prefix)
     label->setProperty(NamePrefixProperty, prefix);
 }
 
-QWidget *KeyCursorControl(const frmMain *w)
+QWidget *KeyCursorControl(const BoardView *w)
 {
     // A computer's cursor is not the player's: the focus stays on the board.
     if (ComputerSeat(w))
         return nullptr;
     if (CursorOnDie(w) && w->Turn().DiceMovable())
-        return w->imgDie[std::size_t(w->Turn().KeyCursor())];
+        return w->Controls().dice[std::size_t(w->Turn().KeyCursor())];
     if (CursorOnCell(w) && Choosing(w))
-        return w->ScoreCell(w->Turn().KeyCursor());
+        return w->Controls().cells[std::size_t(w->Turn().KeyCursor())];
     return nullptr;
 }
 
-void AttachMainWindow(frmMain *w)
+void AttachMainWindow(BoardView *w)
 {
     Install();
     auto *st = new MainState(w);
     st->setObjectName(QStringLiteral("accessibilityState"));
 
     // The menus' popups would otherwise be nameless beside their items.
-    w->menuBar()->setAccessibleName(QCoreApplication::translate("Accessibility", "Menu bar"));
-    for (QMenu *menu : {w->mnuFile, w->mnuOptions, w->mnuHelp})
+    w->BoardWindow()->menuBar()->setAccessibleName(QCoreApplication::translate("Accessibility", "Menu bar"));
+    for (QMenu *menu : w->Controls().menus)
         menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
-    w->centralWidget()->setAccessibleName(QCoreApplication::translate("Accessibility", "Game board"));
-    w->picDisplayer->setAccessibleName(QCoreApplication::translate("Accessibility", "Dice"));
+    w->BoardWindow()->centralWidget()->setAccessibleName(QCoreApplication::translate("Accessibility", "Game board"));
+    w->Controls().diceArea->setAccessibleName(QCoreApplication::translate("Accessibility", "Dice"));
 
     // Paints nothing and takes no input: a pixel in the board's corner that
     // carries the game's news to a screen reader.
     for (QWidget *&news : st->newsRing) {
-        news = new QWidget(w->centralWidget());
+        news = new QWidget(w->BoardWindow()->centralWidget());
         news->setObjectName(QLatin1String(NewsName));
         news->setGeometry(0, 0, 1, 1);
         news->setAttribute(Qt::WA_TransparentForMouseEvents);
         news->setFocusPolicy(Qt::NoFocus);
     }
     st->news = st->newsRing[0];
-    w->installEventFilter(st);
+    w->BoardWindow()->installEventFilter(st);
 }
 
-void TurnStarted(frmMain *w)
+void TurnStarted(BoardView *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -672,14 +672,14 @@ void TurnStarted(frmMain *w)
     Announce(*st, Join(text, w->Turn().PleaseRollText()));
 }
 
-void DiceAccepted(frmMain *w)
+void DiceAccepted(BoardView *w)
 {
     if (MainState *st = StateOf(w))
         st->accepted = true;
 }
 
 
-void RollFinished(frmMain *w)
+void RollFinished(BoardView *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -700,7 +700,7 @@ void RollFinished(frmMain *w)
     Announce(*st, text);
 }
 
-void DiceMoved(frmMain *w)
+void DiceMoved(BoardView *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -726,7 +726,7 @@ void DiceMoved(frmMain *w)
         Announce(*st, moved.join(QLatin1Char(' ')));
 }
 
-void DieCursorChanged(frmMain *w)
+void DieCursorChanged(BoardView *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -739,7 +739,7 @@ void DieCursorChanged(frmMain *w)
         FocusCursor(w);
 }
 
-void CategoryCursorChanged(frmMain *w)
+void CategoryCursorChanged(BoardView *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -750,7 +750,7 @@ void CategoryCursorChanged(frmMain *w)
         FocusCursor(w);
 }
 
-void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus)
+void CategoryFilled(BoardView *w, qint16 k, qint16 score, qint16 bonus)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -796,13 +796,13 @@ QString ComputerKeepText(const QString &name, const std::array<qint16, 5> &dice,
         .arg(name, kept.join(QCoreApplication::translate("Accessibility", ", ", "between the faces kept")));
 }
 
-void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
+void ComputerKept(BoardView *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
     if (MainState *st = StateOf(w))
         Announce(*st, ComputerKeepText(GameOf(w).DisplayName(seat), dice, keepMask));
 }
 
-void OptionSwitched(frmMain *w, const QAction *option)
+void OptionSwitched(BoardView *w, const QAction *option)
 {
     MainState *st = StateOf(w);
     if (!st || !option)
@@ -813,7 +813,7 @@ void OptionSwitched(frmMain *w, const QAction *option)
                                       : QCoreApplication::translate("Accessibility", "%1 off.").arg(text));
 }
 
-void CoachRemark(frmMain *w, const QString &text, bool now)
+void CoachRemark(BoardView *w, const QString &text, bool now)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -824,13 +824,13 @@ void CoachRemark(frmMain *w, const QString &text, bool now)
         st->pendingRemark = Join(st->pendingRemark, text);
 }
 
-QString LastAnnouncement(const frmMain *w)
+QString LastAnnouncement(const BoardView *w)
 {
     const MainState *st = StateOf(w);
     return st ? st->announcement : QString();
 }
 
-QWidget *NewsObject(const frmMain *w)
+QWidget *NewsObject(const BoardView *w)
 {
     const MainState *st = StateOf(w);
     return st ? st->news : nullptr;

@@ -23,12 +23,12 @@ class QAccessibleEvent;
 class QAction;
 class QString;
 class QWidget;
-class frmMain;
+class BoardView;
 
 namespace Accessibility {
 
 // Installs the accessible interfaces of CaptionLabel, CaptionFrame, RuleLine and DieView.
-// frmMain calls it before it builds a control; calling it again does nothing.
+// BoardView calls it before it builds a control; calling it again does nothing.
 void Install();
 
 // Names a label after what it shows, behind a fixed prefix: "Line 3 score:
@@ -38,43 +38,43 @@ void NameByCaption(QWidget *label, const QString &prefix);
 
 // ---- the main window's hooks
 // At the end of building the window: names the controls.
-void AttachMainWindow(frmMain *w);
+void AttachMainWindow(BoardView *w);
 // End of StartTurn: the prompt with the player's name, with what the last
 // choice of a category scored in front of it.
-void TurnStarted(frmMain *w);
+void TurnStarted(BoardView *w);
 // RollOrAccept, when the player accepts the dice (before RollFinished).
-void DiceAccepted(frmMain *w);
+void DiceAccepted(BoardView *w);
 // RollFinished, before the window takes the focus: the new faces, once a roll.
-void RollFinished(frmMain *w);
+void RollFinished(BoardView *w);
 // End of UpdateRollButton: a die moved between the rows.
-void DiceMoved(frmMain *w);
+void DiceMoved(BoardView *w);
 // End of HighlightDie and UnhighlightDie.
-void DieCursorChanged(frmMain *w);
+void DieCursorChanged(BoardView *w);
 // End of HighlightCategory and UnhighlightCategory.
-void CategoryCursorChanged(frmMain *w);
+void CategoryCursorChanged(BoardView *w);
 // ChooseCategory, once the score is written into the score sheet.
-void CategoryFilled(frmMain *w, qint16 k, qint16 score, qint16 bonus);
+void CategoryFilled(BoardView *w, qint16 k, qint16 score, qint16 bonus);
 
 // A computer seat's decision between rolls, before its dice move: "Computer 2
 // keeps four, four, four and rolls two dice." (bit i of keepMask: die i kept).
-void ComputerKept(frmMain *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
+void ComputerKept(BoardView *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask);
 // The sentence itself.
 QString ComputerKeepText(const QString &name, const std::array<qint16, 5> &dice, unsigned keepMask);
 // The coach's words for the player: said now (on request), or with the
 // window's next piece of news (after a decision, so that one notification
 // carries both).
-void CoachRemark(frmMain *w, const QString &text, bool now);
+void CoachRemark(BoardView *w, const QString &text, bool now);
 
 // The menu command of an option has switched it.
-void OptionSwitched(frmMain *w, const QAction *option);
+void OptionSwitched(BoardView *w, const QAction *option);
 
 // The die or score cell under the keyboard cursor while the cursor shows
 // there, else null: the window puts its focus there.
-QWidget *KeyCursorControl(const frmMain *w);
+QWidget *KeyCursorControl(const BoardView *w);
 
 // The latest announcement of the window, and the object that carries it.
-QString LastAnnouncement(const frmMain *w);
-QWidget *NewsObject(const frmMain *w);
+QString LastAnnouncement(const BoardView *w);
+QWidget *NewsObject(const BoardView *w);
 // The spoken name of category k (1..13): "Full House".
 QString CategoryName(int k);
 

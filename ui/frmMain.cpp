@@ -206,6 +206,20 @@ void frmMain::BuildWindow()
     // Key preview: the window sees the game's keys before any focused control.
     qApp->installEventFilter(this);
 
+    m_controls.diceArea = picDisplayer;
+    m_controls.scoreboard = fraScoreboard;
+    m_controls.prompts = {lblPleaseRoll, lblSelectCategory};
+    for (std::size_t i = 0; i < 5; ++i) {
+        m_controls.dice[i] = imgDie[i];
+        m_controls.dieCaptions[i] = {lblDie[i], lblRoll[i], lblKeep[i]};
+    }
+    for (int k = 1; k <= 13; ++k) {
+        m_controls.cells[std::size_t(k)] = ScoreCell(k);
+        m_controls.categoryNames[std::size_t(k)] = CategoryNameLabel[std::size_t(k)];
+    }
+    m_controls.totals = {lblLeftTotal, lblRightTotal, lblBonusTotal, lblTotal};
+    m_controls.totalCaptions = {lblLeftLbl, lblRightLbl, lblBonusLbl, lblTotalLbl};
+    m_controls.menus = {mnuFile, mnuOptions, mnuHelp};
     Accessibility::AttachMainWindow(this);
 }
 

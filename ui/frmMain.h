@@ -15,6 +15,7 @@
 #include "game/ComputerPlayer.h"
 #include "game/Settings.h"
 #include "game/TurnModel.h"
+#include "ui/BoardView.h"
 
 class QAction;
 class QMenu;
@@ -31,7 +32,7 @@ class CaptionLabel;
 class RuleLine;
 class ShownBoard;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, public BoardView
 {
     Q_OBJECT
 public:
@@ -46,7 +47,7 @@ public:
 
     // The turn in play: the dice, the roll, the cursor, the options and the
     // scoreboard's state. The window places and paints from it.
-    TurnModel &Turn() const { return *m_turn; }
+    TurnModel &Turn() const override { return *m_turn; }
     // Plays the computer's seats on the turn model.
     ComputerPlayer &Computer() const { return *m_computer; }
     // The seat whose board the scoreboard shows, and the entry marked on it.
@@ -113,6 +114,11 @@ public:
     // The window's shortcuts and its menus' access keys work in that window
     // too (a window of the game beside this one, such as the coach).
     void ShareKeysWith(QWidget *window);
+    // What the screen reader layer sees of the window.
+    QMainWindow *BoardWindow() const override { return const_cast<frmMain *>(this); }
+    const BoardControls &Controls() const override { return m_controls; }
+    void PressDie(int index) override;
+    void PressCategory(int k) override;
     // The coach window, once it has been opened in this run.
     frmCoach *Coach() const { return m_coach; }
 
@@ -265,5 +271,6 @@ private:
     modDatabase::Options m_startOptions;
     // The preferences outside the data file (the coach, the computer's strength).
     Settings m_settings;
+    BoardControls m_controls;
     QStringList m_startPlayers;
 };

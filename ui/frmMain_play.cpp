@@ -290,6 +290,16 @@ void frmMain::imgDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModi
     RunFlow();
 }
 
+void frmMain::PressDie(int index) { imgDie_MouseUp(index, Qt::LeftButton, Qt::NoModifier, 0, 0); }
+
+void frmMain::PressCategory(int k)
+{
+    if (k <= 6)
+        lblLeft_Click(k);
+    else
+        lblRight_Click(k - 6);
+}
+
 void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     imgDie_MouseUp(index, button, shift, x, y);

@@ -210,6 +210,8 @@ private slots:
     void everyControlNamedOnceInEveryWindow_data();
     void everyControlNamedOnceInEveryWindow();
     void rolesAndActionsOfTheGameControls();
+    void pressingACellChoosesItsCategory_data();
+    void pressingACellChoosesItsCategory();
     void diceInTheTreeInTheirOrderOnScreen();
     void diceFollowARollAndTheToggles();
     void dieCursor();
@@ -438,6 +440,33 @@ void tst_accessibility::rolesAndActionsOfTheGameControls()
     QVERIFY(cell);
     cell->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(int(w->Turn().EditGame().Score(1, 13)), 16);
+}
+
+void tst_accessibility::pressingACellChoosesItsCategory_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("score");
+    // The ends of both columns, where a press could land one cell off.
+    QTest::newRow("Ones, first on the left") << 1 << 3;
+    QTest::newRow("Sixes, last on the left") << 6 << 12;
+    QTest::newRow("Three of a Kind, first on the right") << 7 << 15;
+    QTest::newRow("Chance, last on the right") << 13 << 15;
+}
+
+void tst_accessibility::pressingACellChoosesItsCategory()
+{
+    QFETCH(int, k);
+    QFETCH(int, score);
+    dice->Push({1, 1, 1, 6, 6});
+    ClickRoll(*w);
+    FinishRoll(*w);
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w); // accept
+    QAccessibleActionInterface *cell = Iface(w->ScoreCell(k))->actionInterface();
+    QVERIFY(cell);
+    cell->doAction(QAccessibleActionInterface::pressAction());
+    for (int other = 1; other <= 13; ++other)
+        QCOMPARE(int(w->Turn().EditGame().Score(1, other)), other == k ? score : -1);
 }
 
 void tst_accessibility::diceInTheTreeInTheirOrderOnScreen()
