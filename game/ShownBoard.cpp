@@ -38,11 +38,9 @@ void ShownBoard::OnEntry(qint16 k)
     const qint16 seat = m_model->CurrentPlayer();
     if (seat >= 1 && seat < qint16(m_lastEntry.size()))
         m_lastEntry[std::size_t(seat)] = k;
-    // A computer's entry is made while nobody watches its board: it stays
-    // in view. A person has just seen what they entered, and the next
-    // person's board comes at once, as it always has.
-    if (!m_model->GameState().IsComputer(seat))
-        return;
+    // Whoever entered, the others at the table see what it was: the board
+    // stays in view, though the turn (prompt, focus, what is spoken) has
+    // passed already.
     Show(seat, k);
     m_timer->start();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Which seat's scoreboard the main window shows, and the category marked on
-// it. After a computer seat's entry the board stays on that seat's, with the
+// it. After any seat's entry the board stays on that seat's, with the
 // entered category marked, for EntryShownMs or until the next move,
 // whichever comes first, though the turn has passed already. Any seat's
 // board can be looked at, read-only, meanwhile; the next move brings back

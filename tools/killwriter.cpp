@@ -11,7 +11,7 @@
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
-#include "records/SeatEnd.h"
+#include "ui/SeatEnd.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

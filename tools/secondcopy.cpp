@@ -19,7 +19,7 @@
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
-#include "records/SeatEnd.h"
+#include "ui/SeatEnd.h"
 
 #include <QApplication>
 #include <QDialog>

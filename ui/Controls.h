@@ -34,6 +34,10 @@ inline void Place(QWidget *w, int left, int top, int width, int height)
 namespace Palette {
 enum Index { Black = 0, LightGrey = 7, DarkGrey = 8, White = 15 };
 QColor Color(int index);
+// The dice tray's felt, and its texts, light on it; an entry just made is
+// marked on the scoreboard in the same felt.
+inline const QColor FeltColour(34, 94, 58);
+inline const QColor FeltText(236, 240, 226);
 // The contrast ratio of two colours, 1 to 21, as the accessibility
 // guidelines define it; text needs at least MinimumContrast on its ground.
 constexpr double MinimumContrast = 4.5;

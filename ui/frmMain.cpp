@@ -7,8 +7,8 @@
 #include "game/OneBased.h"
 #include "game/modCommon.h"
 #include "game/ShownBoard.h"
-#include "records/frmHighScores.h"
-#include "records/frmSummary.h"
+#include "ui/frmHighScores.h"
+#include "ui/frmSummary.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/DialogSeams.h"
@@ -37,10 +37,6 @@ namespace {
 // Client area of the window, in twips.
 constexpr int ClientWidth = 4575;
 constexpr int ClientHeight = 4560;
-
-// The dice area is a felt tray; its texts are light on it.
-const QColor FeltColour(34, 94, 58);
-const QColor FeltText(236, 240, 226);
 
 // The scoreboard's name labels; their tooltips come from the rule table.
 struct CategoryRow
@@ -232,14 +228,14 @@ void frmMain::BuildDiceArea()
     frame->setFrameShadow(QFrame::Sunken);
     frame->setAutoFillBackground(true);
     QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, FeltColour);
+    pal.setColor(QPalette::Window, Palette::FeltColour);
     frame->setPalette(pal);
     Twips::Place(frame, 150, 120, 4275, 1755);
 
     // The separator between the keep row and the roll row: a dark and a light rule.
-    Line7 = new RuleLine(frame, 4080, 840, 120, 840, FeltColour.darker(160));
+    Line7 = new RuleLine(frame, 4080, 840, 120, 840, Palette::FeltColour.darker(160));
     Line7->setObjectName(QStringLiteral("Line7"));
-    Line8 = new RuleLine(frame, 4080, 855, 120, 855, FeltColour.lighter(140));
+    Line8 = new RuleLine(frame, 4080, 855, 120, 855, Palette::FeltColour.lighter(140));
     Line8->setObjectName(QStringLiteral("Line8"));
 
     const QFont promptFont = Fonts::Sans(9.75);
@@ -250,7 +246,7 @@ void frmMain::BuildDiceArea()
     for (int i = 0; i < 5; ++i) {
         auto *roll = new CaptionLabel(frame, tr("Roll"), Qt::AlignHCenter);
         roll->setObjectName(Indexed("lblRoll", i));
-        roll->SetForeRgb(FeltText);
+        roll->SetForeRgb(Palette::FeltText);
         roll->setFont(markFont);
         roll->setAttribute(Qt::WA_TransparentForMouseEvents);
         Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
@@ -258,7 +254,7 @@ void frmMain::BuildDiceArea()
 
         auto *keep = new CaptionLabel(frame, tr("Keep"), Qt::AlignHCenter);
         keep->setObjectName(Indexed("lblKeep", i));
-        keep->SetForeRgb(FeltText);
+        keep->SetForeRgb(Palette::FeltText);
         keep->setFont(markFont);
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
         // In the lower slot, under a die of the keep row.
@@ -280,14 +276,14 @@ void frmMain::BuildDiceArea()
     lblPleaseRoll = new CaptionLabel(frame, QString(), Qt::AlignHCenter);
     lblPleaseRoll->setObjectName(QStringLiteral("lblPleaseRoll"));
     lblPleaseRoll->setFont(promptFont);
-    lblPleaseRoll->SetForeRgb(FeltText);
+    lblPleaseRoll->SetForeRgb(Palette::FeltText);
     lblPleaseRoll->setAttribute(Qt::WA_TransparentForMouseEvents);
     Twips::Place(lblPleaseRoll, 240, 360, 3735, 255);
 
     lblSelectCategory = new CaptionLabel(frame, TurnModel::Shown(TurnModel::SelectCategoryText), Qt::AlignHCenter);
     lblSelectCategory->setObjectName(QStringLiteral("lblSelectCategory"));
     lblSelectCategory->setFont(promptFont);
-    lblSelectCategory->SetForeRgb(FeltText);
+    lblSelectCategory->SetForeRgb(Palette::FeltText);
     lblSelectCategory->setAttribute(Qt::WA_TransparentForMouseEvents);
     Twips::Place(lblSelectCategory, 240, 1320, 3735, 255);
     // Nothing is being chosen before the first game has started.

@@ -6,8 +6,8 @@
 
 #include "game/RuleSet.h"
 #include "game/ShownBoard.h"
-#include "records/SeatEnd.h"
-#include "records/frmSummary.h"
+#include "ui/SeatEnd.h"
+#include "ui/frmSummary.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/DialogSeams.h"
@@ -16,10 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The dice tray's felt: an entry just made is marked on it.
-const QColor FeltColour(34, 94, 58);
-const QColor FeltText(236, 240, 226);
 
 void SetShown(QWidget *w, bool shown)
 {
@@ -237,9 +233,9 @@ void frmMain::ShowScoreboard()
         // The cursor is white on dark grey; a raised cell worth something is white.
         cell->SetBackColor(cursor ? Palette::DarkGrey
                                   : (raised && t.CategoryScores(k) ? Palette::White : Palette::LightGrey));
-        cell->SetBackRgb(entry ? FeltColour : QColor());
+        cell->SetBackRgb(entry ? Palette::FeltColour : QColor());
         if (entry)
-            cell->SetForeRgb(FeltText);
+            cell->SetForeRgb(Palette::FeltText);
         else
             cell->SetForeColor(cursor ? Palette::White : Palette::Black);
         MoveTo(cell, Twips::Left(cell), RowTop(k <= 6 ? k : k - 6) - (raised ? TurnModel::RaiseTwips : 0));

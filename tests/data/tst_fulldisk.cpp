@@ -11,8 +11,8 @@
 #include "game/modCommon.h"
 #include "game/Game.h"
 #include "game/Seams.h"
-#include "records/SeatEnd.h"
-#include "records/frmPlayerResults.h"
+#include "ui/SeatEnd.h"
+#include "ui/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
 

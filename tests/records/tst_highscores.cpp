@@ -5,9 +5,9 @@
 #include "tests/support/NameKeys.h"
 
 #include "data/modDatabase.h"
-#include "records/SeatEnd.h"
-#include "records/frmHighScoreNotify.h"
-#include "records/frmHighScores.h"
+#include "ui/SeatEnd.h"
+#include "ui/frmHighScoreNotify.h"
+#include "ui/frmHighScores.h"
 
 #include <memory>
 #include <QApplication>

@@ -7,8 +7,8 @@
 
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
-#include "records/SeatEnd.h"
-#include "records/frmPlayerResults.h"
+#include "ui/SeatEnd.h"
+#include "ui/frmPlayerResults.h"
 
 #include <memory>
 #include <QProcess>

@@ -3,7 +3,7 @@
 
 #include "RecordsTestSupport.h"
 
-#include "records/frmSummary.h"
+#include "ui/frmSummary.h"
 #include "ui/Controls.h"
 
 #include <memory>

@@ -6,19 +6,20 @@
 
 #include "ui/frmPlayers.h"
 #include "ui/frmNewGame.h"
-#include "records/frmHighScoreNotify.h"
-#include "records/frmHighScores.h"
-#include "records/frmPlayerResults.h"
-#include "records/frmSummary.h"
+#include "ui/frmHighScoreNotify.h"
+#include "ui/frmHighScores.h"
+#include "ui/frmPlayerResults.h"
+#include "ui/frmSummary.h"
 #include "game/Language.h"
 #include "game/modCommon.h"
 #include "GamePlay.h"
 #include "game/Game.h"
-#include "records/SeatEnd.h"
+#include "ui/SeatEnd.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
+#include "game/ShownBoard.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -695,6 +696,9 @@ void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
     ClickCategory(*w, 9);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Player 1 scored 25 in Full House, total 25. "
                                                           "Player 2's turn. Please roll.")}));
+    // What was entered stays in view until Player 2 acts; the turn is told as before.
+    QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 1's Scoreboard"));
+    w->Board().Return();
     QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 2's Scoreboard"));
     QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
     for (int i = 0; i < 5; ++i)

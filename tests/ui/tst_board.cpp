@@ -29,7 +29,8 @@ private slots:
     void standingCaptions();
     void captionsFitAndKeepClearOfTheRows();
     void computerEntryStaysInView();
-    void personEntryTurnsTheBoardAtOnce();
+    void entryStaysInViewUntilTheNextAction_data();
+    void entryStaysInViewUntilTheNextAction();
     void anySeatsBoardCanBeLookedAt_data();
     void anySeatsBoardCanBeLookedAt();
 
@@ -42,7 +43,7 @@ private:
     }
     // Runs the steps of a row: "roll 1 2 3 4 5" (the faces of the dice in the
     // roll row), "accept", "keep 0 1" (dice moved to the keep row... or back),
-    // "enter k", "sheet seat k=score ..." (written behind the game's back,
+    // "enter k", "moment" (the entry shown has had its time), "sheet seat k=score ..." (written behind the game's back,
     // then the board redrawn).
     void Run(const QStringList &steps);
 };
@@ -82,6 +83,13 @@ void tst_board::Run(const QStringList &steps)
                 ClickDie(*w, i.toInt());
         } else if (verb == QLatin1String("enter")) {
             ClickCategory(*w, words.at(0).toInt());
+        } else if (verb == QLatin1String("moment")) {
+            // The entry shown runs its time out at once.
+            QTimer *shown = w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"));
+            QVERIFY(shown->isActive());
+            QSignalSpy expired(shown, &QTimer::timeout);
+            shown->start(0);
+            QVERIFY(expired.wait(5000));
         } else if (verb == QLatin1String("sheet")) {
             const int seat = words.takeFirst().toInt();
             for (const QString &entry : words) {
@@ -117,9 +125,12 @@ void tst_board::standingCaptions_data()
         << QStringList{"roll 5 5 5 2 1", "toggle 3 4", "roll 5 4", "accept"} << "Round 1 of 13" << "Roll 2 of 3"
         << "Left 0 of 63";
     QTest::newRow("the next seat's turn, same round")
-        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5"} << "Round 1 of 13" << "" << "Left 0 of 63";
+        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5", "moment"} << "Round 1 of 13" << "" << "Left 0 of 63";
+    // Meanwhile the entering seat's board, its progress with it, is in view.
+    QTest::newRow("the entry in view, its seat's progress")
+        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5"} << "Round 1 of 13" << "" << "Left 15 of 63";
     QTest::newRow("the next round, the first seat's own progress")
-        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5", "roll 6 6 2 2 1", "accept", "enter 6"}
+        << QStringList{"roll 5 5 5 2 1", "accept", "enter 5", "roll 6 6 2 2 1", "accept", "enter 6", "moment"}
         << "Round 2 of 13" << "" << "Left 15 of 63";
     QTest::newRow("the second seat's own progress, its roll")
         << QStringList{"roll 5 5 5 2 1", "accept", "enter 5", "roll 6 6 2 2 1"} << "Round 1 of 13" << "Roll 1 of 3"
@@ -203,7 +214,7 @@ bool Marked(frmMain &w, int k)
 
 } // namespace
 
-// A computer's entry stays in view on its board, marked, while the next
+// A computer's entry, as a person's, stays in view on its board, marked, while the next
 // seat's turn begins: until that seat's first move, or for a moment
 // (counted on the board's own timer) when it makes none; then nothing is
 // left running.
@@ -232,13 +243,13 @@ void tst_board::computerEntryStaysInView()
         seen.append(s);
     });
 
-    // Ann's own entry: the board turns to the computer's at once.
+    // Ann's own entry stays in view as the computer's turn begins.
     w->Computer().SetPaceScale(0);
     PlayTurn(*w, *dice, *messages, {4, 4, 4, 1, 2}, 4);
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen[0].caption, QStringLiteral("Computer 2's Scoreboard"));
-    QCOMPARE(seen[0].marked, 0);
-    QVERIFY(!seen[0].timer);
+    QCOMPARE(seen[0].caption, QStringLiteral("Ann's Scoreboard"));
+    QCOMPARE(seen[0].marked, 4);
+    QVERIFY(seen[0].timer);
 
     // Computer 2's entry stays in view when Computer 3's turn begins.
     QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, 30000));
@@ -283,16 +294,105 @@ void tst_board::computerEntryStaysInView()
     QCOMPARE(wakeUps.count, 0);
 }
 
-// Between people the board turns to the next seat's at the entry, as it
-// always has; nothing waits.
-void tst_board::personEntryTurnsTheBoardAtOnce()
+void tst_board::entryStaysInViewUntilTheNextAction_data()
 {
-    Run({"roll 5 5 5 2 1", "accept", "enter 5"});
-    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Bob's Scoreboard"));
+    QTest::addColumn<QStringList>("seats");   // "C": a computer seat
+    QTest::addColumn<QString>("ending");      // what ends the moment
+    QTest::addColumn<QString>("heldCaption"); // the board in view meanwhile
+    QTest::addColumn<QString>("heldCell");    // the entry on it
+    QTest::addColumn<QString>("prompt");      // already the next turn's
+    QTest::addColumn<QString>("nextCaption"); // the board after the moment
+
+    const QStringList people{"Ann", "Bob"};
+    const QStringList computerFirst{"C", "Bob"};
+    const QStringList alone{"Ann"};
+    for (const char *ending : {"timeout", "roll click", "Enter", "die click"}) {
+        QTest::addRow("a person's entry, %s", ending)
+            << people << ending << "Ann's Scoreboard" << "15 " << "Bob's turn. Please roll." << "Bob's Scoreboard";
+        QTest::addRow("a computer's entry, %s", ending)
+            << computerFirst << ending << "Computer 1's Scoreboard" << "" << "Bob's turn. Please roll."
+            << "Bob's Scoreboard";
+    }
+    // Alone, the board in view is the player's own, its entry marked.
+    QTest::newRow("one player, timeout") << alone << "timeout" << "Ann's Scoreboard" << "15 "
+                                         << "Ann's turn. Please roll." << "Ann's Scoreboard";
+    QTest::newRow("one player, roll click") << alone << "roll click" << "Ann's Scoreboard" << "15 "
+                                            << "Ann's turn. Please roll." << "Ann's Scoreboard";
+}
+
+// After any seat's entry its board stays in view, the entry marked, while
+// the next turn has begun (prompt and all): until that seat's first action
+// or for a moment (the board's own timer), whichever comes first.
+void tst_board::entryStaysInViewUntilTheNextAction()
+{
+    QFETCH(QStringList, seats);
+    QFETCH(QString, ending);
+    QFETCH(QString, heldCaption);
+    QFETCH(QString, heldCell);
+    QFETCH(QString, prompt);
+    QFETCH(QString, nextCaption);
+    w.reset(new frmMain);
+    w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    w->SetComputerStrength(ComputerPlayer::Strength::Casual);
+    w->Computer().SetPaceScale(0);
+    QStringList names;
+    for (const QString &seat : seats)
+        names << (seat == QLatin1String("C") ? modCommon::ComputerName() : seat);
+    w->Turn().SetSeats(names);
+    w->StartNewGame();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTimer *shown = w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"));
+    QVERIFY(shown);
+    QSignalSpy expired(shown, &QTimer::timeout);
+
+    int entered = 5;
+    if (seats.first() == QLatin1String("C")) {
+        QVERIFY(QTest::qWaitFor([&] { return w->Turn().CurrentPlayer() == 2; }, 30000));
+        entered = 0;
+        for (int k = 1; k <= 13; ++k)
+            entered = w->Turn().EditGame().Score(1, k) >= 0 ? k : entered;
+        QVERIFY(entered > 0);
+        heldCell = QString::number(w->Turn().EditGame().Score(1, entered)) + QLatin1Char(' ');
+    } else {
+        Run({"roll 5 5 5 2 1", "accept", "enter 5"});
+    }
+
+    // Held: the entering seat's board, the entry on the felt, the turn passed.
+    QCOMPARE(w->fraScoreboard->Caption(), heldCaption);
+    QCOMPARE(w->Board().Marked(), qint16(entered));
+    QCOMPARE(Cell(*w, entered)->Caption(), heldCell);
+    QVERIFY(Marked(*w, entered));
+    QCOMPARE(w->lblPleaseRoll->Caption(), prompt);
+    QVERIFY(shown->isActive());
+    QCOMPARE(shown->interval(), ShownBoard::EntryShownMs);
+    QCOMPARE(w->Turn().RollsMade(), 0);
+
+    if (ending == QLatin1String("timeout")) {
+        // The moment passes without waiting it out: the running timer is
+        // brought to its end.
+        shown->start(0);
+        QVERIFY(expired.wait(5000));
+        QCOMPARE(w->Turn().RollsMade(), 0);
+        QCOMPARE(w->lblPleaseRoll->Caption(), prompt);
+    } else {
+        for (int f : {1, 2, 3, 4, 6})
+            dice->Push(f);
+        if (ending == QLatin1String("roll click"))
+            ClickRoll(*w);
+        else if (ending == QLatin1String("Enter"))
+            QTest::keyClick(w->centralWidget(), Qt::Key_Return);
+        else
+            ClickDie(*w, 2);
+        QVERIFY(w->Turn().RollPhase() != 0 || w->Turn().RollsMade() == 1);
+        QCOMPARE(expired.count(), 0);
+    }
     QVERIFY(w->Board().Current());
+    QCOMPARE(w->fraScoreboard->Caption(), nextCaption);
     QCOMPARE(w->Board().Marked(), qint16(0));
-    QVERIFY(!w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"))->isActive());
-    QCOMPARE(Cell(*w, 5)->Caption(), QString());
+    for (int k = 1; k <= 13; ++k)
+        QVERIFY(!Marked(*w, k));
+    QVERIFY(!shown->isActive());
 }
 
 void tst_board::anySeatsBoardCanBeLookedAt_data()
@@ -326,7 +426,7 @@ void tst_board::anySeatsBoardCanBeLookedAt()
     w->StartNewGame();
     w->findChild<QAction *>(QStringLiteral("mnuUseKeyboard"))->setChecked(true);
     Run({"roll 4 4 4 1 2", "accept", "enter 4", "roll 5 5 2 2 1", "accept", "enter 5", "roll 6 6 6 6 1", "accept",
-         "enter 6"});
+         "enter 6", "moment"});
     if (choosing)
         Run({"roll 3 3 3 3 3", "accept"});
     QVERIFY(w->Board().Current());

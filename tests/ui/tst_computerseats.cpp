@@ -182,7 +182,7 @@ void tst_computerseats::personAgainstTheComputerToTheEnd()
     QCOMPARE(summaryTotals, (QStringList{QString::number(finalTotals[0]), QString::number(finalTotals[1])}));
     QVERIFY(finalTotals[1] > 0);
     QCOMPARE(computerPrompts.size(), 13);
-    QCOMPARE(computerPrompts.first(), QStringLiteral("Computer 2's turn. Please roll.|Computer 2's Scoreboard"));
+    QCOMPARE(computerPrompts.first(), QStringLiteral("Computer 2's turn. Please roll.|Ann's Scoreboard"));
     // The computer was asked nothing: the questions were Ann's, her thirteen
     // acceptances and her zeros.
     int acceptances = 0;

@@ -723,7 +723,9 @@ void tst_frmMain::threePlayerGameOrderOfWindows()
         for (int seat = 1; seat <= 3; ++seat) {
             QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), seat);
             QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player %1's turn. Please roll.").arg(seat));
-            QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player %1's Scoreboard").arg(seat));
+            // The seat before's entry is still in view until this seat rolls.
+            const int shown = round == 1 && seat == 1 ? 1 : (seat == 1 ? 3 : seat - 1);
+            QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player %1's Scoreboard").arg(shown));
             PlayTurn(*w, *dice, *messages, {seat, seat, seat, 4, 4}, round);
             if (round < 13)
                 QCOMPARE(modals->shown.size(), 0);

@@ -11,9 +11,9 @@
 #include "ui/frmMain.h"
 #include "game/Language.h"
 #include "game/Scoring.h"
-#include "records/frmHighScores.h"
-#include "records/frmPlayerResults.h"
-#include "records/frmSummary.h"
+#include "ui/frmHighScores.h"
+#include "ui/frmPlayerResults.h"
+#include "ui/frmSummary.h"
 
 #include <QAction>
 #include <QApplication>
@@ -540,6 +540,10 @@ void tst_help::helpInEveryLanguage()
     for (int k = 1; k <= 13; ++k)
         words << Scoring::CategoryName(k);
     QVERIFY(words.size() > 30);
+    // The coach's word at a full scoreboard, as the window says it.
+    words << QCoreApplication::translate("frmCoach", "You lost %1 points to best play this game: %2% of its value.")
+                 .arg(QStringLiteral("11.5"), QStringLiteral("95.4"));
+    QVERIFY(!words.last().startsWith(QLatin1String("You lost")));
     for (QString word : words) {
         word.remove(QLatin1Char('&'));
         QVERIFY2(text.contains(word, Qt::CaseInsensitive), qPrintable(word));

@@ -123,12 +123,13 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
     if (StateOf(w).isEmpty())
         return QStringLiteral("the window matches no turn state (phase %1, rolls %2, caption %3)")
             .arg(w.Turn().RollPhase()).arg(w.Turn().RollCount()).arg(w.cmdRoll->text());
-    // The board shown is the current seat's, or for a moment after a
-    // computer's entry that computer's, with the entry marked and nothing raised.
+    // The board shown is the current seat's, or for a moment after a seat's
+    // entry that seat's, with the entry marked and nothing raised (the
+    // monkey never asks to look at another board).
     const Game &game = w.Turn().GameState();
     const qint16 shown = w.Board().Seat();
     if (shown != game.CurrentSeat()) {
-        if (!game.IsComputer(shown))
+        if (!w.Board().Timer()->isActive())
             return QStringLiteral("seat %1's board shown in seat %2's turn").arg(shown).arg(game.CurrentSeat());
         const qint16 marked = w.Board().Marked();
         if (marked < 1 || game.Score(shown, marked) < 0)

@@ -7,7 +7,7 @@
 
 #include "game/NameRule.h"
 #include "game/Game.h"
-#include "records/frmHighScoreNotify.h"
+#include "ui/frmHighScoreNotify.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
 

@@ -10,8 +10,8 @@
 #include "data/modDatabase.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
-#include "records/SeatEnd.h"
-#include "records/frmPlayerResults.h"
+#include "ui/SeatEnd.h"
+#include "ui/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
 

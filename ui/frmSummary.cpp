@@ -1,8 +1,8 @@
-#include "records/frmSummary.h"
+#include "ui/frmSummary.h"
 
 #include "game/Game.h"
 #include "game/Standings.h"
-#include "records/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "ui/Accessibility.h"
 
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "records/SeatEnd.h"
+#include "ui/SeatEnd.h"
 
 #include "data/GameResults.h"
-#include "records/frmHighScoreNotify.h"
-#include "records/frmHighScores.h"
-#include "records/frmPlayerResults.h"
+#include "ui/frmHighScoreNotify.h"
+#include "ui/frmHighScores.h"
+#include "ui/frmPlayerResults.h"
 #include "ui/DialogSeams.h"
 
 #include <QCoreApplication>

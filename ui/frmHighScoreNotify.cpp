@@ -1,7 +1,7 @@
-#include "records/frmHighScoreNotify.h"
+#include "ui/frmHighScoreNotify.h"
 
 #include "ui/NameFilter.h"
-#include "records/FormLayout.h"
+#include "ui/FormLayout.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "records/frmPlayerResults.h"
+#include "ui/frmPlayerResults.h"
 
 #include "data/GameResults.h"
-#include "records/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "ui/Accessibility.h"
 
 #include <QPushButton>

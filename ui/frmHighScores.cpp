@@ -1,9 +1,9 @@
-#include "records/frmHighScores.h"
+#include "ui/frmHighScores.h"
 
 #include "data/modDatabase.h"
 #include "game/Language.h"
 #include "game/Seams.h"
-#include "records/FormLayout.h"
+#include "ui/FormLayout.h"
 #include "ui/Accessibility.h"
 
 #include <QDateTime>
