@@ -191,6 +191,7 @@ bool Game::Roll(const Scoring::Dice &faces)
         m_kept[std::size_t(i)] = true;
     }
     ++m_rollCount;
+    m_rollsThrown = m_rollCount;
     return true;
 }
 
@@ -278,6 +279,7 @@ void Game::FreshTurn()
     // The dice lie where the last turn left them until they are rolled.
     m_kept = {};
     m_rollCount = 0;
+    m_rollsThrown = 0;
     m_entered = false;
 }
 
@@ -342,6 +344,7 @@ QByteArray Game::ToJson() const
         {QStringLiteral("dice"), dice},
         {QStringLiteral("kept"), kept},
         {QStringLiteral("rolls"), m_rollCount},
+        {QStringLiteral("thrown"), m_rollsThrown},
         {QStringLiteral("entered"), m_entered},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
@@ -438,6 +441,17 @@ std::optional<Game> Game::FromJson(const QByteArray &text, QString *error)
         return std::nullopt;
     }
     game.m_rollCount = rolls;
+    // Written since the accepted roll was kept apart; a form without it
+    // counts every roll as thrown, as it always did.
+    int thrown = rolls;
+    const QJsonValue thrownValue = root.value(QStringLiteral("thrown"));
+    if (!thrownValue.isUndefined()
+        && (!IntIn(thrownValue, rolls == 0 ? 0 : 1, rolls, thrown)
+            || (thrown < rolls && rolls != MaxRolls))) {
+        Fail(error, QStringLiteral("thrown: the rolls thrown, up to rolls"));
+        return std::nullopt;
+    }
+    game.m_rollsThrown = thrown;
     const QJsonValue entered = root.value(QStringLiteral("entered"));
     if (!entered.isBool() || (entered.toBool() && rolls == 0)) {
         Fail(error, QStringLiteral("entered: true or false, after a roll"));

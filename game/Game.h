@@ -86,6 +86,8 @@ public:
     // Whether the next roll keeps die i (0..4); after a roll every die is kept.
     bool Kept(int die) const;
     int RollCount() const { return m_rollCount; }
+    // Rolls really thrown this turn: below RollCount() once a roll was accepted.
+    int RollsThrown() const { return m_rollsThrown; }
     // The dice of the roll row take faces[i] (1..6); the kept ones ignore
     // theirs. Then every die lies in the keep row and the roll counts.
     bool Roll(const Scoring::Dice &faces);
@@ -144,5 +146,6 @@ private:
     Scoring::Dice m_dice{};
     std::array<bool, 5> m_kept{};
     int m_rollCount = 0;
+    int m_rollsThrown = 0;
     bool m_entered = false;
 };

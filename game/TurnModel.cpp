@@ -829,7 +829,8 @@ void TurnModel::Resume(const Game &game)
         m_dieLeft[d] = ColumnLeft(i);
         m_dieTop[d] = m_game.Kept(i) ? KeepRow : RollRow;
     }
-    m_rollsMade = RollCount();
+    m_rollsMade = qint16(m_game.RollsThrown());
+    m_accepted = m_game.RollsThrown() < m_game.RollCount();
     if (m_game.RollCount() < Game::MaxRolls) {
         m_rollEnabled = true;
         m_diceEnabled = true;
@@ -842,7 +843,8 @@ void TurnModel::Resume(const Game &game)
     } else {
         m_rollEnabled = false;
         m_diceEnabled = false;
-        m_accept = false;
+        // An accepted roll leaves the idle button reading Accept, as in play.
+        m_accept = m_accepted;
         StartScoring();
     }
     Changed();

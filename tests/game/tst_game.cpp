@@ -385,6 +385,13 @@ void tst_game::badSavedForms_data()
         for (int k = 1; k <= 13; ++k)
             slot(o, k, 0);
     });
+    row("more rolls thrown than made", [](QJsonObject &o) { o[QStringLiteral("thrown")] = 2; });
+    row("no roll thrown after a roll", [](QJsonObject &o) { o[QStringLiteral("thrown")] = 0; });
+    row("rolls thrown as text", [](QJsonObject &o) { o[QStringLiteral("thrown")] = QStringLiteral("1"); });
+    row("a roll accepted with rolls left", [](QJsonObject &o) {
+        o[QStringLiteral("rolls")] = 2;
+        o[QStringLiteral("thrown")] = 1;
+    });
 }
 
 void tst_game::badSavedForms()

@@ -126,16 +126,6 @@ void tst_keptgame::keptAndRestoredAtEveryMoment()
     again.Resume(*taken.game);
     QStringList after = Describe(again);
     QStringList expected = before;
-    if (moment == 5) {
-        // The saved form counts an accepted roll as the turn's last one: the
-        // rolls made read 3, and the idle button Roll rather than Accept.
-        for (QString &line : expected) {
-            if (line.startsWith(QLatin1String("current ")))
-                line.replace(QStringLiteral("made 1"), QStringLiteral("made 3"));
-            if (line.startsWith(QLatin1String("cursor ")))
-                line.replace(QStringLiteral("roll button 0 'Accept'"), QStringLiteral("roll button 0 'Roll'"));
-        }
-    }
     if (moment == 6)
         QVERIFY(t.PictureInverted(t.KeyCursor()));
     if (moment == 0) {
