@@ -2,7 +2,9 @@
 
 #include "game/Language.h"
 #include "game/Solver.h"
+#include "ui/CellCache.h"
 #include "ui/CoachPlacement.h"
+#include "ui/SteadyLabel.h"
 #include "game/TurnModel.h"
 #include "ui/Controls.h"
 
@@ -68,30 +70,48 @@ int FacesKey(const std::array<int, 7> &counts)
 // Draws a row's dice from its faces in the place of an icon: six small faces
 // painted once serve every row, where a picture of each row's dice would be
 // a new image for every set of faces ever shown (and Qt's icon cache keeps
-// copies of each).
-class CoachDiceColumn : public QStyledItemDelegate
+// copies of each). Each finished cell is kept by the cache it derives from.
+class CoachDiceColumn : public CellCache
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellCache::CellCache;
 
-    void Forget() { m_faces = {}; }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void ForgetFaces()
     {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const int key = index.data(FacesRole).isValid() ? index.data(FacesRole).toInt() : -1;
-        if (key >= 0) {
-            opt.features |= QStyleOptionViewItem::HasDecoration;
-            opt.decorationSize = PictureSize();
-        }
+        m_faces = {};
+        Forget();
+    }
+
+    static QSize PictureSize() { return QSize(5 * (SmallDie + DieGap), SmallDie); }
+
+protected:
+    quint64 ExtraKey(const QModelIndex &index) const override
+    {
+        const QVariant faces = index.data(FacesRole);
+        return faces.isValid() ? quint64(faces.toInt() + 1) : 0;
+    }
+
+    // The style's cell, with room for the dice where they go.
+    void PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStyleOptionViewItem opt = Laid(option, index);
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+    // The dice themselves: a few small pictures, drawn where the style
+    // leaves their room (the last may reach past a narrow column).
+    void PaintOver(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int key = index.data(FacesRole).isValid() ? index.data(FacesRole).toInt() : -1;
         if (key < 0)
             return;
+        const QStyleOptionViewItem opt = Laid(option, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
         const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
-        const qreal dpr = painter->device()->devicePixelRatioF();
+        const qreal dpr = painter->device()->devicePixelRatio();
         int x = box.x();
         for (int f = 1; f <= 6; ++f) {
             for (int n = 0; n < ((key >> (3 * (f - 1))) & 7); ++n) {
@@ -101,7 +121,7 @@ public:
         }
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QSize CellSize(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (index.data(FacesRole).isValid() && index.data(FacesRole).toInt() >= 0)
@@ -109,9 +129,18 @@ public:
         return size;
     }
 
-    static QSize PictureSize() { return QSize(5 * (SmallDie + DieGap), SmallDie); }
-
 private:
+    QStyleOptionViewItem Laid(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (index.data(FacesRole).isValid() && index.data(FacesRole).toInt() >= 0) {
+            opt.features |= QStyleOptionViewItem::HasDecoration;
+            opt.decorationSize = PictureSize();
+        }
+        return opt;
+    }
+
     // The game's own die, painted at its size and shrunk: its edges are
     // drawn for that size.
     const QPixmap &Face(int f, qreal dpr) const
@@ -207,7 +236,7 @@ void frmCoach::Build()
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
 
-    lblCoachStatus = new QLabel(this);
+    lblCoachStatus = new SteadyLabel(this);
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
     lblCoachStatus->setWordWrap(true);
     KeepRoom(lblCoachStatus, 3);
@@ -226,7 +255,7 @@ void frmCoach::Build()
     prgCoachSolve->hide();
     layout->addWidget(prgCoachSolve);
 
-    lblCoachOptions = new QLabel(this);
+    lblCoachOptions = new SteadyLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     KeepRoom(lblCoachOptions, 1);
     layout->addWidget(lblCoachOptions);
@@ -245,11 +274,13 @@ void frmCoach::Build()
     lblCoachOptions->setBuddy(lvwCoachOptions);
     m_dice = new CoachDiceColumn(lvwCoachOptions);
     lvwCoachOptions->setItemDelegateForColumn(0, m_dice);
+    m_optionCells = new CellCache(lvwCoachOptions);
+    lvwCoachOptions->setItemDelegate(m_optionCells);
     // Room for the best keeps, accepting and the set-up without scrolling.
     lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie + 4) + 8);
     layout->addWidget(lvwCoachOptions, 3);
 
-    lblCoachSetup = new QLabel(this);
+    lblCoachSetup = new SteadyLabel(this);
     lblCoachSetup->setObjectName(QStringLiteral("lblCoachSetup"));
     lblCoachSetup->setWordWrap(true);
     // Its room stays when it hides, so that nothing below it moves (and is
@@ -257,7 +288,7 @@ void frmCoach::Build()
     KeepRoom(lblCoachSetup, 2);
     layout->addWidget(lblCoachSetup);
 
-    lblCoachLog = new QLabel(this);
+    lblCoachLog = new SteadyLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
     layout->addWidget(lblCoachLog);
     cboCoachSeat = new QComboBox(this);
@@ -282,10 +313,12 @@ void frmCoach::Build()
         best.append(Coach::CategoryText(k));
     logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
     logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost (points)"), QStringLiteral("88.88")}));
+    m_logCells = new CellCache(lvwCoachLog);
+    lvwCoachLog->setItemDelegate(m_logCells);
     lblCoachLog->setBuddy(lvwCoachLog);
     layout->addWidget(lvwCoachLog, 2);
 
-    lblCoachTotal = new QLabel(this);
+    lblCoachTotal = new SteadyLabel(this);
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
     lblCoachTotal->setWordWrap(true);
     KeepRoom(lblCoachTotal, 2);
@@ -843,7 +876,9 @@ void frmCoach::changeEvent(QEvent *event)
     // Pictures painted for the old palette or screen are painted again.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ScreenChangeInternal) {
         m_haveShown = false;
-        m_dice->Forget();
+        m_dice->ForgetFaces();
+        m_optionCells->Forget();
+        m_logCells->Forget();
         lvwCoachOptions->viewport()->update();
     }
     QWidget::changeEvent(event);
