@@ -1,6 +1,7 @@
 // The players dialog, driven through its real controls.
 
 #include "ui/frmPlayers.h"
+#include "ui/RosterModel.h"
 #include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
@@ -181,9 +182,9 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
         if (s.actual != s.expected)
             return QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(s.what)).arg(s.actual).arg(s.expected);
     }
-    if (d.lstPlayers != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers)
+    if (d.lstPlayers->List().Names() != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers->List().Names())
         return QStringLiteral("roster lists [%1] / [%2]")
-            .arg(d.lstPlayers.join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
+            .arg(d.lstPlayers->List().Names().join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
     return QString();
 }
 
@@ -715,7 +716,7 @@ void tst_frmPlayers::typedNameIsAddedAsFiltered()
     d.cmdAdd->click();
     QVERIFY2(messages.asked.isEmpty(), qPrintable(Titles(messages.asked)));
     QCOMPARE(StoredRoster(), SortedByCodes({QStringLiteral("Amy"), stored}));
-    QCOMPARE(d.lstPlayers, SortedByCodes({QStringLiteral("Amy"), stored}));
+    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes({QStringLiteral("Amy"), stored}));
 }
 
 // --------------------------------------------------------------- add
@@ -922,7 +923,7 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
     QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
     QVERIFY(d.lblNote->isVisibleTo(&d));
-    QVERIFY(d.lstPlayers.isEmpty());
+    QVERIFY(d.lstPlayers->List().Names().isEmpty());
     QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat}));
     QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat}));
     QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat}));
@@ -959,7 +960,7 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
                                 "Players cannot be added or removed.")
                      .arg(m_file->Path()));
         QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
-        QCOMPARE(d.lstPlayers, QStringList{QStringLiteral("Amy")});
+        QCOMPARE(d.lstPlayers->List().Names(), QStringList{QStringLiteral("Amy")});
         QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
     }
 }
@@ -1293,7 +1294,7 @@ void tst_frmPlayers::bigRosterInCodeOrder()
     modDatabase::CloseDataFile();
     SetPlayerNames({P1});
     frmPlayers d(nullptr, g_seats);
-    QCOMPARE(d.lstPlayers, SortedByCodes(roster));
+    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes(roster));
     QString wrong = RowRuleViolation(d, roster);
     QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
 
@@ -1368,7 +1369,7 @@ void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     QCOMPARE(messages.asked.size(), refused ? 1 : 0);
-    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
@@ -1384,7 +1385,7 @@ void tst_frmPlayers::computerSeatNames()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
     frmPlayers d(nullptr, g_seats);
-    QVERIFY(d.lstPlayers.contains(QStringLiteral("Computer 5")));
+    QVERIFY(d.lstPlayers->List().Names().contains(QStringLiteral("Computer 5")));
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     if (refused) {
@@ -1395,7 +1396,7 @@ void tst_frmPlayers::computerSeatNames()
     } else {
         QCOMPARE(messages.asked.size(), 0);
     }
-    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
@@ -1446,7 +1447,7 @@ void tst_frmPlayers::openListReadsOnlyWhatItShows()
     QComboBox *row = d.cboPlayer[1];
     const int entries = row->count();
     QCOMPARE(entries, roster.size() + 3); // "< None >", its placeholder, "< Computer >"
-    auto *counting = new ReadCountingList(static_cast<QStringListModel *>(row->model())->stringList(), row);
+    auto *counting = new ReadCountingList(Items(row), row);
     {
         const QSignalBlocker quiet(row);
         row->setModel(counting);
