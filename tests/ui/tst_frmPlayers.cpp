@@ -274,6 +274,8 @@ private slots:
     void rememberedPlayersSurviveARestart();
     void bigRosterInCodeOrder();
     void openListReadsOnlyWhatItShows();
+    void letterKeyFindsAName_data();
+    void letterKeyFindsAName();
 
 };
 
@@ -630,6 +632,49 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
     QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Amy"));
     QVERIFY(!Items(d.cboPlayer[0]).contains("Amy"));
     QVERIFY2(RowRuleViolation(d, {"Amy"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy"})));
+}
+
+void tst_frmPlayers::letterKeyFindsAName_data()
+{
+    QTest::addColumn<QString>("row1");    // chosen in row 1 first ("" for none)
+    QTest::addColumn<QString>("current"); // row 2's entry before the key
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("found");   // row 2's entry after it
+    // Row 2 offers: < None >, < Player 2 >, < Computer >, Ann, Bob, amy, bert, zed, \u00C9mile.
+    QTest::newRow("either case") << "" << None << "b" << "Bob";
+    QTest::newRow("the next one from the chosen") << "" << "Bob" << "b" << "bert";
+    QTest::newRow("capital key, small name") << "" << "bert" << "Z" << "zed";
+    QTest::newRow("wraps to the top") << "" << "amy" << "a" << "Ann";
+    QTest::newRow("accented letter") << "" << None << "\u00E9" << "\u00C9mile";
+    QTest::newRow("placeholder") << "" << None << "<" << P2;
+    QTest::newRow("no name begins so") << "" << "Ann" << "q" << "Ann";
+    QTest::newRow("a name taken by row 1 is passed over") << "Bob" << None << "b" << "bert";
+    QTest::newRow("the only one is taken") << "zed" << "Ann" << "z" << "Ann";
+}
+
+// A letter typed on a closed row chooses the next entry that begins with it,
+// without regard to case, wrapping round at the end, as any list does; the
+// choice runs the row rules.
+void tst_frmPlayers::letterKeyFindsAName()
+{
+    QFETCH(QString, row1);
+    QFETCH(QString, current);
+    QFETCH(QString, key);
+    QFETCH(QString, found);
+    const QStringList roster{"zed", "amy", "Bob", "\u00C9mile", "bert", "Ann"};
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(roster));
+    SetPlayerNames({P1});
+    frmPlayers d(nullptr, g_seats);
+    d.show();
+    if (!row1.isEmpty())
+        QVERIFY(Choose(d, 0, row1));
+    QVERIFY(Choose(d, 1, current));
+    d.cboPlayer[1]->setFocus();
+    // As a keyboard layout sends a letter of its own: by its text.
+    QTest::sendKeyEvent(QTest::Click, d.cboPlayer[1], Qt::Key_unknown, key, Qt::NoModifier);
+    QCOMPARE(d.cboPlayer[1]->currentText(), found);
+    QVERIFY2(RowRuleViolation(d, roster).isEmpty(), qPrintable(RowRuleViolation(d, roster)));
 }
 
 // --------------------------------------------------------- typing a name
