@@ -823,6 +823,14 @@ void OptionSwitched(BoardView *w, const QAction *option)
                                       : QCoreApplication::translate("Accessibility", "%1 off.").arg(text));
 }
 
+void ZoomChanged(BoardView *w, int percent)
+{
+    MainState *st = StateOf(w);
+    if (!st)
+        return;
+    Announce(*st, QCoreApplication::translate("Accessibility", "Zoom %1%.").arg(percent));
+}
+
 void CoachRemark(BoardView *w, const QString &text, bool now)
 {
     MainState *st = StateOf(w);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -12,22 +13,40 @@ class QPainter;
 
 namespace Twips {
 
-constexpr int PerPixel = 15; // 1440 twips an inch at 96 logical dpi
+constexpr int PerPixel = 15; // 1440 twips an inch at 96 logical dpi, at 100%
 
-constexpr int ToPx(int twips) { return twips / PerPixel; }
-constexpr int FromPx(int px) { return px * PerPixel; }
+// Logical pixels per 15 twips: the zoom chosen (1.0 at 100%) times the
+// desktop's own text scale (its font dpi over 96). Set by ui/Zoom alone.
+double Scale();
+// The zoom alone: fonts in points grow by it (the desktop's font dpi
+// already scales points).
+double Zoom();
+void SetScale(double zoom, double desktop);
+
+int ToPx(int twips);
+int FromPx(int px);
+// A length the drawing gives in pixels at 100% (a margin, an inset), zoomed.
+inline int Px(int pixelsAt100) { return ToPx(pixelsAt100 * PerPixel); }
+// The width of a hairline, a border or a rule: 15 twips, never under a pixel.
+int Hairline();
 
 inline int Left(const QWidget *w) { return FromPx(w->x()); }
 inline int Top(const QWidget *w) { return FromPx(w->y()); }
 inline int Width(const QWidget *w) { return FromPx(w->width()); }
 inline int Height(const QWidget *w) { return FromPx(w->height()); }
-inline void SetLeft(QWidget *w, int left) { w->move(ToPx(left), w->y()); }
-inline void SetTop(QWidget *w, int top) { w->move(w->x(), ToPx(top)); }
-inline void SetHeight(QWidget *w, int height) { w->resize(w->width(), ToPx(height)); }
-inline void Place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(ToPx(left), ToPx(top), ToPx(width), ToPx(height));
-}
+// Each placing keeps its figures in twips on the control, so that a change
+// of zoom can place it again from them (ui/Zoom).
+void Place(QWidget *w, int left, int top, int width, int height);
+void Move(QWidget *w, int left, int top);
+void SetLeft(QWidget *w, int left);
+void SetTop(QWidget *w, int top);
+void SetHeight(QWidget *w, int height);
+// A size held fixed (a window's client area).
+void SetFixedSize(QWidget *w, int width, int height);
+// Where the control was last placed, in twips, if it still stands there
+// (nothing has moved it by pixels since); else an invalid rectangle.
+QRect Placed(const QWidget *w);
+QSize PlacedFixedSize(const QWidget *w);
 
 } // namespace Twips
 
@@ -53,6 +72,7 @@ const QColor HintColour(230, 150, 0);
 
 namespace Fonts {
 // The faces the program names; their packages are dependencies of the game.
+// A size is the one at 100%: the zoom scales it.
 QFont Sans(qreal pointSize = 8.25, bool bold = false);
 QFont Serif(qreal pointSize = 8.25, bool bold = false);
 } // namespace Fonts
@@ -257,16 +277,21 @@ public:
     DieImageList(QObject *parent, bool inverted);
     const QPixmap &ListImages(int face) const; // face 1..6
     bool Inverted() const { return m_inverted; }
+    // A die's side, in twips, and in logical pixels at 100%.
+    static constexpr int PictureTwips = 615;
     static constexpr int PicturePixels = 41;
-    // Paints one face at the given device pixel ratio.
-    static QPixmap PaintFace(int face, bool inverted, qreal devicePixelRatio);
+    // The side at the zoom in effect: the pictures are painted at it.
+    static int PictureSide() { return Twips::ToPx(PictureTwips); }
+    // Paints one face at the given device pixel ratio and side.
+    static QPixmap PaintFace(int face, bool inverted, qreal devicePixelRatio, int side = PicturePixels);
 
 private:
-    static QPixmap PaintBody(bool inverted, qreal devicePixelRatio);
-    static void PaintPips(QPixmap &picture, int face, bool inverted);
+    static QPixmap PaintBody(bool inverted, qreal devicePixelRatio, int side);
+    static void PaintPips(QPixmap &picture, int face, bool inverted, int side);
 
     bool m_inverted;
     qreal m_devicePixelRatio;
+    mutable int m_side = 0; // the side the pictures below were painted at
     // Painted when first asked for: the cursor's faces may never be needed.
     mutable QPixmap m_body;
     mutable QPixmap m_faces[6];
