@@ -39,19 +39,19 @@ void SetScale(double zoom, double desktop)
 
 int ToPx(int twips)
 {
-    // Exact at the scales offered (their products with 15 twips are whole);
-    // the small allowance keeps a product that floating point makes a hair
-    // short of a whole pixel on that pixel.
+    // The pixels at 100%, times the scale: every window is its 100% self
+    // made larger, each control by the same factor.
+    const int at100 = twips / PerPixel;
     if (g_scale == 1.0)
-        return twips / PerPixel;
-    return int(std::trunc(twips * g_scale / PerPixel + (twips >= 0 ? 1e-9 : -1e-9)));
+        return at100;
+    return int(std::lround(at100 * g_scale));
 }
 
 int FromPx(int px)
 {
     if (g_scale == 1.0)
         return px * PerPixel;
-    return int(std::lround(px * PerPixel / g_scale));
+    return int(std::lround(px / g_scale)) * PerPixel;
 }
 
 int Hairline() { return qMax(1, ToPx(PerPixel)); }
@@ -108,16 +108,17 @@ QRect Placed(const QWidget *w)
     return w->property(PlacedKey).toRect();
 }
 
-QSize PlacedFixedSize(const QWidget *w)
+QRect Design(const QWidget *w)
+{
+    const QVariant twips = w->property(PlacedKey);
+    return twips.isValid() ? twips.toRect() : QRect();
+}
+
+QSize DesignFixedSize(const QWidget *w)
 {
     // Kept as the pixels it gave (top left) and the twips (size).
     const QVariant fixed = w->property(FixedKey);
-    if (!fixed.isValid())
-        return QSize();
-    const QRect r = fixed.toRect();
-    if (w->minimumSize() != QSize(r.left(), r.top()) || w->maximumSize() != QSize(r.left(), r.top()))
-        return QSize();
-    return r.size();
+    return fixed.isValid() ? fixed.toRect().size() : QSize();
 }
 
 } // namespace Twips
@@ -158,11 +159,33 @@ QColor Readable(const QColor &text, const QColor &back)
 } // namespace Palette
 
 namespace Fonts {
+void SetSize(QFont &font, qreal pointSizeAt100)
+{
+    // Whole pixels make a text a little wider at some sizes than its 100%
+    // width times the scale (a caption with no pixel to spare would want
+    // more room): zoomed, the letters stand a hair closer. A spacing of
+    // the font's own (a mark's) stays.
+    constexpr qreal ZoomedSpacing = 99;
+    const bool ownSpacing = font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() != 0
+                            && font.letterSpacing() != 100 && font.letterSpacing() != ZoomedSpacing;
+    if (Twips::Scale() == 1.0) {
+        if (!ownSpacing && font.letterSpacing() == ZoomedSpacing)
+            font.setLetterSpacing(QFont::PercentageSpacing, 100);
+        font.setPointSizeF(pointSizeAt100);
+        return;
+    }
+    if (!ownSpacing)
+        font.setLetterSpacing(QFont::PercentageSpacing, ZoomedSpacing);
+    // Points at 96 dpi, the pixels of 100%, times the scale (which holds the
+    // desktop's own dpi).
+    font.setPixelSize(qMax(1, int(std::floor(pointSizeAt100 * 96.0 / 72.0 * Twips::Scale() + 1e-6))));
+}
+
 QFont Sans(qreal pointSize, bool bold)
 {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pointSize * Twips::Zoom());
+    SetSize(f, pointSize);
     f.setBold(bold);
     return f;
 }
@@ -170,7 +193,7 @@ QFont Serif(qreal pointSize, bool bold)
 {
     QFont f(QStringLiteral("Liberation Serif"));
     f.setStyleHint(QFont::Serif);
-    f.setPointSizeF(pointSize * Twips::Zoom());
+    SetSize(f, pointSize);
     f.setBold(bold);
     return f;
 }
@@ -586,6 +609,17 @@ RuleLine::RuleLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor
 }
 
 void RuleLine::SetEnds(int x1, int y1, int x2, int y2)
+{
+    m_design = QRect(QPoint(x1, y1), QPoint(x2, y2));
+    MoveEnds(x1, y1, x2, y2);
+}
+
+void RuleLine::PlaceAgain()
+{
+    MoveEnds(m_design.left(), m_design.top(), m_design.right(), m_design.bottom());
+}
+
+void RuleLine::MoveEnds(int x1, int y1, int x2, int y2)
 {
     m_x1 = x1;
     m_y1 = y1;

@@ -46,7 +46,11 @@ void SetFixedSize(QWidget *w, int width, int height);
 // Where the control was last placed, in twips, if it still stands there
 // (nothing has moved it by pixels since); else an invalid rectangle.
 QRect Placed(const QWidget *w);
-QSize PlacedFixedSize(const QWidget *w);
+// Where it was last placed, in twips, whatever has moved it since (room
+// made for a longer text); an invalid rectangle for a control never placed.
+QRect Design(const QWidget *w);
+// The fixed size last given in twips, whatever has grown it since.
+QSize DesignFixedSize(const QWidget *w);
 
 } // namespace Twips
 
@@ -75,6 +79,10 @@ namespace Fonts {
 // A size is the one at 100%: the zoom scales it.
 QFont Sans(qreal pointSize = 8.25, bool bold = false);
 QFont Serif(qreal pointSize = 8.25, bool bold = false);
+// Gives the font its size: in points as given, unscaled; scaled, in whole
+// pixels never over the size times the scale, so that a text is never
+// wider than its 100% width times the scale (its control's growth).
+void SetSize(QFont &font, qreal pointSizeAt100);
 } // namespace Fonts
 
 // A label with a caption, an optional single-line border and an opaque or
@@ -222,7 +230,12 @@ public:
     int Y1() const { return m_y1; }
     int X2() const { return m_x2; }
     int Y2() const { return m_y2; }
+    // The line's place in its window's design.
     void SetEnds(int x1, int y1, int x2, int y2);
+    // Moved to make room for a longer text (ui/Fit): the design stays.
+    void MoveEnds(int x1, int y1, int x2, int y2);
+    // Back to the design's place, at the zoom in effect.
+    void PlaceAgain();
     QColor ForeRgb() const { return m_colour; }
     // The line's own extent.
     QSize sizeHint() const override;
@@ -232,6 +245,7 @@ protected:
 
 private:
     int m_x1, m_y1, m_x2, m_y2;
+    QRect m_design; // x1, y1 as its top left, x2, y2 as its bottom right
     QColor m_colour;
 };
 

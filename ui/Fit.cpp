@@ -108,9 +108,9 @@ void Open(QWidget *container, int at, int by, bool across)
             const int byTwips = Twips::FromPx(by);
             auto moved = [&](int v) { return v >= atTwips ? v + byTwips : v; };
             if (across)
-                line->SetEnds(moved(line->X1()), line->Y1(), moved(line->X2()), line->Y2());
+                line->MoveEnds(moved(line->X1()), line->Y1(), moved(line->X2()), line->Y2());
             else
-                line->SetEnds(line->X1(), moved(line->Y1()), line->X2(), moved(line->Y2()));
+                line->MoveEnds(line->X1(), moved(line->Y1()), line->X2(), moved(line->Y2()));
             continue;
         }
         const QRect g = w->geometry();

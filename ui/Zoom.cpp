@@ -25,19 +25,25 @@ AreaSource &Source()
 // A font's size at 100%, kept on the control the first time it is zoomed.
 constexpr const char *BaseSizeKey = "tarnoZoomBasePt";
 
-void ScaleFont(QWidget *w, double oldZoom, double newZoom)
+void ScaleFont(QWidget *w, double oldScale)
 {
     if (!w->testAttribute(Qt::WA_SetFont))
         return;
     QFont f = w->font();
     QVariant base = w->property(BaseSizeKey);
     if (!base.isValid()) {
-        if (f.pointSizeF() <= 0)
-            return; // a size in pixels is the control's own affair
-        base = f.pointSizeF() / oldZoom;
+        // Unscaled, a font has its size in points; scaled, in the whole
+        // pixels of its whole 100% pixels times the scale, rounded down
+        // (Fonts::SetSize): the 100% size is the one whole number that gives.
+        if (f.pointSizeF() > 0)
+            base = f.pointSizeF();
+        else if (f.pixelSize() > 0)
+            base = std::ceil(f.pixelSize() / oldScale - 1e-6) * 72.0 / 96.0;
+        else
+            return;
         w->setProperty(BaseSizeKey, base);
     }
-    f.setPointSizeF(base.toDouble() * newZoom);
+    Fonts::SetSize(f, base.toDouble());
     w->setFont(f);
 }
 
@@ -47,41 +53,29 @@ bool InLayout(const QWidget *w)
     return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget *>(w)) >= 0;
 }
 
-QRect Scaled(const QRect &r, double ratio)
+// Places one window again at the scale now in effect, as if it had been
+// made at it: every control from the twips it was placed at (room made for
+// a longer text is made again afterwards, at the new size).
+void Replace(QWidget *window, double oldScale)
 {
-    const auto s = [ratio](int v) { return int(std::lround(v * ratio)); };
-    return QRect(s(r.x()), s(r.y()), s(r.width()), s(r.height()));
-}
-
-// Places one window again at the scale now in effect, from the twips its
-// controls were placed at; a control some other code has moved by pixels
-// since (a strip made for a longer text) is scaled as it stands.
-void Replace(QWidget *window, double oldScale, double oldZoom)
-{
-    const double ratio = Twips::Scale() / oldScale;
     QList<QWidget *> all = window->findChildren<QWidget *>();
     all.prepend(window);
     for (QWidget *w : std::as_const(all)) {
         if (w != window && w->isWindow())
             continue;
-        ScaleFont(w, oldZoom, Twips::Zoom());
-        // Held at a fixed size: at the new one.
-        const QSize fixedTwips = Twips::PlacedFixedSize(w);
-        if (fixedTwips.isValid())
-            Twips::SetFixedSize(w, fixedTwips.width(), fixedTwips.height());
-        else if (w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0)
-            w->setFixedSize(Scaled(QRect(QPoint(), w->minimumSize()), ratio).size());
+        ScaleFont(w, oldScale);
+        const QSize fixed = Twips::DesignFixedSize(w);
+        if (fixed.isValid())
+            Twips::SetFixedSize(w, fixed.width(), fixed.height());
         if (w == window || InLayout(w))
             continue;
         if (auto *line = qobject_cast<RuleLine *>(w)) {
-            line->SetEnds(line->X1(), line->Y1(), line->X2(), line->Y2());
+            line->PlaceAgain();
             continue;
         }
-        const QRect twips = Twips::Placed(w);
+        const QRect twips = Twips::Design(w);
         if (twips.isValid())
             Twips::Place(w, twips.x(), twips.y(), twips.width(), twips.height());
-        else
-            w->setGeometry(Scaled(w->geometry(), ratio));
     }
     if (window->layout())
         window->layout()->activate();
@@ -108,7 +102,6 @@ bool Apply(int percent)
     if (std::find(Steps.begin(), Steps.end(), percent) == Steps.end())
         percent = 100;
     const double oldScale = Twips::Scale();
-    const double oldZoom = Twips::Zoom();
     Twips::SetScale(percent / 100.0, DesktopScale());
     const bool changed = percent != g_percent || Twips::Scale() != oldScale;
     g_percent = percent;
@@ -120,7 +113,7 @@ bool Apply(int percent)
         QApplication::setFont(Fonts::Sans());
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
-        Replace(window, oldScale, oldZoom);
+        Replace(window, oldScale);
     emit Notifier::Instance()->changed(percent);
     // Whatever longer texts needed room at the old zoom may need it again.
     for (QWidget *window : windows) {

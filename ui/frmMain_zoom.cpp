@@ -74,6 +74,17 @@ void frmMain::BuildZoomMenu()
     mnuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     mnuZoomOut->setShortcutContext(Qt::WindowShortcut);
     connect(mnuZoomOut, &QAction::triggered, this, [this] { SetZoom(Zoom::StepDown(Zoom::Current())); });
+    // The windows stand at the new zoom; what the main window draws at a
+    // size of its own follows: the dice, the marks over them.
+    connect(Zoom::Notifier::Instance(), &Zoom::Notifier::changed, this, [this] {
+        PlaceDieMarks();
+        for (DieView *die : imgDie) {
+            if (die->PictureFace() >= 1)
+                die->SetPicture((die->PictureInverted() ? ilsDieInv : ilsDie)->ListImages(die->PictureFace()),
+                                die->PictureFace(), die->PictureInverted());
+        }
+        ShowTurn();
+    });
     // Which steps the screen holds is known when the menu opens.
     connect(mnuZoom, &QMenu::aboutToShow, this, [this] { FollowZoom(); });
     FollowZoom();
@@ -82,7 +93,7 @@ void frmMain::BuildZoomMenu()
 QSize frmMain::WindowSizeAt(int percent) const
 {
     const double scale = percent / 100.0 * Zoom::DesktopScale();
-    const auto px = [scale](int twips) { return int(twips * scale / Twips::PerPixel + 1e-9); };
+    const auto px = [scale](int twips) { return int(std::lround(twips / Twips::PerPixel * scale)); };
     // The menu bar grows with its font.
     int bar = 0;
     const QWidget *menus = menuWidget();
@@ -118,15 +129,6 @@ void frmMain::SetZoom(int percent)
     FollowZoom();
     if (!changed)
         return;
-    // The windows stand at the zoom; what the main window draws at a size of
-    // its own follows: the dice, the marks over them.
-    PlaceDieMarks();
-    for (DieView *die : imgDie) {
-        if (die->PictureFace() >= 1)
-            die->SetPicture((die->PictureInverted() ? ilsDieInv : ilsDie)->ListImages(die->PictureFace()),
-                            die->PictureFace(), die->PictureInverted());
-    }
-    ShowTurn();
     // Kept on its screen: a grown window moves back inside it.
     if (isVisible()) {
         const QRect area = Zoom::AvailableArea(this);
