@@ -141,7 +141,7 @@ void frmMain::SetZoom(int percent)
             move(frame.topLeft());
         }
     }
-    Accessibility::ZoomChanged(this, percent);
+    Accessibility::ZoomChanged(m_access, percent);
 }
 
 void frmMain::FollowZoom()

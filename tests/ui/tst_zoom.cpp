@@ -56,6 +56,7 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
     QAction *Item(const QString &name) const { return w->findChild<QAction *>(name); }
+    DieView *Die(int i) const { return w->findChild<DieView *>(QStringLiteral("imgDie(%1)").arg(i)); }
     // The keys go where the player's go: to the control that has the focus.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
@@ -84,7 +85,7 @@ void tst_zoom::menuOffersEveryStep()
     auto *zoom = w->findChild<QMenu *>(QStringLiteral("mnuZoom"));
     QVERIFY(zoom);
     QCOMPARE(zoom->title(), QStringLiteral("&Zoom"));
-    QVERIFY(w->mnuOptions->actions().contains(zoom->menuAction()));
+    QVERIFY(w->findChild<QMenu *>(QStringLiteral("mnuOptions"))->actions().contains(zoom->menuAction()));
     struct Entry { const char *name; const char *caption; QList<QKeySequence> keys; };
     const Entry entries[] = {
         {"mnuZoom100", "&100%", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
@@ -160,7 +161,7 @@ void tst_zoom::theChoiceComesBackAtTheNextStart()
 {
     Start();
     Item("mnuZoom150")->trigger();
-    w->mnuExit_Click();
+    Item("mnuExit")->trigger();
     w.reset();
     QCOMPARE(ZoomedScreen::Stored(), QStringLiteral("150"));
     // The windows of this run are gone; the next run starts at the choice.
@@ -169,7 +170,7 @@ void tst_zoom::theChoiceComesBackAtTheNextStart()
     QCOMPARE(Zoom::Current(), 150);
     QVERIFY(Item("mnuZoom150")->isChecked());
     QCOMPARE(w->centralWidget()->size(), QSize(458, 456));
-    QCOMPARE(w->cmdRoll->geometry(), QRect(312, 408, 134, 38));
+    QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("cmdRoll"))->geometry(), QRect(312, 408, 134, 38));
 }
 
 void tst_zoom::aZoomTheScreenCannotHoldIsNotOffered_data()
@@ -240,7 +241,7 @@ void tst_zoom::anUnreadableChoiceGivesTheDefault()
 void tst_zoom::zoomingKeepsTheTurnAndTheFocus()
 {
     Start();
-    w->mnuUseKeyboard->setChecked(true);
+    Item("mnuUseKeyboard")->setChecked(true);
     dice->Push({2, 2, 5, 5, 5});
     ClickRoll(*w);
     FinishRoll(*w);
@@ -253,10 +254,10 @@ void tst_zoom::zoomingKeepsTheTurnAndTheFocus()
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(w->Turn().RollCount(), rolls);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(w->imgDie[std::size_t(i)]->PictureFace(), int(w->Turn().PictureFace(i)));
+        QCOMPARE(Die(i)->PictureFace(), int(w->Turn().PictureFace(i)));
     // Where each die stands, at the new zoom: its twips times 1.25.
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(w->imgDie[std::size_t(i)]->pos(),
+        QCOMPARE(Die(i)->pos(),
                  QPoint(qRound(w->Turn().DieLeft(i) / 15 * 1.25), qRound(w->Turn().DieTop(i) / 15 * 1.25)));
 }
 
@@ -279,14 +280,14 @@ void tst_zoom::picturesAreDrawnAtTheirZoomedSize()
     QFETCH(int, hairline);
     Start();
     w->SetZoom(percent);
-    DieView *die = w->imgDie[0];
+    DieView *die = Die(0);
     QCOMPARE(die->size(), QSize(side, side));
     // Painted at that size, not a 100% picture stretched.
     const QPixmap picture = die->Picture();
     QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(side, side));
     // The rules are a hairline thick at the zoom.
-    QCOMPARE(w->FrameLine[1]->width(), hairline);
-    QCOMPARE(w->Line7->height(), hairline);
+    QCOMPARE(w->findChild<RuleLine *>(QStringLiteral("Line1"))->width(), hairline);
+    QCOMPARE(w->findChild<RuleLine *>(QStringLiteral("Line7"))->height(), hairline);
     // A raised cell's border, drawn: its left column of pixels is the border
     // colour for `hairline` pixels, then the cell's ground.
     CaptionLabel cell(nullptr, QString(), Qt::AlignRight);
