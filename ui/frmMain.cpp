@@ -548,8 +548,10 @@ void frmMain::Form_Load()
     const DataLocation::Places places = DataLocation::InstalledPlaces();
     const QString translatedHelp =
         DataLocation::HelpFile(places, tr("Tarno.html", "the file name of the help in this language"));
-    HelpFile = QFileInfo::exists(translatedHelp) ? translatedHelp
-                                                 : DataLocation::HelpFile(places, QStringLiteral("Tarno.html"));
+    m_helpFile = QFileInfo::exists(translatedHelp) ? translatedHelp
+                                                   : DataLocation::HelpFile(places, QStringLiteral("Tarno.html"));
+    if (!Seams::HelpFilePath().isEmpty())
+        m_helpFile = Seams::HelpFilePath();
     CentreOnScreen();
     m_keyboardOffered = false;
     m_turn->SetKeyCursor(2);
@@ -874,7 +876,7 @@ void frmMain::mnuHighScores_Click()
         Seams::ShowModal(&scores, this);
 }
 
-void frmMain::mnuInstructions_Click() { HelpViewer::ShowContents(this, HelpFile); }
+void frmMain::mnuInstructions_Click() { HelpViewer::ShowContents(this, m_helpFile); }
 
 void frmMain::mnuAbout_Click()
 {

@@ -106,7 +106,7 @@ void tst_shortcuts::shortcutRuns()
 
     // A turn played, so that a new game shows.
     PlayTurn(*w, *dice, *messages, {3, 3, 3, 2, 1}, 3);
-    QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+    QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(9));
     QAction *option = effect.startsWith(QLatin1String("mnu")) ? Action(qPrintable(effect)) : nullptr;
     const bool wasOn = option && option->isChecked();
 
@@ -115,26 +115,26 @@ void tst_shortcuts::shortcutRuns()
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     if (effect == QLatin1String("new game")) {
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(-1));
-        QVERIFY(w->Turn().WaitingForFirstRoll());
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(-1));
+        QVERIFY(TurnOf(*w).WaitingForFirstRoll());
     } else if (effect == QLatin1String("exit")) {
         QCOMPARE(end->count, 1);
-        QVERIFY(w->HasUnloaded());
+        QVERIFY(!w->isVisible());
     } else if (effect == QLatin1String("undo")) {
         // The turn's entry taken back: Threes open again, the player choosing.
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(-1));
-        QVERIFY(w->Turn().ChoosingCategory());
-        QVERIFY(w->Turn().CategorySelectable(3));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(-1));
+        QVERIFY(TurnOf(*w).ChoosingCategory());
+        QVERIFY(TurnOf(*w).CategorySelectable(3));
         QVERIFY(!Action("mnuUndo")->isEnabled());
         QCOMPARE(Accessibility::LastAnnouncement(w.get()), QStringLiteral("Undone: 9 in Threes."));
     } else if (effect == QLatin1String("help")) {
         QVERIFY(HelpViewer::Window(w.get()));
         QVERIFY(HelpViewer::Window(w.get())->isVisible());
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(9));
     } else {
         QVERIFY(option);
         QCOMPARE(option->isChecked(), !wasOn);
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(9));
     }
     QCOMPARE(end->count, effect == QLatin1String("exit") ? 1 : 0);
 }
