@@ -147,6 +147,9 @@ int main(int argc, char *argv[])
         roll();
         RollButton(w)->click(); // accept
         TurnOf(w).ChooseCategory(qint16(seat == 1 ? 13 : seat));
+        // A move made on the model from outside the window: the window asks
+        // its questions (a zero to take) from a queued call.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     roll();
     Press(Die(w, 2));
@@ -181,6 +184,7 @@ int main(int argc, char *argv[])
     // The board's round, roll and Left captions on a dark desktop.
     Action(w, "mnuCoach")->trigger();
     TurnOf(w).ChooseCategory(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     roll();
     QApplication::setPalette(dark);
     QCoreApplication::processEvents();
