@@ -836,6 +836,14 @@ void OptionSwitched(BoardAccess *w, const QAction *option)
                                       : QCoreApplication::translate("Accessibility", "%1 off.").arg(text));
 }
 
+void ZoomChanged(BoardAccess *w, int percent)
+{
+    MainState *st = StateOf(w);
+    if (!st)
+        return;
+    Announce(*st, QCoreApplication::translate("Accessibility", "Zoom %1%.").arg(percent));
+}
+
 void CoachRemark(BoardAccess *w, const QString &text, bool now)
 {
     MainState *st = StateOf(w);

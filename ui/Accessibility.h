@@ -123,6 +123,8 @@ void CoachRemark(BoardAccess *w, const QString &text, bool now);
 
 // The menu command of an option has switched it.
 void OptionSwitched(BoardAccess *w, const QAction *option);
+// The windows have been zoomed: "Zoom 200%."
+void ZoomChanged(BoardAccess *w, int percent);
 
 // The die or score cell under the keyboard cursor while the cursor shows
 // there, else null: the window puts its focus there.

@@ -19,6 +19,7 @@
 #include "ui/frmNewGame.h"
 #include "ui/frmPlayers.h"
 #include "ui/SeatEnd.h"
+#include "ui/Zoom.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -107,6 +108,8 @@ frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
     , m_turn(new TurnModel(this))
 {
+    // Built at the zoom remembered: at 100% nothing differs from an unzoomed window.
+    Zoom::Apply(FittingZoom());
     BuildWindow();
     Form_Load();
 }
@@ -139,7 +142,7 @@ void frmMain::BuildWindow()
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Twips::ToPx(ClientWidth), Twips::ToPx(ClientHeight));
+    Twips::SetFixedSize(client, ClientWidth, ClientHeight);
     client->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(client);
 
@@ -261,7 +264,6 @@ void frmMain::BuildDiceArea()
         roll->SetForeRgb(Palette::FeltText);
         roll->setFont(markFont);
         roll->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
         lblRoll[std::size_t(i)] = roll;
 
         auto *keep = new CaptionLabel(frame, tr("Keep"), Qt::AlignHCenter);
@@ -269,21 +271,11 @@ void frmMain::BuildDiceArea()
         keep->SetForeRgb(Palette::FeltText);
         keep->setFont(markFont);
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // In the lower slot, under a die of the keep row.
-        Twips::Place(keep, 240 + 840 * i, TurnModel::RollRow, 375, 255);
         lblKeep[std::size_t(i)] = keep;
         roll->hide();
         keep->hide();
-        // A longer word than the mark holds widens the mark about the same
-        // centre, as far as the gap to the next die's mark allows.
-        for (CaptionLabel *mark : {roll, keep}) {
-            const int need = mark->fontMetrics().horizontalAdvance(mark->Caption());
-            if (need > mark->width()) {
-                const int wider = qMin(need, Twips::ToPx(840) - 2);
-                mark->setGeometry(mark->x() - (wider - mark->width()) / 2, mark->y(), wider, mark->height());
-            }
-        }
     }
+    PlaceDieMarks();
 
     lblPleaseRoll = new CaptionLabel(frame, QString(), Qt::AlignHCenter);
     lblPleaseRoll->setObjectName(QStringLiteral("lblPleaseRoll"));
@@ -470,6 +462,7 @@ void frmMain::BuildMenus()
     separator(mnuComputerStrength, "mnuDivSkip");
     mnuSkipComputers = action(mnuComputerStrength, "mnuSkipComputers", tr("Skip to my turn"),
                               QKeySequence(Qt::CTRL | Qt::Key_Space));
+    BuildZoomMenu();
     separator(mnuOptions, "mnuDiv3");
     mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", tr("Scoring Su&mmary..."));
     mnuHighScores = action(mnuOptions, "mnuHighScores", tr("&High Scores..."));

@@ -9,7 +9,8 @@
 // Its parts call one way, each only the ones after it: frmMain.cpp (building,
 // menus, start-up and shut-down, the model's questions and the windows they
 // open) -> frmMain_keyboard.cpp -> frmMain_play.cpp (clicks, the view, the
-// focus) -> frmMain_coach.cpp. A new window the game opens is its own class
+// focus) -> frmMain_coach.cpp, and frmMain.cpp -> frmMain_zoom.cpp (the
+// zoom, placing the controls again) -> frmMain_play.cpp. A new window the game opens is its own class
 // in ui/, shown from frmMain.cpp (a menu's handler, or a step of the flow
 // after a model signal) and answering through its return value.
 
@@ -106,6 +107,12 @@ private:
     void SetComputerStrength(ComputerPlayer::Strength strength);
     // Ticks the pace's item, remembers it and applies it from the next move.
     void SetComputerPace(ComputerPlayer::PaceChoice pace);
+    // Options > Zoom: puts the zoom into effect for every window, ticks its
+    // item, remembers it and says it. A zoom past the largest the screen
+    // holds is not taken.
+    void SetZoom(int percent);
+    // The largest zoom whose window fits the screen the window stands on.
+    int LargestZoom() const;
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
     // The window's shortcuts and its menus' access keys work in that window
@@ -155,6 +162,11 @@ private:
     QMenu *mnuComputerStrength = nullptr;
     QAction *mnuExpert = nullptr;
     QAction *mnuCasual = nullptr;
+    QMenu *mnuZoom = nullptr;
+    // mnuZoom100 ... mnuZoom300, one for each of Zoom::Steps.
+    std::array<QAction *, 5> mnuZoomStep{};
+    QAction *mnuZoomIn = nullptr;
+    QAction *mnuZoomOut = nullptr;
     QAction *mnuScoringSummary = nullptr;
     QAction *mnuHighScores = nullptr;
     QMenu *mnuHelp = nullptr;
@@ -165,6 +177,15 @@ private:
     void BuildDiceArea();
     void BuildScoreboard();
     void BuildMenus();
+    void BuildZoomMenu();
+    // The marks over and under the dice, placed and widened for their words.
+    void PlaceDieMarks();
+    // The window's size at a zoom, frame included, in logical pixels.
+    QSize WindowSizeAt(int percent) const;
+    // The zoom remembered, stepped down to the largest the screen holds.
+    int FittingZoom() const;
+    // Ticks the zoom in effect and offers the steps the screen holds.
+    void FollowZoom();
     void CentreOnScreen();
     void TakeFocus();
     // The turn model's questions and the windows at the end of a seat and of

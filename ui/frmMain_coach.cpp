@@ -134,7 +134,7 @@ void frmMain::ShowCoach(bool shown)
 void frmMain::ShareKeysWith(QWidget *window)
 {
     // Every command with a shortcut works there as it does here.
-    const QList<QMenu *> menus{mnuFile, mnuOptions, mnuComputerStrength, mnuHelp};
+    const QList<QMenu *> menus{mnuFile, mnuOptions, mnuComputerStrength, mnuZoom, mnuHelp};
     for (QMenu *menu : menus) {
         for (QAction *a : menu->actions()) {
             if (!a->shortcuts().isEmpty() && !window->actions().contains(a))

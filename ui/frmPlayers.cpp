@@ -214,7 +214,7 @@ void frmPlayers::BuildWindow()
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     // The window names its face rather than trusting the platform's default.
     setFont(Fonts::Sans());
-    setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
+    Twips::SetFixedSize(this, 3615, 2685);
 
     fraCurrentPlayers = new CaptionFrame(this, tr("Selected Players:"));
     fraCurrentPlayers->setObjectName(QStringLiteral("fraCurrentPlayers"));
@@ -436,7 +436,8 @@ void frmPlayers::RemoveFromRoster(const QString &name)
 
 void frmPlayers::GrowLayout(int twips)
 {
-    setFixedSize(width(), Twips::ToPx(Twips::Height(this) + twips));
+    const QSize design = Twips::DesignFixedSize(this);
+    Twips::SetFixedSize(this, design.width(), design.height() + twips);
     for (QWidget *w : {static_cast<QWidget *>(cmdPlay), static_cast<QWidget *>(cmdCancel),
                        static_cast<QWidget *>(fraAddRemove), static_cast<QWidget *>(lblNote)})
         Twips::SetTop(w, Twips::Top(w) + twips);

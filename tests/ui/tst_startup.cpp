@@ -176,7 +176,7 @@ void tst_startup::menuTree()
     for (QAction *a : Menu(*w, "mnuOptions")->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(options, QStringList({"mnuRememberPlayers", "mnuKeepGame", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
-                                   "mnuCoach", "mnuHints", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
+                                   "mnuCoach", "mnuHints", "mnuComputerStrength", "mnuZoom", "-", "mnuScoringSummary", "mnuHighScores"}));
     QCOMPARE(Menu(*w, "mnuFile")->actions().at(2)->isSeparator(), true);
     QCOMPARE(Menu(*w, "mnuFile")->actions().at(3)->objectName(), QStringLiteral("mnuUndo"));
     QCOMPARE(Menu(*w, "mnuFile")->actions().at(4)->isSeparator(), true);
