@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>%1&apos;s scoreboard is full.</source>
-        <translation>La feuille de %1 est pleine.</translation>
+        <translation>%1 a rempli sa feuille.</translation>
     </message>
     <message>
         <source>%1 keeps all five dice.</source>
@@ -368,7 +368,7 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1&apos;s Scoreboard</source>
-        <translation>Feuille de %1</translation>
+        <translation>Feuille de score : %1</translation>
     </message>
     <message>
         <source>%1&apos;s turn. Please roll.</source>
@@ -541,7 +541,7 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>&amp;Decisions of %1 in this game:</source>
-        <translation>&amp;Décisions de %1 dans cette partie :</translation>
+        <translation>&amp;Décisions prises par %1 dans cette partie :</translation>
     </message>
     <message>
         <source>&amp;Decisions in this game:</source>
@@ -954,18 +954,6 @@ Are you satisfied with the roll?</source>
         <translation>Tarno - Fichier de données occupé</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-
-Retry to wait for it again; Cancel plays on without the
-stored options and players (nothing of them is changed).</source>
-        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
-%2.
-
-Réessayer l&apos;attend de nouveau ; Annuler continue sans les
-options et joueurs enregistrés (rien n&apos;y est changé).</translation>
-    </message>
-    <message>
         <source>Names in the data file &apos;%1&apos; were stored damaged
 and have been repaired; they now read:</source>
         <translation>Des noms du fichier de données &apos;%1&apos; étaient enregistrés abîmés
@@ -1006,6 +994,18 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     <message>
         <source>The unfinished game could not be restored and has been removed.</source>
         <translation>La partie inachevée n’a pas pu être restaurée et a été supprimée.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car un autre programme l&apos;utilise.
+
+Réessayer l&apos;attend de nouveau ; Annuler continue sans les
+options et joueurs enregistrés (rien n&apos;y est changé).</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1087,7 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     </message>
     <message>
         <source>%1&apos;s Results:</source>
-        <translation>Résultats de %1 :</translation>
+        <translation>Résultats pour %1 :</translation>
     </message>
     <message>
         <source>%1 Scored: %2</source>
@@ -1277,22 +1277,8 @@ Le retrait ne sera pas enregistré.</translation>
         <translation>Tarno - Erreur du fichier de données</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; cannot be written: %2.
-Players cannot be added or removed.</source>
-        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié : %2.
-Aucun joueur ne peut être ajouté ni retiré.</translation>
-    </message>
-    <message>
         <source>Tarno - Data File Busy</source>
         <translation>Tarno - Fichier de données occupé</translation>
-    </message>
-    <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-Players cannot be added or removed until it is free.</source>
-        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
-%2.
-On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
     </message>
     <message>
         <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
@@ -1317,6 +1303,42 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
 are kept for the computer&apos;s seats.</source>
         <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Ordinateur 2&quot;
 sont réservés aux places de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: it is write-protected.
+Players cannot be added or removed.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié, car il est protégé en écriture.
+Aucun joueur ne peut être ajouté ni retiré.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: the disk is full.
+Players cannot be added or removed.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié, car le disque est plein.
+Aucun joueur ne peut être ajouté ni retiré.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+it is write-protected.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car il est protégé en écriture.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+the disk is full.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car le disque est plein.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car un autre programme l&apos;utilise.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
     </message>
 </context>
 <context>
@@ -1468,18 +1490,6 @@ data file. Please make sure the file
 Options, players and scores will not be saved.</source>
         <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié.
 Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>un autre programme l&apos;utilise</translation>
-    </message>
-    <message>
-        <source>it is write-protected</source>
-        <translation>il est protégé en écriture</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
     </message>
 </context>
 </TS>
