@@ -379,7 +379,8 @@ class Run:
     def computer_turn(self):
         if self.args.by == "keyboard":
             time.sleep(0.5)
-            self.key("ctrl+space", wait=1.0)  # Skip to my turn
+            if self.on_main():  # not into the results, once the game is over
+                self.key("ctrl+space", wait=1.0)  # Skip to my turn
         else:
             time.sleep(self.args.computer_wait)
 
@@ -420,6 +421,9 @@ class Run:
         for step in range(8):
             time.sleep(1.0)
             self.check_alive()
+            deadline = time.time() + 3
+            while self.on_main() and time.time() < deadline:
+                time.sleep(0.3)
             if self.on_main():
                 break
             title = self.title()
