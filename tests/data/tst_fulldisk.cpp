@@ -15,6 +15,7 @@
 #include "ui/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
+#include "ui/RosterModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -216,7 +217,7 @@ void tst_fulldisk::cannotWrite()
                                                                           : QStringLiteral("the disk is full")));
         messages->asked.removeFirst();
         // The roster is read from the file all the same.
-        QCOMPARE(players.lstPlayers, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Dan")}));
+        QCOMPARE(players.lstPlayers->List().Names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Dan")}));
         if (phase == Phase::AddName) {
             players.cboAddRemove->setEditText(QStringLiteral("Cy"));
             players.cmdAdd->click();
