@@ -428,7 +428,7 @@ class Run:
                 break
             title = self.title()
             if title == self.texts.shown("Tarno - High Score"):
-                self.key("ctrl+a")
+                self.key("Tab", "ctrl+a")  # OK holds the focus; the name box is next
                 self.type(NAMES[self.args.language])
             self.shot("end-%d" % step)
             self.key("Return", wait=1.0)

@@ -1095,7 +1095,7 @@ options et joueurs enregistrés (rien n&apos;y est changé).</translation>
     </message>
     <message>
         <source>All-time:</source>
-        <translation>Toujours :</translation>
+        <translation>Général :</translation>
     </message>
     <message>
         <source>Session high</source>
@@ -1111,15 +1111,15 @@ options et joueurs enregistrés (rien n&apos;y est changé).</translation>
     </message>
     <message>
         <source>All-time high</source>
-        <translation>Maximum de toujours</translation>
+        <translation>Record absolu</translation>
     </message>
     <message>
         <source>All-time low</source>
-        <translation>Minimum de toujours</translation>
+        <translation>Minimum absolu</translation>
     </message>
     <message>
         <source>All-time average</source>
-        <translation>Moyenne de toujours</translation>
+        <translation>Moyenne générale</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1139,7 +1139,7 @@ options et joueurs enregistrés (rien n&apos;y est changé).</translation>
     </message>
     <message>
         <source>A new session low! Better luck next time!</source>
-        <translation>Nouveau minimum de la séance ! Plus de chance la prochaine fois !</translation>
+        <translation>Nouveau minimum de la séance ! Vous ferez mieux la prochaine fois !</translation>
     </message>
     <message>
         <source>You bettered your session average...</source>
@@ -1165,11 +1165,11 @@ Les résultats de cette partie n&apos;ont pas été enregistrés.</translation>
     </message>
     <message>
         <source>An all-time low! Better luck next time!</source>
-        <translation>Minimum de tous les temps ! Plus de chance la prochaine fois !</translation>
+        <translation>Nouveau minimum absolu ! Vous ferez mieux la prochaine fois !</translation>
     </message>
     <message>
         <source>Congratulations, an all-time high!</source>
-        <translation>Bravo, maximum de tous les temps !</translation>
+        <translation>Bravo, nouveau record absolu !</translation>
     </message>
     <message>
         <source>You bettered your overall average...</source>
