@@ -185,7 +185,7 @@ class Run:
         return self.xdotool("getactivewindow", "getwindowname").strip()
 
     def geometry(self, window):
-        info = subprocess.run(["xwininfo", "-id", window], env=self.env, stdout=subprocess.PIPE,
+        info = subprocess.run(["xwininfo", "-id", window], env=dict(self.env, LANG="C"), stdout=subprocess.PIPE,
                               text=True).stdout
         get = lambda what: int(re.search(what + r":\s+(-?\d+)", info).group(1))
         return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
@@ -311,24 +311,37 @@ class Run:
         # The roll button: the window's lower right corner, whatever the
         # language has made of the window's width.
         roll = (x + w - 45, y + h - 20)
-        # Odd turns roll three times, even ones accept the first roll.
-        rolls = 3 if turn % 2 else 1
-        for r in range(rolls):
+        self.click(*roll)
+        self.wait_roll()
+        if turn == 1:
+            self.shot("t%02d-rolled" % turn)
+        # Odd turns throw two dice again (a click on each picks it), then
+        # every turn accepts the roll, and answers the question Yes.
+        if turn % 2:
+            for i in (0, 1):
+                self.click(x + 37 + 56 * i, y + 54)
+            if turn == 1:
+                self.shot("t%02d-dice-picked" % turn)
             self.click(*roll)
             self.wait_roll()
-            if turn == 1 and r == 0:
-                self.shot("t%02d-rolled" % turn)
-        if rolls == 1:
-            self.click(*roll)  # Accept, and its question
-            if turn == 2:
-                self.shot("t%02d-accept-asked" % turn)
-            self.click_yes()
-        if turn <= 2:
-            self.shot("t%02d-choose" % turn)
-        # Every open category in turn until one is taken: scoring ones first.
-        boxes = self.open_boxes()
+        # Accept (asking whether the roll will do, when no die is picked),
+        # or the last roll, until the sheet offers its categories.
+        boxes = []
+        for attempt in range(4):
+            self.click(*roll)
+            if self.asking():
+                if turn <= 2:
+                    self.shot("t%02d-accept-asked" % turn)
+                self.click_yes()
+            else:
+                self.wait_roll()
+            boxes = self.open_boxes()
+            if boxes:
+                break
         if not boxes:
             raise SystemExit("turn %d: no category to choose" % turn)
+        if turn <= 2:
+            self.shot("t%02d-choose" % turn)
         boxes.sort(key=lambda b: (not b[2], b[0], b[1]))
         for bx, by, _ in boxes:
             self.click(bx, by, wait=0.6)
