@@ -598,11 +598,11 @@ void frmMain::FinishStartUp()
         const auto answer = Seams::MsgBox(
             this, tr("Tarno - Data File Busy"),
             Seams::JoinLines(tr("The data file '%1' could not be read:\n"
-                                "%2.\n"
+                                "another program is using it.\n"
                                 "\n"
                                 "Retry to wait for it again; Cancel plays on without the\n"
                                 "stored options and players (nothing of them is changed).")
-                                 .arg(modDatabase::DataFileName(), modDatabase::FailureCause(m_stored.failure))),
+                                 .arg(modDatabase::DataFileName())),
             QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
         if (answer != QMessageBox::Retry)
             break;

@@ -4,6 +4,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Language.h"
 #include "game/ShownBoard.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
@@ -62,6 +63,7 @@ void tst_board::init()
 void tst_board::cleanup()
 {
     w.reset();
+    Language::Install(QString());
     DropDoubles();
 }
 
@@ -301,22 +303,32 @@ void tst_board::entryStaysInViewUntilTheNextAction_data()
     QTest::addColumn<QString>("heldCell");    // the entry on it
     QTest::addColumn<QString>("prompt");      // already the next turn's
     QTest::addColumn<QString>("nextCaption"); // the board after the moment
+    QTest::addColumn<QString>("language");    // shown in; English where empty
 
     const QStringList people{"Ann", "Bob"};
     const QStringList computerFirst{"C", "Bob"};
     const QStringList alone{"Ann"};
     for (const char *ending : {"timeout", "roll click", "Enter", "die click"}) {
         QTest::addRow("a person's entry, %s", ending)
-            << people << ending << "Ann's Scoreboard" << "15 " << "Bob's turn. Please roll." << "Bob's Scoreboard";
+            << people << ending << "Ann's Scoreboard" << "15 " << "Bob's turn. Please roll." << "Bob's Scoreboard" << "";
         QTest::addRow("a computer's entry, %s", ending)
             << computerFirst << ending << "Computer 1's Scoreboard" << "" << "Bob's turn. Please roll."
-            << "Bob's Scoreboard";
+            << "Bob's Scoreboard" << "";
     }
     // Alone, the board in view is the player's own, its entry marked.
     QTest::newRow("one player, timeout") << alone << "timeout" << "Ann's Scoreboard" << "15 "
-                                         << "Ann's turn. Please roll." << "Ann's Scoreboard";
+                                         << "Ann's turn. Please roll." << "Ann's Scoreboard" << "";
     QTest::newRow("one player, roll click") << alone << "roll click" << "Ann's Scoreboard" << "15 "
-                                            << "Ann's turn. Please roll." << "Ann's Scoreboard";
+                                            << "Ann's turn. Please roll." << "Ann's Scoreboard" << "";
+    // Another seat's board is named in the language shown, the computer's too.
+    QTest::newRow("a computer's entry, in German")
+        << computerFirst << "timeout" << "Spielzettel von Computer 1" << "" << "Bob ist dran. Bitte würfeln."
+        << "Spielzettel von Bob" << "de";
+    QTest::newRow("a computer's entry, in French")
+        << computerFirst << "roll click" << "Feuille de score : Ordinateur 1" << "" << "À Bob de jouer. Lancez les dés."
+        << "Feuille de score : Bob" << "fr";
+    QTest::newRow("a person's entry, in Spanish")
+        << people << "Enter" << "Hoja de Ann" << "15 " << "Turno de Bob. Tire los dados." << "Hoja de Bob" << "es";
 }
 
 // After any seat's entry its board stays in view, the entry marked, while
@@ -330,6 +342,8 @@ void tst_board::entryStaysInViewUntilTheNextAction()
     QFETCH(QString, heldCell);
     QFETCH(QString, prompt);
     QFETCH(QString, nextCaption);
+    QFETCH(QString, language);
+    QVERIFY(Language::Install(language));
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
     Action(*w, "mnuCasual")->trigger();

@@ -258,6 +258,7 @@ private slots:
     void remove();
 
     void withoutDataFile();
+    void dataFileThatCannotBeWritten_data();
     void dataFileThatCannotBeWritten();
 
     void play_data();
@@ -984,8 +985,29 @@ void tst_frmPlayers::withoutDataFile()
 // The file is there and sound, but the player may not write it: the dialog
 // names the file and says so at once, instead of asking whether it exists;
 // its roster can still be chosen from.
+void tst_frmPlayers::dataFileThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // the cause said in the sentence, in the language shown
+    QTest::newRow("English") << QString() << "Tarno - Data File Error"
+                             << "The data file '%1' cannot be written: it is write-protected.\r\n"
+                                "Players cannot be added or removed.";
+    QTest::newRow("German") << "de" << "Tarno - Fehler in der Datendatei"
+                            << "In die Datendatei '%1' kann nicht geschrieben werden, weil sie schreibgeschützt ist.\r\n"
+                               "Spieler können weder hinzugefügt noch entfernt werden.";
+    QTest::newRow("Spanish") << "es" << "Tarno - Error del archivo de datos"
+                             << "No se puede escribir en el archivo de datos '%1' porque está protegido contra escritura.\r\n"
+                                "No se pueden añadir ni quitar jugadores.";
+}
+
 void tst_frmPlayers::dataFileThatCannotBeWritten()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(Language::Install(language));
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
     // Only the file is protected; the unprivileged user may write its folder.
     QCOMPARE(::chmod(QFile::encodeName(m_file->Dir()).constData(), geteuid() == 0 ? 0777 : 0755), 0);
@@ -1000,11 +1022,8 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
             QSKIP("the temporary directory is not readable by the unprivileged user");
         frmPlayers d(nullptr, g_seats);
         QCOMPARE(messages.asked.size(), 1);
-        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
-        QCOMPARE(messages.asked[0].text,
-                 QStringLiteral("The data file '%1' cannot be written: it is write-protected.\r\n"
-                                "Players cannot be added or removed.")
-                     .arg(m_file->Path()));
+        QCOMPARE(messages.asked[0].title, title);
+        QCOMPARE(messages.asked[0].text, text.arg(m_file->Path()));
         QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
         QCOMPARE(d.lstPlayers->List().Names(), QStringList{QStringLiteral("Amy")});
         QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
