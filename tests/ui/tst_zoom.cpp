@@ -41,6 +41,8 @@ private slots:
     void anUnreadableChoiceGivesTheDefault_data();
     void anUnreadableChoiceGivesTheDefault();
     void zoomingKeepsTheTurnAndTheFocus();
+    void theWindowGrowsAboutItsCentreWithinTheScreen_data();
+    void theWindowGrowsAboutItsCentreWithinTheScreen();
     void picturesAreDrawnAtTheirZoomedSize_data();
     void picturesAreDrawnAtTheirZoomedSize();
 
@@ -259,6 +261,43 @@ void tst_zoom::zoomingKeepsTheTurnAndTheFocus()
     for (int i = 0; i < 5; ++i)
         QCOMPARE(Die(i)->pos(),
                  QPoint(qRound(w->Turn().DieLeft(i) / 15 * 1.25), qRound(w->Turn().DieTop(i) / 15 * 1.25)));
+}
+
+void tst_zoom::theWindowGrowsAboutItsCentreWithinTheScreen_data()
+{
+    QTest::addColumn<QPoint>("at"); // the window's top left at 100%
+    QTest::addColumn<QString>("where");
+    QTest::newRow("mid-screen") << QPoint(600, 300) << "about its centre";
+    QTest::newRow("at the right edge") << QPoint(1920 - 310, 300) << "against the right edge";
+    QTest::newRow("at the bottom edge") << QPoint(600, 1080 - 330) << "against the bottom edge";
+    QTest::newRow("at the top left") << QPoint(0, 0) << "at the top left";
+}
+
+void tst_zoom::theWindowGrowsAboutItsCentreWithinTheScreen()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, where);
+    screen->SetArea(QSize(1920, 1080));
+    Start();
+    w->move(at);
+    const QRect before = w->frameGeometry();
+    QVERIFY(QRect(0, 0, 1920, 1080).contains(before));
+    Item("mnuZoom200")->trigger();
+    const QRect after = w->frameGeometry();
+    QCOMPARE(w->centralWidget()->width(), 610);
+    QVERIFY(QRect(0, 0, 1920, 1080).contains(after));
+    if (where == QLatin1String("about its centre")) {
+        QVERIFY(qAbs(after.center().x() - before.center().x()) <= 1);
+        QVERIFY(qAbs(after.center().y() - before.center().y()) <= 1);
+    } else if (where == QLatin1String("against the right edge")) {
+        QCOMPARE(after.right(), 1919);
+        QVERIFY(qAbs(after.center().y() - before.center().y()) <= 1);
+    } else if (where == QLatin1String("against the bottom edge")) {
+        QCOMPARE(after.bottom(), 1079);
+        QVERIFY(qAbs(after.center().x() - before.center().x()) <= 1);
+    } else {
+        QCOMPARE(after.topLeft(), QPoint(0, 0));
+    }
 }
 
 void tst_zoom::picturesAreDrawnAtTheirZoomedSize_data()
