@@ -38,6 +38,7 @@
 #include "ui/DialogSeams.h"
 #include "ui/Controls.h"
 #include "ui/frmCoach.h"
+#include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
 #include "ui/Zoom.h"
 
@@ -72,6 +73,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace TestSupport;
 
 extern char **environ;
 
@@ -463,20 +466,20 @@ struct RollFigures
 // Rolls with the animation off and the timer's work done at once.
 void QuickRoll(frmMain &w)
 {
-    w.cmdRoll_Click();
-    while (w.Turn().RollPhase() != 0)
-        w.Turn().tmrRoll_Timer();
+    RollButton(w)->click();
+    while (TurnOf(w).RollPhase() != 0)
+        TurnOf(w).tmrRoll_Timer();
 }
 
 bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
-    w.StartNewGame();
+    Action(w, "mnuAnimation")->setChecked(false);
+    Action(w, "mnuNewGame")->trigger();
     QuickRoll(w); // between rolls: a click moves a die between the rows
     painted.Arm();
     painted.Wait(); // the roll's own paint is not part of the first click
     for (int i = 0; i < clicks; ++i) {
-        DieView *die = w.imgDie[std::size_t(i % 5)];
+        DieView *die = Die(w, i % 5);
         const int top = Twips::Top(die);
         const QPoint at = CentreIn(&w, die);
         painted.Arm();
@@ -512,14 +515,14 @@ __attribute__((noinline)) bool TimedChoice(frmMain &w, PaintWaiter &painted, QPo
 
 bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
+    Action(w, "mnuAnimation")->setChecked(false);
     for (int g = 0; g < games; ++g) {
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         // Twelve of the thirteen categories: the last one ends the game and
         // opens the results, which is not one choice any more.
         for (int k = 1; k <= 12; ++k) {
             QuickRoll(w);
-            w.cmdRoll_Click(); // accept the first roll ("Are you satisfied" answers Yes)
+            RollButton(w)->click(); // accept the first roll ("Are you satisfied" answers Yes)
             // A player sees the raised cells before clicking one: their paint
             // is not part of the choice.
             painted.Arm();
@@ -527,7 +530,7 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
                 std::fprintf(stderr, "accepting the roll did not repaint\n");
                 return false;
             }
-            CaptionLabel *cell = w.ScoreCell(k);
+            CaptionLabel *cell = Cell(w, k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "category %d is not open for choosing\n", k);
                 return false;
@@ -540,7 +543,7 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
             qint64 handled = 0;
             qint64 all = 0;
             const bool paintCame = TimedChoice(w, painted, at, handled, all);
-            if (w.Turn().GameState().Score(1, k) < 0 || !paintCame) {
+            if (TurnOf(w).GameState().Score(1, k) < 0 || !paintCame) {
                 std::fprintf(stderr, "choosing category %d did not %s\n", k, paintCame ? "score it" : "repaint");
                 return false;
             }
@@ -558,9 +561,9 @@ bool TimedRoll(frmMain &w, RollFigures &f)
     int ticks = 0;
     QEventLoop loop;
     // Connected after the game's own handler, so it sees the phase that tick left.
-    const auto counter = QObject::connect(w.tmrRoll, &QTimer::timeout, &loop, [&] {
+    const auto counter = QObject::connect(RollTimer(w), &QTimer::timeout, &loop, [&] {
         ++ticks;
-        if (w.Turn().RollPhase() == 0)
+        if (TurnOf(w).RollPhase() == 0)
             loop.quit();
     });
     QTimer guard;
@@ -570,12 +573,12 @@ bool TimedRoll(frmMain &w, RollFigures &f)
     QElapsedTimer elapsed;
     const qint64 c0 = ThreadCpuNs();
     elapsed.start();
-    w.cmdRoll_Click();
+    RollButton(w)->click();
     loop.exec();
     const qint64 ns = elapsed.nsecsElapsed();
     const qint64 c1 = ThreadCpuNs();
     QObject::disconnect(counter);
-    if (w.Turn().RollPhase() != 0) {
+    if (TurnOf(w).RollPhase() != 0) {
         std::fprintf(stderr, "an animated roll did not finish\n");
         return false;
     }
@@ -587,22 +590,22 @@ bool TimedRoll(frmMain &w, RollFigures &f)
 
 bool MeasureRolls(frmMain &w, int rolls, RollFigures &first, RollFigures &rerollAll, RollFigures &rerollOne)
 {
-    w.mnuAnimation->setChecked(true);
+    Action(w, "mnuAnimation")->setChecked(true);
     for (int r = 0; r < rolls; ++r) {
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         if (!TimedRoll(w, first))
             return false;
         // Every die back to the roll row: the longest re-roll.
         for (int i = 0; i < 5; ++i)
-            w.imgDie_MouseUp(i, Qt::LeftButton, Qt::NoModifier, 0, 0);
-        if (w.cmdRoll->text() != QLatin1String("Roll")) {
+            Press(Die(w, i));
+        if (RollButton(w)->text() != QLatin1String("Roll")) {
             std::fprintf(stderr, "the dice did not go back to the roll row\n");
             return false;
         }
         if (!TimedRoll(w, rerollAll))
             return false;
         // The shortest, as the turn's third roll: one die.
-        w.imgDie_MouseUp(2, Qt::LeftButton, Qt::NoModifier, 0, 0);
+        Press(Die(w, 2));
         if (!TimedRoll(w, rerollOne))
             return false;
     }
@@ -642,12 +645,12 @@ struct CoachFigures
 
 bool OpenCoach(frmMain &w)
 {
-    if (!w.mnuCoach->isChecked())
-        w.mnuCoach->trigger();
+    if (!Action(w, "mnuCoach")->isChecked())
+        Action(w, "mnuCoach")->trigger();
     // The coach's first opening starts the solve; its figures start after it.
     Solve::Solver::instance().waitUntilReady();
     Settle();
-    if (!w.Coach() || !w.Coach()->isVisible()) {
+    if (!CoachOf(w) || !CoachOf(w)->isVisible()) {
         std::fprintf(stderr, "the coach did not open\n");
         return false;
     }
@@ -659,18 +662,18 @@ bool OpenCoach(frmMain &w)
 // refresh and the repaints of both windows.
 bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
+    Action(w, "mnuAnimation")->setChecked(false);
     if (!OpenCoach(w))
         return false;
     for (int g = 0; g < games; ++g) {
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         for (int k = 1; k <= 12; ++k) {
             QuickRoll(w);
             Settle();
             // The event loop's own share of a settle, for the record.
             f.emptyUs.push_back(SettledCpuUs([] {}));
             for (int i : {0, 3, 0, 3}) {
-                DieView *die = w.imgDie[std::size_t(i)];
+                DieView *die = Die(w, i);
                 const int top = Twips::Top(die);
                 const QPoint at = CentreIn(&w, die);
                 f.dieUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
@@ -679,16 +682,16 @@ bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
                     return false;
                 }
             }
-            const QPoint roll = CentreIn(&w, w.cmdRoll);
+            const QPoint roll = CentreIn(&w, RollButton(w));
             f.acceptUs.push_back(SettledCpuUs([&] { ClickAt(&w, roll); }));
-            CaptionLabel *cell = w.ScoreCell(k);
+            CaptionLabel *cell = Cell(w, k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "accepting did not open category %d for choosing\n", k);
                 return false;
             }
             const QPoint at = CentreIn(&w, cell);
             f.categoryUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
-            if (w.Turn().GameState().Score(1, k) < 0) {
+            if (TurnOf(w).GameState().Score(1, k) < 0) {
                 std::fprintf(stderr, "choosing category %d did not score it\n", k);
                 return false;
             }
@@ -705,10 +708,10 @@ bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
 // The rolls end at once, so that no animation is counted.
 bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
-    w.SetComputerStrength(ComputerPlayer::Strength::Expert);
-    w.Turn().SetSeats({QStringLiteral("< Computer >")});
-    ComputerPlayer &computer = w.Computer();
+    Action(w, "mnuAnimation")->setChecked(false);
+    Action(w, "mnuExpert")->trigger();
+    TurnOf(w).SetSeats({QStringLiteral("< Computer >")});
+    ComputerPlayer &computer = ComputerOf(w);
     computer.SetInstantRolls(true);
     if (!OpenCoach(w))
         return false;
@@ -735,7 +738,7 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         entries = 0;
         guard.start(120000);
         const qint64 t0 = ThreadCpuNs();
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         loop.exec();
         const qint64 t1 = last;
         if (entries != 13) {
@@ -1003,12 +1006,13 @@ int main(int argc, char *argv[])
         Seams::SetDataFilePath(QString::fromStdString(dataFile));
         Seams::SetMessageBoxHandler(AnswerYes);
         Seams::SetModalHandler([](QDialog *, QWidget *) { return 0; });
-        Seams::SetEndProgramHandler([] {});
+        int ended = 0;
+        Seams::SetEndProgramHandler([&ended] { ++ended; });
         std::mt19937 dice(20240501u);
         Seams::SetRandomSource([&dice] { return std::uniform_real_distribution<float>(0.0f, 0.999999f)(dice); });
 
         frmMain w;
-        if (w.HasUnloaded())
+        if (ended)
             return 1;
         PaintWaiter painted(&w);
         painted.Arm();
@@ -1061,12 +1065,12 @@ int main(int argc, char *argv[])
         inputRow("category choice at 200%", category200.handleUs, false, false);
         inputRow("  with the repaint it causes", category200.withPaintUs, true, cat200Met);
 
-        std::printf("\n  animated rolls with the real timer (%d ms a tick, median of %d):\n", frmMain::TickIntervalMs,
+        std::printf("\n  animated rolls with the real timer (%d ms a tick, median of %d):\n", TurnModel::TickIntervalMs,
                     rolls);
         auto rollRow = [](const char *what, const RollFigures &f) {
             const double ticks = Median(f.ticks);
             std::printf("    %-30s %3.0f ticks %7.1f ms (ticks x interval %4.0f ms, %.2f ms a tick), CPU %.1f ms\n",
-                        what, ticks, Median(f.ms), ticks * frmMain::TickIntervalMs, Median(f.ms) / ticks,
+                        what, ticks, Median(f.ms), ticks * TurnModel::TickIntervalMs, Median(f.ms) / ticks,
                         Median(f.cpuMs));
         };
         rollRow("first roll", first);

@@ -4,7 +4,9 @@
 // reads the stored options and players. Needs root (to mount a tmpfs); skips,
 // saying why, without it.
 
+#include "GameDriver.h"
 #include "TestSupport.h"
+#include "DataFileMessages.h"
 #include "tests/records/RecordsTestSupport.h"
 
 #include "data/modDatabase.h"
@@ -35,14 +37,6 @@ namespace {
 
 enum class Phase { StartUp, Results, HighScore, ShutDownChanged, ShutDownUnchanged, AddName, RemoveName };
 
-QStringList Texts(const QList<AskedMessage> &asked)
-{
-    QStringList texts;
-    for (const AskedMessage &m : asked)
-        texts.append(m.title + QLatin1Char('|') + QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral("/")));
-    return texts;
-}
-
 bool Run(const QString &program, const QStringList &arguments, QString *error = nullptr)
 {
     QProcess p;
@@ -52,17 +46,6 @@ bool Run(const QString &program, const QStringList &arguments, QString *error = 
         *error = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
     return ok;
 }
-
-const QString kResultsLost = QStringLiteral(
-    "Tarno - Data File Error|The data file could not be written./The results of this game were not saved.");
-const QString kHighScoreLost = QStringLiteral(
-    "Tarno - Data File Error|There was an error opening the data file./High scores will not be saved.");
-const QString kAddLost = QStringLiteral(
-    "Tarno - Cannot Open Data File|There is an error in the data file./The information will not be saved.");
-const QString kRemoveLost = QStringLiteral(
-    "Tarno - Cannot Open Data File|There is an error in the data file./The removal will not be saved.");
-const QString kOptionsLost = QStringLiteral(
-    "Tarno - Data File Error|The data file could not be written./The options and players were not saved.");
 
 } // namespace
 
@@ -153,7 +136,7 @@ void tst_fulldisk::cannotWrite_data()
         const QString c = QLatin1String(condition);
         QTest::addRow("%s, start-up", condition) << c << Phase::StartUp << "";
         QTest::addRow("%s, results", condition) << c << Phase::Results << kResultsLost;
-        QTest::addRow("%s, high score", condition) << c << Phase::HighScore << kHighScoreLost;
+        QTest::addRow("%s, high score", condition) << c << Phase::HighScore << kHighScoreNotOpened;
         QTest::addRow("%s, shut-down with an option changed", condition) << c << Phase::ShutDownChanged << kOptionsLost;
         QTest::addRow("%s, shut-down with nothing changed", condition) << c << Phase::ShutDownUnchanged << "";
         QTest::addRow("%s, adding a name", condition) << c << Phase::AddName << kAddLost;
@@ -177,38 +160,38 @@ void tst_fulldisk::cannotWrite()
 
     std::unique_ptr<frmMain> w = std::make_unique<frmMain>();
     // The stored options and players, read all the same: the game is Ann's.
-    QCOMPARE(w->mnuRememberPlayers->isChecked(), true);
-    QCOMPARE(w->mnuAnimation->isChecked(), false);
-    QCOMPARE(w->Turn().GameState().Seats(), 2);
-    QCOMPARE(w->Turn().GameState().Entry(1), QStringLiteral("Ann"));
-    w->FinishStartUp();
+    QCOMPARE(Action(*w, "mnuRememberPlayers")->isChecked(), true);
+    QCOMPARE(Action(*w, "mnuAnimation")->isChecked(), false);
+    QCOMPARE(TurnOf(*w).GameState().Seats(), 2);
+    QCOMPARE(TurnOf(*w).GameState().Entry(1), QStringLiteral("Ann"));
+    FinishStartUp(*w);
 
     switch (phase) {
     case Phase::StartUp:
         break;
     case Phase::Results: {
-        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 180);
+        RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 180);
         frmPlayerResults results(w.get());
-        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
+        SeatEnd::KeepResults(results, TurnOf(*w).EditGame(), 1, w.get());
         // Figures that were not kept are not shown.
         QVERIFY(RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
         break;
     }
     case Phase::HighScore:
-        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 400);
-        SeatEnd::CheckHighScore(w->Turn().GameState(), 1, w.get());
+        RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 400);
+        SeatEnd::CheckHighScore(TurnOf(*w).GameState(), 1, w.get());
         QCOMPARE(modals->Count(QStringLiteral("frmHighScoreNotify")), 0);
         break;
     case Phase::ShutDownChanged:
-        w->mnuUseKeyboard_Click();
-        w->mnuExit_Click();
+        Action(*w, "mnuUseKeyboard")->trigger();
+        Action(*w, "mnuExit")->trigger();
         break;
     case Phase::ShutDownUnchanged:
-        w->mnuExit_Click();
+        Action(*w, "mnuExit")->trigger();
         break;
     case Phase::AddName:
     case Phase::RemoveName: {
-        frmPlayers players(w.get(), w->Turn().GameState().Entries());
+        frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
         // Said as the dialog opens, naming the file and why.
         QVERIFY(!messages->asked.isEmpty());
         QCOMPARE(messages->asked.first().text,

@@ -17,19 +17,6 @@
 #include <QTest>
 #include <QWidget>
 
-namespace {
-// The program's preferences (QSettings) go to a fresh folder for each test
-// program, never to the settings of whoever runs the tests.
-void IsolateSettings()
-{
-    static QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    // The application data folder too (a kept unfinished game lives there).
-    qputenv("XDG_DATA_HOME", (folder.path() + QStringLiteral("/data")).toUtf8());
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)
 
 namespace TestSupport {
 

@@ -240,14 +240,14 @@ QWidget *tst_contrast::Open(const QString &which)
         return nullptr;
     if (which.startsWith(QLatin1String("main window"))) {
         m_main.reset(new frmMain);
-        m_main->mnuAnimation->setChecked(false);
+        Action(*m_main, "mnuAnimation")->setChecked(false);
         m_main->show();
         if (which.contains(QLatin1String("choosing"))) {
-            m_main->mnuUseKeyboard->setChecked(true);
-            m_main->mnuScoringPreview->setChecked(true);
-            m_main->Turn().EditGame().SetScore(1, 1, 3);   // Ones filled: where the cursor starts
-            m_main->Turn().EditGame().SetScore(1, 9, 25);
-            m_main->RefreshScoreboard();
+            Action(*m_main, "mnuUseKeyboard")->setChecked(true);
+            Action(*m_main, "mnuScoringPreview")->setChecked(true);
+            TurnOf(*m_main).EditGame().SetScore(1, 1, 3);   // Ones filled: where the cursor starts
+            TurnOf(*m_main).EditGame().SetScore(1, 9, 25);
+            TurnOf(*m_main).RefreshScoreboard();
             // 1 2 3 4 6: some open categories score (white), some do not (grey).
             dice->Push({1, 2, 3, 4, 6});
             Key(Qt::Key_Return);

@@ -203,10 +203,16 @@ void tst_zoom::aZoomTheScreenCannotHoldIsNotOffered()
     ZoomedScreen::Remember(300);
     Start();
     QCOMPARE(Zoom::Current(), largest);
-    QCOMPARE(w->LargestZoom(), largest);
     QVERIFY(w->frameGeometry().width() <= area.width() || largest == 100);
     QCOMPARE(ZoomedScreen::Stored(), QStringLiteral("300"));
     w->findChild<QMenu *>(QStringLiteral("mnuZoom"))->aboutToShow();
+    // The menu offers the steps up to the largest the screen holds.
+    int offered = 0;
+    for (int percent : Zoom::Steps) {
+        if (Item(QStringLiteral("mnuZoom%1").arg(percent))->isEnabled())
+            offered = percent;
+    }
+    QCOMPARE(offered, largest);
     for (int percent : Zoom::Steps) {
         QAction *a = Item(QStringLiteral("mnuZoom%1").arg(percent));
         QCOMPARE(a->isEnabled(), percent <= largest);
@@ -216,7 +222,7 @@ void tst_zoom::aZoomTheScreenCannotHoldIsNotOffered()
     // Neither a key nor the item itself takes it further.
     Key(Qt::Key_Plus);
     QCOMPARE(Zoom::Current(), largest);
-    w->SetZoom(300);
+    Item("mnuZoom300")->trigger();
     QCOMPARE(Zoom::Current(), largest);
 }
 
@@ -255,17 +261,17 @@ void tst_zoom::zoomingKeepsTheTurnAndTheFocus()
     QTest::keyClick(w->centralWidget(), Qt::Key_Right); // the cursor to the second die
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
-    const int rolls = w->Turn().RollCount();
+    const int rolls = TurnOf(*w).RollCount();
     Key(Qt::Key_Plus);
     QCOMPARE(Zoom::Current(), 125);
     QCOMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(w->Turn().RollCount(), rolls);
+    QCOMPARE(TurnOf(*w).RollCount(), rolls);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Die(i)->PictureFace(), int(w->Turn().PictureFace(i)));
+        QCOMPARE(Die(i)->PictureFace(), int(TurnOf(*w).PictureFace(i)));
     // Where each die stands, at the new zoom: its twips times 1.25.
     for (int i = 0; i < 5; ++i)
         QCOMPARE(Die(i)->pos(),
-                 QPoint(qRound(w->Turn().DieLeft(i) / 15 * 1.25), qRound(w->Turn().DieTop(i) / 15 * 1.25)));
+                 QPoint(qRound(TurnOf(*w).DieLeft(i) / 15 * 1.25), qRound(TurnOf(*w).DieTop(i) / 15 * 1.25)));
 }
 
 void tst_zoom::theWindowGrowsAboutItsCentreWithinTheScreen_data()
@@ -356,7 +362,8 @@ void tst_zoom::picturesAreDrawnAtTheirZoomedSize()
     QFETCH(int, side);
     QFETCH(int, hairline);
     Start();
-    w->SetZoom(percent);
+    Item(QStringLiteral("mnuZoom%1").arg(percent))->trigger();
+    QCOMPARE(Zoom::Current(), percent);
     DieView *die = Die(0);
     QCOMPARE(die->size(), QSize(side, side));
     // Painted at that size, not a 100% picture stretched.
