@@ -1032,14 +1032,18 @@ int main(int argc, char *argv[])
         if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category))
             return 1;
         // The same choices on the window zoomed to 200%, then back.
-        w.SetZoom(200);
-        if (Zoom::Current() != 200) {
-            std::fprintf(stderr, "the main window did not zoom to 200%% (the screen holds %d%%)\n", w.LargestZoom());
+        const auto zoomTo = [&w](int percent) {
+            if (QAction *item = w.findChild<QAction *>(QStringLiteral("mnuZoom%1").arg(percent)))
+                item->trigger();
+            return Zoom::Current() == percent;
+        };
+        if (!zoomTo(200)) {
+            std::fprintf(stderr, "the main window did not zoom to 200%%\n");
             return 1;
         }
         if (!MeasureCategoryChoices(w, painted, games, category200))
             return 1;
-        w.SetZoom(100);
+        zoomTo(100);
         if (!MeasureRolls(w, rolls, first, rerollAll, rerollOne))
             return 1;
         // The coach last: the solver it needs stays built.
