@@ -16,9 +16,9 @@ namespace Fit {
 
 namespace {
 
-// Room a button's or a text box's frame takes around its text.
-constexpr int ButtonMargin = 8;
-constexpr int EditMargin = 8;
+// Room a button's or a text box's frame takes around its text (at 100%).
+int ButtonMargin() { return Twips::Px(8); }
+int EditMargin() { return Twips::Px(8); }
 
 QString Plain(QString text)
 {
@@ -52,11 +52,11 @@ Clip Measure(QWidget *w)
     } else if (auto *frame = qobject_cast<CaptionFrame *>(w)) {
         c.text = frame->Caption();
         if (!c.text.isEmpty())
-            c.more.setWidth(qMax(0, 6 + frame->fontMetrics().horizontalAdvance(c.text) + 4 - frame->width()));
+            c.more.setWidth(qMax(0, frame->CaptionRect().right() + 1 - frame->width()));
     } else if (auto *button = qobject_cast<QPushButton *>(w)) {
         c.text = Plain(button->text());
         if (!c.text.isEmpty())
-            c.more.setWidth(qMax(0, button->fontMetrics().horizontalAdvance(c.text) + ButtonMargin - button->width()));
+            c.more.setWidth(qMax(0, button->fontMetrics().horizontalAdvance(c.text) + ButtonMargin() - button->width()));
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         c.text = box->isEditable() ? box->currentText() : modCommon::ShownEntry(box->currentText());
         if (!c.text.isEmpty()) {
@@ -73,7 +73,7 @@ Clip Measure(QWidget *w)
             return c;
         c.text = edit->text();
         if (!c.text.isEmpty())
-            c.more.setWidth(qMax(0, edit->fontMetrics().horizontalAdvance(c.text) + EditMargin - edit->width()));
+            c.more.setWidth(qMax(0, edit->fontMetrics().horizontalAdvance(c.text) + EditMargin() - edit->width()));
     }
     return c;
 }
@@ -95,8 +95,10 @@ void Extend(QWidget *w, int by, bool across)
 }
 
 // Opens a strip `by` pixels wide at `at` (in the container's coordinates),
-// across (a column) or down (a row).
-void Open(QWidget *container, int at, int by, bool across)
+// across (a column) or down (a row). A rule drawn from `rulesFrom` on runs
+// through the control that needs the room (an etched line just inside a
+// caption's foot): it moves on with the strip, so as not to cross the text.
+void Open(QWidget *container, int at, int by, bool across, int rulesFrom)
 {
     const bool placedByLayout = container->layout() != nullptr;
     for (QObject *child : container->children()) {
@@ -104,13 +106,13 @@ void Open(QWidget *container, int at, int by, bool across)
         if (!w || w->isWindow())
             continue;
         if (auto *line = qobject_cast<RuleLine *>(w)) {
-            const int atTwips = Twips::FromPx(at);
+            const int atTwips = Twips::FromPx(qMin(at, rulesFrom));
             const int byTwips = Twips::FromPx(by);
             auto moved = [&](int v) { return v >= atTwips ? v + byTwips : v; };
             if (across)
-                line->SetEnds(moved(line->X1()), line->Y1(), moved(line->X2()), line->Y2());
+                line->MoveEnds(moved(line->X1()), line->Y1(), moved(line->X2()), line->Y2());
             else
-                line->SetEnds(line->X1(), moved(line->Y1()), line->X2(), moved(line->Y2()));
+                line->MoveEnds(line->X1(), moved(line->Y1()), line->X2(), moved(line->Y2()));
             continue;
         }
         const QRect g = w->geometry();
@@ -121,7 +123,7 @@ void Open(QWidget *container, int at, int by, bool across)
                 w->move(g.topLeft() + (across ? QPoint(by, 0) : QPoint(0, by)));
         } else if (start + length >= at) {
             Extend(w, by, across);
-            Open(w, at - start, by, across);
+            Open(w, at - start, by, across, rulesFrom - start);
         }
     }
 }
@@ -134,7 +136,8 @@ bool OpenFor(QWidget *window, const Clip &clip)
     if (by <= 0)
         return false;
     const QPoint edge = w->mapTo(window, QPoint(w->width(), w->height()));
-    Open(window, across ? edge.x() : edge.y(), by, across);
+    const QPoint origin = w->mapTo(window, QPoint(0, 0));
+    Open(window, across ? edge.x() : edge.y(), by, across, (across ? origin.x() : origin.y()) + 1);
     if (!window->layout())
         Extend(window, by, across);
     else

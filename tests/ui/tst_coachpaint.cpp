@@ -4,6 +4,7 @@
 // those of Qt's label.
 
 #include "GameDriver.h"
+#include "MainParts.h"
 #include "TestSupport.h"
 
 #include "game/Solver.h"
@@ -114,11 +115,11 @@ frmCoach *tst_coachpaint::OpenCoach()
 {
     Solve::Solver::instance().waitUntilReady();
     w.reset(new frmMain);
-    w->mnuAnimation->setChecked(false);
+    Action(*w, "mnuAnimation")->setChecked(false);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
         return nullptr;
-    w->mnuCoach->trigger();
+    Action(*w, "mnuCoach")->trigger();
     auto *coach = w->findChild<frmCoach *>();
     if (!coach || !QTest::qWaitForWindowExposed(coach))
         return nullptr;

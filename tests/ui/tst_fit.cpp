@@ -16,6 +16,8 @@
 #include "ui/frmPlayerResults.h"
 #include "ui/frmSummary.h"
 #include "ui/Controls.h"
+#include "ui/DialogSeams.h"
+#include "data/modDatabase.h"
 #include "ui/Fit.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
@@ -23,13 +25,21 @@
 #include "ui/frmMain.h"
 #include "ui/frmNewGame.h"
 #include "ui/frmPlayers.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QHash>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -63,6 +73,60 @@ QStringList Geometry(const QWidget *window)
     return places;
 }
 
+// Each named control's place in its container, and the window's own size.
+QHash<QString, QRect> Places(const QWidget *window)
+{
+    QHash<QString, QRect> places{{QStringLiteral("(window)"), QRect(QPoint(), window->size())}};
+    if (auto *main = qobject_cast<const QMainWindow *>(window))
+        places.insert(QStringLiteral("(client)"), QRect(QPoint(), main->centralWidget()->size()));
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        // A control of its own: not one of Qt's parts, nor a point that
+        // carries the screen reader's news.
+        if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<const QMenuBar *>(w) || (w->width() <= 1 && w->height() <= 1))
+            continue;
+        places.insert(w->objectName(), w->geometry());
+    }
+    return places;
+}
+
+QString Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The controls whose place is not the one at 100% times the factor, within
+// a pixel each way: "name: x,y wxh, 100% gives x,y wxh".
+QStringList Unscaled(const QHash<QString, QRect> &at100, const QHash<QString, QRect> &zoomed, double factor)
+{
+    QStringList faults;
+    const bool main = at100.contains(QStringLiteral("(client)"));
+    for (auto it = at100.cbegin(); it != at100.cend(); ++it) {
+        // A main window's height, and where its client area begins, follow
+        // its menu bar, whose height is the desktop style's.
+        if (main && (it.key() == QLatin1String("(window)") || it.key() == QLatin1String("client")))
+            continue;
+        if (!zoomed.contains(it.key())) {
+            faults << it.key() + QStringLiteral(": missing");
+            continue;
+        }
+        const QRect was = it.value();
+        const QRect is = zoomed.value(it.key());
+        const double want[] = {was.x() * factor, was.y() * factor, was.width() * factor, was.height() * factor};
+        const int got[] = {is.x(), is.y(), is.width(), is.height()};
+        for (int i = 0; i < 4; ++i) {
+            if (std::abs(got[i] - want[i]) > 1.0) {
+                faults << QStringLiteral("%1: %2,%3 %4x%5, 100% gives %6,%7 %8x%9 times %10")
+                              .arg(it.key()).arg(is.x()).arg(is.y()).arg(is.width()).arg(is.height())
+                              .arg(was.x()).arg(was.y()).arg(was.width()).arg(was.height()).arg(factor);
+                break;
+            }
+        }
+    }
+    faults.sort();
+    return faults;
+}
+
 void Seats(const QStringList &entries) { RecordsTest::NewGame(entries); }
 
 // A window in one state, made ready to be looked at.
@@ -90,8 +154,8 @@ const QList<Case> &Cases()
         {"main window, first roll to come, long name",
          [](frmMain &m) -> std::unique_ptr<QWidget> {
              Seats({WidestName, LongName});
-             m.Turn().SetSeats(RecordsTest::Table().Entries());
-             m.StartNewGame();
+             TurnOf(m).SetSeats(RecordsTest::Table().Entries());
+             Action(m, "mnuNewGame")->trigger();
              return nullptr;
          }},
         {"main window, between rolls with the keyboard",
@@ -154,9 +218,115 @@ const QList<Case> &Cases()
              Q_UNUSED(m);
              return std::unique_ptr<QWidget>(help);
          }},
+        // Ordinary names, which every window holds as it is made.
+        {"players dialog, ordinary names",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({"Ann", "< Computer >", "Bob"});
+             return std::make_unique<frmPlayers>(&m, RecordsTest::Table().Entries());
+         }},
+        {"high score name box, ordinary name",
+         [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmHighScoreNotify>(&m, "Ann"); }},
+        {"high scores list, as stored",
+         [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmHighScores>(&m); }},
+        {"scoring summary, three players",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({"Ann", "Bob", "< Computer >"});
+             for (int p = 1; p <= 3; ++p)
+                 RecordsTest::SetTotal(p, 100 * p);
+             return std::make_unique<frmSummary>(&m, RecordsTest::Table());
+         }},
     };
     return cases;
 }
+
+// Whatever the player does that makes the game show message boxes, each
+// way once; the boxes are recorded, as the game asks for them, by the
+// message box seam.
+using Ask = std::function<void(frmMain &main, GameDoubles &doubles)>;
+
+struct Asking
+{
+    const char *name;
+    Ask ask;
+};
+
+frmPlayers *Players(frmMain &main, const QString &typed)
+{
+    Seats({LongName, "< Player 2 >"});
+    auto *players = new frmPlayers(&main, RecordsTest::Table().Entries());
+    players->setAttribute(Qt::WA_DeleteOnClose);
+    players->findChild<QComboBox *>(QStringLiteral("cboAddRemove"))->setEditText(typed);
+    return players;
+}
+
+void Press(frmPlayers *players, const char *button)
+{
+    players->findChild<QPushButton *>(QLatin1String(button))->click();
+    players->close();
+}
+
+const QList<Asking> &Askings()
+{
+    static const QList<Asking> askings = {
+        {"a roll accepted, then a zero taken",
+         [](frmMain &m, GameDoubles &d) { PlayTurn(m, *d.dice, *d.messages, {1, 1, 2, 3, 4}, 6); }},
+        {"an arrow key with the keyboard off",
+         [](frmMain &m, GameDoubles &) {
+             QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+             QApplication::sendEvent(&m, &down);
+         }},
+        {"a computer's name added", [](frmMain &m, GameDoubles &) { Press(Players(m, "Computer 2"), "cmdAdd"); }},
+        {"a player added twice",
+         [](frmMain &m, GameDoubles &) {
+             frmPlayers *players = Players(m, "Anna");
+             players->findChild<QPushButton *>(QStringLiteral("cmdAdd"))->click();
+             Press(players, "cmdAdd");
+         }},
+        {"no name to add", [](frmMain &m, GameDoubles &) { Press(Players(m, ""), "cmdAdd"); }},
+        {"a player not there removed", [](frmMain &m, GameDoubles &) { Press(Players(m, "Nobody"), "cmdRemove"); }},
+        {"a seated player removed", [](frmMain &m, GameDoubles &) { Press(Players(m, LongName), "cmdRemove"); }},
+        {"a player removed",
+         [](frmMain &m, GameDoubles &d) {
+             frmPlayers *players = Players(m, "Anna");
+             players->findChild<QPushButton *>(QStringLiteral("cmdAdd"))->click();
+             d.messages->Answer(QMessageBox::No);
+             Press(players, "cmdRemove");
+         }},
+        {"the data file unusable", [](frmMain &, GameDoubles &) { modDatabase::ShowOpenFailureMessage(); }},
+    };
+    return askings;
+}
+
+// A message box's texts that do not fit: its labels (the text broken into
+// lines where the box does so) and its buttons.
+QStringList MessageBoxClipped(QMessageBox &box)
+{
+    QStringList clipped;
+    for (const QLabel *label : box.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&box) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
+        if (need.width() > room.width() || need.height() > room.height())
+            clipped << QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5")
+                           .arg(label->text())
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(room.width())
+                           .arg(room.height());
+    }
+    for (const QPushButton *button : box.findChildren<QPushButton *>()) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const int need = button->fontMetrics().horizontalAdvance(text) + 8;
+        if (button->isVisibleTo(&box) && need > button->width())
+            clipped << QStringLiteral("button \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(button->width());
+    }
+    return clipped;
+}
+// The cases with ordinary names and captions, which no window makes room for.
+QList<int> Ordinary() { return {2, 4, 5, 7, 12, 13, 14, 15, 16}; }
 
 } // namespace
 
@@ -180,6 +350,14 @@ private slots:
     void roomIsMadeWhereTheTextNeedsIt_data();
     void roomIsMadeWhereTheTextNeedsIt();
     void aLongerCaptionLaterGrowsTheWindow();
+    void everyMessageBoxShowsEveryText_data();
+    void everyMessageBoxShowsEveryText();
+    void everyWindowShowsEveryTextAtEveryZoom_data();
+    void everyWindowShowsEveryTextAtEveryZoom();
+    void everyWindowScalesAsOne_data();
+    void everyWindowScalesAsOne();
+    void zoomingTheOpenWindowPlacesItAsIfMadeThere_data();
+    void zoomingTheOpenWindowPlacesItAsIfMadeThere();
 
 private:
     GameDoubles m_doubles;
@@ -212,7 +390,7 @@ void tst_fit::everyWindowShowsEveryText()
     shown->show();
     QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
     // The coach follows the game in its own window.
-    if (frmCoach *coach = main->Coach())
+    if (frmCoach *coach = CoachOf(*main))
         QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
     window.reset();
     main.reset();
@@ -221,8 +399,7 @@ void tst_fit::everyWindowShowsEveryText()
 void tst_fit::englishWindowsStayAsTheyAre_data()
 {
     QTest::addColumn<int>("index");
-    const QList<int> ordinary = {2, 4, 5, 7, 12};
-    for (int i : ordinary)
+    for (int i : Ordinary())
         QTest::addRow("%s", Cases().at(i).name) << i;
 }
 
@@ -277,6 +454,9 @@ void tst_fit::roomIsMadeWhereTheTextNeedsIt()
     auto *below = new CaptionLabel(&window, QStringLiteral("c"));
     below->setGeometry(10, 150, 40, 17);
     auto *line = new RuleLine(&window, 0, 1800, 4500, 1800, Qt::black);
+    // An etched rule just inside the label's foot, as under the high score's note.
+    const int footY = Twips::FromPx(10 + 20 + 17 - 1);
+    auto *foot = new RuleLine(&window, 0, footY, 4500, footY, Qt::black);
 
     const int labelWidth = label->width();
     const int need = wrapped ? fm.boundingRect(QRect(0, 0, labelWidth, 10000), Qt::TextWordWrap, label->Caption()).height() - 17
@@ -298,6 +478,7 @@ void tst_fit::roomIsMadeWhereTheTextNeedsIt()
         QCOMPARE(window.size(), QSize(300 + need, 200));
         QCOMPARE(line->X2(), 4500 + Twips::FromPx(need));
         QCOMPARE(line->Y1(), 1800);
+        QCOMPARE(foot->Y1(), footY);
     } else {
         QCOMPARE(label->geometry(), QRect(50, 20, labelWidth, 17 + need));
         QCOMPARE(frame->geometry(), QRect(10, 10, 200, 100 + need));
@@ -306,6 +487,9 @@ void tst_fit::roomIsMadeWhereTheTextNeedsIt()
         QCOMPARE(window.size(), QSize(300, 200 + need));
         QCOMPARE(line->Y1(), 1800 + Twips::FromPx(need));
         QCOMPARE(line->X2(), 4500);
+        // The rule runs under the text's last line, not through it.
+        QCOMPARE(foot->Y1(), footY + Twips::FromPx(need));
+        QCOMPARE(foot->Y2(), footY + Twips::FromPx(need));
     }
 }
 
@@ -323,6 +507,188 @@ void tst_fit::aLongerCaptionLaterGrowsTheWindow()
     label->SetCaption(longer);
     QVERIFY(label->CaptionFits());
     QCOMPARE(window.width(), 200 + label->fontMetrics().horizontalAdvance(longer) - 100);
+}
+
+void tst_fit::everyMessageBoxShowsEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("index");
+    for (const QString &language : QStringList{QString()} + Language::Available()) {
+        for (int i = 0; i < Askings().size(); ++i)
+            QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), Askings().at(i).name)
+                << language << i;
+    }
+}
+
+void tst_fit::everyMessageBoxShowsEveryText()
+{
+    QFETCH(QString, language);
+    QFETCH(int, index);
+    // What the game asks in English, to tell that a translation shows none of it.
+    QList<AskedMessage> english;
+    for (const QString &shown : {QString(), language}) {
+        m_doubles.DropDoubles();
+        m_doubles.MakeDoubles();
+        QVERIFY(Language::Install(shown));
+        auto main = std::make_unique<frmMain>();
+        main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+        main->show();
+        Askings().at(index).ask(*main, m_doubles);
+        Settle();
+        const QList<AskedMessage> asked = m_doubles.messages->asked;
+        QVERIFY2(!asked.isEmpty(), "no message box was shown");
+        if (shown.isEmpty())
+            english = asked;
+        QCOMPARE(asked.size(), english.size());
+        for (int i = 0; i < asked.size(); ++i) {
+            const AskedMessage &m = asked.at(i);
+            if (!shown.isEmpty()) {
+                QVERIFY2(m.title != english.at(i).title, qPrintable(m.title));
+                QVERIFY2(m.text != english.at(i).text, qPrintable(m.text));
+            }
+            // Made as the game makes it, then looked at as shown.
+            const std::unique_ptr<QMessageBox> box =
+                Seams::MakeMessageBox(main.get(), m.title, m.text, m.icon, m.buttons, m.defaultButton);
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            const QStringList clipped = MessageBoxClipped(*box);
+            QVERIFY2(clipped.isEmpty(), qPrintable(m.title + QLatin1String(": ") + clipped.join(QLatin1String("; "))));
+        }
+    }
+}
+
+void tst_fit::everyWindowShowsEveryTextAtEveryZoom_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("index");
+    const QStringList languages = QStringList{QString()} + Language::Available();
+    for (const QString &language : languages) {
+        for (int percent : {125, 150, 200, 300}) {
+            for (int i = 0; i < Cases().size(); ++i)
+                QTest::addRow("%s, %d%%: %s", language.isEmpty() ? "en" : qPrintable(language), percent,
+                              Cases().at(i).name)
+                    << language << percent << i;
+        }
+    }
+}
+
+void tst_fit::everyWindowShowsEveryTextAtEveryZoom()
+{
+    QFETCH(QString, language);
+    QFETCH(int, percent);
+    QFETCH(int, index);
+    QVERIFY(Language::Install(language));
+    ZoomedScreen screen;
+    ZoomedScreen::Remember(percent);
+    auto main = std::make_unique<frmMain>();
+    QCOMPARE(Zoom::Current(), percent);
+    main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    main->show();
+    std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
+    QWidget *shown = window ? window.get() : main.get();
+    shown->show();
+    QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
+    if (frmCoach *coach = CoachOf(*main))
+        QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
+    window.reset();
+    main.reset();
+}
+
+void tst_fit::everyWindowScalesAsOne_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("index");
+    for (int percent : {125, 150, 200, 300}) {
+        for (int i : Ordinary()) {
+            // The help window is laid out by its text, not placed.
+            if (QLatin1String(Cases().at(i).name) != QLatin1String("help window"))
+                QTest::addRow("%d%%: %s", percent, Cases().at(i).name) << percent << i;
+        }
+    }
+}
+
+// Every window at every zoom: each control stands where it stands at 100%,
+// times the factor, and every text shows whole.
+void tst_fit::everyWindowScalesAsOne()
+{
+    QFETCH(int, percent);
+    QFETCH(int, index);
+    ZoomedScreen screen;
+    const auto open = [&](QHash<QString, QRect> &places) {
+        auto main = std::make_unique<frmMain>();
+        main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+        main->show();
+        std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
+        QWidget *shown = window ? window.get() : main.get();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
+        places = Places(shown);
+    };
+    QHash<QString, QRect> at100;
+    open(at100);
+    if (QTest::currentTestFailed())
+        return;
+    m_doubles.DropDoubles();
+    m_doubles.MakeDoubles();
+    ZoomedScreen::Remember(percent);
+    QHash<QString, QRect> zoomed;
+    open(zoomed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Zoom::Current(), percent);
+    const QStringList faults = Unscaled(at100, zoomed, percent / 100.0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+}
+
+void tst_fit::zoomingTheOpenWindowPlacesItAsIfMadeThere_data()
+{
+    QTest::addColumn<int>("percent");
+    for (int percent : {125, 150, 200, 300, 100})
+        QTest::addRow("%d%%", percent) << percent;
+}
+
+// The main window zoomed while it is open, in the middle of a turn, with
+// raised cells: every control stands where a window made at that zoom has it.
+void tst_fit::zoomingTheOpenWindowPlacesItAsIfMadeThere()
+{
+    QFETCH(int, percent);
+    ZoomedScreen screen;
+    const auto choosing = [](frmMain &m) {
+        m.findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+        m.show();
+        for (int roll = 0; roll < 2; ++roll) {
+            ClickRoll(m);
+            FinishRoll(m);
+        }
+    };
+    // Made at that zoom.
+    ZoomedScreen::Remember(percent);
+    QHash<QString, QRect> made;
+    {
+        frmMain m;
+        choosing(m);
+        made = Places(&m);
+    }
+    m_doubles.DropDoubles();
+    m_doubles.MakeDoubles();
+    // Made at another, and zoomed through the menu while it is open.
+    const int other = percent == 100 ? 200 : 100;
+    ZoomedScreen::Remember(other);
+    frmMain m;
+    choosing(m);
+    QCOMPARE(Zoom::Current(), other);
+    m.findChild<QAction *>(QStringLiteral("mnuZoom%1").arg(percent))->trigger();
+    QCOMPARE(Zoom::Current(), percent);
+    const QHash<QString, QRect> zoomed = Places(&m);
+    QStringList faults;
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+        if (it.key() != QLatin1String("(window)") && zoomed.value(it.key()) != it.value())
+            faults << QStringLiteral("%1: %2 made there, %3 zoomed").arg(it.key(), Text(it.value()), Text(zoomed.value(it.key())));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    QVERIFY2(Fit::Clipped(&m).isEmpty(), qPrintable(Describe(Fit::Clipped(&m))));
 }
 
 QTEST_MAIN(tst_fit)

@@ -1,12 +1,14 @@
 // The players dialog, driven through its real controls.
 
 #include "ui/frmPlayers.h"
+#include "ui/RosterModel.h"
 #include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
 #include "tests/support/FileFixtures.h"
+#include "tests/support/MainParts.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
@@ -63,14 +65,14 @@ void SetPlayerNames(const QStringList &names)
 {
     g_seats = names;
     if (g_main)
-        g_main->Turn().SetSeats(names);
+        TurnOf(*g_main).SetSeats(names);
 }
 
 // The seats as they stand: the main window's, or what the dialog's Play chose.
 QStringList CurrentPlayerNames(const frmPlayers *d = nullptr)
 {
     if (g_main)
-        return g_main->Turn().GameState().Entries();
+        return TurnOf(*g_main).GameState().Entries();
     if (d && d->result() == QDialog::Accepted && !d->Chosen().isEmpty())
         return d->Chosen();
     return g_seats;
@@ -181,9 +183,9 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
         if (s.actual != s.expected)
             return QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(s.what)).arg(s.actual).arg(s.expected);
     }
-    if (d.lstPlayers != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers)
+    if (d.lstPlayers->List().Names() != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers->List().Names())
         return QStringLiteral("roster lists [%1] / [%2]")
-            .arg(d.lstPlayers.join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
+            .arg(d.lstPlayers->List().Names().join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
     return QString();
 }
 
@@ -256,6 +258,7 @@ private slots:
     void remove();
 
     void withoutDataFile();
+    void dataFileThatCannotBeWritten_data();
     void dataFileThatCannotBeWritten();
 
     void play_data();
@@ -273,6 +276,8 @@ private slots:
     void rememberedPlayersSurviveARestart();
     void bigRosterInCodeOrder();
     void openListReadsOnlyWhatItShows();
+    void letterKeyFindsAName_data();
+    void letterKeyFindsAName();
 
 };
 
@@ -631,6 +636,49 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
     QVERIFY2(RowRuleViolation(d, {"Amy"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy"})));
 }
 
+void tst_frmPlayers::letterKeyFindsAName_data()
+{
+    QTest::addColumn<QString>("row1");    // chosen in row 1 first ("" for none)
+    QTest::addColumn<QString>("current"); // row 2's entry before the key
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("found");   // row 2's entry after it
+    // Row 2 offers: < None >, < Player 2 >, < Computer >, Ann, Bob, amy, bert, zed, \u00C9mile.
+    QTest::newRow("either case") << "" << None << "b" << "Bob";
+    QTest::newRow("the next one from the chosen") << "" << "Bob" << "b" << "bert";
+    QTest::newRow("capital key, small name") << "" << "bert" << "Z" << "zed";
+    QTest::newRow("wraps to the top") << "" << "amy" << "a" << "Ann";
+    QTest::newRow("accented letter") << "" << None << "\u00E9" << "\u00C9mile";
+    QTest::newRow("placeholder") << "" << None << "<" << P2;
+    QTest::newRow("no name begins so") << "" << "Ann" << "q" << "Ann";
+    QTest::newRow("a name taken by row 1 is passed over") << "Bob" << None << "b" << "bert";
+    QTest::newRow("the only one is taken") << "zed" << "Ann" << "z" << "Ann";
+}
+
+// A letter typed on a closed row chooses the next entry that begins with it,
+// without regard to case, wrapping round at the end, as any list does; the
+// choice runs the row rules.
+void tst_frmPlayers::letterKeyFindsAName()
+{
+    QFETCH(QString, row1);
+    QFETCH(QString, current);
+    QFETCH(QString, key);
+    QFETCH(QString, found);
+    const QStringList roster{"zed", "amy", "Bob", "\u00C9mile", "bert", "Ann"};
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(roster));
+    SetPlayerNames({P1});
+    frmPlayers d(nullptr, g_seats);
+    d.show();
+    if (!row1.isEmpty())
+        QVERIFY(Choose(d, 0, row1));
+    QVERIFY(Choose(d, 1, current));
+    d.cboPlayer[1]->setFocus();
+    // As a keyboard layout sends a letter of its own: by its text.
+    QTest::sendKeyEvent(QTest::Click, d.cboPlayer[1], Qt::Key_unknown, key, Qt::NoModifier);
+    QCOMPARE(d.cboPlayer[1]->currentText(), found);
+    QVERIFY2(RowRuleViolation(d, roster).isEmpty(), qPrintable(RowRuleViolation(d, roster)));
+}
+
 // --------------------------------------------------------- typing a name
 
 void tst_frmPlayers::keyFilter_data() { NameBoxKeyRows(); }
@@ -715,7 +763,7 @@ void tst_frmPlayers::typedNameIsAddedAsFiltered()
     d.cmdAdd->click();
     QVERIFY2(messages.asked.isEmpty(), qPrintable(Titles(messages.asked)));
     QCOMPARE(StoredRoster(), SortedByCodes({QStringLiteral("Amy"), stored}));
-    QCOMPARE(d.lstPlayers, SortedByCodes({QStringLiteral("Amy"), stored}));
+    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes({QStringLiteral("Amy"), stored}));
 }
 
 // --------------------------------------------------------------- add
@@ -922,7 +970,7 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
     QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
     QVERIFY(d.lblNote->isVisibleTo(&d));
-    QVERIFY(d.lstPlayers.isEmpty());
+    QVERIFY(d.lstPlayers->List().Names().isEmpty());
     QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat}));
     QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat}));
     QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat}));
@@ -937,8 +985,29 @@ void tst_frmPlayers::withoutDataFile()
 // The file is there and sound, but the player may not write it: the dialog
 // names the file and says so at once, instead of asking whether it exists;
 // its roster can still be chosen from.
+void tst_frmPlayers::dataFileThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // the cause said in the sentence, in the language shown
+    QTest::newRow("English") << QString() << "Tarno - Data File Error"
+                             << "The data file '%1' cannot be written: it is write-protected.\r\n"
+                                "Players cannot be added or removed.";
+    QTest::newRow("German") << "de" << "Tarno - Fehler in der Datendatei"
+                            << "In die Datendatei '%1' kann nicht geschrieben werden, weil sie schreibgeschützt ist.\r\n"
+                               "Spieler können weder hinzugefügt noch entfernt werden.";
+    QTest::newRow("Spanish") << "es" << "Tarno - Error del archivo de datos"
+                             << "No se puede escribir en el archivo de datos '%1' porque está protegido contra escritura.\r\n"
+                                "No se pueden añadir ni quitar jugadores.";
+}
+
 void tst_frmPlayers::dataFileThatCannotBeWritten()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(Language::Install(language));
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
     // Only the file is protected; the unprivileged user may write its folder.
     QCOMPARE(::chmod(QFile::encodeName(m_file->Dir()).constData(), geteuid() == 0 ? 0777 : 0755), 0);
@@ -953,13 +1022,10 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
             QSKIP("the temporary directory is not readable by the unprivileged user");
         frmPlayers d(nullptr, g_seats);
         QCOMPARE(messages.asked.size(), 1);
-        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
-        QCOMPARE(messages.asked[0].text,
-                 QStringLiteral("The data file '%1' cannot be written: it is write-protected.\r\n"
-                                "Players cannot be added or removed.")
-                     .arg(m_file->Path()));
+        QCOMPARE(messages.asked[0].title, title);
+        QCOMPARE(messages.asked[0].text, text.arg(m_file->Path()));
         QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
-        QCOMPARE(d.lstPlayers, QStringList{QStringLiteral("Amy")});
+        QCOMPARE(d.lstPlayers->List().Names(), QStringList{QStringLiteral("Amy")});
         QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
     }
 }
@@ -1004,9 +1070,9 @@ void tst_frmPlayers::play()
     frmMain main;
     const Watched watched(main);
     SetPlayerNames(players);
-    main.mnuScoringSummary->setEnabled(!summary);
-    main.Turn().EditGame().Session(1).SessionGames = 5;
-    main.Turn().EditGame().SetScore(1, 1, 3);
+    Action(main, "mnuScoringSummary")->setEnabled(!summary);
+    TurnOf(main).EditGame().Session(1).SessionGames = 5;
+    TurnOf(main).EditGame().SetScore(1, 1, 3);
 
     bool closed = false;
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
@@ -1017,18 +1083,18 @@ void tst_frmPlayers::play()
         d->cmdPlay->click();
         closed = !d->isVisible() && d->result() == QDialog::Accepted;
     });
-    main.mnuNewPlayers_Click();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(modals.Count("frmPlayers"), 1);
     QVERIFY(closed);
     QCOMPARE(CurrentPlayerNames(), result);
-    QCOMPARE(main.mnuScoringSummary->isEnabled(), summary);
+    QCOMPARE(Action(main, "mnuScoringSummary")->isEnabled(), summary);
     // Session figures anew for the new players, and a new game begun.
-    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
-    QCOMPARE(main.Turn().EditGame().Session(1).SessionGames, 0);
-    QCOMPARE(main.Turn().EditGame().Session(1).SessionLow, qint16(9999));
-    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
-    QCOMPARE(main.Turn().EditGame().Score(1, 1), qint16(-1));
-    QCOMPARE(main.Turn().EditGame().CurrentSeat(), qint16(1));
+    QCOMPARE(TurnOf(main).EditGame().Seats(), int(result.size()));
+    QCOMPARE(TurnOf(main).EditGame().Session(1).SessionGames, 0);
+    QCOMPARE(TurnOf(main).EditGame().Session(1).SessionLow, qint16(9999));
+    QCOMPARE(TurnOf(main).EditGame().Seats(), int(result.size()));
+    QCOMPARE(TurnOf(main).EditGame().Score(1, 1), qint16(-1));
+    QCOMPARE(TurnOf(main).EditGame().CurrentSeat(), qint16(1));
     QVERIFY(messages.asked.isEmpty());
 }
 
@@ -1175,10 +1241,10 @@ void tst_frmPlayers::closeKeepsTheGame()
     frmMain main;
     const Watched watched(main);
     SetPlayerNames({"Amy", "Bob"});
-    main.mnuScoringSummary->setEnabled(true);
-    main.StartNewGame();
-    main.Turn().EditGame().Session(2).SessionGames = 4;
-    main.Turn().EditGame().SetScore(2, 7, 21);
+    Action(main, "mnuScoringSummary")->setEnabled(true);
+    Action(main, "mnuNewGame")->trigger();
+    TurnOf(main).EditGame().Session(2).SessionGames = 4;
+    TurnOf(main).EditGame().SetScore(2, 7, 21);
 
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
         auto *d = qobject_cast<frmPlayers *>(dialog);
@@ -1190,11 +1256,11 @@ void tst_frmPlayers::closeKeepsTheGame()
         QVERIFY(!d->isVisible());
         QCOMPARE(d->result(), int(QDialog::Rejected));
     });
-    main.mnuNewPlayers_Click();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", "Bob"}));
-    QVERIFY(main.mnuScoringSummary->isEnabled());
-    QCOMPARE(main.Turn().EditGame().Session(2).SessionGames, 4);
-    QCOMPARE(main.Turn().EditGame().Score(2, 7), qint16(21));
+    QVERIFY(Action(main, "mnuScoringSummary")->isEnabled());
+    QCOMPARE(TurnOf(main).EditGame().Session(2).SessionGames, 4);
+    QCOMPARE(TurnOf(main).EditGame().Score(2, 7), qint16(21));
     QCOMPARE(StoredRoster(), (QStringList{"Amy", "Bob", "Cy"}));
 }
 
@@ -1215,7 +1281,7 @@ void tst_frmPlayers::placedOverTheMainWindow()
         at = d->pos();
         width = d->width();
     });
-    main.ShowPlayersDialog();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(width, Twips::ToPx(3615));
     QCOMPARE(at.y(), mainAt.y());
     QCOMPARE(at.x(), mainAt.x() + (main.width() - width) / 2);
@@ -1233,9 +1299,9 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
     {
         frmMain main;
         const Watched watched(main);
-        if (!main.mnuRememberPlayers->isChecked())
-            main.mnuRememberPlayers_Click();
-        QVERIFY(main.mnuRememberPlayers->isChecked());
+        if (!Action(main, "mnuRememberPlayers")->isChecked())
+            Action(main, "mnuRememberPlayers")->trigger();
+        QVERIFY(Action(main, "mnuRememberPlayers")->isChecked());
         modals.OnNext("frmPlayers", [&](QDialog *dialog) {
             auto *d = qobject_cast<frmPlayers *>(dialog);
             for (const QString &name : three) {
@@ -1246,9 +1312,9 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
                 QVERIFY(Choose(*d, i, three.at(i)));
             d->cmdPlay->click();
         });
-        main.mnuNewPlayers_Click();
+        Action(main, "mnuNewPlayers")->trigger();
         QCOMPARE(CurrentPlayerNames(), three);
-        main.mnuExit_Click();
+        Action(main, "mnuExit")->trigger();
         QCOMPARE(end.count, 1);
     }
     SetPlayerNames({P1});
@@ -1256,10 +1322,10 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
         frmMain main;
         const Watched watched(main);
         QCOMPARE(CurrentPlayerNames(), three);
-        QVERIFY(main.mnuScoringSummary->isEnabled());
+        QVERIFY(Action(main, "mnuScoringSummary")->isEnabled());
         QStringList shown;
         modals.OnNext("frmPlayers", [&](QDialog *dialog) { shown = Shown(*qobject_cast<frmPlayers *>(dialog)); });
-        main.mnuNewPlayers_Click();
+        Action(main, "mnuNewPlayers")->trigger();
         QCOMPARE(shown, (QStringList{"Zoe", "Adam", "Mia", None, "", "", "", ""}));
     }
     QVERIFY(messages.asked.isEmpty());
@@ -1293,7 +1359,7 @@ void tst_frmPlayers::bigRosterInCodeOrder()
     modDatabase::CloseDataFile();
     SetPlayerNames({P1});
     frmPlayers d(nullptr, g_seats);
-    QCOMPARE(d.lstPlayers, SortedByCodes(roster));
+    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes(roster));
     QString wrong = RowRuleViolation(d, roster);
     QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
 
@@ -1368,7 +1434,7 @@ void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     QCOMPARE(messages.asked.size(), refused ? 1 : 0);
-    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
@@ -1384,7 +1450,7 @@ void tst_frmPlayers::computerSeatNames()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
     frmPlayers d(nullptr, g_seats);
-    QVERIFY(d.lstPlayers.contains(QStringLiteral("Computer 5")));
+    QVERIFY(d.lstPlayers->List().Names().contains(QStringLiteral("Computer 5")));
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     if (refused) {
@@ -1395,7 +1461,7 @@ void tst_frmPlayers::computerSeatNames()
     } else {
         QCOMPARE(messages.asked.size(), 0);
     }
-    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
@@ -1446,7 +1512,7 @@ void tst_frmPlayers::openListReadsOnlyWhatItShows()
     QComboBox *row = d.cboPlayer[1];
     const int entries = row->count();
     QCOMPARE(entries, roster.size() + 3); // "< None >", its placeholder, "< Computer >"
-    auto *counting = new ReadCountingList(static_cast<QStringListModel *>(row->model())->stringList(), row);
+    auto *counting = new ReadCountingList(Items(row), row);
     {
         const QSignalBlocker quiet(row);
         row->setModel(counting);
