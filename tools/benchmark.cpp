@@ -12,7 +12,8 @@
 // The yardstick is tarno_bare, a program that shows a bare window with the
 // same menu bar. The two are launched in turn, game and bare window, so that a
 // change in the machine's load falls on both alike, and each pair gives one
-// ratio.
+// ratio. The game is launched once more at 200% (a settings store of its
+// own holding the zoom), and a category choice is timed at 200% too.
 //
 // The first frame is seen from outside both programs, the same way for each:
 // tarno_frameprobe is preloaded into both (LD_PRELOAD) and notes the first
@@ -39,6 +40,7 @@
 #include "ui/frmCoach.h"
 #include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,16 +167,21 @@ std::string ReadFile(const std::string &path)
     return s.str();
 }
 
-// The environment of a child: this one, the probe preloaded, the platform.
-std::vector<std::string> ChildEnvironment(int idleMs)
+// The environment of a child: this one, the probe preloaded, the platform,
+// and the settings store given (a zoom in it), if any.
+std::vector<std::string> ChildEnvironment(int idleMs, const std::string &configHome)
 {
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string v = *e;
         if (v.rfind("LD_PRELOAD=", 0) == 0 || v.rfind("FRAMEPROBE_", 0) == 0)
             continue;
+        if (!configHome.empty() && v.rfind("XDG_CONFIG_HOME=", 0) == 0)
+            continue;
         env.push_back(v);
     }
+    if (!configHome.empty())
+        env.push_back("XDG_CONFIG_HOME=" + configHome);
     env.push_back(std::string("LD_PRELOAD=") + TARNO_FRAMEPROBE);
     env.push_back("FRAMEPROBE_FD=3");
     env.push_back("FRAMEPROBE_IDLE_MS=" + std::to_string(idleMs));
@@ -183,7 +190,8 @@ std::vector<std::string> ChildEnvironment(int idleMs)
 
 // Starts one program (under callgrind when callgrindOut is given) and waits
 // for the probe's lines and the end of the process.
-Launch RunProgram(const Program &program, const std::string &folder, int idleMs, const std::string &callgrindOut)
+Launch RunProgram(const Program &program, const std::string &folder, int idleMs, const std::string &callgrindOut,
+                  const std::string &configHome)
 {
     Launch result;
     int probe[2];
@@ -208,7 +216,7 @@ Launch RunProgram(const Program &program, const std::string &folder, int idleMs,
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env = ChildEnvironment(idleMs);
+    std::vector<std::string> env = ChildEnvironment(idleMs, configHome);
     std::vector<char *> envp;
     for (std::string &e : env)
         envp.push_back(e.data());
@@ -323,7 +331,8 @@ struct Pairs
 // and second in the next, each game launch with a fresh copy of the data file.
 // Pairs after the first `warmup` are counted.
 bool RunPairs(const Program &game, const Program &bare, const std::string &folder, const std::string &dataSource,
-              int pairs, int warmup, int idleMs, const std::string &callgrindFolder, Pairs &out)
+              int pairs, int warmup, int idleMs, const std::string &callgrindFolder, Pairs &out,
+              const std::string &gameConfigHome = std::string())
 {
     const auto ownerRw = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     for (int round = -warmup; round < pairs; ++round) {
@@ -335,7 +344,7 @@ bool RunPairs(const Program &game, const Program &bare, const std::string &folde
             std::string cg;
             if (!callgrindFolder.empty())
                 cg = callgrindFolder + "/callgrind.out." + p.mode + "." + std::to_string(round + warmup);
-            const Launch l = RunProgram(p, folder, idleMs, cg);
+            const Launch l = RunProgram(p, folder, idleMs, cg, gameTurn ? gameConfigHome : std::string());
             if (!l.ok)
                 return false;
             if (round >= 0)
@@ -849,15 +858,28 @@ int main(int argc, char *argv[])
             return PrintUsage(argv[0], stderr);
     }
 
-    // The children inherit the platform: the user's choice, or offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return 1;
     }
     const std::string folder = scratch.path().toStdString();
+    // The children inherit the platform: the user's choice, or offscreen on
+    // a screen of 1920 x 1080, which holds the main window at 200%.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const std::string screen = folder + "/screen.json";
+        std::ofstream(screen) << R"({"screens": [{"name": "benchmark", "x": 0, "y": 0, "width": 1920,)"
+                                 R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(screen));
+    }
+    // A settings store of its own, as at a first start (the player's is left
+    // alone), and one that holds a zoom of 200% for the zoomed launches.
+    const std::string configHome = folder + "/config";
+    const std::string zoomedConfigHome = folder + "/config200";
+    std::filesystem::create_directories(configHome);
+    std::filesystem::create_directories(zoomedConfigHome + "/Tarno");
+    std::ofstream(zoomedConfigHome + "/Tarno/Tarno.conf") << "[View]\nZoom=200\n";
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome));
     // The program finds its data file beside itself, so it runs from a copy.
     const auto exe = std::filesystem::perms::owner_all;
     const Program game{"game", folder + "/tarno"};
@@ -892,6 +914,9 @@ int main(int argc, char *argv[])
 
     Pairs timed;
     if (!RunPairs(game, bare, folder, dataSource, launches, 1, 0, std::string(), timed))
+        return 1;
+    Pairs zoomed;
+    if (!RunPairs(game, bare, folder, dataSource, launches, 1, 0, std::string(), zoomed, zoomedConfigHome))
         return 1;
     Pairs counted;
     if (callgrindPairs > 0 && !RunPairs(game, bare, folder, dataSource, callgrindPairs, 0, 0, callgrindFolder, counted))
@@ -930,6 +955,14 @@ int main(int argc, char *argv[])
     const double memBare = Median(timed.Of(timed.bare, &Launch::peakKb)) / 1024.0;
     const bool memMet = memGame <= 1.05 * memBare;
     Row("peak resident memory (VmHWM)", memGame, memBare, "MiB", 2, "at most 1.05x", memMet);
+    // At 200% the first frame has four times the pixels; for the record.
+    Row("start-up at 200% (wall)", Median(zoomed.Of(zoomed.game, &Launch::startupMs)),
+        Median(zoomed.Of(zoomed.bare, &Launch::startupMs)), "ms", 1, "(for the record)", true);
+    RatioRow("  pair by pair", zoomed.Ratios(&Launch::startupMs), "", true);
+    Row("  CPU time up to then", Median(zoomed.Of(zoomed.game, &Launch::startupCpuMs)),
+        Median(zoomed.Of(zoomed.bare, &Launch::startupCpuMs)), "ms", 1, "(every thread)", true);
+    Row("  peak resident memory (VmHWM)", Median(zoomed.Of(zoomed.game, &Launch::peakKb)) / 1024.0,
+        Median(zoomed.Of(zoomed.bare, &Launch::peakKb)) / 1024.0, "MiB", 2, "(for the record)", true);
 
     bool idleMet = true;
     if (idleLaunches > 0) {
@@ -991,12 +1024,27 @@ int main(int argc, char *argv[])
 
         InputFigures die;
         InputFigures category;
+        InputFigures category200;
         RollFigures first;
         RollFigures rerollAll;
         RollFigures rerollOne;
         CoachFigures coach;
-        if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category)
-            || !MeasureRolls(w, rolls, first, rerollAll, rerollOne))
+        if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category))
+            return 1;
+        // The same choices on the window zoomed to 200%, then back.
+        const auto zoomTo = [&w](int percent) {
+            if (QAction *item = w.findChild<QAction *>(QStringLiteral("mnuZoom%1").arg(percent)))
+                item->trigger();
+            return Zoom::Current() == percent;
+        };
+        if (!zoomTo(200)) {
+            std::fprintf(stderr, "the main window did not zoom to 200%%\n");
+            return 1;
+        }
+        if (!MeasureCategoryChoices(w, painted, games, category200))
+            return 1;
+        zoomTo(100);
+        if (!MeasureRolls(w, rolls, first, rerollAll, rerollOne))
             return 1;
         // The coach last: the solver it needs stays built.
         if (coachGames > 0
@@ -1016,6 +1064,10 @@ int main(int argc, char *argv[])
         inputRow("  with the repaint it causes", die.withPaintUs, true, dieMet);
         inputRow("category choice", category.handleUs, false, false);
         inputRow("  with the repaint it causes", category.withPaintUs, true, catMet);
+        const bool cat200Met = Median(category200.withPaintUs) < 1000.0;
+        catMet = catMet && cat200Met;
+        inputRow("category choice at 200%", category200.handleUs, false, false);
+        inputRow("  with the repaint it causes", category200.withPaintUs, true, cat200Met);
 
         std::printf("\n  animated rolls with the real timer (%d ms a tick, median of %d):\n", TurnModel::TickIntervalMs,
                     rolls);

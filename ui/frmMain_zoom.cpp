@@ -125,21 +125,21 @@ void frmMain::SetZoom(int percent)
     if (percent > largest)
         percent = largest;
     m_settings.set(Settings::Zoom, StepIndex(percent));
+    // The window grows or shrinks about its centre, and stays on its screen.
+    const QPoint centre = frameGeometry().center();
     const bool changed = Zoom::Apply(percent);
     FollowZoom();
     if (!changed)
         return;
-    // Kept on its screen: a grown window moves back inside it.
     if (isVisible()) {
         const QRect area = Zoom::AvailableArea(this);
         QRect frame = frameGeometry();
-        if (!area.contains(frame)) {
-            frame.moveRight(qMin(frame.right(), area.right()));
-            frame.moveBottom(qMin(frame.bottom(), area.bottom()));
-            frame.moveLeft(qMax(frame.left(), area.left()));
-            frame.moveTop(qMax(frame.top(), area.top()));
-            move(frame.topLeft());
-        }
+        frame.moveCenter(centre);
+        frame.moveRight(qMin(frame.right(), area.right()));
+        frame.moveBottom(qMin(frame.bottom(), area.bottom()));
+        frame.moveLeft(qMax(frame.left(), area.left()));
+        frame.moveTop(qMax(frame.top(), area.top()));
+        move(frame.topLeft());
     }
     Accessibility::ZoomChanged(m_access, percent);
 }
