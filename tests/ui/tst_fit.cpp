@@ -154,8 +154,8 @@ const QList<Case> &Cases()
         {"main window, first roll to come, long name",
          [](frmMain &m) -> std::unique_ptr<QWidget> {
              Seats({WidestName, LongName});
-             m.Turn().SetSeats(RecordsTest::Table().Entries());
-             m.StartNewGame();
+             TurnOf(m).SetSeats(RecordsTest::Table().Entries());
+             Action(m, "mnuNewGame")->trigger();
              return nullptr;
          }},
         {"main window, between rolls with the keyboard",
@@ -390,7 +390,7 @@ void tst_fit::everyWindowShowsEveryText()
     shown->show();
     QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
     // The coach follows the game in its own window.
-    if (frmCoach *coach = main->Coach())
+    if (frmCoach *coach = CoachOf(*main))
         QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
     window.reset();
     main.reset();
@@ -589,7 +589,7 @@ void tst_fit::everyWindowShowsEveryTextAtEveryZoom()
     QWidget *shown = window ? window.get() : main.get();
     shown->show();
     QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
-    if (frmCoach *coach = main->Coach())
+    if (frmCoach *coach = CoachOf(*main))
         QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
     window.reset();
     main.reset();

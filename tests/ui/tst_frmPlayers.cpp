@@ -8,6 +8,7 @@
 #include "game/modCommon.h"
 #include "game/Game.h"
 #include "tests/support/FileFixtures.h"
+#include "tests/support/MainParts.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
@@ -64,14 +65,14 @@ void SetPlayerNames(const QStringList &names)
 {
     g_seats = names;
     if (g_main)
-        g_main->Turn().SetSeats(names);
+        TurnOf(*g_main).SetSeats(names);
 }
 
 // The seats as they stand: the main window's, or what the dialog's Play chose.
 QStringList CurrentPlayerNames(const frmPlayers *d = nullptr)
 {
     if (g_main)
-        return g_main->Turn().GameState().Entries();
+        return TurnOf(*g_main).GameState().Entries();
     if (d && d->result() == QDialog::Accepted && !d->Chosen().isEmpty())
         return d->Chosen();
     return g_seats;
@@ -1069,9 +1070,9 @@ void tst_frmPlayers::play()
     frmMain main;
     const Watched watched(main);
     SetPlayerNames(players);
-    main.mnuScoringSummary->setEnabled(!summary);
-    main.Turn().EditGame().Session(1).SessionGames = 5;
-    main.Turn().EditGame().SetScore(1, 1, 3);
+    Action(main, "mnuScoringSummary")->setEnabled(!summary);
+    TurnOf(main).EditGame().Session(1).SessionGames = 5;
+    TurnOf(main).EditGame().SetScore(1, 1, 3);
 
     bool closed = false;
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
@@ -1082,18 +1083,18 @@ void tst_frmPlayers::play()
         d->cmdPlay->click();
         closed = !d->isVisible() && d->result() == QDialog::Accepted;
     });
-    main.mnuNewPlayers_Click();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(modals.Count("frmPlayers"), 1);
     QVERIFY(closed);
     QCOMPARE(CurrentPlayerNames(), result);
-    QCOMPARE(main.mnuScoringSummary->isEnabled(), summary);
+    QCOMPARE(Action(main, "mnuScoringSummary")->isEnabled(), summary);
     // Session figures anew for the new players, and a new game begun.
-    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
-    QCOMPARE(main.Turn().EditGame().Session(1).SessionGames, 0);
-    QCOMPARE(main.Turn().EditGame().Session(1).SessionLow, qint16(9999));
-    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
-    QCOMPARE(main.Turn().EditGame().Score(1, 1), qint16(-1));
-    QCOMPARE(main.Turn().EditGame().CurrentSeat(), qint16(1));
+    QCOMPARE(TurnOf(main).EditGame().Seats(), int(result.size()));
+    QCOMPARE(TurnOf(main).EditGame().Session(1).SessionGames, 0);
+    QCOMPARE(TurnOf(main).EditGame().Session(1).SessionLow, qint16(9999));
+    QCOMPARE(TurnOf(main).EditGame().Seats(), int(result.size()));
+    QCOMPARE(TurnOf(main).EditGame().Score(1, 1), qint16(-1));
+    QCOMPARE(TurnOf(main).EditGame().CurrentSeat(), qint16(1));
     QVERIFY(messages.asked.isEmpty());
 }
 
@@ -1240,10 +1241,10 @@ void tst_frmPlayers::closeKeepsTheGame()
     frmMain main;
     const Watched watched(main);
     SetPlayerNames({"Amy", "Bob"});
-    main.mnuScoringSummary->setEnabled(true);
-    main.StartNewGame();
-    main.Turn().EditGame().Session(2).SessionGames = 4;
-    main.Turn().EditGame().SetScore(2, 7, 21);
+    Action(main, "mnuScoringSummary")->setEnabled(true);
+    Action(main, "mnuNewGame")->trigger();
+    TurnOf(main).EditGame().Session(2).SessionGames = 4;
+    TurnOf(main).EditGame().SetScore(2, 7, 21);
 
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
         auto *d = qobject_cast<frmPlayers *>(dialog);
@@ -1255,11 +1256,11 @@ void tst_frmPlayers::closeKeepsTheGame()
         QVERIFY(!d->isVisible());
         QCOMPARE(d->result(), int(QDialog::Rejected));
     });
-    main.mnuNewPlayers_Click();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", "Bob"}));
-    QVERIFY(main.mnuScoringSummary->isEnabled());
-    QCOMPARE(main.Turn().EditGame().Session(2).SessionGames, 4);
-    QCOMPARE(main.Turn().EditGame().Score(2, 7), qint16(21));
+    QVERIFY(Action(main, "mnuScoringSummary")->isEnabled());
+    QCOMPARE(TurnOf(main).EditGame().Session(2).SessionGames, 4);
+    QCOMPARE(TurnOf(main).EditGame().Score(2, 7), qint16(21));
     QCOMPARE(StoredRoster(), (QStringList{"Amy", "Bob", "Cy"}));
 }
 
@@ -1280,7 +1281,7 @@ void tst_frmPlayers::placedOverTheMainWindow()
         at = d->pos();
         width = d->width();
     });
-    main.ShowPlayersDialog();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(width, Twips::ToPx(3615));
     QCOMPARE(at.y(), mainAt.y());
     QCOMPARE(at.x(), mainAt.x() + (main.width() - width) / 2);
@@ -1298,9 +1299,9 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
     {
         frmMain main;
         const Watched watched(main);
-        if (!main.mnuRememberPlayers->isChecked())
-            main.mnuRememberPlayers_Click();
-        QVERIFY(main.mnuRememberPlayers->isChecked());
+        if (!Action(main, "mnuRememberPlayers")->isChecked())
+            Action(main, "mnuRememberPlayers")->trigger();
+        QVERIFY(Action(main, "mnuRememberPlayers")->isChecked());
         modals.OnNext("frmPlayers", [&](QDialog *dialog) {
             auto *d = qobject_cast<frmPlayers *>(dialog);
             for (const QString &name : three) {
@@ -1311,9 +1312,9 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
                 QVERIFY(Choose(*d, i, three.at(i)));
             d->cmdPlay->click();
         });
-        main.mnuNewPlayers_Click();
+        Action(main, "mnuNewPlayers")->trigger();
         QCOMPARE(CurrentPlayerNames(), three);
-        main.mnuExit_Click();
+        Action(main, "mnuExit")->trigger();
         QCOMPARE(end.count, 1);
     }
     SetPlayerNames({P1});
@@ -1321,10 +1322,10 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
         frmMain main;
         const Watched watched(main);
         QCOMPARE(CurrentPlayerNames(), three);
-        QVERIFY(main.mnuScoringSummary->isEnabled());
+        QVERIFY(Action(main, "mnuScoringSummary")->isEnabled());
         QStringList shown;
         modals.OnNext("frmPlayers", [&](QDialog *dialog) { shown = Shown(*qobject_cast<frmPlayers *>(dialog)); });
-        main.mnuNewPlayers_Click();
+        Action(main, "mnuNewPlayers")->trigger();
         QCOMPARE(shown, (QStringList{"Zoe", "Adam", "Mia", None, "", "", "", ""}));
     }
     QVERIFY(messages.asked.isEmpty());
