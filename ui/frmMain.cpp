@@ -825,9 +825,10 @@ void frmMain::mnuExit_Click() { Unload(); }
 
 void frmMain::mnuKeepGame_Click()
 {
-    const bool on = !mnuKeepGame->isChecked();
-    mnuKeepGame->setChecked(on);
+    // The store holds the preference; the check mark shows it.
+    const bool on = !m_settings.value(Settings::KeepGame);
     m_settings.set(Settings::KeepGame, on);
+    mnuKeepGame->setChecked(on);
 }
 
 void frmMain::mnuUndo_Click()
