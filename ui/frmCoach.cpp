@@ -362,7 +362,8 @@ void frmCoach::FitToZoom()
     header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Short by (points)"),
                                                            QStringLiteral("888.88")}));
     // Room for the best keeps, accepting and the set-up without scrolling.
-    lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie() + Twips::Px(4)) + Twips::Px(8));
+    m_optionsLeast = (KeepRows + 3) * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
+    lvwCoachOptions->setMinimumHeight(m_optionsLeast);
     QHeaderView *logHeader = lvwCoachLog->header();
     logHeader->resizeSection(0, ColumnWidth(lvwCoachLog, {tr("Turn"), QStringLiteral("13")}));
     QStringList best{Coach::KeepText({0, 0, 0, 0, 0, 0, 4}, false), Coach::KeepText({}, true), Coach::KeepText({}, false)};
@@ -389,8 +390,21 @@ void frmCoach::PlaceBeside()
 {
     if (!m_owner)
         return;
+    // Its words first: the lines they wrap to are part of its least height.
+    m_haveShown = false;
+    Refresh(CurrentPosition());
+    PlaceWith(FrameMargins());
+    // The frame's edges are a guess until the window manager has framed it.
+    m_checkFrame = true;
+}
+
+void frmCoach::PlaceWith(const QSize &margins)
+{
     const QScreen *screen = m_owner->screen() ? m_owner->screen() : QGuiApplication::primaryScreen();
-    const QSize margins = FrameMargins();
+    // The options list back at its full least height, unless the screen is
+    // too low for it (below).
+    if (lvwCoachOptions->minimumHeight() != m_optionsLeast)
+        lvwCoachOptions->setMinimumHeight(m_optionsLeast);
     CoachPlacement::Request request;
     request.area = screen ? screen->availableGeometry() : QRect();
     request.main = OwnerFrame();
@@ -400,8 +414,35 @@ void frmCoach::PlaceBeside()
     const CoachPlacement::Placement placed = CoachPlacement::Place(request);
     m_ownerFrame = request.main;
     m_placedFrame = placed.frame;
-    resize(placed.frame.size() - margins);
+    const QSize inside = placed.frame.size() - margins;
+    // Words wrapped in a narrow window need more lines than the least size
+    // says; on a low screen the options list gives up the room (down to a
+    // few rows, and a few lines more for words still to come), so that the
+    // window never grows past the screen's edge.
+    if (layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalMinimumHeightForWidth(inside.width())
+                           + 2 * QFontMetrics(lblCoachStatus->font()).lineSpacing();
+        if (needed > inside.height()) {
+            const int rows = 4 * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
+            lvwCoachOptions->setMinimumHeight(qMax(rows, m_optionsLeast - (needed - inside.height())));
+        }
+    }
+    resize(inside);
     move(placed.frame.topLeft());
+}
+
+void frmCoach::moveEvent(QMoveEvent *event)
+{
+    // Framed now: placed again if the frame's real edges take it past the
+    // screen's, where the guess had it fit.
+    if (m_checkFrame && isVisible() && frameGeometry().size() != size()) {
+        m_checkFrame = false;
+        const QScreen *screen = this->screen();
+        const QSize margins = frameGeometry().size() - size();
+        if (screen && !screen->availableGeometry().contains(frameGeometry()) && m_owner)
+            PlaceWith(margins);
+    }
+    QWidget::moveEvent(event);
 }
 
 bool frmCoach::eventFilter(QObject *watched, QEvent *event)
