@@ -16,11 +16,14 @@ namespace {
 // pixels.
 QRect InkOf(const QImage &cell, QRgb ground, int ratio)
 {
-    int left = cell.width(), right = -1, top = cell.height(), bottom = -1;
-    for (int y = 0; y < cell.height(); ++y) {
+    const int width = cell.width();
+    const int height = cell.height();
+    const QRgb plain = ground | 0xff000000u;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(cell.constScanLine(y));
-        for (int x = 0; x < cell.width(); ++x) {
-            if ((line[x] | 0xff000000u) != (ground | 0xff000000u)) {
+        for (int x = 0; x < width; ++x) {
+            if ((line[x] | 0xff000000u) != plain) {
                 left = qMin(left, x);
                 right = qMax(right, x);
                 top = qMin(top, y);

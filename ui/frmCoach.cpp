@@ -82,6 +82,7 @@ public:
     void ForgetFaces()
     {
         m_faces = {};
+        m_boxes.clear();
         Forget();
     }
 
@@ -94,34 +95,23 @@ protected:
         return faces.isValid() ? quint64(faces.toInt() + 1) : 0;
     }
 
-    // The style's cell, with room for the dice where they go.
+    // The style's cell, with the dice where they go when they fit in it.
     void PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QStyleOptionViewItem opt = Laid(option, index);
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (Fit(option, index))
+            PaintDice(painter, option, index);
     }
 
-    // The dice themselves: a few small pictures, drawn where the style
-    // leaves their room (the last may reach past a narrow column).
+    // Dice that reach past a narrow column are drawn each time, over
+    // whatever the next column has there.
     void PaintOver(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const int key = index.data(FacesRole).isValid() ? index.data(FacesRole).toInt() : -1;
-        if (key < 0)
-            return;
-        const QStyleOptionViewItem opt = Laid(option, index);
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
-        const qreal dpr = painter->device()->devicePixelRatioF();
-        int x = box.x();
-        for (int f = 1; f <= 6; ++f) {
-            for (int n = 0; n < ((key >> (3 * (f - 1))) & 7); ++n) {
-                painter->drawPixmap(QPoint(x, box.y() + (box.height() - SmallDie()) / 2), Face(f, dpr));
-                x += SmallDie() + DieGap();
-            }
-        }
+        if (FacesOf(index) >= 0 && !Fit(option, index))
+            PaintDice(painter, option, index);
     }
 
     QSize CellSize(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -133,6 +123,59 @@ protected:
     }
 
 private:
+    static int FacesOf(const QModelIndex &index)
+    {
+        const QVariant faces = index.data(FacesRole);
+        return faces.isValid() ? faces.toInt() : -1;
+    }
+
+    static int Count(int key)
+    {
+        int n = 0;
+        for (int f = 1; f <= 6; ++f)
+            n += (key >> (3 * (f - 1))) & 7;
+        return n;
+    }
+
+    // Where the style leaves the dice their room, within a cell of that
+    // size (the same for every cell of the size).
+    QRect Box(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const auto known = m_boxes.constFind(option.rect.size());
+        if (known != m_boxes.constEnd())
+            return known->translated(option.rect.topLeft());
+        const QStyleOptionViewItem opt = Laid(option, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
+        if (m_boxes.size() > 32)
+            m_boxes.clear();
+        m_boxes.insert(option.rect.size(), box.translated(-option.rect.topLeft()));
+        return box;
+    }
+
+    bool Fit(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const int key = FacesOf(index);
+        if (key < 0)
+            return false;
+        return Box(option, index).x() + Count(key) * (SmallDie() + DieGap()) - DieGap() <= option.rect.right() + 1;
+    }
+
+    void PaintDice(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const int key = FacesOf(index);
+        const QRect box = Box(option, index);
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        int x = box.x();
+        for (int f = 1; f <= 6; ++f) {
+            for (int n = 0; n < ((key >> (3 * (f - 1))) & 7); ++n) {
+                painter->drawPixmap(QPoint(x, box.y() + (box.height() - SmallDie()) / 2), Face(f, dpr));
+                x += SmallDie() + DieGap();
+            }
+        }
+    }
+
     QStyleOptionViewItem Laid(const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
         QStyleOptionViewItem opt = option;
@@ -165,6 +208,7 @@ private:
     }
     mutable std::array<QPixmap, 7> m_faces;
     mutable qreal m_dpr = 0;
+    mutable QHash<QSize, QRect> m_boxes;
 };
 
 namespace {
