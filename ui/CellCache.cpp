@@ -74,6 +74,7 @@ CellCache::~CellCache() = default;
 void CellCache::Forget()
 {
     m_cells.entries.clear();
+    m_seen.entries.clear();
     m_sizes.entries.clear();
 }
 
@@ -188,6 +189,16 @@ void CellCache::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     key.format = int(format);
 
     const Picture *kept = m_cells.Find(key);
+    // A cell seen for the first time is painted in place: a list of new
+    // figures at each roll would pay for pictures drawn once. Painted
+    // again, it is worth keeping.
+    if (!kept && !m_seen.Find(key)) {
+        m_seen.Insert(key, true, 4 * m_most);
+        ++m_painted;
+        PaintCell(painter, option, index);
+        PaintOver(painter, option, index);
+        return;
+    }
     if (!kept) {
         ++m_painted;
         QImage cell(opt.rect.size() * key.ratio, format);

@@ -134,6 +134,7 @@ private:
     };
     static Picture Inked(const QImage &cell, QRgb ground, int ratio);
     mutable Kept<Key, Picture> m_cells;
+    mutable Kept<Key, bool> m_seen; // cells painted once, in place
     mutable Kept<SizeKey, QSize> m_sizes;
     mutable int m_painted = 0; // cells painted afresh (not drawn from the cache)
 };
