@@ -107,6 +107,7 @@ public:
     void mnuAbout_Click();
     void mnuExpert_Click();
     void mnuCasual_Click();
+    void mnuExpertWin_Click();
     // Ticks the strength's item, remembers it and applies it from the next computer turn.
     void SetComputerStrength(ComputerPlayer::Strength strength);
     // Ticks the pace's item, remembers it and applies it from the next move.
@@ -170,6 +171,7 @@ public:
     QMenu *mnuComputerStrength = nullptr;
     QAction *mnuExpert = nullptr;
     QAction *mnuCasual = nullptr;
+    QAction *mnuExpertWin = nullptr;
     QAction *mnuScoringSummary = nullptr;
     QAction *mnuHighScores = nullptr;
     QMenu *mnuHelp = nullptr;
@@ -258,6 +260,10 @@ private:
     unsigned m_hintRollAgain = 0;
     int m_hintCategory = 0;
     frmCoach *m_coach = nullptr;
+    // The total a lone seat must beat for the high score table, read once
+    // the coach first needs it and again after each seat's end.
+    std::optional<int> m_scoreToBeat;
+    bool m_scoreToBeatRead = false;
     // Logs every decision from the game's start, the coach open or not.
     Coach::Recorder *m_coachLog = nullptr;
 

@@ -107,6 +107,8 @@ void frmMain::FinishSeat(qint16 seat)
         const modDatabase::WaitOnce waitOnce;
         SeatEnd::ShowResults(m_turn->EditGame(), seat, this);
         SeatEnd::CheckHighScore(m_turn->GameState(), seat, this);
+        // The table may hold a new entry now.
+        m_scoreToBeatRead = false;
     }
     m_turn->PassTurn();
 }
