@@ -1065,7 +1065,7 @@ void frmCoach::ShowChanceRows()
     QString about;
     if (!alone)
         about = tr("Each player's chance of finishing first, every player playing on as the Expert does; "
-                   "a tie for first counts half to each.");
+                   "a tie for first is shared equally.");
     else if (noTarget)
         about = tr("The high score table cannot be read now.");
     else

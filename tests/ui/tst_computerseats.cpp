@@ -398,7 +398,14 @@ void tst_computerseats::strengthSubmenu()
     QCOMPARE(menu->objectName(), QStringLiteral("mnuComputerStrength"));
     QCOMPARE(w->mnuExpert->text(), QStringLiteral("&Expert"));
     QCOMPARE(w->mnuCasual->text(), QStringLiteral("&Casual"));
+    QCOMPARE(w->mnuExpertWin->text(), QStringLiteral("Expert (plays to &win)"));
+    QCOMPARE(w->mnuExpertWin->objectName(), QStringLiteral("mnuExpertWin"));
+    QVERIFY(w->mnuExpertWin->isCheckable());
+    QVERIFY(!w->mnuExpertWin->isChecked());
     QVERIFY(w->mnuExpert->actionGroup() && w->mnuExpert->actionGroup() == w->mnuCasual->actionGroup());
+    QCOMPARE(w->mnuExpertWin->actionGroup(), w->mnuExpert->actionGroup());
+    // In this order, the paces after them.
+    QCOMPARE(menu->actions().mid(0, 3), QList<QAction *>({w->mnuExpert, w->mnuCasual, w->mnuExpertWin}));
     QVERIFY(w->mnuExpert->actionGroup()->isExclusive());
     // Expert at first.
     QVERIFY(w->mnuExpert->isChecked());
@@ -422,6 +429,24 @@ void tst_computerseats::strengthSubmenu()
     QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Casual);
     QVERIFY(QTest::qWaitFor([&] { return Filled(w->Turn().GameState(), 1) == 1 && w->Turn().WaitingForFirstRoll(); }, 60000));
     QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Expert);
+    // The Expert that plays to win likewise, and the Expert goes on
+    // maximising the expected score once chosen again.
+    w->mnuExpertWin->trigger();
+    QVERIFY(w->mnuExpertWin->isChecked());
+    QVERIFY(!w->mnuExpert->isChecked() && !w->mnuCasual->isChecked());
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
+             QStringLiteral("ExpertWin"));
+    QVERIFY(QTest::qWaitFor([&] { return Filled(w->Turn().GameState(), 1) == 2 && w->Turn().WaitingForFirstRoll(); }, 60000));
+    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::ExpertWin);
+    w.reset();
+    MakeWindow({ComputerSeat, ComputerSeat});
+    QVERIFY(w->mnuExpertWin->isChecked());
+    QVERIFY(!w->mnuExpert->isChecked() && !w->mnuCasual->isChecked());
+    QVERIFY(QTest::qWaitFor([&] { return Filled(w->Turn().GameState(), 1) == 1; }, 60000));
+    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::ExpertWin);
+    w->mnuExpert->trigger();
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
+             QStringLiteral("Expert"));
     // Nothing of it goes into the data file.
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Setup")).value(0).value(0).toInt(), 0);
 }
