@@ -7,7 +7,7 @@
 // The Expert plays each sheet for its own best expected score, whatever the
 // others hold, so the seats' final totals are independent: each seat's total
 // is worked out on its own as a distribution, and the chances come from
-// those. A seat with at most three boxes open gets its distribution exactly
+// those. A seat with at most six boxes open gets its distribution exactly
 // (every roll and every decision of the rest of its game, weighed by its
 // chance); any other seat's comes from simulated completions of its game,
 // enough of them for every chance to be within one percentage point at 95%
@@ -56,10 +56,15 @@ struct Chances
 // The chance of each seat to finish first, a tie for first shared equally,
 // from independent distributions of the seats' final totals.
 QVector<double> FirstPlaceChances(const std::vector<Distribution> &finals);
+// What a seat's total of x points is worth against the others' totals, for
+// each x: its share of first place (1 when above them all). Past the end
+// of the answer every x is worth 1.
+std::vector<double> ShareAgainst(const std::vector<Distribution> &others);
 // The chance that a total drawn from final reaches target.
 double ChanceOfReaching(const Distribution &final, int target);
-// Whole percentages of chances that add up to 1, adding up to 100 (each
-// rounded down, the points left over going to the largest remainders).
+// Whole percentages of chances, adding up to their sum rounded (100 for
+// chances of first place): each rounded down, the points left over going
+// to the largest remainders.
 QVector<int> Percentages(const QVector<double> &chances);
 
 class Estimator
@@ -68,8 +73,9 @@ public:
     // Completions simulated for each seat: enough for 1 point in 100 at
     // 95% confidence whatever the position (1.96^2 / 4 / 0.01^2 = 9604).
     static constexpr int Samples = 9604;
-    // A seat with at most this many boxes open is worked out exactly.
-    static constexpr int ExactOpenBoxes = 3;
+    // A seat with at most this many boxes open is worked out exactly (some
+    // 30 ms for six, against some 600 ms for the simulated completions).
+    static constexpr int ExactOpenBoxes = 6;
 
     // The solver must be solved (ready()) before the first Compute.
     explicit Estimator(const Solve::Solver &solver);

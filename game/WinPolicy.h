@@ -6,11 +6,14 @@
 // or shown only its own row, it is the Expert.
 //
 // The chance of an option comes from the distribution of the seat's final
-// total after it and of every other seat's: exact for a sheet with at most
-// three boxes open (Win::Estimator's working-out), otherwise a normal
-// distribution of the mean and the variance the solver's tables give for
-// the rest of the game. It needs the solver solved and its second moments
-// (Ready()); decideAtTable otherwise waits for them.
+// total after it and of every other seat's (their totals are independent:
+// the others play their own sheets): exact for a sheet with at most
+// ExactOpenBoxes boxes open (every roll and decision to come, weighed by its
+// chance), otherwise a normal distribution of the mean and the variance the
+// solver's tables give for the rest of the game. Each decision takes well
+// under a millisecond on average and some 150 ms at worst, the first time
+// a seat's last five turns are worked out. It needs the solver solved and
+// its second moments (Ready()); decideAtTable otherwise waits for them.
 
 #include "game/Policy.h"
 
@@ -33,6 +36,9 @@ public:
 
     // Options by expected score considered at each decision.
     static constexpr int Candidates = 5;
+    // A sheet with at most this many boxes open is worked out exactly (at a
+    // table of four or more, the others' sheets from three).
+    static constexpr int ExactOpenBoxes = 5;
 
     // Whether the shared solver and its second moments are ready; starts
     // whatever is missing on its worker thread and never blocks.
