@@ -241,6 +241,9 @@ void frmCoach::Build()
                                                                tr("computing"), PercentText(100)}));
     }
     layout->addWidget(lvwCoachChances);
+    m_chanceDelay = new QTimer(this);
+    m_chanceDelay->setSingleShot(true);
+    connect(m_chanceDelay, &QTimer::timeout, this, &frmCoach::AskChances);
 
     lblCoachOptions = new QLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
@@ -962,12 +965,13 @@ QString frmCoach::PercentText(int percent)
 void frmCoach::ForgetChances()
 {
     // Nothing is worked out for a closed window; opened again it asks anew.
-    if (m_engine && !m_chancesReady && m_haveChanceKey)
+    if (m_engine && m_chanceRequest != 0 && !m_chancesReady)
         m_engine->Cancel();
     if (m_adviser && m_haveWinAdviceFor)
         m_adviser->Cancel();
     m_haveWinAdviceFor = false;
     m_winAdvice.reset();
+    m_chanceDelay->stop();
     m_haveChanceKey = false;
     m_chancesReady = false;
     m_chanceRequest = 0;
@@ -1005,24 +1009,36 @@ void frmCoach::FollowChances()
         m_haveChanceKey = true;
         m_chancesReady = false;
         m_percents.clear();
-        // A lone seat with no target known has nothing to be worked out;
-        // nor has an entry whose turn is about to pass on.
-        const bool passing = game.Entered() && !game.Finished();
-        const bool askable = game.Seats() >= 1 && TheSolver().ready() && !passing && (game.Seats() > 1 || key.target);
-        if (askable) {
-            if (!m_engine)
-                SetChancesEngine(CoachChances::MakeEngine());
-            // Above the lowest entry, not level with it, is a high score.
-            m_chanceRequest = m_engine->Request(game, game.Seats() == 1 ? *key.target + 1 : 0);
-        } else {
-            // The turn passing on asks anew at once, which replaces the
-            // request; otherwise the engine has nothing to work on.
-            if (m_engine && !passing)
-                m_engine->Cancel();
-            m_chanceRequest = 0;
-        }
+        // Whatever the engine works on is of a state gone by.
+        if (m_engine && m_chanceRequest != 0)
+            m_engine->Cancel();
+        m_chanceRequest = 0;
+        // Asked once the state has stood for a moment: computers playing
+        // without a pause (Skip to my turn) pass through states whose
+        // chances nobody would see.
+        if (m_chancesDelayMs <= 0)
+            AskChances();
+        else
+            m_chanceDelay->start(m_chancesDelayMs);
     }
     ShowChanceRows();
+}
+
+void frmCoach::AskChances()
+{
+    m_chanceDelay->stop();
+    const Game &game = m_model->GameState();
+    if (!isVisible() || !m_haveChanceKey || m_chanceRequest != 0 || m_chancesReady)
+        return;
+    // A lone seat with no target known has nothing to be worked out; nor
+    // has an entry whose turn is about to pass on.
+    const bool passing = game.Entered() && !game.Finished();
+    if (game.Seats() < 1 || !TheSolver().ready() || passing || (game.Seats() == 1 && !m_chanceKey.target))
+        return;
+    if (!m_engine)
+        SetChancesEngine(CoachChances::MakeEngine());
+    // Above the lowest entry, not level with it, is a high score.
+    m_chanceRequest = m_engine->Request(game, game.Seats() == 1 ? *m_chanceKey.target + 1 : 0);
 }
 
 void frmCoach::ChancesArrived(quint64 generation, const QVector<double> &chances)

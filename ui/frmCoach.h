@@ -24,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TurnModel;
@@ -74,6 +75,10 @@ public:
     void SetPlaysToWin(std::function<bool(int seat)> playsToWin) { m_playsToWin = std::move(playsToWin); }
     // The chances as said: "Chances: Ann 62%, Bob 38%.", "Chances: computing.".
     QString ChancesText() const;
+    // How long a new state of the game stands before its chances are asked
+    // for (0: at once; tests).
+    static constexpr int ChancesDelayMs = 100;
+    void SetChancesDelay(int ms) { m_chancesDelayMs = ms; }
     // A chance as shown in the language of the window: "62%", "62 %".
     static QString PercentText(int percent);
     // The chances shown are those of the game as it stands.
@@ -138,6 +143,7 @@ private:
     // they come.
     void FollowChances();
     void ForgetChances();
+    void AskChances();
     void ChancesArrived(quint64 generation, const QVector<double> &chances);
     void ShowChanceRows();
     // The plays-to-win advice for the position shown.
@@ -186,6 +192,8 @@ private:
         bool operator==(const ChanceKey &) const = default;
     };
     std::unique_ptr<CoachChances::Engine> m_engine;
+    QTimer *m_chanceDelay = nullptr;
+    int m_chancesDelayMs = ChancesDelayMs;
     std::function<std::optional<int>()> m_highScoreToBeat;
     std::function<bool(int)> m_playsToWin;
     ChanceKey m_chanceKey;

@@ -68,6 +68,7 @@ private slots:
     void rowsShowComputingThenTheEnginesFigures();
     void figuresOfAnOlderStateAreDropped();
     void askedAfterEveryRollAndEveryEntryOnly();
+    void aBurstOfStatesIsAskedAboutOnceItStands();
     void aClosedCoachAsksForNothing();
     void loneSeatAimsAtTheHighScoreTable_data();
     void loneSeatAimsAtTheHighScoreTable();
@@ -102,6 +103,8 @@ private:
         QVERIFY(Coach());
         QVERIFY(Coach()->isVisible());
         if (withFake) {
+            // Asked at once, not once the state has stood a moment.
+            Coach()->SetChancesDelay(0);
             auto engine = std::make_unique<FakeChances>();
             fake = engine.get();
             Coach()->SetChancesEngine(std::move(engine));
@@ -246,9 +249,8 @@ void tst_coachchances::askedAfterEveryRollAndEveryEntryOnly()
     QCOMPARE(fake->asked.last().game.Score(1, 6), qint16(24));
     rolls << fake->asked.last().game.RollCount();
     QCOMPARE(rolls, QList<int>({0, 1, 2, 3, 0}));
-    // Each state was asked about once, and the engine was never told to stop
-    // for lack of a reason: a new request replaces the old by itself.
-    QCOMPARE(fake->cancels, 0);
+    // Each new state told the engine to stop working on the one before.
+    QCOMPARE(fake->cancels, asked() - 1);
     // While a roll is under way the rows keep the figures they had.
     fake->AnswerLatest({0.5, 0.5});
     w->mnuAnimation->setChecked(true);
@@ -260,6 +262,35 @@ void tst_coachchances::askedAfterEveryRollAndEveryEntryOnly()
     FinishRoll(*w);
     QCOMPARE(asked(), 6);
     QCOMPARE(Column(Rows(), 1), QStringList({"computing", "computing"}));
+}
+
+// Computers playing without a pause pass through many states a second: the
+// chances are asked for once a state has stood for a moment, of that state.
+void tst_coachchances::aBurstOfStatesIsAskedAboutOnceItStands()
+{
+    MakeWindow(UnnamedSeats(2));
+    OpenCoach();
+    fake->AnswerLatest({0.5, 0.5});
+    Coach()->SetChancesDelay(frmCoach::ChancesDelayMs);
+    Roll({6, 6, 6, 2, 1});
+    for (int i : {3, 4})
+        ClickDie(*w, i);
+    Roll({1, 1});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    ClickCategory(*w, 13);
+    Roll({2, 3, 4, 5, 6});
+    // Nothing asked yet, and the rows say so at once.
+    QCOMPARE(fake->asked.size(), 1);
+    QCOMPARE(Column(Rows(), 1), QStringList({"computing", "computing"}));
+    QTRY_COMPARE(fake->asked.size(), 2);
+    QVERIFY(fake->asked.last().game == w->Turn().GameState());
+    fake->AnswerLatest({0.4, 0.6});
+    QCOMPARE(Column(Rows(), 1), QStringList({"40%", "60%"}));
+    // The player's own moves between rolls ask for nothing more.
+    ClickDie(*w, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(fake->asked.size(), 2);
 }
 
 void tst_coachchances::aClosedCoachAsksForNothing()
