@@ -714,6 +714,107 @@ QStringList AllPlayerNames(bool *ok, bool *damaged)
     return ran ? names : QStringList();
 }
 
+namespace {
+
+// The roster's order in the file: character codes (BINARY, not the
+// column's NOCASE), over the names the dialog can list.
+const char kRosterIndex[] = "CREATE INDEX IF NOT EXISTS PlayerNameCodes ON Player (PlayerName COLLATE BINARY) "
+                            "WHERE length(CAST(PlayerName AS BLOB)) <= 1024";
+const char kRosterInOrder[] = "SELECT PlayerName FROM Player INDEXED BY PlayerNameCodes "
+                              "WHERE length(CAST(PlayerName AS BLOB)) <= 1024 ORDER BY PlayerName COLLATE BINARY";
+const char kRosterAsStored[] = "SELECT PlayerName FROM Player WHERE length(CAST(PlayerName AS BLOB)) <= 1024";
+static_assert(MaxStoredTextBytes == 1024, "the roster statements name the limit");
+
+// A name no roster player can have, told from its first byte when that is
+// plain ASCII (the common case, with a million of them).
+bool PlaceholderLike(QByteArrayView utf8)
+{
+    if (!utf8.isEmpty()) {
+        const auto first = static_cast<unsigned char>(utf8.front());
+        if (first > 0x20 && first < 0x7F && first != '<')
+            return false;
+    }
+    return IsPlaceholderLike(QString::fromUtf8(utf8));
+}
+
+// Prepares a statement on the raw handle; null when it does not prepare.
+sqlite3_stmt *Prepared(sqlite3 *handle, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        g_lastErrorCode = sqlite3_extended_errcode(handle);
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+} // namespace
+
+bool ReadRoster(RosterList &roster, bool *damaged)
+{
+    const Work work;
+    roster = RosterList();
+    if (damaged)
+        *damaged = false;
+    sqlite3 *handle = IsOpen() ? Handle() : nullptr;
+    if (!handle)
+        return false;
+    sqlite3_stmt *statement = Prepared(handle, kRosterInOrder);
+    if (!statement) {
+        // An older file: its index is made once, if the file can take it
+        // now. A busy, write-protected or full file is left as it is.
+        const NoWait noWait;
+        RunTransaction([] { return Execute(QString::fromLatin1(kRosterIndex)) ? Step::Commit : Step::Failed; });
+        statement = Prepared(handle, kRosterInOrder);
+    }
+    if (!statement)
+        statement = Prepared(handle, kRosterAsStored);
+    if (!statement)
+        return false;
+    bool anyDamaged = false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(statement, 0);
+        if (type == SQLITE_NULL)
+            continue;
+        // Text as UTF-8 (converted by SQLite from a file kept in UTF-16);
+        // a blob as its bytes.
+        const void *data = type == SQLITE_BLOB ? sqlite3_column_blob(statement, 0)
+                                                : static_cast<const void *>(sqlite3_column_text(statement, 0));
+        const int size = sqlite3_column_bytes(statement, 0);
+        const QByteArrayView bytes(static_cast<const char *>(data), data ? size : 0);
+        const bool sound = type != SQLITE_BLOB
+            && ValidUtf8(reinterpret_cast<const unsigned char *>(bytes.data()), int(bytes.size()));
+        if (sound) {
+            if (!PlaceholderLike(bytes))
+                roster.Append(bytes);
+            continue;
+        }
+        anyDamaged = true;
+        const QByteArray repaired = RepairedText(bytes.toByteArray()).toUtf8();
+        if (!PlaceholderLike(repaired))
+            roster.Append(repaired);
+    }
+    const bool ran = step == SQLITE_DONE;
+    if (!ran) {
+        g_lastErrorCode = sqlite3_extended_errcode(handle);
+        if ((g_lastErrorCode & 0xff) == SQLITE_BUSY || (g_lastErrorCode & 0xff) == SQLITE_LOCKED)
+            g_sawBusy = true;
+    }
+    sqlite3_finalize(statement);
+    if (!ran) {
+        roster = RosterList();
+        return false;
+    }
+    // In order already when read through the index, unless repaired names
+    // or values that are not text moved; put in order here otherwise.
+    roster.Sort();
+    if (damaged)
+        *damaged = anyDamaged;
+    return true;
+}
+
 QStringList RepairDamagedText(bool *failed)
 {
     const Work work;

@@ -7,6 +7,8 @@
 // written that way, and a column declared DATETIME reads back as a QDateTime.
 // Text of one fixed form sorts chronologically, so ORDER BY works on it.
 
+#include "data/RosterList.h"
+
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlDatabase>
@@ -118,6 +120,17 @@ QStringList RosterNames(bool *ok = nullptr);
 // (when given) tells whether there was one. Needs an open data file; *ok
 // (when given) tells whether the query ran.
 QStringList AllPlayerNames(bool *ok = nullptr, bool *damaged = nullptr);
+
+// The roster as the players dialog lists it: the PlayerName of every Player
+// row that no player could take for a placeholder (see IsPlaceholderLike),
+// leaving out names past MaxStoredTextBytes, in ascending order of character
+// codes. A name that is not valid text reads as its repaired form (see
+// RepairDamagedText); *damaged (when given) tells whether there was one.
+// Needs an open data file; false when the query did not run. The file's
+// index in that order makes a big roster quick to read: it is made the first
+// time when the file can be written (never waiting for another program),
+// and the names are put in order here when it cannot.
+bool ReadRoster(RosterList &roster, bool *damaged = nullptr);
 
 // Text the game stores is far shorter than this; a stored name or value
 // past it is a damaged field: left out or shown cut, never written back.

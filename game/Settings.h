@@ -48,6 +48,7 @@ public:
     static constexpr Choice<3> ComputerStrength{"Computer/Strength", {"Expert", "Casual", "ExpertWin"}, 0};
     static constexpr Choice<3> ComputerPace{"Computer/Pace", {"Slow", "Normal", "Fast"}, 1};
     static constexpr Flag KeepGame{"Game/KeepUnfinished", false};
+    static constexpr Choice<5> Zoom{"View/Zoom", {"100", "125", "150", "200", "300"}, 0};
     // -------------------------------------------------------------------------
 
     Settings();

@@ -28,6 +28,12 @@ CREATE TABLE Player (
     GamesPlayed  INTEGER NOT NULL DEFAULT 0
 );
 
+-- The roster in the order the players dialog lists it: by character codes,
+-- over the names it can list. A file made without it gets it the first time
+-- the dialog opens it writable.
+CREATE INDEX PlayerNameCodes ON Player (PlayerName COLLATE BINARY)
+    WHERE length(CAST(PlayerName AS BLOB)) <= 1024;
+
 -- Ten entries, always; a better total overwrites the lowest in place.
 -- Dates are local time, "yyyy-MM-ddTHH:mm:ss".
 CREATE TABLE HighScores (

@@ -1,11 +1,15 @@
 // Measures the players dialog with a big roster and prints the figures:
 //
-//   tarno_roster_benchmark [--sizes 1000,10000,30000,100000,1000000] [--repeats N]
+//   tarno_roster_benchmark [--sizes 1000,10000,30000,100000,1000000] [--repeats N] [--older]
 //
 // For each roster size a copy of the fresh data file gets that many Player
 // rows; then the dialog is opened (built, filled and painted once), a name is
-// added, removed again, and a roster name is chosen in a row and let go.
-// Each figure is the median of the repeats, in milliseconds; "RSS +MB" is
+// added, removed again, and a roster name is chosen in a row and let go; a
+// row's list is opened; a letter that begins no name is typed on a closed row
+// (its search runs through every entry) and a letter into the add/remove box.
+// Each figure is the median of the repeats, in milliseconds; "1st open" is
+// the first opening alone, which with --older (a file made before the roster
+// had its index in the file) includes making that index once. "RSS +MB" is
 // how much the process's resident memory grew while the dialog was open. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM names another one.
 //
@@ -22,6 +26,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -77,6 +83,20 @@ bool FillRoster(const QString &path, const QStringList &names)
     return ok;
 }
 
+// A file as the game made it before the roster had an index of its own.
+bool DropRosterIndex(const QString &path)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(path);
+        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("DROP INDEX IF EXISTS PlayerNameCodes"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return ok;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -100,7 +120,7 @@ double Ms(QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
 struct Figures
 {
-    std::vector<double> open, add, remove, choose, letGo, popup, rss;
+    std::vector<double> open, add, remove, choose, letGo, popup, search, boxKey, rss;
 };
 
 void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
@@ -139,6 +159,20 @@ void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
     f.popup.push_back(Ms(t));
     f.rss.push_back(ResidentMb() - before);
     dlg->cboPlayer[0]->hidePopup();
+
+    // A letter on a closed row: no name begins with "#", so the search goes
+    // round the whole list.
+    QKeyEvent hash(QEvent::KeyPress, Qt::Key_NumberSign, Qt::NoModifier, QStringLiteral("#"));
+    t.restart();
+    QApplication::sendEvent(dlg->cboPlayer[1], &hash);
+    f.search.push_back(Ms(t));
+
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("Q"));
+    dlg->cboAddRemove->setEditText(QString());
+    t.restart();
+    QApplication::sendEvent(dlg->cboAddRemove->lineEdit(), &letter);
+    dlg->cboAddRemove->lineEdit()->repaint();
+    f.boxKey.push_back(Ms(t));
     dlg.reset();
 }
 
@@ -151,6 +185,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QList<int> sizes{1000, 10000, 30000, 100000, 1000000};
     int repeats = 5;
+    bool older = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--sizes") && i + 1 < args.size()) {
@@ -159,8 +194,10 @@ int main(int argc, char *argv[])
                 sizes.append(s.toInt());
         } else if (args[i] == QLatin1String("--repeats") && i + 1 < args.size()) {
             repeats = qMax(1, args[++i].toInt());
+        } else if (args[i] == QLatin1String("--older")) {
+            older = true;
         } else {
-            std::fprintf(stderr, "usage: tarno_roster_benchmark [--sizes a,b,c] [--repeats N]\n");
+            std::fprintf(stderr, "usage: tarno_roster_benchmark [--sizes a,b,c] [--repeats N] [--older]\n");
             return 2;
         }
     }
@@ -173,9 +210,10 @@ int main(int argc, char *argv[])
     Seams::SetEndProgramHandler([] {});
     frmMain::ApplyApplicationFont();
 
-    std::printf("Players dialog with a big roster (%s build, median of %d, ms)\n", TARNO_BUILD_TYPE, repeats);
-    std::printf("%10s %10s %10s %10s %10s %10s %10s %10s\n", "roster", "open", "add", "remove", "choose", "let go",
-                "row list", "RSS +MB");
+    std::printf("Players dialog with a big roster (%s build, %s file, median of %d, ms)\n", TARNO_BUILD_TYPE,
+                older ? "older" : "fresh", repeats);
+    std::printf("%9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "roster", "1st open", "open", "add", "remove",
+                "choose", "let go", "row list", "row key", "box key", "RSS +MB");
     for (const int size : sizes) {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Tarno.dat");
@@ -185,13 +223,18 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot make a data file with %d names\n", size);
             return 1;
         }
+        if (older && !DropRosterIndex(path)) {
+            std::fprintf(stderr, "cannot take the roster index out of the file\n");
+            return 1;
+        }
         Seams::SetDataFilePath(path);
         frmMain owner;
         Figures f;
         for (int r = 0; r < repeats; ++r)
             MeasureOnce(owner, f, roster.at(size / 2));
-        std::printf("%10d %10.1f %10.2f %10.2f %10.2f %10.2f %10.1f %10.0f\n", size, Median(f.open), Median(f.add),
-                    Median(f.remove), Median(f.choose), Median(f.letGo), Median(f.popup), Median(f.rss));
+        std::printf("%9d %9.1f %9.1f %9.2f %9.2f %9.2f %9.2f %9.1f %9.1f %9.2f %9.0f\n", size, f.open.front(),
+                    Median(f.open), Median(f.add), Median(f.remove), Median(f.choose), Median(f.letGo),
+                    Median(f.popup), Median(f.search), Median(f.boxKey), Median(f.rss));
         std::fflush(stdout);
         owner.Unload();
     }

@@ -172,6 +172,10 @@
         <source>Undone: %1 in %2.</source>
         <translation>Deshecho: %1 en %2.</translation>
     </message>
+    <message>
+        <source>Zoom %1%.</source>
+        <translation>Zoom %1 %.</translation>
+    </message>
 </context>
 <context>
     <name>CheckHighScore</name>
@@ -1006,6 +1010,42 @@ y se han reparado; ahora son:</translation>
     <message>
         <source>The unfinished game could not be restored and has been removed.</source>
         <translation>La partida sin terminar no se pudo restaurar y se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;100%</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>12&amp;5%</source>
+        <translation>12&amp;5 %</translation>
+    </message>
+    <message>
+        <source>15&amp;0%</source>
+        <translation>15&amp;0 %</translation>
+    </message>
+    <message>
+        <source>&amp;200%</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
+        <source>&amp;300%</source>
+        <translation>&amp;300 %</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@
         <source>Undone: %1 in %2.</source>
         <translation>Annulé : %1 en %2.</translation>
     </message>
+    <message>
+        <source>Zoom %1%.</source>
+        <translation>Zoom %1 %.</translation>
+    </message>
 </context>
 <context>
     <name>CheckHighScore</name>
@@ -1006,6 +1010,42 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     <message>
         <source>The unfinished game could not be restored and has been removed.</source>
         <translation>La partie inachevée n’a pas pu être restaurée et a été supprimée.</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;100%</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>12&amp;5%</source>
+        <translation>12&amp;5 %</translation>
+    </message>
+    <message>
+        <source>15&amp;0%</source>
+        <translation>15&amp;0 %</translation>
+    </message>
+    <message>
+        <source>&amp;200%</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
+        <source>&amp;300%</source>
+        <translation>&amp;300 %</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
 </context>
 <context>

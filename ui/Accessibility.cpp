@@ -5,7 +5,6 @@
 #include "game/TurnModel.h"
 #include "game/modCommon.h"
 #include "ui/Controls.h"
-#include "ui/BoardView.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -22,6 +21,14 @@
 #include <utility>
 
 
+BoardAccess::BoardAccess(QMainWindow *window, TurnModel &turn, const BoardControls &controls)
+    : QObject(window)
+    , m_window(window)
+    , m_turn(turn)
+    , m_controls(controls)
+{
+}
+
 namespace Accessibility {
 
 namespace detail {
@@ -29,12 +36,12 @@ namespace detail {
 // What the accessibility layer remembers of one main window: the rolls of
 // the turn as the player counts them (an accepted roll is no roll), the rows
 // of the dice as last told, and the news object with its latest text.
-class MainState : public QObject
+class MainState : public BoardAccess
 {
     Q_OBJECT
 public:
-    explicit MainState(BoardView *w)
-        : QObject(w->BoardWindow())
+    MainState(QMainWindow *window, TurnModel &turn, const BoardControls &controls)
+        : BoardAccess(window, turn, controls)
     {
     }
     int rolls = 0;
@@ -99,12 +106,15 @@ QString FaceWord(int face)
     return QCoreApplication::translate("Accessibility", words[face >= 1 && face <= 6 ? face : 0]);
 }
 
-MainState *StateOf(const BoardView *w)
-{
-    return w ? w->BoardWindow()->findChild<MainState *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
+// Every BoardAccess is made by AttachMainWindow as the window's MainState.
+MainState *StateOf(const BoardAccess *w) { return static_cast<MainState *>(const_cast<BoardAccess *>(w)); }
 
-BoardView *MainOf(const QWidget *w) { return dynamic_cast<BoardView *>(w->window()); }
+// The main window's board a widget lies on, or null.
+MainState *MainOf(const QWidget *w)
+{
+    const QWidget *window = w ? w->window() : nullptr;
+    return window ? window->findChild<MainState *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 // ---------------------------------------------------- main window controls
 
@@ -115,13 +125,13 @@ struct MainControl
     int index = 0;
 };
 
-MainControl Identify(const BoardView *m, const QWidget *w)
+MainControl Identify(const BoardAccess *m, const QWidget *w)
 {
-    if (w == m->BoardWindow()->centralWidget())
+    if (w == m->mainWindow()->centralWidget())
         return {MainControl::Board};
-    if (w == m->Controls().diceArea)
+    if (w == m->controls().diceArea)
         return {MainControl::DiceArea};
-    if (w == m->Controls().scoreboard)
+    if (w == m->controls().scoreboard)
         return {MainControl::Scoreboard};
     if (const MainState *st = StateOf(m)) {
         for (int i = 0; i < MainState::NewsRing; ++i) {
@@ -132,23 +142,23 @@ MainControl Identify(const BoardView *m, const QWidget *w)
     // The prompts are told through the news, the rows through each die's
     // name, the categories through their score cells; read again on every
     // focus change they would only repeat what was said.
-    if (w == m->Controls().prompts[0] || w == m->Controls().prompts[1])
+    if (w == m->controls().prompts[0] || w == m->controls().prompts[1])
         return {MainControl::Decoration};
     for (int i = 0; i < 5; ++i) {
-        if (w == m->Controls().dice[std::size_t(i)])
+        if (w == m->controls().dice[std::size_t(i)])
             return {MainControl::Die, i};
-        if (w == m->Controls().dieCaptions[std::size_t(i)][0] || w == m->Controls().dieCaptions[std::size_t(i)][1]
-            || w == m->Controls().dieCaptions[std::size_t(i)][2])
+        if (w == m->controls().dieCaptions[std::size_t(i)][0] || w == m->controls().dieCaptions[std::size_t(i)][1]
+            || w == m->controls().dieCaptions[std::size_t(i)][2])
             return {MainControl::Decoration, i};
     }
     for (int k = 1; k <= 13; ++k) {
-        if (w == m->Controls().cells[std::size_t(k)])
+        if (w == m->controls().cells[std::size_t(k)])
             return {MainControl::Cell, k};
-        if (w == m->Controls().categoryNames[std::size_t(k)])
+        if (w == m->controls().categoryNames[std::size_t(k)])
             return {MainControl::Decoration, k};
     }
-    const auto &totals = m->Controls().totals;
-    const auto &captions = m->Controls().totalCaptions;
+    const auto &totals = m->controls().totals;
+    const auto &captions = m->controls().totalCaptions;
     for (int i = 0; i < 4; ++i) {
         if (w == totals[i])
             return {MainControl::Total, i};
@@ -158,9 +168,9 @@ MainControl Identify(const BoardView *m, const QWidget *w)
     return {};
 }
 
-const Game &GameOf(const BoardView *m) { return m->Turn().GameState(); }
+const Game &GameOf(const BoardAccess *m) { return m->turn().GameState(); }
 
-QString CurrentName(const BoardView *m)
+QString CurrentName(const BoardAccess *m)
 {
     const Game &g = GameOf(m);
     if (g.CurrentSeat() < 1 || g.CurrentSeat() > g.Seats())
@@ -168,24 +178,24 @@ QString CurrentName(const BoardView *m)
     return g.DisplayName(g.CurrentSeat());
 }
 
-bool ComputerSeat(const BoardView *m) { return GameOf(m).IsComputer(GameOf(m).CurrentSeat()); }
+bool ComputerSeat(const BoardAccess *m) { return GameOf(m).IsComputer(GameOf(m).CurrentSeat()); }
 
-bool Choosing(const BoardView *m) { return m->Turn().ChoosingCategory(); }
+bool Choosing(const BoardAccess *m) { return m->turn().ChoosingCategory(); }
 
-QString Faces(const BoardView *m)
+QString Faces(const BoardAccess *m)
 {
     QStringList faces;
-    for (qint16 face : m->Turn().DieValues())
+    for (qint16 face : m->turn().DieValues())
         faces.append(FaceWord(face));
     return faces.join(QLatin1String(", "));
 }
 
-bool Kept(const BoardView *m, int i) { return m->Turn().DieKept(i); }
+bool Kept(const BoardAccess *m, int i) { return m->turn().DieKept(i); }
 
-QString DieState(const BoardView *m, int i)
+QString DieState(const BoardAccess *m, int i)
 {
     // Before the first roll the dice lie stacked; their faces are last turn's.
-    const TurnModel &t = m->Turn();
+    const TurnModel &t = m->turn();
     if (t.WaitingForFirstRoll())
         return QCoreApplication::translate("Accessibility", "not rolled yet");
     if (t.RollPhase() != 0 && !Kept(m, i))
@@ -197,17 +207,17 @@ QString DieState(const BoardView *m, int i)
 
 // What choosing the category would enter: the player hears it whether or
 // not the preview shows it.
-qint16 WouldScore(const BoardView *m, int k)
+qint16 WouldScore(const BoardAccess *m, int k)
 {
     qint16 score = 0;
     qint16 bonus = 0;
-    m->Turn().ScoreCategory(qint16(k), score, bonus);
+    m->turn().ScoreCategory(qint16(k), score, bonus);
     return qint16(score + bonus);
 }
 
-QString CellState(const BoardView *m, int k)
+QString CellState(const BoardAccess *m, int k)
 {
-    const TurnModel &t = m->Turn();
+    const TurnModel &t = m->turn();
     if (t.CategorySelectable(k))
         return QCoreApplication::translate("Accessibility", "would score %1").arg(WouldScore(m, k));
     const QString shown = t.CategoryCaption(k).trimmed();
@@ -216,7 +226,7 @@ QString CellState(const BoardView *m, int k)
     return QCoreApplication::translate("Accessibility", "%1, filled").arg(shown);
 }
 
-QString MainName(const BoardView *m, const MainControl &c)
+QString MainName(const BoardAccess *m, const MainControl &c)
 {
     switch (c.kind) {
     case MainControl::Die: return QCoreApplication::translate("Accessibility", "Die %1: %2").arg(c.index + 1).arg(DieState(m, c.index));
@@ -227,7 +237,7 @@ QString MainName(const BoardView *m, const MainControl &c)
         static const char *const names[4] = {
             QT_TRANSLATE_NOOP("Accessibility", "Left: %1"), QT_TRANSLATE_NOOP("Accessibility", "Right: %1"),
             QT_TRANSLATE_NOOP("Accessibility", "Bonus: %1"), QT_TRANSLATE_NOOP("Accessibility", "Total: %1")};
-        const TurnModel &t = m->Turn();
+        const TurnModel &t = m->turn();
         const qint16 values[4] = {t.LeftTotal(), t.RightTotal(), t.BonusTotal(), t.GrandTotal()};
         return QCoreApplication::translate("Accessibility", names[c.index]).arg(values[c.index]);
     }
@@ -243,7 +253,7 @@ QString MainName(const BoardView *m, const MainControl &c)
     }
 }
 
-std::optional<QString> MainText(const BoardView *m, const QWidget *w, QAccessible::Text t)
+std::optional<QString> MainText(const BoardAccess *m, const QWidget *w, QAccessible::Text t)
 {
     if (!StateOf(m))
         return std::nullopt;
@@ -277,7 +287,7 @@ bool IsDecoration(const QWidget *w)
 {
     if (qobject_cast<const RuleLine *>(w) || w->property("tarnoDecoration").toBool())
         return true;
-    const BoardView *m = MainOf(w);
+    const BoardAccess *m = MainOf(w);
     return m && StateOf(m) && Identify(m, w).kind == MainControl::Decoration;
 }
 
@@ -285,7 +295,7 @@ QAccessible::Role RoleOf(const QWidget *w)
 {
     if (qobject_cast<const RuleLine *>(w))
         return QAccessible::Separator;
-    if (const BoardView *m = MainOf(w)) {
+    if (const BoardAccess *m = MainOf(w)) {
         switch (Identify(m, w).kind) {
         case MainControl::Board:
         case MainControl::DiceArea: return QAccessible::Grouping;
@@ -308,7 +318,7 @@ QString TextOf(const QWidget *w, QAccessible::Text t)
 {
     if (IsDecoration(w))
         return QString();
-    if (const BoardView *m = MainOf(w)) {
+    if (const BoardAccess *m = MainOf(w)) {
         if (std::optional<QString> s = MainText(m, w, t))
             return *s;
     }
@@ -360,7 +370,7 @@ public:
             s.invisible = true;
             return s;
         }
-        if (const BoardView *m = MainOf(w)) {
+        if (const BoardAccess *m = MainOf(w)) {
             const MainControl::Kind kind = Identify(m, w).kind;
             // The keyboard cursor is the focus; these take it from the game.
             if (kind == MainControl::Die || kind == MainControl::Cell)
@@ -397,16 +407,17 @@ public:
 
     void doAction(const QString &action) override
     {
-        BoardView *m = MainOf(widget());
+        BoardAccess *m = MainOf(widget());
         if (action != pressAction() || !m || !Pressable()) {
             QAccessibleWidget::doAction(action);
             return;
         }
+        // The window takes the press as its own click on the control.
         const MainControl c = Identify(m, widget());
         if (c.kind == MainControl::Die)
-            m->PressDie(c.index);
+            emit m->diePressed(c.index);
         else
-            m->PressCategory(c.index);
+            emit m->categoryPressed(c.index);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -420,11 +431,11 @@ private:
             if (o->isWidgetType() && !static_cast<QWidget *>(o)->isWindow())
                 children.append(static_cast<QWidget *>(o));
         }
-        const BoardView *m = MainOf(widget());
+        const BoardAccess *m = MainOf(widget());
         if (!m || Identify(m, widget()).kind != MainControl::DiceArea)
             return children;
         QList<QWidget *> ordered;
-        for (QWidget *die : m->Controls().dice)
+        for (QWidget *die : m->controls().dice)
             ordered.append(die);
         for (QWidget *c : children) {
             if (!ordered.contains(c))
@@ -435,7 +446,7 @@ private:
 
     bool Pressable() const
     {
-        const BoardView *m = MainOf(widget());
+        const BoardAccess *m = MainOf(widget());
         if (!m)
             return false;
         const MainControl::Kind kind = Identify(m, widget()).kind;
@@ -507,7 +518,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     if ((className == QLatin1String("QWidget") || className == QLatin1String("QFrame"))
         && (w->objectName() == QLatin1String("client") || w->objectName() == QLatin1String("picDisplayer")
             || w->objectName() == QLatin1String(NewsName))
-        && MainOf(w))
+        && qobject_cast<QMainWindow *>(w->window()))
         return new ControlInterface(w);
     return nullptr;
 }
@@ -540,21 +551,21 @@ QString Join(const QString &first, const QString &second)
     return first + QLatin1Char(' ') + second;
 }
 
-bool CursorOnDie(const BoardView *m)
+bool CursorOnDie(const BoardAccess *m)
 {
-    const TurnModel &t = m->Turn();
+    const TurnModel &t = m->turn();
     return t.KeyCursor() >= 0 && t.KeyCursor() <= 4 && t.PictureInverted(t.KeyCursor());
 }
 
-bool CursorOnCell(const BoardView *m)
+bool CursorOnCell(const BoardAccess *m)
 {
-    const TurnModel &t = m->Turn();
+    const TurnModel &t = m->turn();
     return t.KeyCursor() >= 1 && t.KeyCursor() <= 13 && t.CategoryHighlighted(t.KeyCursor());
 }
 
 // The keyboard cursor is the keyboard focus, so that a screen reader speaks
 // the die or category under it (with its state) at every move.
-void FocusCursor(BoardView *m)
+void FocusCursor(BoardAccess *m)
 {
     if (QWidget *target = KeyCursorControl(m); target && target->isVisible() && target->isEnabled())
         target->setFocus(Qt::OtherFocusReason);
@@ -574,13 +585,13 @@ bool detail::MainState::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-void RememberRows(MainState &st, const BoardView *m)
+void RememberRows(MainState &st, const BoardAccess *m)
 {
     for (int i = 0; i < 5; ++i)
         st.kept[std::size_t(i)] = Kept(m, i);
 }
 
-bool NewGame(const BoardView *m)
+bool NewGame(const BoardAccess *m)
 {
     const Game &g = GameOf(m);
     for (int p = 1; p <= g.Seats(); ++p) {
@@ -619,67 +630,69 @@ void NameByCaption(QWidget *label, const QString &prefix)
     label->setProperty(NamePrefixProperty, prefix);
 }
 
-QWidget *KeyCursorControl(const BoardView *w)
+QWidget *KeyCursorControl(const BoardAccess *w)
 {
     // A computer's cursor is not the player's: the focus stays on the board.
-    if (ComputerSeat(w))
+    if (!w || ComputerSeat(w))
         return nullptr;
-    if (CursorOnDie(w) && w->Turn().DiceMovable())
-        return w->Controls().dice[std::size_t(w->Turn().KeyCursor())];
+    if (CursorOnDie(w) && w->turn().DiceMovable())
+        return w->controls().dice[std::size_t(w->turn().KeyCursor())];
     if (CursorOnCell(w) && Choosing(w))
-        return w->Controls().cells[std::size_t(w->Turn().KeyCursor())];
+        return w->controls().cells[std::size_t(w->turn().KeyCursor())];
     return nullptr;
 }
 
-void AttachMainWindow(BoardView *w)
+BoardAccess *AttachMainWindow(QMainWindow *window, TurnModel &turn, const BoardControls &controls)
 {
     Install();
-    auto *st = new MainState(w);
+    auto *st = new MainState(window, turn, controls);
     st->setObjectName(QStringLiteral("accessibilityState"));
+    BoardAccess *w = st;
 
     // The menus' popups would otherwise be nameless beside their items.
-    w->BoardWindow()->menuBar()->setAccessibleName(QCoreApplication::translate("Accessibility", "Menu bar"));
-    for (QMenu *menu : w->Controls().menus)
+    w->mainWindow()->menuBar()->setAccessibleName(QCoreApplication::translate("Accessibility", "Menu bar"));
+    for (QMenu *menu : w->controls().menus)
         menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
-    w->BoardWindow()->centralWidget()->setAccessibleName(QCoreApplication::translate("Accessibility", "Game board"));
-    w->Controls().diceArea->setAccessibleName(QCoreApplication::translate("Accessibility", "Dice"));
+    w->mainWindow()->centralWidget()->setAccessibleName(QCoreApplication::translate("Accessibility", "Game board"));
+    w->controls().diceArea->setAccessibleName(QCoreApplication::translate("Accessibility", "Dice"));
 
     // Paints nothing and takes no input: a pixel in the board's corner that
     // carries the game's news to a screen reader.
     for (QWidget *&news : st->newsRing) {
-        news = new QWidget(w->BoardWindow()->centralWidget());
+        news = new QWidget(w->mainWindow()->centralWidget());
         news->setObjectName(QLatin1String(NewsName));
         news->setGeometry(0, 0, 1, 1);
         news->setAttribute(Qt::WA_TransparentForMouseEvents);
         news->setFocusPolicy(Qt::NoFocus);
     }
     st->news = st->newsRing[0];
-    w->BoardWindow()->installEventFilter(st);
+    w->mainWindow()->installEventFilter(st);
+    return st;
 }
 
-void TurnStarted(BoardView *w)
+void TurnStarted(BoardAccess *w)
 {
     MainState *st = StateOf(w);
     if (!st)
         return;
     st->rolls = 0;
     st->accepted = false;
-    st->announcedRollCount = w->Turn().RollCount();
+    st->announcedRollCount = w->turn().RollCount();
     RememberRows(*st, w);
     QString text = std::exchange(st->pendingFill, QString());
     if (NewGame(w))
         text = Join(text, QCoreApplication::translate("Accessibility", "New game."));
-    Announce(*st, Join(text, w->Turn().PleaseRollText()));
+    Announce(*st, Join(text, w->turn().PleaseRollText()));
 }
 
-void DiceAccepted(BoardView *w)
+void DiceAccepted(BoardAccess *w)
 {
     if (MainState *st = StateOf(w))
         st->accepted = true;
 }
 
 
-void RollFinished(BoardView *w)
+void RollFinished(BoardAccess *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -692,15 +705,15 @@ void RollFinished(BoardView *w)
         // Every die lies in the keep row after a roll.
         text = QCoreApplication::translate("Accessibility", "Roll %1 of 3: %2. All kept.").arg(st->rolls).arg(Faces(w));
     }
-    st->announcedRollCount = w->Turn().RollCount();
-    if (w->Turn().RollCount() >= 3)
+    st->announcedRollCount = w->turn().RollCount();
+    if (w->turn().RollCount() >= 3)
         text = Join(text, TurnModel::Shown(TurnModel::SelectCategoryText));
     RememberRows(*st, w);
     // The faces first; the window's focus, on the cursor, follows.
     Announce(*st, text);
 }
 
-void DiceMoved(BoardView *w)
+void DiceMoved(BoardAccess *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -721,12 +734,12 @@ void DiceMoved(BoardView *w)
         return;
     // A die pushed towards the row it is already in: say where it is.
     if (moved.isEmpty() && CursorOnDie(w))
-        moved.append(line(w->Turn().KeyCursor()));
+        moved.append(line(w->turn().KeyCursor()));
     if (!moved.isEmpty())
         Announce(*st, moved.join(QLatin1Char(' ')));
 }
 
-void DieCursorChanged(BoardView *w)
+void DieCursorChanged(BoardAccess *w)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -735,22 +748,22 @@ void DieCursorChanged(BoardView *w)
         return;
     // While a roll finishes, its faces are told first and the window then
     // takes the focus onto the cursor.
-    if (w->Turn().RollCount() == st->announcedRollCount)
+    if (w->turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);
 }
 
-void CategoryCursorChanged(BoardView *w)
+void CategoryCursorChanged(BoardAccess *w)
 {
     MainState *st = StateOf(w);
     if (!st)
         return;
     if (ComputerSeat(w))
         return;
-    if (w->Turn().RollCount() == st->announcedRollCount)
+    if (w->turn().RollCount() == st->announcedRollCount)
         FocusCursor(w);
 }
 
-void CategoryFilled(BoardView *w, qint16 k, qint16 score, qint16 bonus)
+void CategoryFilled(BoardAccess *w, qint16 k, qint16 score, qint16 bonus)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -762,7 +775,7 @@ void CategoryFilled(BoardView *w, qint16 k, qint16 score, qint16 bonus)
               .arg(name).arg(score).arg(CategoryName(k)).arg(bonus).arg(total)
         : QCoreApplication::translate("Accessibility", "%1 scored %2 in %3, total %4.")
               .arg(name).arg(score).arg(CategoryName(k)).arg(total);
-    if (w->Turn().PlayerSheetFull()) {
+    if (w->turn().PlayerSheetFull()) {
         // The results window opens next: say it now.
         Announce(*st, Join(text, QCoreApplication::translate("Accessibility", "%1's scoreboard is full.").arg(name)));
         return;
@@ -771,7 +784,7 @@ void CategoryFilled(BoardView *w, qint16 k, qint16 score, qint16 bonus)
     st->pendingFill = text;
 }
 
-void EntryUndone(BoardView *w, qint16 k, qint16 value)
+void EntryUndone(BoardAccess *w, qint16 k, qint16 value)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -806,13 +819,13 @@ QString ComputerKeepText(const QString &name, const std::array<qint16, 5> &dice,
         .arg(name, kept.join(QCoreApplication::translate("Accessibility", ", ", "between the faces kept")));
 }
 
-void ComputerKept(BoardView *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
+void ComputerKept(BoardAccess *w, qint16 seat, const std::array<qint16, 5> &dice, unsigned keepMask)
 {
     if (MainState *st = StateOf(w))
         Announce(*st, ComputerKeepText(GameOf(w).DisplayName(seat), dice, keepMask));
 }
 
-void OptionSwitched(BoardView *w, const QAction *option)
+void OptionSwitched(BoardAccess *w, const QAction *option)
 {
     MainState *st = StateOf(w);
     if (!st || !option)
@@ -823,7 +836,15 @@ void OptionSwitched(BoardView *w, const QAction *option)
                                       : QCoreApplication::translate("Accessibility", "%1 off.").arg(text));
 }
 
-void CoachRemark(BoardView *w, const QString &text, bool now)
+void ZoomChanged(BoardAccess *w, int percent)
+{
+    MainState *st = StateOf(w);
+    if (!st)
+        return;
+    Announce(*st, QCoreApplication::translate("Accessibility", "Zoom %1%.").arg(percent));
+}
+
+void CoachRemark(BoardAccess *w, const QString &text, bool now)
 {
     MainState *st = StateOf(w);
     if (!st)
@@ -834,15 +855,15 @@ void CoachRemark(BoardView *w, const QString &text, bool now)
         st->pendingRemark = Join(st->pendingRemark, text);
 }
 
-QString LastAnnouncement(const BoardView *w)
+QString LastAnnouncement(const QWidget *window)
 {
-    const MainState *st = StateOf(w);
+    const MainState *st = MainOf(window);
     return st ? st->announcement : QString();
 }
 
-QWidget *NewsObject(const BoardView *w)
+QWidget *NewsObject(const QWidget *window)
 {
-    const MainState *st = StateOf(w);
+    const MainState *st = MainOf(window);
     return st ? st->news : nullptr;
 }
 

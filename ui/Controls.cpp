@@ -12,6 +12,117 @@
 #include <cmath>
 #include <utility>
 
+namespace Twips {
+
+namespace {
+double g_scale = 1.0;
+double g_zoom = 1.0;
+// The twips a control was placed at, and the pixels that gave.
+constexpr const char *PlacedKey = "tarnoTwips";
+constexpr const char *PlacedPxKey = "tarnoTwipsPx";
+constexpr const char *FixedKey = "tarnoTwipsFixed";
+
+void Remember(QWidget *w, const QRect &twips)
+{
+    w->setProperty(PlacedKey, twips);
+    w->setProperty(PlacedPxKey, w->geometry());
+}
+} // namespace
+
+double Scale() { return g_scale; }
+double Zoom() { return g_zoom; }
+void SetScale(double zoom, double desktop)
+{
+    g_zoom = zoom > 0 ? zoom : 1.0;
+    g_scale = g_zoom * (desktop > 0 ? desktop : 1.0);
+}
+
+int ToPx(int twips)
+{
+    // The pixels at 100%, times the scale: every window is its 100% self
+    // made larger, each control by the same factor.
+    const int at100 = twips / PerPixel;
+    if (g_scale == 1.0)
+        return at100;
+    return int(std::lround(at100 * g_scale));
+}
+
+int FromPx(int px)
+{
+    if (g_scale == 1.0)
+        return px * PerPixel;
+    return int(std::lround(px / g_scale)) * PerPixel;
+}
+
+int Hairline() { return qMax(1, ToPx(PerPixel)); }
+
+void Place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(ToPx(left), ToPx(top), ToPx(width), ToPx(height));
+    Remember(w, QRect(left, top, width, height));
+}
+
+void Move(QWidget *w, int left, int top)
+{
+    const QPoint at(ToPx(left), ToPx(top));
+    const QRect placed = Placed(w);
+    if (w->pos() == at && placed.isValid() && placed.topLeft() == QPoint(left, top))
+        return;
+    w->move(at);
+    Remember(w, QRect(QPoint(left, top), placed.isValid() ? placed.size() : QSize(Width(w), Height(w))));
+}
+
+void SetLeft(QWidget *w, int left)
+{
+    const QRect placed = Placed(w);
+    Move(w, left, placed.isValid() ? placed.top() : Top(w));
+}
+
+void SetTop(QWidget *w, int top)
+{
+    const QRect placed = Placed(w);
+    Move(w, placed.isValid() ? placed.left() : Left(w), top);
+}
+
+void SetHeight(QWidget *w, int height)
+{
+    QRect placed = Placed(w);
+    if (!placed.isValid())
+        placed = QRect(Left(w), Top(w), Width(w), Height(w));
+    placed.setHeight(height);
+    w->resize(w->width(), ToPx(height));
+    Remember(w, placed);
+}
+
+void SetFixedSize(QWidget *w, int width, int height)
+{
+    w->setFixedSize(ToPx(width), ToPx(height));
+    w->setProperty(FixedKey, QRect(QPoint(ToPx(width), ToPx(height)), QSize(width, height)));
+}
+
+QRect Placed(const QWidget *w)
+{
+    const QVariant px = w->property(PlacedPxKey);
+    if (!px.isValid() || px.toRect() != w->geometry())
+        return QRect();
+    return w->property(PlacedKey).toRect();
+}
+
+QRect Design(const QWidget *w)
+{
+    const QVariant twips = w->property(PlacedKey);
+    return twips.isValid() ? twips.toRect() : QRect();
+}
+
+QSize DesignFixedSize(const QWidget *w)
+{
+    // Kept as the pixels it gave (top left) and the twips (size).
+    const QVariant fixed = w->property(FixedKey);
+    return fixed.isValid() ? fixed.toRect().size() : QSize();
+}
+
+} // namespace Twips
+
 namespace Palette {
 QColor Color(int index)
 {
@@ -48,11 +159,33 @@ QColor Readable(const QColor &text, const QColor &back)
 } // namespace Palette
 
 namespace Fonts {
+void SetSize(QFont &font, qreal pointSizeAt100)
+{
+    // Whole pixels make a text a little wider at some sizes than its 100%
+    // width times the scale (a caption with no pixel to spare would want
+    // more room): zoomed, the letters stand a hair closer. A spacing of
+    // the font's own (a mark's) stays.
+    constexpr qreal ZoomedSpacing = 99;
+    const bool ownSpacing = font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() != 0
+                            && font.letterSpacing() != 100 && font.letterSpacing() != ZoomedSpacing;
+    if (Twips::Scale() == 1.0) {
+        if (!ownSpacing && font.letterSpacing() == ZoomedSpacing)
+            font.setLetterSpacing(QFont::PercentageSpacing, 100);
+        font.setPointSizeF(pointSizeAt100);
+        return;
+    }
+    if (!ownSpacing)
+        font.setLetterSpacing(QFont::PercentageSpacing, ZoomedSpacing);
+    // Points at 96 dpi, the pixels of 100%, times the scale (which holds the
+    // desktop's own dpi).
+    font.setPixelSize(qMax(1, int(std::floor(pointSizeAt100 * 96.0 / 72.0 * Twips::Scale() + 1e-6))));
+}
+
 QFont Sans(qreal pointSize, bool bold)
 {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pointSize);
+    SetSize(f, pointSize);
     f.setBold(bold);
     return f;
 }
@@ -60,7 +193,7 @@ QFont Serif(qreal pointSize, bool bold)
 {
     QFont f(QStringLiteral("Liberation Serif"));
     f.setStyleHint(QFont::Serif);
-    f.setPointSizeF(pointSize);
+    SetSize(f, pointSize);
     f.setBold(bold);
     return f;
 }
@@ -169,8 +302,9 @@ void CaptionLabel::SetWordWrap(bool wrap)
 QSize CaptionLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const int border = m_borderStyle == 1 ? 2 : 0;
-    return QSize(fm.horizontalAdvance(m_caption) + border, fm.height() + 1 + border);
+    const int h = Twips::Hairline();
+    const int border = m_borderStyle == 1 ? 2 * h : 0;
+    return QSize(fm.horizontalAdvance(m_caption) + border, fm.height() + h + border);
 }
 
 bool CaptionLabel::CaptionFits() const
@@ -266,23 +400,48 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     Draw(p, rect());
 }
 
+namespace {
+// A rectangle's outline `width` pixels wide inside r: at one pixel the
+// outline a one-pixel pen draws, wider as solid strips, crisp at every zoom.
+void Outline(QPainter &p, const QRect &r, int width, const QColor &colour)
+{
+    if (width == 1) {
+        p.setPen(QPen(colour, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+} // namespace
+
 void CaptionLabel::Draw(QPainter &p, const QRect &r) const
 {
+    const int h = Twips::Hairline();
     if (m_opaque || MarkShown())
         p.fillRect(r, BackRgb());
     if (m_borderStyle == 1) {
-        p.setPen(QPen(Palette::Color(Palette::Black), 1));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        Outline(p, r, h, Palette::Color(Palette::Black));
         // A shade inside the lower and right edges makes a raised cell stand up.
         if (m_opaque && m_backColor != Palette::DarkGrey) {
-            p.setPen(QPen(Palette::Color(Palette::DarkGrey), 1));
-            p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-            p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+            const QColor shade = Palette::Color(Palette::DarkGrey);
+            if (h == 1) {
+                p.setPen(QPen(shade, 1));
+                p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+                p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+            } else {
+                p.fillRect(QRect(r.left() + h, r.bottom() - 2 * h + 1, r.width() - 2 * h, h), shade);
+                p.fillRect(QRect(r.right() - 2 * h + 1, r.top() + h, h, r.height() - 2 * h), shade);
+            }
         }
     }
     if (m_hint) {
-        p.setPen(QPen(HintColour, 2));
-        p.drawRect(r.adjusted(2, 2, -2, -2));
+        p.setPen(QPen(HintColour, 2 * h));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(2 * h, 2 * h, -2 * h, -2 * h));
     }
     if (m_caption.isEmpty())
         return;
@@ -293,9 +452,9 @@ void CaptionLabel::Draw(QPainter &p, const QRect &r) const
         flags |= Qt::AlignTop;
     if (m_wordWrap)
         flags |= Qt::TextWordWrap;
-    // Text starts one pixel below the top edge; a border takes a pixel each side.
-    const int inset = m_borderStyle == 1 ? 1 : 0;
-    p.drawText(r.adjusted(inset, 1, -inset, 0), flags, m_caption);
+    // Text starts a pixel (at 100%) below the top edge; a border takes its width each side.
+    const int inset = m_borderStyle == 1 ? h : 0;
+    p.drawText(r.adjusted(inset, h, -inset, 0), flags, m_caption);
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent *event)
@@ -334,7 +493,7 @@ QSize CaptionFrame::sizeHint() const
 {
     const QFontMetrics fm(font());
     // The caption sits in the top rule a few pixels in from the left edge.
-    return QSize(fm.horizontalAdvance(m_caption) + 16, fm.height() + 8);
+    return QSize(fm.horizontalAdvance(m_caption) + Twips::Px(16), fm.height() + Twips::Px(8));
 }
 
 void CaptionFrame::CaptionsChanged()
@@ -348,7 +507,7 @@ QRect CaptionFrame::CaptionRect() const
     if (m_caption.isEmpty())
         return QRect();
     const QFontMetrics fm(font());
-    return QRect(6, 0, fm.horizontalAdvance(m_caption) + 4, fm.height());
+    return QRect(Twips::Px(6), 0, fm.horizontalAdvance(m_caption) + Twips::Px(4), fm.height());
 }
 
 void CaptionFrame::mousePressEvent(QMouseEvent *event)
@@ -383,12 +542,19 @@ void CaptionFrame::PaintFixed(QPainter &p, const QRegion &region) const
 {
     const QFontMetrics fm(font());
     const int rule = fm.height() / 2;
-    const QRect box = rect().adjusted(0, rule, -1, -1);
-    // Etched: a dark rule with a light one just inside it.
-    p.setPen(Palette::Color(Palette::DarkGrey));
-    p.drawRect(box.adjusted(0, 0, -1, -1));
-    p.setPen(Palette::Color(Palette::White));
-    p.drawRect(box.adjusted(1, 1, 0, 0));
+    const int h = Twips::Hairline();
+    if (h == 1) {
+        const QRect box = rect().adjusted(0, rule, -1, -1);
+        // Etched: a dark rule with a light one just inside it.
+        p.setPen(Palette::Color(Palette::DarkGrey));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.setPen(Palette::Color(Palette::White));
+        p.drawRect(box.adjusted(1, 1, 0, 0));
+    } else {
+        const QRect box = rect().adjusted(0, rule, 0, 0);
+        Outline(p, box.adjusted(0, 0, -h, -h), h, Palette::Color(Palette::DarkGrey));
+        Outline(p, box.adjusted(h, h, 0, 0), h, Palette::Color(Palette::White));
+    }
     // The fixed captions of the labels inside, where the paint reaches them.
     for (QObject *child : children()) {
         auto *label = qobject_cast<CaptionLabel *>(child);
@@ -444,20 +610,29 @@ RuleLine::RuleLine(QWidget *parent, int x1, int y1, int x2, int y2, const QColor
 
 void RuleLine::SetEnds(int x1, int y1, int x2, int y2)
 {
+    m_design = QRect(QPoint(x1, y1), QPoint(x2, y2));
+    MoveEnds(x1, y1, x2, y2);
+}
+
+void RuleLine::PlaceAgain()
+{
+    MoveEnds(m_design.left(), m_design.top(), m_design.right(), m_design.bottom());
+}
+
+void RuleLine::MoveEnds(int x1, int y1, int x2, int y2)
+{
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
     m_y2 = y2;
-    const int left = Twips::ToPx(qMin(x1, x2));
-    const int top = Twips::ToPx(qMin(y1, y2));
-    const int w = Twips::ToPx(qAbs(x2 - x1)) + 1;
-    const int h = Twips::ToPx(qAbs(y2 - y1)) + 1;
-    setGeometry(left, top, w, h);
+    setGeometry(QRect(QPoint(Twips::ToPx(qMin(x1, x2)), Twips::ToPx(qMin(y1, y2))), sizeHint()));
 }
 
 QSize RuleLine::sizeHint() const
 {
-    return QSize(Twips::ToPx(qAbs(m_x2 - m_x1)) + 1, Twips::ToPx(qAbs(m_y2 - m_y1)) + 1);
+    // A hairline thick, 15 twips at every zoom.
+    const int h = Twips::Hairline();
+    return QSize(Twips::ToPx(qAbs(m_x2 - m_x1)) + h, Twips::ToPx(qAbs(m_y2 - m_y1)) + h);
 }
 
 void RuleLine::paintEvent(QPaintEvent *)
@@ -483,7 +658,7 @@ void DieView::SetPicture(const QPixmap &picture, int face, bool inverted)
 
 QSize DieView::sizeHint() const
 {
-    return QSize(DieImageList::PicturePixels, DieImageList::PicturePixels);
+    return QSize(DieImageList::PictureSide(), DieImageList::PictureSide());
 }
 
 void DieView::paintEvent(QPaintEvent *)
@@ -494,8 +669,12 @@ void DieView::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), m_picture);
     if (m_hint) {
-        p.setPen(QPen(HintColour, 3));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        const int h = Twips::Hairline();
+        p.setPen(QPen(HintColour, 3 * h));
+        if (h == 1)
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+        else
+            p.drawRect(QRectF(rect()).adjusted(1.5 * h, 1.5 * h, -1.5 * h, -1.5 * h));
     }
 }
 
@@ -526,31 +705,47 @@ const QPixmap &DieImageList::ListImages(int face) const
 {
     if (face < 1 || face > 6)
         tarno::BoundsFailure("die picture", face, 1, 6);
+    // A change of zoom paints the faces afresh at their new side.
+    const int side = PictureSide();
+    if (side != m_side) {
+        m_side = side;
+        m_body = QPixmap();
+        for (QPixmap &f : m_faces)
+            f = QPixmap();
+    }
     QPixmap &picture = m_faces[face - 1];
     if (picture.isNull()) {
         if (m_body.isNull())
-            m_body = PaintBody(m_inverted, m_devicePixelRatio);
+            m_body = PaintBody(m_inverted, m_devicePixelRatio, side);
         picture = m_body.copy();
         picture.setDevicePixelRatio(m_devicePixelRatio);
-        PaintPips(picture, face, m_inverted);
+        PaintPips(picture, face, m_inverted, side);
     }
     return picture;
 }
 
-QPixmap DieImageList::PaintFace(int face, bool inverted, qreal dpr)
+QPixmap DieImageList::PaintFace(int face, bool inverted, qreal dpr, int side)
 {
-    QPixmap picture = PaintBody(inverted, dpr);
-    PaintPips(picture, face, inverted);
+    QPixmap picture = PaintBody(inverted, dpr, side);
+    PaintPips(picture, face, inverted, side);
     return picture;
 }
 
 namespace {
-const QRectF DieBox(0.5, 0.5, DieImageList::PicturePixels - 2.5, DieImageList::PicturePixels - 2.5);
-}
-
-QPixmap DieImageList::PaintBody(bool inverted, qreal dpr)
+// The die's outline in a picture of that side; its corners, edge and shadow
+// keep their proportions at every side.
+QRectF DieBox(int side)
 {
-    const int size = PicturePixels;
+    const qreal unit = side / qreal(DieImageList::PicturePixels);
+    return QRectF(0.5 * unit, 0.5 * unit, side - 2.5 * unit, side - 2.5 * unit);
+}
+} // namespace
+
+QPixmap DieImageList::PaintBody(bool inverted, qreal dpr, int side)
+{
+    const int size = side;
+    const qreal unit = side / qreal(PicturePixels);
+    const QRectF box = DieBox(side);
     QPixmap pm(QSize(size, size) * dpr);
     pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
@@ -563,26 +758,27 @@ QPixmap DieImageList::PaintBody(bool inverted, qreal dpr)
     // A soft shadow to the lower right, then the body with rounded corners.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
-    p.drawRoundedRect(DieBox.translated(1.5, 1.5), 7, 7);
-    QLinearGradient shade(DieBox.topLeft(), DieBox.bottomRight());
+    p.drawRoundedRect(box.translated(1.5 * unit, 1.5 * unit), 7 * unit, 7 * unit);
+    QLinearGradient shade(box.topLeft(), box.bottomRight());
     shade.setColorAt(0, body.lighter(inverted ? 115 : 100));
     shade.setColorAt(1, body.darker(inverted ? 110 : 108));
     p.setBrush(shade);
-    p.setPen(QPen(edge, 1));
-    p.drawRoundedRect(DieBox, 7, 7);
+    p.setPen(QPen(edge, unit));
+    p.drawRoundedRect(box, 7 * unit, 7 * unit);
     return pm;
 }
 
-void DieImageList::PaintPips(QPixmap &picture, int face, bool inverted)
+void DieImageList::PaintPips(QPixmap &picture, int face, bool inverted, int side)
 {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor pip = inverted ? QColor(230, 230, 230) : Palette::Color(Palette::Black);
     // Pips on a 3 x 3 grid.
-    const qreal c = DieBox.center().x();
-    const qreal m = DieBox.center().y();
-    const qreal d = PicturePixels * 0.26;
-    const qreal r = PicturePixels * 0.085;
+    const QRectF box = DieBox(side);
+    const qreal c = box.center().x();
+    const qreal m = box.center().y();
+    const qreal d = side * 0.26;
+    const qreal r = side * 0.085;
     auto dot = [&](qreal x, qreal y) { p.drawEllipse(QPointF(x, y), r, r); };
     p.setPen(Qt::NoPen);
     p.setBrush(pip);

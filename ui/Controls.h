@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -12,22 +13,44 @@ class QPainter;
 
 namespace Twips {
 
-constexpr int PerPixel = 15; // 1440 twips an inch at 96 logical dpi
+constexpr int PerPixel = 15; // 1440 twips an inch at 96 logical dpi, at 100%
 
-constexpr int ToPx(int twips) { return twips / PerPixel; }
-constexpr int FromPx(int px) { return px * PerPixel; }
+// Logical pixels per 15 twips: the zoom chosen (1.0 at 100%) times the
+// desktop's own text scale (its font dpi over 96). Set by ui/Zoom alone.
+double Scale();
+// The zoom alone: fonts in points grow by it (the desktop's font dpi
+// already scales points).
+double Zoom();
+void SetScale(double zoom, double desktop);
+
+int ToPx(int twips);
+int FromPx(int px);
+// A length the drawing gives in pixels at 100% (a margin, an inset), zoomed.
+inline int Px(int pixelsAt100) { return ToPx(pixelsAt100 * PerPixel); }
+// The width of a hairline, a border or a rule: 15 twips, never under a pixel.
+int Hairline();
 
 inline int Left(const QWidget *w) { return FromPx(w->x()); }
 inline int Top(const QWidget *w) { return FromPx(w->y()); }
 inline int Width(const QWidget *w) { return FromPx(w->width()); }
 inline int Height(const QWidget *w) { return FromPx(w->height()); }
-inline void SetLeft(QWidget *w, int left) { w->move(ToPx(left), w->y()); }
-inline void SetTop(QWidget *w, int top) { w->move(w->x(), ToPx(top)); }
-inline void SetHeight(QWidget *w, int height) { w->resize(w->width(), ToPx(height)); }
-inline void Place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(ToPx(left), ToPx(top), ToPx(width), ToPx(height));
-}
+// Each placing keeps its figures in twips on the control, so that a change
+// of zoom can place it again from them (ui/Zoom).
+void Place(QWidget *w, int left, int top, int width, int height);
+void Move(QWidget *w, int left, int top);
+void SetLeft(QWidget *w, int left);
+void SetTop(QWidget *w, int top);
+void SetHeight(QWidget *w, int height);
+// A size held fixed (a window's client area).
+void SetFixedSize(QWidget *w, int width, int height);
+// Where the control was last placed, in twips, if it still stands there
+// (nothing has moved it by pixels since); else an invalid rectangle.
+QRect Placed(const QWidget *w);
+// Where it was last placed, in twips, whatever has moved it since (room
+// made for a longer text); an invalid rectangle for a control never placed.
+QRect Design(const QWidget *w);
+// The fixed size last given in twips, whatever has grown it since.
+QSize DesignFixedSize(const QWidget *w);
 
 } // namespace Twips
 
@@ -53,8 +76,13 @@ const QColor HintColour(230, 150, 0);
 
 namespace Fonts {
 // The faces the program names; their packages are dependencies of the game.
+// A size is the one at 100%: the zoom scales it.
 QFont Sans(qreal pointSize = 8.25, bool bold = false);
 QFont Serif(qreal pointSize = 8.25, bool bold = false);
+// Gives the font its size: in points as given, unscaled; scaled, in whole
+// pixels never over the size times the scale, so that a text is never
+// wider than its 100% width times the scale (its control's growth).
+void SetSize(QFont &font, qreal pointSizeAt100);
 } // namespace Fonts
 
 // A label with a caption, an optional single-line border and an opaque or
@@ -202,7 +230,12 @@ public:
     int Y1() const { return m_y1; }
     int X2() const { return m_x2; }
     int Y2() const { return m_y2; }
+    // The line's place in its window's design.
     void SetEnds(int x1, int y1, int x2, int y2);
+    // Moved to make room for a longer text (ui/Fit): the design stays.
+    void MoveEnds(int x1, int y1, int x2, int y2);
+    // Back to the design's place, at the zoom in effect.
+    void PlaceAgain();
     QColor ForeRgb() const { return m_colour; }
     // The line's own extent.
     QSize sizeHint() const override;
@@ -212,6 +245,7 @@ protected:
 
 private:
     int m_x1, m_y1, m_x2, m_y2;
+    QRect m_design; // x1, y1 as its top left, x2, y2 as its bottom right
     QColor m_colour;
 };
 
@@ -257,16 +291,21 @@ public:
     DieImageList(QObject *parent, bool inverted);
     const QPixmap &ListImages(int face) const; // face 1..6
     bool Inverted() const { return m_inverted; }
+    // A die's side, in twips, and in logical pixels at 100%.
+    static constexpr int PictureTwips = 615;
     static constexpr int PicturePixels = 41;
-    // Paints one face at the given device pixel ratio.
-    static QPixmap PaintFace(int face, bool inverted, qreal devicePixelRatio);
+    // The side at the zoom in effect: the pictures are painted at it.
+    static int PictureSide() { return Twips::ToPx(PictureTwips); }
+    // Paints one face at the given device pixel ratio and side.
+    static QPixmap PaintFace(int face, bool inverted, qreal devicePixelRatio, int side = PicturePixels);
 
 private:
-    static QPixmap PaintBody(bool inverted, qreal devicePixelRatio);
-    static void PaintPips(QPixmap &picture, int face, bool inverted);
+    static QPixmap PaintBody(bool inverted, qreal devicePixelRatio, int side);
+    static void PaintPips(QPixmap &picture, int face, bool inverted, int side);
 
     bool m_inverted;
     qreal m_devicePixelRatio;
+    mutable int m_side = 0; // the side the pictures below were painted at
     // Painted when first asked for: the cursor's faces may never be needed.
     mutable QPixmap m_body;
     mutable QPixmap m_faces[6];

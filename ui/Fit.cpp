@@ -16,9 +16,9 @@ namespace Fit {
 
 namespace {
 
-// Room a button's or a text box's frame takes around its text.
-constexpr int ButtonMargin = 8;
-constexpr int EditMargin = 8;
+// Room a button's or a text box's frame takes around its text (at 100%).
+int ButtonMargin() { return Twips::Px(8); }
+int EditMargin() { return Twips::Px(8); }
 
 QString Plain(QString text)
 {
@@ -52,11 +52,11 @@ Clip Measure(QWidget *w)
     } else if (auto *frame = qobject_cast<CaptionFrame *>(w)) {
         c.text = frame->Caption();
         if (!c.text.isEmpty())
-            c.more.setWidth(qMax(0, 6 + frame->fontMetrics().horizontalAdvance(c.text) + 4 - frame->width()));
+            c.more.setWidth(qMax(0, frame->CaptionRect().right() + 1 - frame->width()));
     } else if (auto *button = qobject_cast<QPushButton *>(w)) {
         c.text = Plain(button->text());
         if (!c.text.isEmpty())
-            c.more.setWidth(qMax(0, button->fontMetrics().horizontalAdvance(c.text) + ButtonMargin - button->width()));
+            c.more.setWidth(qMax(0, button->fontMetrics().horizontalAdvance(c.text) + ButtonMargin() - button->width()));
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         c.text = box->isEditable() ? box->currentText() : modCommon::ShownEntry(box->currentText());
         if (!c.text.isEmpty()) {
@@ -73,7 +73,7 @@ Clip Measure(QWidget *w)
             return c;
         c.text = edit->text();
         if (!c.text.isEmpty())
-            c.more.setWidth(qMax(0, edit->fontMetrics().horizontalAdvance(c.text) + EditMargin - edit->width()));
+            c.more.setWidth(qMax(0, edit->fontMetrics().horizontalAdvance(c.text) + EditMargin() - edit->width()));
     }
     return c;
 }
@@ -108,9 +108,9 @@ void Open(QWidget *container, int at, int by, bool across)
             const int byTwips = Twips::FromPx(by);
             auto moved = [&](int v) { return v >= atTwips ? v + byTwips : v; };
             if (across)
-                line->SetEnds(moved(line->X1()), line->Y1(), moved(line->X2()), line->Y2());
+                line->MoveEnds(moved(line->X1()), line->Y1(), moved(line->X2()), line->Y2());
             else
-                line->SetEnds(line->X1(), moved(line->Y1()), line->X2(), moved(line->Y2()));
+                line->MoveEnds(line->X1(), moved(line->Y1()), line->X2(), moved(line->Y2()));
             continue;
         }
         const QRect g = w->geometry();

@@ -52,7 +52,7 @@ inline CaptionFrame *Frame(QWidget *parent, const QString &name, int left, int t
 // Sets the client area, in twips.
 inline void SetClientSize(QWidget *window, int width, int height)
 {
-    window->setFixedSize(Twips::ToPx(width), Twips::ToPx(height));
+    Twips::SetFixedSize(window, width, height);
 }
 
 // Centres the window on its owner's window (outer frame), as far as the

@@ -154,7 +154,7 @@ frmAbout::frmAbout(QWidget *owner)
 {
     setWindowTitle(QString());
     setWindowIcon(TarnoIcon());
-    setFixedSize(Twips::ToPx(FormWidth), Twips::ToPx(FormHeight));
+    Twips::SetFixedSize(this, FormWidth, FormHeight);
     // Closing the box while its owner is hidden must not end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -1,4 +1,5 @@
-// The main window's controls, its scoreboard view, menus, start-up and shut-down.
+// The main window's controls, menus, start-up and shut-down, and the
+// questions and windows that follow the model's moves.
 
 #include "ui/frmMain.h"
 
@@ -15,7 +16,10 @@
 #include "ui/DialogSeams.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
+#include "ui/frmNewGame.h"
 #include "ui/frmPlayers.h"
+#include "ui/SeatEnd.h"
+#include "ui/Zoom.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -104,6 +108,8 @@ frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
     , m_turn(new TurnModel(this))
 {
+    // Built at the zoom remembered: at 100% nothing differs from an unzoomed window.
+    Zoom::Apply(FittingZoom());
     BuildWindow();
     Form_Load();
 }
@@ -117,25 +123,6 @@ void frmMain::ApplyApplicationFont()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(Fonts::Sans());
-}
-
-CaptionLabel *frmMain::lblLeft(int index) const
-{
-    if (index < 1 || index > 6)
-        tarno::BoundsFailure("lblLeft", index, 1, 6);
-    return m_lblLeft[std::size_t(index)];
-}
-
-CaptionLabel *frmMain::lblRight(int index) const
-{
-    if (index < 1 || index > 7)
-        tarno::BoundsFailure("lblRight", index, 1, 7);
-    return m_lblRight[std::size_t(index)];
-}
-
-CaptionLabel *frmMain::ScoreCell(int k) const
-{
-    return k <= 6 ? lblLeft(k) : lblRight(k - 6);
 }
 
 // ------------------------------------------------------------- building
@@ -155,7 +142,7 @@ void frmMain::BuildWindow()
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Twips::ToPx(ClientWidth), Twips::ToPx(ClientHeight));
+    Twips::SetFixedSize(client, ClientWidth, ClientHeight);
     client->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(client);
 
@@ -180,7 +167,7 @@ void frmMain::BuildWindow()
     m_computer->SetListenerPresent([] { return QAccessible::isActive(); });
     connect(m_computer, &ComputerPlayer::keepDecided, this,
             [this](qint16 seat, const Scoring::Dice &dice, unsigned keep) {
-                Accessibility::ComputerKept(this, seat, dice, keep);
+                Accessibility::ComputerKept(m_access, seat, dice, keep);
             });
 
     // Before the view follows the model, so that it finds the board to show.
@@ -198,7 +185,7 @@ void frmMain::BuildWindow()
     connect(m_turn, &TurnModel::entryUndone, this, [this](qint16, qint16 k, qint16 value) {
         m_board->Return();
         TakeFocus();
-        Accessibility::EntryUndone(this, k, value);
+        Accessibility::EntryUndone(m_access, k, value);
     });
     // The desktop session ends: the game is kept now, for the session may
     // end the program without a close.
@@ -220,21 +207,31 @@ void frmMain::BuildWindow()
     // Key preview: the window sees the game's keys before any focused control.
     qApp->installEventFilter(this);
 
-    m_controls.diceArea = picDisplayer;
-    m_controls.scoreboard = fraScoreboard;
-    m_controls.prompts = {lblPleaseRoll, lblSelectCategory};
+    // What a screen reader finds of the board; its presses come back as clicks.
+    BoardControls controls;
+    controls.diceArea = picDisplayer;
+    controls.scoreboard = fraScoreboard;
+    controls.prompts = {lblPleaseRoll, lblSelectCategory};
     for (std::size_t i = 0; i < 5; ++i) {
-        m_controls.dice[i] = imgDie[i];
-        m_controls.dieCaptions[i] = {lblDie[i], lblRoll[i], lblKeep[i]};
+        controls.dice[i] = imgDie[i];
+        controls.dieCaptions[i] = {lblDie[i], lblRoll[i], lblKeep[i]};
     }
     for (int k = 1; k <= 13; ++k) {
-        m_controls.cells[std::size_t(k)] = ScoreCell(k);
-        m_controls.categoryNames[std::size_t(k)] = CategoryNameLabel[std::size_t(k)];
+        controls.cells[std::size_t(k)] = m_cells[std::size_t(k)];
+        controls.categoryNames[std::size_t(k)] = CategoryNameLabel[std::size_t(k)];
     }
-    m_controls.totals = {lblLeftTotal, lblRightTotal, lblBonusTotal, lblTotal};
-    m_controls.totalCaptions = {lblLeftLbl, lblRightLbl, lblBonusLbl, lblTotalLbl};
-    m_controls.menus = {mnuFile, mnuOptions, mnuHelp};
-    Accessibility::AttachMainWindow(this);
+    controls.totals = {lblLeftTotal, lblRightTotal, lblBonusTotal, lblTotal};
+    controls.totalCaptions = {lblLeftLbl, lblRightLbl, lblBonusLbl, lblTotalLbl};
+    controls.menus = {mnuFile, mnuOptions, mnuHelp};
+    m_access = Accessibility::AttachMainWindow(this, *m_turn, controls);
+    connect(m_access, &BoardAccess::diePressed, this,
+            [this](int i) { imgDie_MouseUp(i, Qt::LeftButton, Qt::NoModifier, 0, 0); });
+    connect(m_access, &BoardAccess::categoryPressed, this, [this](int k) {
+        if (k <= 6)
+            lblLeft_Click(k);
+        else
+            lblRight_Click(k - 6);
+    });
 }
 
 void frmMain::BuildDiceArea()
@@ -267,7 +264,6 @@ void frmMain::BuildDiceArea()
         roll->SetForeRgb(Palette::FeltText);
         roll->setFont(markFont);
         roll->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
         lblRoll[std::size_t(i)] = roll;
 
         auto *keep = new CaptionLabel(frame, tr("Keep"), Qt::AlignHCenter);
@@ -275,21 +271,11 @@ void frmMain::BuildDiceArea()
         keep->SetForeRgb(Palette::FeltText);
         keep->setFont(markFont);
         keep->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // In the lower slot, under a die of the keep row.
-        Twips::Place(keep, 240 + 840 * i, TurnModel::RollRow, 375, 255);
         lblKeep[std::size_t(i)] = keep;
         roll->hide();
         keep->hide();
-        // A longer word than the mark holds widens the mark about the same
-        // centre, as far as the gap to the next die's mark allows.
-        for (CaptionLabel *mark : {roll, keep}) {
-            const int need = mark->fontMetrics().horizontalAdvance(mark->Caption());
-            if (need > mark->width()) {
-                const int wider = qMin(need, Twips::ToPx(840) - 2);
-                mark->setGeometry(mark->x() - (wider - mark->width()) / 2, mark->y(), wider, mark->height());
-            }
-        }
     }
+    PlaceDieMarks();
 
     lblPleaseRoll = new CaptionLabel(frame, QString(), Qt::AlignHCenter);
     lblPleaseRoll->setObjectName(QStringLiteral("lblPleaseRoll"));
@@ -332,6 +318,26 @@ void frmMain::BuildDiceArea()
     }
 }
 
+void frmMain::PlaceDieMarks()
+{
+    for (int i = 0; i < 5; ++i) {
+        CaptionLabel *roll = lblRoll[std::size_t(i)];
+        CaptionLabel *keep = lblKeep[std::size_t(i)];
+        Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
+        // In the lower slot, under a die of the keep row.
+        Twips::Place(keep, 240 + 840 * i, TurnModel::RollRow, 375, 255);
+        // A longer word than the mark holds widens the mark about the same
+        // centre, as far as the gap to the next die's mark allows.
+        for (CaptionLabel *mark : {roll, keep}) {
+            const int need = mark->fontMetrics().horizontalAdvance(mark->Caption());
+            if (need > mark->width()) {
+                const int wider = qMin(need, Twips::ToPx(840) - 2 * Twips::Hairline());
+                mark->setGeometry(mark->x() - (wider - mark->width()) / 2, mark->y(), wider, mark->height());
+            }
+        }
+    }
+}
+
 void frmMain::BuildScoreboard()
 {
     fraScoreboard = new CaptionFrame(centralWidget());
@@ -357,11 +363,10 @@ void frmMain::BuildScoreboard()
         auto *cell = new CaptionLabel(fraScoreboard, QString(), Qt::AlignRight);
         cell->setObjectName(Indexed(left ? "lblLeft" : "lblRight", row));
         Twips::Place(cell, left ? 720 : 2520, RowTop(row), 375, 255);
+        m_cells[std::size_t(k)] = cell;
         if (left) {
-            m_lblLeft[std::size_t(row)] = cell;
             connect(cell, &CaptionLabel::clicked, this, [this, row] { lblLeft_Click(row); });
         } else {
-            m_lblRight[std::size_t(row)] = cell;
             connect(cell, &CaptionLabel::clicked, this, [this, row] { lblRight_Click(row); });
         }
     }
@@ -477,6 +482,7 @@ void frmMain::BuildMenus()
     separator(mnuComputerStrength, "mnuDivSkip");
     mnuSkipComputers = action(mnuComputerStrength, "mnuSkipComputers", tr("Skip to my turn"),
                               QKeySequence(Qt::CTRL | Qt::Key_Space));
+    BuildZoomMenu();
     separator(mnuOptions, "mnuDiv3");
     mnuScoringSummary = action(mnuOptions, "mnuScoringSummary", tr("Scoring Su&mmary..."));
     mnuHighScores = action(mnuOptions, "mnuHighScores", tr("&High Scores..."));
@@ -519,31 +525,6 @@ void frmMain::BuildMenus()
     connect(mnuSkipComputers, &QAction::triggered, this, [this] { m_computer->SkipToPerson(); });
 }
 
-void frmMain::ShareKeysWith(QWidget *window)
-{
-    // Every command with a shortcut works there as it does here.
-    const QList<QMenu *> menus{mnuFile, mnuOptions, mnuComputerStrength, mnuHelp};
-    for (QMenu *menu : menus) {
-        for (QAction *a : menu->actions()) {
-            if (!a->shortcuts().isEmpty() && !window->actions().contains(a))
-                window->addAction(a);
-        }
-    }
-    // The menus' access keys open this window's menus.
-    for (QMenu *menu : {mnuFile, mnuOptions, mnuHelp}) {
-        const QKeySequence key = QKeySequence::mnemonic(menu->title());
-        if (key.isEmpty())
-            continue;
-        auto *shortcut = new QShortcut(key, window);
-        shortcut->setObjectName(menu->objectName() + QStringLiteral("Key"));
-        connect(shortcut, &QShortcut::activated, this, [this, menu] {
-            activateWindow();
-            raise();
-            menuBar()->setActiveAction(menu->menuAction());
-        });
-    }
-}
-
 void frmMain::CentreOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -551,19 +532,6 @@ void frmMain::CentreOnScreen()
         return;
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-}
-
-void frmMain::TakeFocus()
-{
-    // Fails quietly while the window is hidden or a modal window holds the input.
-    if (!isVisible() || QApplication::activeModalWidget())
-        return;
-    activateWindow();
-    // The keyboard cursor is the focus, so that a screen reader follows it.
-    if (QWidget *cursor = Accessibility::KeyCursorControl(this))
-        cursor->setFocus(Qt::OtherFocusReason);
-    else
-        centralWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 // --------------------------------------------------------- key preview
@@ -777,6 +745,80 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// ------------------------------------------------ the model's questions
+
+void frmMain::ConnectFlow()
+{
+    // The model's move ends first: no window opens inside it.
+    TurnModel *t = m_turn;
+    connect(t, &TurnModel::acceptQuestionNeeded, this, [this] { Defer([this] { AskAccept(); }); });
+    connect(t, &TurnModel::zeroQuestionNeeded, this, [this](qint16 k) { Defer([this, k] { AskZero(k); }); });
+    connect(t, &TurnModel::seatFinished, this, [this](qint16 seat) { Defer([this, seat] { FinishSeat(seat); }); });
+    connect(t, &TurnModel::gameFinished, this, [this] { Defer([this] { FinishGame(); }); });
+}
+
+void frmMain::AskAccept()
+{
+    if (m_unloaded)
+        return;
+    if (Seams::MsgBox(this, tr("Tarno - Confirm"),
+                      Seams::JoinLines(tr("No dice selected.\n"
+                                          "Are you satisfied with the roll?")),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
+        m_turn->AcceptDice();
+}
+
+void frmMain::AskZero(qint16 k)
+{
+    if (m_unloaded)
+        return;
+    if (Seams::MsgBox(this, tr("Tarno - Confirm"), tr("Take a zero?"),
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes)
+        m_turn->EnterCategory(k);
+}
+
+void frmMain::FinishSeat(qint16 seat)
+{
+    if (m_unloaded)
+        return;
+    // The computer keeps no records: no results, statistics or high score.
+    if (!m_turn->GameState().IsComputer(seat)) {
+        // The next seat waits for these windows, the computer too.
+        const ComputerPlayer::Hold hold(m_computer);
+        // The results and the high score of one player's end wait once
+        // between them for a file another program holds.
+        const modDatabase::WaitOnce waitOnce;
+        SeatEnd::ShowResults(m_turn->EditGame(), seat, this);
+        SeatEnd::CheckHighScore(m_turn->GameState(), seat, this);
+    }
+    m_turn->PassTurn();
+}
+
+void frmMain::FinishGame()
+{
+    if (m_unloaded)
+        return;
+    {
+        const ComputerPlayer::Hold hold(m_computer);
+        if (m_turn->GameState().Seats() > 1) {
+            frmSummary summary(this, m_turn->GameState());
+            Seams::ShowModal(&summary, this);
+        }
+        frmNewGame another(this);
+        Seams::ShowModal(&another, this);
+        if (another.Result() != frmNewGame::NotAnswered)
+            m_anotherGame = another.Result();
+    }
+    if (m_anotherGame == frmNewGame::Yes)
+        StartNewGame();
+    else if (m_anotherGame == frmNewGame::No)
+        Unload();
+    else
+        ShowPlayersDialog();
+}
+
 // ------------------------------------------------------------ commands
 
 void frmMain::mnuNewGame_Click() { StartNewGame(); }
@@ -813,32 +855,12 @@ void frmMain::mnuUndo_Click()
     RunFlow();
 }
 
-void frmMain::SwitchOption(TurnModel::Option option) { m_turn->SetOption(option, !m_turn->OptionOn(option)); }
-
 void frmMain::mnuRememberPlayers_Click() { SwitchOption(TurnModel::RememberPlayers); }
-
-void frmMain::mnuUseKeyboard_Click()
-{
-    SwitchOption(TurnModel::UseKeyboard);
-    Accessibility::OptionSwitched(this, mnuUseKeyboard);
-    TurnModel &t = *m_turn;
-    if (t.OptionOn(TurnModel::UseKeyboard)) {
-        if (t.DiceMovable())
-            t.HighlightDie();
-        else if (t.ChoosingCategory())
-            t.HighlightCategory();
-    } else {
-        if (t.DiceMovable())
-            t.UnhighlightDie();
-        else if (t.ChoosingCategory())
-            t.UnhighlightCategory();
-    }
-}
 
 void frmMain::mnuScoringPreview_Click()
 {
     SwitchOption(TurnModel::ScoringPreview);
-    Accessibility::OptionSwitched(this, mnuScoringPreview);
+    Accessibility::OptionSwitched(m_access, mnuScoringPreview);
     if (m_turn->ChoosingCategory())
         m_turn->RaiseOpenCategories();
 }
@@ -846,7 +868,7 @@ void frmMain::mnuScoringPreview_Click()
 void frmMain::mnuAnimation_Click()
 {
     SwitchOption(TurnModel::Animation);
-    Accessibility::OptionSwitched(this, mnuAnimation);
+    Accessibility::OptionSwitched(m_access, mnuAnimation);
 }
 
 void frmMain::mnuScoringSummary_Click()

@@ -5,6 +5,13 @@
 // button and the menu bar. The turn itself is the TurnModel; the window
 // places and paints from it (frmMain_play.cpp), and its keys (frmMain_keyboard.cpp),
 // clicks and menus (frmMain.cpp) act on it.
+//
+// Its parts call one way, each only the ones after it: frmMain.cpp (building,
+// menus, start-up and shut-down, the model's questions and the windows they
+// open) -> frmMain_keyboard.cpp -> frmMain_play.cpp (clicks, the view, the
+// focus) -> frmMain_coach.cpp. A new window the game opens is its own class
+// in ui/, shown from frmMain.cpp (a menu's handler, or a step of the flow
+// after a model signal) and answering through its return value.
 
 #include <QMainWindow>
 #include <array>
@@ -15,7 +22,6 @@
 #include "game/ComputerPlayer.h"
 #include "game/Settings.h"
 #include "game/TurnModel.h"
-#include "ui/BoardView.h"
 
 class QAction;
 class QMenu;
@@ -31,8 +37,9 @@ class CaptionFrame;
 class CaptionLabel;
 class RuleLine;
 class ShownBoard;
+class BoardAccess;
 
-class frmMain : public QMainWindow, public BoardView
+class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -47,11 +54,9 @@ public:
 
     // The turn in play: the dice, the roll, the cursor, the options and the
     // scoreboard's state. The window places and paints from it.
-    TurnModel &Turn() const override { return *m_turn; }
+    TurnModel &Turn() const { return *m_turn; }
     // Plays the computer's seats on the turn model.
     ComputerPlayer &Computer() const { return *m_computer; }
-    // The seat whose board the scoreboard shows, and the entry marked on it.
-    ShownBoard &Board() const { return *m_board; }
 
     // ---- game data and new game
     void StartNewGame();
@@ -111,16 +116,17 @@ public:
     void SetComputerStrength(ComputerPlayer::Strength strength);
     // Ticks the pace's item, remembers it and applies it from the next move.
     void SetComputerPace(ComputerPlayer::PaceChoice pace);
+    // Options > Zoom: puts the zoom into effect for every window, ticks its
+    // item, remembers it and says it. A zoom past the largest the screen
+    // holds is not taken.
+    void SetZoom(int percent);
+    // The largest zoom whose window fits the screen the window stands on.
+    int LargestZoom() const;
     // Places a players dialog as both of its callers do and shows it.
     void ShowPlayersDialog();
     // The window's shortcuts and its menus' access keys work in that window
     // too (a window of the game beside this one, such as the coach).
     void ShareKeysWith(QWidget *window);
-    // What the screen reader layer sees of the window.
-    QMainWindow *BoardWindow() const override { return const_cast<frmMain *>(this); }
-    const BoardControls &Controls() const override { return m_controls; }
-    void PressDie(int index) override;
-    void PressCategory(int k) override;
     // The coach window, once it has been opened in this run.
     frmCoach *Coach() const { return m_coach; }
 
@@ -170,6 +176,11 @@ public:
     QMenu *mnuComputerStrength = nullptr;
     QAction *mnuExpert = nullptr;
     QAction *mnuCasual = nullptr;
+    QMenu *mnuZoom = nullptr;
+    // mnuZoom100 ... mnuZoom300, one for each of Zoom::Steps.
+    std::array<QAction *, 5> mnuZoomStep{};
+    QAction *mnuZoomIn = nullptr;
+    QAction *mnuZoomOut = nullptr;
     QAction *mnuScoringSummary = nullptr;
     QAction *mnuHighScores = nullptr;
     QMenu *mnuHelp = nullptr;
@@ -185,6 +196,15 @@ private:
     void BuildDiceArea();
     void BuildScoreboard();
     void BuildMenus();
+    void BuildZoomMenu();
+    // The marks over and under the dice, placed and widened for their words.
+    void PlaceDieMarks();
+    // The window's size at a zoom, frame included, in logical pixels.
+    QSize WindowSizeAt(int percent) const;
+    // The zoom remembered, stepped down to the largest the screen holds.
+    int FittingZoom() const;
+    // Ticks the zoom in effect and offers the steps the screen holds.
+    void FollowZoom();
     void CentreOnScreen();
     void TakeFocus();
     // The turn model's questions and the windows at the end of a seat and of
@@ -207,7 +227,7 @@ private:
     void KeepGame();
     void RestoreKeptGame();
     // While the computer plays, the board takes no clicks or keys.
-    bool BoardLocked() const { return m_computer->ComputerTurn(); }
+    bool BoardLocked() const;
     // Follows the turn model: its signals reach the view and the screen reader.
     void ConnectTurn();
     // Places and paints the dice area and the scoreboard from the turn model.
@@ -215,7 +235,7 @@ private:
     void ShowDice();
     void ShowScoreboard();
     // The Top of a scoreboard row (1..7) at rest, in twips.
-    static int RowTop(int row) { return 270 + 240 * (row - 1); }
+    static int RowTop(int row);
     // The category whose score cell this is, or 0.
     int CategoryOf(const CaptionLabel *cell) const;
 
@@ -229,8 +249,8 @@ private:
     QAction *mnuPaceFast = nullptr;
     QAction *mnuSkipComputers = nullptr;
 
-    std::array<CaptionLabel *, 7> m_lblLeft{};
-    std::array<CaptionLabel *, 8> m_lblRight{};
+    // The score cells of categories 1..13 (index 0 unused): lblLeft(1..6), lblRight(1..7).
+    std::array<CaptionLabel *, 14> m_cells{};
     // Where the game stands, on the scoreboard: the round, the roll and the
     // Left section's way to its bonus.
     CaptionLabel *m_lblRound = nullptr;
@@ -252,8 +272,8 @@ private:
         Scoring::Dice dice{};
         int rolls = -1;
         Scoring::SheetRow row{};
-        bool operator==(const HintKey &) const = default;
     };
+    static bool SameHint(const HintKey &a, const HintKey &b);
     HintKey m_hintKey;
     unsigned m_hintRollAgain = 0;
     int m_hintCategory = 0;
@@ -280,6 +300,7 @@ private:
     modDatabase::Options m_startOptions;
     // The preferences outside the data file (the coach, the computer's strength).
     Settings m_settings;
-    BoardControls m_controls;
+    // The screen reader's side of the board.
+    BoardAccess *m_access = nullptr;
     QStringList m_startPlayers;
 };

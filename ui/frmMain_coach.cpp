@@ -13,7 +13,15 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
+
+// The hints are worked out again only for another roll or another sheet.
+bool frmMain::SameHint(const HintKey &a, const HintKey &b)
+{
+    return a.dice == b.dice && a.rolls == b.rolls && a.row == b.row;
+}
 
 // Whether the coach is open is a preference (Settings::CoachOpen), kept at
 // once; the item's check mark shows it.
@@ -52,7 +60,7 @@ void frmMain::ShowHints()
     if (on) {
         const HintKey key{t.DieValues(), t.ChoosingCategory() ? 3 : t.RollCount(), t.GameState().Row(t.CurrentPlayer())};
         // Worked out once for each roll, not at every repaint.
-        if (!(key == m_hintKey)) {
+        if (!SameHint(key, m_hintKey)) {
             m_hintKey = key;
             const Computer::ExpertPolicy best(Solve::Solver::instance());
             const Computer::Decision d = best.decide(key.dice, key.rolls, key.row);
@@ -65,7 +73,7 @@ void frmMain::ShowHints()
     for (int i = 0; i < 5; ++i)
         imgDie[std::size_t(i)]->SetHintMark((rollAgain >> i) & 1u);
     for (int k = 1; k <= 13; ++k)
-        ScoreCell(k)->SetHintMark(k == category && t.CategorySelectable(k));
+        m_cells[std::size_t(k)]->SetHintMark(k == category && t.CategorySelectable(k));
 }
 
 void frmMain::mnuCoach_Click()
@@ -74,7 +82,7 @@ void frmMain::mnuCoach_Click()
     m_settings.set(Settings::CoachOpen, open);
     mnuCoach->setChecked(open);
     ShowCoach(open);
-    Accessibility::OptionSwitched(this, mnuCoach);
+    Accessibility::OptionSwitched(m_access, mnuCoach);
 }
 
 void frmMain::RestoreCoach()
@@ -108,7 +116,7 @@ void frmMain::ShowCoach(bool shown)
             ShowHints();
         });
         connect(m_coach, &frmCoach::speak, this,
-                [this](const QString &text, bool now) { Accessibility::CoachRemark(this, text, now); });
+                [this](const QString &text, bool now) { Accessibility::CoachRemark(m_access, text, now); });
     }
     const bool playing = isActiveWindow();
     if (!m_coach->isVisible())
@@ -121,4 +129,29 @@ void frmMain::ShowCoach(bool shown)
         activateWindow();
     m_coach->Follow();
     ShowHints();
+}
+
+void frmMain::ShareKeysWith(QWidget *window)
+{
+    // Every command with a shortcut works there as it does here.
+    const QList<QMenu *> menus{mnuFile, mnuOptions, mnuComputerStrength, mnuZoom, mnuHelp};
+    for (QMenu *menu : menus) {
+        for (QAction *a : menu->actions()) {
+            if (!a->shortcuts().isEmpty() && !window->actions().contains(a))
+                window->addAction(a);
+        }
+    }
+    // The menus' access keys open this window's menus.
+    for (QMenu *menu : {mnuFile, mnuOptions, mnuHelp}) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->title());
+        if (key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(key, window);
+        shortcut->setObjectName(menu->objectName() + QStringLiteral("Key"));
+        connect(shortcut, &QShortcut::activated, this, [this, menu] {
+            activateWindow();
+            raise();
+            menuBar()->setActiveAction(menu->menuAction());
+        });
+    }
 }

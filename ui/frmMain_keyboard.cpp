@@ -3,6 +3,7 @@
 #include "ui/frmMain.h"
 
 #include "game/ShownBoard.h"
+#include "ui/Accessibility.h"
 #include "ui/DialogSeams.h"
 
 #include <QAction>
@@ -85,3 +86,21 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
 void frmMain::HighlightCategory() { m_turn->HighlightCategory(); }
 
 void frmMain::UnhighlightCategory() { m_turn->UnhighlightCategory(); }
+
+void frmMain::mnuUseKeyboard_Click()
+{
+    SwitchOption(TurnModel::UseKeyboard);
+    Accessibility::OptionSwitched(m_access, mnuUseKeyboard);
+    TurnModel &t = *m_turn;
+    if (t.OptionOn(TurnModel::UseKeyboard)) {
+        if (t.DiceMovable())
+            t.HighlightDie();
+        else if (t.ChoosingCategory())
+            t.HighlightCategory();
+    } else {
+        if (t.DiceMovable())
+            t.UnhighlightDie();
+        else if (t.ChoosingCategory())
+            t.UnhighlightCategory();
+    }
+}

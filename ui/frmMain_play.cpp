@@ -1,9 +1,10 @@
-// Playing on the main window: the turn model's questions and end-of-game
-// windows, the clicks on the dice and the score cells, and the painting of
-// the dice area and the scoreboard from the model.
+// Playing on the main window: the clicks on the dice and the score cells,
+// the steps the window runs after the model's moves, the keyboard focus, and
+// the painting of the dice area and the scoreboard from the model.
 
 #include "ui/frmMain.h"
 
+#include "game/OneBased.h"
 #include "game/RuleSet.h"
 #include "game/ShownBoard.h"
 #include "ui/SeatEnd.h"
@@ -13,6 +14,7 @@
 #include "ui/DialogSeams.h"
 #include "ui/frmNewGame.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -40,14 +42,39 @@ void MoveTo(QWidget *w, int left, int top)
 
 // ------------------------------------------------------------ the model
 
-void frmMain::ConnectFlow()
+CaptionLabel *frmMain::lblLeft(int index) const
 {
-    // The model's move ends first: no window opens inside it.
-    TurnModel *t = m_turn;
-    connect(t, &TurnModel::acceptQuestionNeeded, this, [this] { Defer([this] { AskAccept(); }); });
-    connect(t, &TurnModel::zeroQuestionNeeded, this, [this](qint16 k) { Defer([this, k] { AskZero(k); }); });
-    connect(t, &TurnModel::seatFinished, this, [this](qint16 seat) { Defer([this, seat] { FinishSeat(seat); }); });
-    connect(t, &TurnModel::gameFinished, this, [this] { Defer([this] { FinishGame(); }); });
+    if (index < 1 || index > 6)
+        tarno::BoundsFailure("lblLeft", index, 1, 6);
+    return m_cells[std::size_t(index)];
+}
+
+CaptionLabel *frmMain::lblRight(int index) const
+{
+    if (index < 1 || index > 7)
+        tarno::BoundsFailure("lblRight", index, 1, 7);
+    return m_cells[std::size_t(index + 6)];
+}
+
+CaptionLabel *frmMain::ScoreCell(int k) const { return m_cells[std::size_t(k)]; }
+
+int frmMain::RowTop(int row) { return 270 + 240 * (row - 1); }
+
+bool frmMain::BoardLocked() const { return m_computer->ComputerTurn(); }
+
+void frmMain::SwitchOption(TurnModel::Option option) { m_turn->SetOption(option, !m_turn->OptionOn(option)); }
+
+void frmMain::TakeFocus()
+{
+    // Fails quietly while the window is hidden or a modal window holds the input.
+    if (!isVisible() || QApplication::activeModalWidget())
+        return;
+    activateWindow();
+    // The keyboard cursor is the focus, so that a screen reader follows it.
+    if (QWidget *cursor = Accessibility::KeyCursorControl(m_access))
+        cursor->setFocus(Qt::OtherFocusReason);
+    else
+        centralWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::Defer(std::function<void()> step)
@@ -72,68 +99,6 @@ void frmMain::RunFlow()
     m_inFlow = false;
 }
 
-void frmMain::AskAccept()
-{
-    if (m_unloaded)
-        return;
-    if (Seams::MsgBox(this, tr("Tarno - Confirm"),
-                      Seams::JoinLines(tr("No dice selected.\n"
-                                          "Are you satisfied with the roll?")),
-                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes)
-        m_turn->AcceptDice();
-}
-
-void frmMain::AskZero(qint16 k)
-{
-    if (m_unloaded)
-        return;
-    if (Seams::MsgBox(this, tr("Tarno - Confirm"), tr("Take a zero?"),
-                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes)
-        m_turn->EnterCategory(k);
-}
-
-void frmMain::FinishSeat(qint16 seat)
-{
-    if (m_unloaded)
-        return;
-    // The computer keeps no records: no results, statistics or high score.
-    if (!m_turn->GameState().IsComputer(seat)) {
-        // The next seat waits for these windows, the computer too.
-        const ComputerPlayer::Hold hold(m_computer);
-        // The results and the high score of one player's end wait once
-        // between them for a file another program holds.
-        const modDatabase::WaitOnce waitOnce;
-        SeatEnd::ShowResults(m_turn->EditGame(), seat, this);
-        SeatEnd::CheckHighScore(m_turn->GameState(), seat, this);
-    }
-    m_turn->PassTurn();
-}
-
-void frmMain::FinishGame()
-{
-    if (m_unloaded)
-        return;
-    {
-        const ComputerPlayer::Hold hold(m_computer);
-        if (m_turn->GameState().Seats() > 1) {
-            frmSummary summary(this, m_turn->GameState());
-            Seams::ShowModal(&summary, this);
-        }
-        frmNewGame another(this);
-        Seams::ShowModal(&another, this);
-        if (another.Result() != frmNewGame::NotAnswered)
-            m_anotherGame = another.Result();
-    }
-    if (m_anotherGame == frmNewGame::Yes)
-        StartNewGame();
-    else if (m_anotherGame == frmNewGame::No)
-        Unload();
-    else
-        ShowPlayersDialog();
-}
-
 void frmMain::ConnectTurn()
 {
     TurnModel *t = m_turn;
@@ -150,18 +115,18 @@ void frmMain::ConnectTurn()
         // There is something to skip only while a computer plays.
         mnuSkipComputers->setEnabled(m_computer->ComputerTurn());
         TakeFocus();
-        Accessibility::TurnStarted(this);
+        Accessibility::TurnStarted(m_access);
     });
     connect(t, &TurnModel::rollFinished, this, [this] {
-        Accessibility::RollFinished(this);
+        Accessibility::RollFinished(m_access);
         TakeFocus();
     });
-    connect(t, &TurnModel::diceAccepted, this, [this] { Accessibility::DiceAccepted(this); });
-    connect(t, &TurnModel::diceMoved, this, [this] { Accessibility::DiceMoved(this); });
-    connect(t, &TurnModel::dieCursorMoved, this, [this] { Accessibility::DieCursorChanged(this); });
-    connect(t, &TurnModel::categoryCursorMoved, this, [this] { Accessibility::CategoryCursorChanged(this); });
+    connect(t, &TurnModel::diceAccepted, this, [this] { Accessibility::DiceAccepted(m_access); });
+    connect(t, &TurnModel::diceMoved, this, [this] { Accessibility::DiceMoved(m_access); });
+    connect(t, &TurnModel::dieCursorMoved, this, [this] { Accessibility::DieCursorChanged(m_access); });
+    connect(t, &TurnModel::categoryCursorMoved, this, [this] { Accessibility::CategoryCursorChanged(m_access); });
     connect(t, &TurnModel::categoryChosen, this,
-            [this](qint16 k, qint16 score, qint16 bonus) { Accessibility::CategoryFilled(this, k, score, bonus); });
+            [this](qint16 k, qint16 score, qint16 bonus) { Accessibility::CategoryFilled(m_access, k, score, bonus); });
 
     // The model holds the four options; their check marks show them. A mark
     // ticked or cleared by the menu is a request to the model, which the
@@ -284,16 +249,6 @@ void frmMain::imgDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModi
     if (!BoardLocked())
         m_turn->ClickDie(index, button == Qt::RightButton);
     RunFlow();
-}
-
-void frmMain::PressDie(int index) { imgDie_MouseUp(index, Qt::LeftButton, Qt::NoModifier, 0, 0); }
-
-void frmMain::PressCategory(int k)
-{
-    if (k <= 6)
-        lblLeft_Click(k);
-    else
-        lblRight_Click(k - 6);
 }
 
 void frmMain::lblDie_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)

@@ -9,7 +9,7 @@ frmNewGame::frmNewGame(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmNewGame"));
     setWindowTitle(tr(" Tarno - New Game"));
-    setFixedSize(Twips::ToPx(3015), Twips::ToPx(1110));
+    Twips::SetFixedSize(this, 3015, 1110);
 
     lblAnother = new CaptionLabel(this, tr("Play another game?"), Qt::AlignHCenter);
     lblAnother->setObjectName(QStringLiteral("lblAnother"));

@@ -6,6 +6,7 @@
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
 #include "ui/Controls.h"
+#include "ui/RosterModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -140,135 +140,55 @@ private:
     bool m_translated;
 };
 
-// ---- the list helpers, for the drop-down lists and the hidden lists alike
+// ---- the lists: each seat's entries and the add/remove box over one roster
 
-// Names compare by character codes, so upper and lower case differ and
-// digits come before letters.
-bool Before(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; }
+SeatEntries *EntriesOf(const QComboBox *list) { return static_cast<SeatEntries *>(list->model()); }
 
-// Every list is kept as a few leading entries beginning with "<" ("< None >"
-// and the row's placeholder) followed by roster names in ascending order, so
-// a name is found and placed by halving rather than by a walk through a
-// roster that may hold many thousands.
-template <typename ItemAt>
-int LeadingEntries(int count, ItemAt itemAt)
-{
-    int i = 0;
-    while (i < count && itemAt(i).startsWith(QLatin1Char('<')))
-        ++i;
-    return i;
-}
-
-// The first index in [first, count) whose entry does not come before the
-// name (orEqual false) or comes after it (orEqual true).
-template <typename ItemAt>
-int Bound(const QString &name, int first, int count, ItemAt itemAt, bool afterEqual)
-{
-    int lo = first, hi = count;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        const QString entry = itemAt(mid);
-        if (afterEqual ? !Before(name, entry) : Before(entry, name))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
-template <typename ItemAt>
-qint32 FindSorted(const QString &name, int count, ItemAt itemAt)
-{
-    const int lead = LeadingEntries(count, itemAt);
-    for (int i = 0; i < lead; ++i) {
-        if (itemAt(i) == name)
-            return i;
-    }
-    const int at = Bound(name, lead, count, itemAt, false);
-    return at < count && itemAt(at) == name ? at : -1;
-}
-
-qint32 FindListItem(const QString &name, const QStringList &list)
-{
-    return FindSorted(name, int(list.size()), [&](int i) -> const QString & { return list.at(i); });
-}
-
-qint32 FindListItem(const QString &name, const QComboBox *list)
-{
-    return FindSorted(name, list->count(), [&](int i) { return list->itemText(i); });
-}
-
-// Where AddListItemSorted puts a name: before the first entry that is greater
-// by character codes. The leading entries that begin with "<" stay on top, or
-// a name beginning with a digit would slip above them and the rules that take
-// "< None >" from the top would take a name instead.
-template <typename ItemAt>
-int SortedPosition(const QString &name, int count, ItemAt itemAt)
-{
-    return Bound(name, LeadingEntries(count, itemAt), count, itemAt, true);
-}
-
-void AddListItemSorted(const QString &name, QStringList &list)
-{
-    list.insert(SortedPosition(name, int(list.size()), [&](int i) -> const QString & { return list.at(i); }), name);
-}
+// The index of the first entry of a seat's list that equals the name
+// exactly (same characters, same case), or -1.
+qint32 FindListItem(const QString &name, const QComboBox *list) { return EntriesOf(list)->Find(name); }
 
 // Editing a row's list by the program is no choice of the user: the list's
 // signals stay quiet, so only a change of the selection runs the row rules.
-void AddListItemSorted(const QString &name, QComboBox *list)
-{
-    const QSignalBlocker quiet(list);
-    list->insertItem(SortedPosition(name, list->count(), [&](int i) { return list->itemText(i); }), name);
-}
-
-// The stored entries, read to a screen reader as they are shown: an
-// open list's items are spoken from their accessible text.
-class ShownTextModel : public QStringListModel
-{
-public:
-    using QStringListModel::QStringListModel;
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::AccessibleTextRole)
-            return modCommon::ShownEntry(QStringListModel::data(index, Qt::DisplayRole).toString());
-        return QStringListModel::data(index, role);
-    }
-};
-
-// A list over a plain list of texts: a roster of many thousands costs one
-// pointer per name and row instead of an item object each.
-void UseTextModel(QComboBox *list)
-{
-    list->setModel(new ShownTextModel(list));
-    // Its width is set by the layout; measuring every name for a size hint
-    // that nothing uses would take longer than all the rest.
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    // Every entry is one line of text: the open list need not measure each.
-    if (auto *view = qobject_cast<QListView *>(list->view()))
-        view->setUniformItemSizes(true);
-}
-
-void FillList(QComboBox *list, const QStringList &entries)
-{
-    const QSignalBlocker quiet(list);
-    static_cast<QStringListModel *>(list->model())->setStringList(entries);
-    // Filling an empty list selects its first entry; a row starts empty.
-    list->setCurrentIndex(-1);
-}
-
 void InsertTop(const QString &entry, QComboBox *list)
 {
     const QSignalBlocker quiet(list);
-    list->insertItem(0, entry);
+    EntriesOf(list)->InsertTop(entry);
 }
 
-void RemoveListItem(const QString &name, QComboBox *list)
+void RemoveTop(const QString &entry, QComboBox *list)
 {
-    const qint32 at = FindListItem(name, list);
-    if (at < 0)
-        return;
     const QSignalBlocker quiet(list);
-    list->removeItem(at);
+    EntriesOf(list)->RemoveOwn(entry);
+}
+
+// A roster name chosen in another row leaves this row's list...
+void TakeName(const QString &name, QComboBox *list)
+{
+    const QSignalBlocker quiet(list);
+    EntriesOf(list)->Take(name);
+}
+
+// ...and comes back where the codes put it when that row lets it go.
+void PutBackName(const QString &name, QComboBox *list)
+{
+    const QSignalBlocker quiet(list);
+    EntriesOf(list)->PutBack(name);
+}
+
+// A list over the dialog's own model. Its width is set by the layout;
+// measuring every name for a size hint that nothing uses would take longer
+// than all the rest, and every entry is one line of text, so the open list
+// need not measure each.
+void UseEntries(QComboBox *list, QAbstractItemModel *entries)
+{
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *view = qobject_cast<QListView *>(list->view()))
+        view->setUniformItemSizes(true);
+    const QSignalBlocker quiet(list);
+    list->setModel(entries);
+    // Filling an empty list selects its first entry; a row starts empty.
+    list->setCurrentIndex(-1);
 }
 
 void ClearSelection(QComboBox *list)
@@ -294,7 +214,7 @@ void frmPlayers::BuildWindow()
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     // The window names its face rather than trusting the platform's default.
     setFont(Fonts::Sans());
-    setFixedSize(Twips::ToPx(3615), Twips::ToPx(2685));
+    Twips::SetFixedSize(this, 3615, 2685);
 
     fraCurrentPlayers = new CaptionFrame(this, tr("Selected Players:"));
     fraCurrentPlayers->setObjectName(QStringLiteral("fraCurrentPlayers"));
@@ -310,7 +230,6 @@ void frmPlayers::BuildWindow()
         row->setObjectName(QStringLiteral("cboPlayer(%1)").arg(i));
         row->setEditable(false);
         row->setToolTip(tr("Select player #%1.").arg(i + 1));
-        UseTextModel(row);
         // For assistive technology. On Linux a list box is read by the entry it
         // shows, and by this name while it shows none.
         row->setAccessibleName(tr("Player %1").arg(i + 1));
@@ -328,7 +247,6 @@ void frmPlayers::BuildWindow()
 
     cboAddRemove = new QComboBox(fraAddRemove);
     cboAddRemove->setObjectName(QStringLiteral("cboAddRemove"));
-    UseTextModel(cboAddRemove);
     cboAddRemove->setEditable(true);
     // The text is what the user typed or picked: Enter adds nothing to the
     // list and nothing is completed behind the user's back.
@@ -412,21 +330,16 @@ void frmPlayers::Form_Load()
 {
     // Read access: a write-protected file, or one on a full disk, still lists
     // its roster (adding and removing then say that they could not save).
+    RosterList roster;
     if (modDatabase::OpenDataFile(false, modDatabase::Access::Read)) {
-        bool ok = false;
-        bool damaged = false;
-        QStringList names = modDatabase::AllPlayerNames(&ok, &damaged);
-        modDatabase::CloseDataFile();
-        if (damaged)
-            TellRepaired(modDatabase::RepairDamagedText());
         // The shared statistics row is no one to choose, and neither is a
         // name that looks like a placeholder or is blank, however it got
         // into the file: it would pass for a seat's placeholder or "< None >".
-        names.removeIf([](const QString &name) { return modDatabase::IsPlaceholderLike(name); });
-        // Sorted once; stable, so that of names equal by their codes the one
-        // the file gave first comes first, as inserting one by one would do.
-        std::stable_sort(names.begin(), names.end(), Before);
-        lstPlayers = names;
+        bool damaged = false;
+        modDatabase::ReadRoster(roster, &damaged);
+        modDatabase::CloseDataFile();
+        if (damaged)
+            TellRepaired(modDatabase::RepairDamagedText());
         // Readable but not writable: said at once, naming the file, rather
         // than as a file that may be missing or only when a change fails.
         // Without a wait: a file another program holds is not said here.
@@ -462,15 +375,18 @@ void frmPlayers::Form_Load()
         lblNote->show();
         for (int j = 1; j <= qMin(int(m_current.size()), Rows); ++j) {
             const QString name = m_current.at(j - 1);
-            if (!modDatabase::IsPlaceholderLike(name) && name != modCommon::ComputerName()
-                && FindListItem(name, lstPlayers) < 0)
-                AddListItemSorted(name, lstPlayers);
+            if (!modDatabase::IsPlaceholderLike(name) && name != modCommon::ComputerName() && roster.Find(name) < 0)
+                roster.Insert(name);
         }
     }
 
-    for (int i = 0; i < Rows; ++i)
-        FillList(cboPlayer[i], QStringList{modCommon::PlaceholderName(i + 1), modCommon::ComputerName()} + lstPlayers);
-    FillList(cboAddRemove, lstPlayers);
+    lstPlayers = new RosterModel(std::move(roster), this);
+    for (int i = 0; i < Rows; ++i) {
+        m_entries[i] = new SeatEntries(lstPlayers, {modCommon::PlaceholderName(i + 1), modCommon::ComputerName()},
+                                       cboPlayer[i]);
+        UseEntries(cboPlayer[i], m_entries[i]);
+    }
+    UseEntries(cboAddRemove, lstPlayers);
 
     // Each selection runs the row rules, which open the next row and grow the
     // dialog as a user's choice would. A name the row does not offer (a
@@ -500,9 +416,28 @@ void frmPlayers::TellRepaired(const QStringList &names)
     Seams::MsgBox(this, tr("Tarno - Data File Repaired"), Seams::JoinLines(lines), QMessageBox::Information);
 }
 
+void frmPlayers::AddToRoster(const QString &name)
+{
+    std::vector<QSignalBlocker> quiet;
+    for (QComboBox *row : cboPlayer)
+        quiet.emplace_back(row);
+    quiet.emplace_back(cboAddRemove);
+    lstPlayers->Insert(name);
+}
+
+void frmPlayers::RemoveFromRoster(const QString &name)
+{
+    std::vector<QSignalBlocker> quiet;
+    for (QComboBox *row : cboPlayer)
+        quiet.emplace_back(row);
+    quiet.emplace_back(cboAddRemove);
+    lstPlayers->Remove(name);
+}
+
 void frmPlayers::GrowLayout(int twips)
 {
-    setFixedSize(width(), Twips::ToPx(Twips::Height(this) + twips));
+    const QSize design = Twips::DesignFixedSize(this);
+    Twips::SetFixedSize(this, design.width(), design.height() + twips);
     for (QWidget *w : {static_cast<QWidget *>(cmdPlay), static_cast<QWidget *>(cmdCancel),
                        static_cast<QWidget *>(fraAddRemove), static_cast<QWidget *>(lblNote)})
         Twips::SetTop(w, Twips::Top(w) + twips);
@@ -523,7 +458,7 @@ void frmPlayers::cboPlayer_Click(int index)
         // An empty row gets its first choice: the next row opens empty.
         for (int j = 0; j < Rows; ++j) {
             if (j != index && !IsPlaceholder(chosen))
-                RemoveListItem(chosen, cboPlayer[j]);
+                TakeName(chosen, cboPlayer[j]);
         }
         if (index < Rows - 1) {
             QComboBox *next = cboPlayer[index + 1];
@@ -536,22 +471,22 @@ void frmPlayers::cboPlayer_Click(int index)
         }
         // The row above can no longer be emptied.
         if (index > 1)
-            RemoveListItem(None, cboPlayer[index - 1]);
+            RemoveTop(None, cboPlayer[index - 1]);
     } else if (chosen != None) {
         // One choice replaces another.
         for (int j = 0; j < Rows; ++j) {
             if (j == index)
                 continue;
             if (!IsPlaceholder(old))
-                AddListItemSorted(old, cboPlayer[j]);
+                PutBackName(old, cboPlayer[j]);
             if (!IsPlaceholder(chosen))
-                RemoveListItem(chosen, cboPlayer[j]);
+                TakeName(chosen, cboPlayer[j]);
         }
     } else {
         // The last player is taken away: the row below closes.
         for (int j = 0; j < Rows; ++j) {
             if (j != index && !IsPlaceholder(old))
-                AddListItemSorted(old, cboPlayer[j]);
+                PutBackName(old, cboPlayer[j]);
         }
         if (index < Rows - 1) {
             QComboBox *next = cboPlayer[index + 1];
@@ -559,7 +494,7 @@ void frmPlayers::cboPlayer_Click(int index)
             lblPlayer[index + 1]->hide();
             if (index >= 1)
                 GrowLayout(-RowGrowth);
-            RemoveListItem(None, next);
+            RemoveTop(None, next);
             ClearSelection(next);
         }
         // The row above becomes the last one that may be emptied.
@@ -602,17 +537,14 @@ void frmPlayers::cmdAdd_Click()
                       QMessageBox::Warning);
         return;
     }
-    if (FindListItem(name, cboAddRemove) >= 0) {
+    if (lstPlayers->Find(name) >= 0) {
         Seams::MsgBox(this, tr("Tarno - Already Have Player"),
                       Seams::JoinLines(tr("Cannot add player; the player already exists.")),
                       QMessageBox::NoIcon);
         return;
     }
 
-    AddListItemSorted(name, lstPlayers);
-    for (QComboBox *row : cboPlayer)
-        AddListItemSorted(name, row);
-    AddListItemSorted(name, cboAddRemove);
+    AddToRoster(name);
     // A first entry in an empty list becomes its selection; the typed text stays.
     cboAddRemove->setEditText(name);
 
@@ -639,7 +571,7 @@ void frmPlayers::cmdAdd_Click()
 void frmPlayers::cmdRemove_Click()
 {
     const QString name = cboAddRemove->currentText();
-    if (FindListItem(name, cboAddRemove) < 0) {
+    if (lstPlayers->Find(name) < 0) {
         Seams::MsgBox(this, tr("Tarno - Cannot Remove"),
                       Seams::JoinLines(tr("Player not found - cannot remove player.")),
                       QMessageBox::Information);
@@ -674,14 +606,9 @@ void frmPlayers::cmdRemove_Click()
                       QMessageBox::Critical);
     }
 
-    const qint32 listed = FindListItem(name, lstPlayers);
-    if (listed >= 0)
-        lstPlayers.removeAt(listed);
-    for (QComboBox *row : cboPlayer)
-        RemoveListItem(name, row);
+    RemoveFromRoster(name);
     // Taking the picked entry out of the list would otherwise show its
     // neighbour's name in the box.
-    RemoveListItem(name, cboAddRemove);
     ClearSelection(cboAddRemove);
     cboAddRemove->setEditText(name);
 }

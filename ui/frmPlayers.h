@@ -12,6 +12,8 @@ class QComboBox;
 class QPushButton;
 class CaptionFrame;
 class CaptionLabel;
+class RosterModel;
+class SeatEntries;
 
 class frmPlayers : public QDialog
 {
@@ -38,8 +40,9 @@ public:
     CaptionLabel *lblNote = nullptr;
     QPushButton *cmdPlay = nullptr;
     QPushButton *cmdCancel = nullptr;
-    // The roster, in ascending order of character codes.
-    QStringList lstPlayers;
+    // The roster, in ascending order of character codes; every list of the
+    // dialog shows it (each seat's without the names other seats took).
+    RosterModel *lstPlayers = nullptr;
     // Entry i: the choice row i held after its last change ("< None >": empty).
     QStringList lstSelected;
 
@@ -58,6 +61,12 @@ private:
     void Form_Load();
     void GrowLayout(int twips);
     void TellRepaired(const QStringList &names);
+    // A change of the roster runs with every list's signals quiet: only a
+    // change of a row's selection by the user runs the row rules.
+    void AddToRoster(const QString &name);
+    void RemoveFromRoster(const QString &name);
+
+    std::array<SeatEntries *, Rows> m_entries{};
 
     QStringList m_current;
     QStringList m_chosen;

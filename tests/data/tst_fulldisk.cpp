@@ -5,6 +5,7 @@
 // saying why, without it.
 
 #include "TestSupport.h"
+#include "DataFileMessages.h"
 #include "tests/records/RecordsTestSupport.h"
 
 #include "data/modDatabase.h"
@@ -15,6 +16,7 @@
 #include "ui/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
+#include "ui/RosterModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,14 +36,6 @@ namespace {
 
 enum class Phase { StartUp, Results, HighScore, ShutDownChanged, ShutDownUnchanged, AddName, RemoveName };
 
-QStringList Texts(const QList<AskedMessage> &asked)
-{
-    QStringList texts;
-    for (const AskedMessage &m : asked)
-        texts.append(m.title + QLatin1Char('|') + QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral("/")));
-    return texts;
-}
-
 bool Run(const QString &program, const QStringList &arguments, QString *error = nullptr)
 {
     QProcess p;
@@ -51,17 +45,6 @@ bool Run(const QString &program, const QStringList &arguments, QString *error = 
         *error = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
     return ok;
 }
-
-const QString kResultsLost = QStringLiteral(
-    "Tarno - Data File Error|The data file could not be written./The results of this game were not saved.");
-const QString kHighScoreLost = QStringLiteral(
-    "Tarno - Data File Error|There was an error opening the data file./High scores will not be saved.");
-const QString kAddLost = QStringLiteral(
-    "Tarno - Cannot Open Data File|There is an error in the data file./The information will not be saved.");
-const QString kRemoveLost = QStringLiteral(
-    "Tarno - Cannot Open Data File|There is an error in the data file./The removal will not be saved.");
-const QString kOptionsLost = QStringLiteral(
-    "Tarno - Data File Error|The data file could not be written./The options and players were not saved.");
 
 } // namespace
 
@@ -152,7 +135,7 @@ void tst_fulldisk::cannotWrite_data()
         const QString c = QLatin1String(condition);
         QTest::addRow("%s, start-up", condition) << c << Phase::StartUp << "";
         QTest::addRow("%s, results", condition) << c << Phase::Results << kResultsLost;
-        QTest::addRow("%s, high score", condition) << c << Phase::HighScore << kHighScoreLost;
+        QTest::addRow("%s, high score", condition) << c << Phase::HighScore << kHighScoreNotOpened;
         QTest::addRow("%s, shut-down with an option changed", condition) << c << Phase::ShutDownChanged << kOptionsLost;
         QTest::addRow("%s, shut-down with nothing changed", condition) << c << Phase::ShutDownUnchanged << "";
         QTest::addRow("%s, adding a name", condition) << c << Phase::AddName << kAddLost;
@@ -216,7 +199,7 @@ void tst_fulldisk::cannotWrite()
                                                                           : QStringLiteral("the disk is full")));
         messages->asked.removeFirst();
         // The roster is read from the file all the same.
-        QCOMPARE(players.lstPlayers, (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Dan")}));
+        QCOMPARE(players.lstPlayers->List().Names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Dan")}));
         if (phase == Phase::AddName) {
             players.cboAddRemove->setEditText(QStringLiteral("Cy"));
             players.cmdAdd->click();

@@ -5,6 +5,7 @@
 // game's wait.
 
 #include "TestSupport.h"
+#include "DataFileMessages.h"
 #include "tests/records/RecordsTestSupport.h"
 
 #include "ui/frmPlayers.h"
@@ -69,25 +70,6 @@ private:
     QProcess m_process;
     QElapsedTimer m_held;
 };
-
-QStringList Texts(const QList<AskedMessage> &asked)
-{
-    QStringList texts;
-    for (const AskedMessage &m : asked)
-        texts.append(m.title + QLatin1Char('|') + QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral("/")));
-    return texts;
-}
-
-const QString kResultsLost = QStringLiteral(
-    "Tarno - Data File Error|The data file could not be written./The results of this game were not saved.");
-const QString kHighScoreLost = QStringLiteral(
-    "Tarno - Data File Error|The data file could not be written./The high score was not saved.");
-const QString kAddLost = QStringLiteral(
-    "Tarno - Cannot Open Data File|There is an error in the data file./The information will not be saved.");
-const QString kRemoveLost = QStringLiteral(
-    "Tarno - Cannot Open Data File|There is an error in the data file./The removal will not be saved.");
-const QString kOptionsLost = QStringLiteral(
-    "Tarno - Data File Error|The data file could not be written./The options and players were not saved.");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "GameDriver.h"
 
 #include "TestSupport.h"
+#include "game/ShownBoard.h"
 #include "ui/Controls.h"
 
 #include <QAction>
@@ -9,6 +10,22 @@
 #include <QTest>
 
 namespace TestSupport {
+
+namespace {
+
+template <typename T> T &Child(const frmMain &w)
+{
+    T *child = w.findChild<T *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!child)
+        qFatal("the main window has no %s", T::staticMetaObject.className());
+    return *child;
+}
+
+} // namespace
+
+TurnModel &TurnOf(const frmMain &w) { return Child<TurnModel>(w); }
+ComputerPlayer &ComputerOf(const frmMain &w) { return Child<ComputerPlayer>(w); }
+ShownBoard &BoardOf(const frmMain &w) { return Child<ShownBoard>(w); }
 
 int FinishRoll(frmMain &w, int limit)
 {

@@ -5,7 +5,15 @@
 
 #include <initializer_list>
 
+class ShownBoard;
+
 namespace TestSupport {
+
+// The objects the main window plays with, found among its children as any
+// other code outside the window would have to.
+TurnModel &TurnOf(const frmMain &w);
+ComputerPlayer &ComputerOf(const frmMain &w);
+ShownBoard &BoardOf(const frmMain &w);
 
 class ScriptedDice;
 class ScriptedMessages;

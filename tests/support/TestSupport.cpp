@@ -3,6 +3,8 @@
 #include "ui/DialogSeams.h"
 #include "ui/WaitNotice.h"
 #include "data/modDatabase.h"
+#include "game/Settings.h"
+#include "ui/Zoom.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,19 +17,6 @@
 #include <QTest>
 #include <QWidget>
 
-namespace {
-// The program's preferences (QSettings) go to a fresh folder for each test
-// program, never to the settings of whoever runs the tests.
-void IsolateSettings()
-{
-    static QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    // The application data folder too (a kept unfinished game lives there).
-    qputenv("XDG_DATA_HOME", (folder.path() + QStringLiteral("/data")).toUtf8());
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(IsolateSettings)
 
 namespace TestSupport {
 
@@ -212,5 +201,36 @@ WaitWatch::WaitWatch()
 }
 
 WaitWatch::~WaitWatch() { modDatabase::SetWaitObserver(m_previous); }
+
+} // namespace TestSupport
+
+namespace TestSupport {
+
+ZoomedScreen::ZoomedScreen(const QSize &area)
+    : m_area(area)
+{
+    Zoom::SetAreaSource([this](const QWidget *) { return QRect(QPoint(0, 0), m_area); });
+}
+
+ZoomedScreen::~ZoomedScreen()
+{
+    Zoom::SetAreaSource({});
+    Zoom::Apply(100);
+}
+
+void ZoomedScreen::Remember(int percent)
+{
+    Settings settings;
+    for (std::size_t i = 0; i < Zoom::Steps.size(); ++i) {
+        if (Zoom::Steps[i] == percent)
+            settings.set(Settings::Zoom, int(i));
+    }
+}
+
+QString ZoomedScreen::Stored()
+{
+    QSettings store(Settings::FilePath(), QSettings::IniFormat);
+    return store.value(QLatin1String(Settings::Zoom.key)).toString();
+}
 
 } // namespace TestSupport

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMessageBox>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -148,6 +149,24 @@ public:
 
 private:
     std::function<void(bool)> m_previous;
+};
+
+// A screen of the given size for every window of the game (large enough
+// for every zoom unless told), and the zoom the next main window is made at
+// written to the settings store as the player's choice. At the end, the
+// real screen and 100% again.
+class ZoomedScreen
+{
+public:
+    explicit ZoomedScreen(const QSize &area = QSize(4000, 3000));
+    ~ZoomedScreen();
+    void SetArea(const QSize &area) { m_area = area; }
+    static void Remember(int percent);
+    // The choice as the store holds it ("" when none).
+    static QString Stored();
+
+private:
+    QSize m_area;
 };
 
 // Finds a widget of the dialog (or window) by its object name, or fails.

@@ -698,7 +698,7 @@ void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
                                                           "Player 2's turn. Please roll.")}));
     // What was entered stays in view until Player 2 acts; the turn is told as before.
     QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 1's Scoreboard"));
-    w->Board().Return();
+    TestSupport::BoardOf(*w).Return();
     QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 2's Scoreboard"));
     QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
     for (int i = 0; i < 5; ++i)

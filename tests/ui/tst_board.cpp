@@ -267,7 +267,7 @@ void tst_board::computerEntryStaysInView()
 
     // Its first move brings its own board.
     QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollsMade() > 0 || w->Turn().RollPhase() != 0; }, 30000));
-    QVERIFY(w->Board().Current());
+    QVERIFY(TestSupport::BoardOf(*w).Current());
     QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Computer 3's Scoreboard"));
     QVERIFY(!shown->isActive());
     QCOMPARE(expired.count(), 0);
@@ -280,7 +280,7 @@ void tst_board::computerEntryStaysInView()
     QVERIFY(seen[2].marked >= 1);
     QVERIFY(QTest::qWaitFor([&] { return expired.count() > 0; }, 30000));
     QCOMPARE(expired.count(), 1);
-    QVERIFY(w->Board().Current());
+    QVERIFY(TestSupport::BoardOf(*w).Current());
     QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Ann's Scoreboard"));
     for (int k = 1; k <= 13; ++k)
         QVERIFY(!Marked(*w, k));
@@ -360,7 +360,7 @@ void tst_board::entryStaysInViewUntilTheNextAction()
 
     // Held: the entering seat's board, the entry on the felt, the turn passed.
     QCOMPARE(w->fraScoreboard->Caption(), heldCaption);
-    QCOMPARE(w->Board().Marked(), qint16(entered));
+    QCOMPARE(TestSupport::BoardOf(*w).Marked(), qint16(entered));
     QCOMPARE(Cell(*w, entered)->Caption(), heldCell);
     QVERIFY(Marked(*w, entered));
     QCOMPARE(w->lblPleaseRoll->Caption(), prompt);
@@ -387,9 +387,9 @@ void tst_board::entryStaysInViewUntilTheNextAction()
         QVERIFY(w->Turn().RollPhase() != 0 || w->Turn().RollsMade() == 1);
         QCOMPARE(expired.count(), 0);
     }
-    QVERIFY(w->Board().Current());
+    QVERIFY(TestSupport::BoardOf(*w).Current());
     QCOMPARE(w->fraScoreboard->Caption(), nextCaption);
-    QCOMPARE(w->Board().Marked(), qint16(0));
+    QCOMPARE(TestSupport::BoardOf(*w).Marked(), qint16(0));
     for (int k = 1; k <= 13; ++k)
         QVERIFY(!Marked(*w, k));
     QVERIFY(!shown->isActive());
@@ -429,7 +429,7 @@ void tst_board::anySeatsBoardCanBeLookedAt()
          "enter 6", "moment"});
     if (choosing)
         Run({"roll 3 3 3 3 3", "accept"});
-    QVERIFY(w->Board().Current());
+    QVERIFY(TestSupport::BoardOf(*w).Current());
     const int rollsBefore = w->Turn().RollsMade();
 
     for (const QString &step : steps) {
@@ -450,7 +450,7 @@ void tst_board::anySeatsBoardCanBeLookedAt()
     }
 
     const QString names[4] = {QString(), QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
-    QCOMPARE(w->Board().Seat(), qint16(shownSeat));
+    QCOMPARE(TestSupport::BoardOf(*w).Seat(), qint16(shownSeat));
     QCOMPARE(w->fraScoreboard->Caption(), names[shownSeat] + QStringLiteral("'s Scoreboard"));
     QCOMPARE(w->lblTotal->Caption(), QString::number(w->Turn().EditGame().Total(qint16(shownSeat))));
     // Ann's turn goes on as it stood: nothing entered for her.

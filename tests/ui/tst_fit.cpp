@@ -23,13 +23,18 @@
 #include "ui/frmMain.h"
 #include "ui/frmNewGame.h"
 #include "ui/frmPlayers.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -61,6 +66,60 @@ QStringList Geometry(const QWidget *window)
         places << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
     }
     return places;
+}
+
+// Each named control's place in its container, and the window's own size.
+QHash<QString, QRect> Places(const QWidget *window)
+{
+    QHash<QString, QRect> places{{QStringLiteral("(window)"), QRect(QPoint(), window->size())}};
+    if (auto *main = qobject_cast<const QMainWindow *>(window))
+        places.insert(QStringLiteral("(client)"), QRect(QPoint(), main->centralWidget()->size()));
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        // A control of its own: not one of Qt's parts, nor a point that
+        // carries the screen reader's news.
+        if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+            || qobject_cast<const QMenuBar *>(w) || (w->width() <= 1 && w->height() <= 1))
+            continue;
+        places.insert(w->objectName(), w->geometry());
+    }
+    return places;
+}
+
+QString Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The controls whose place is not the one at 100% times the factor, within
+// a pixel each way: "name: x,y wxh, 100% gives x,y wxh".
+QStringList Unscaled(const QHash<QString, QRect> &at100, const QHash<QString, QRect> &zoomed, double factor)
+{
+    QStringList faults;
+    const bool main = at100.contains(QStringLiteral("(client)"));
+    for (auto it = at100.cbegin(); it != at100.cend(); ++it) {
+        // A main window's height, and where its client area begins, follow
+        // its menu bar, whose height is the desktop style's.
+        if (main && (it.key() == QLatin1String("(window)") || it.key() == QLatin1String("client")))
+            continue;
+        if (!zoomed.contains(it.key())) {
+            faults << it.key() + QStringLiteral(": missing");
+            continue;
+        }
+        const QRect was = it.value();
+        const QRect is = zoomed.value(it.key());
+        const double want[] = {was.x() * factor, was.y() * factor, was.width() * factor, was.height() * factor};
+        const int got[] = {is.x(), is.y(), is.width(), is.height()};
+        for (int i = 0; i < 4; ++i) {
+            if (std::abs(got[i] - want[i]) > 1.0) {
+                faults << QStringLiteral("%1: %2,%3 %4x%5, 100% gives %6,%7 %8x%9 times %10")
+                              .arg(it.key()).arg(is.x()).arg(is.y()).arg(is.width()).arg(is.height())
+                              .arg(was.x()).arg(was.y()).arg(was.width()).arg(was.height()).arg(factor);
+                break;
+            }
+        }
+    }
+    faults.sort();
+    return faults;
 }
 
 void Seats(const QStringList &entries) { RecordsTest::NewGame(entries); }
@@ -154,9 +213,29 @@ const QList<Case> &Cases()
              Q_UNUSED(m);
              return std::unique_ptr<QWidget>(help);
          }},
+        // Ordinary names, which every window holds as it is made.
+        {"players dialog, ordinary names",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({"Ann", "< Computer >", "Bob"});
+             return std::make_unique<frmPlayers>(&m, RecordsTest::Table().Entries());
+         }},
+        {"high score name box, ordinary name",
+         [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmHighScoreNotify>(&m, "Ann"); }},
+        {"high scores list, as stored",
+         [](frmMain &m) -> std::unique_ptr<QWidget> { return std::make_unique<frmHighScores>(&m); }},
+        {"scoring summary, three players",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({"Ann", "Bob", "< Computer >"});
+             for (int p = 1; p <= 3; ++p)
+                 RecordsTest::SetTotal(p, 100 * p);
+             return std::make_unique<frmSummary>(&m, RecordsTest::Table());
+         }},
     };
     return cases;
 }
+
+// The cases with ordinary names and captions, which no window makes room for.
+QList<int> Ordinary() { return {2, 4, 5, 7, 12, 13, 14, 15, 16}; }
 
 } // namespace
 
@@ -180,6 +259,12 @@ private slots:
     void roomIsMadeWhereTheTextNeedsIt_data();
     void roomIsMadeWhereTheTextNeedsIt();
     void aLongerCaptionLaterGrowsTheWindow();
+    void everyWindowShowsEveryTextAtEveryZoom_data();
+    void everyWindowShowsEveryTextAtEveryZoom();
+    void everyWindowScalesAsOne_data();
+    void everyWindowScalesAsOne();
+    void zoomingTheOpenWindowPlacesItAsIfMadeThere_data();
+    void zoomingTheOpenWindowPlacesItAsIfMadeThere();
 
 private:
     GameDoubles m_doubles;
@@ -221,8 +306,7 @@ void tst_fit::everyWindowShowsEveryText()
 void tst_fit::englishWindowsStayAsTheyAre_data()
 {
     QTest::addColumn<int>("index");
-    const QList<int> ordinary = {2, 4, 5, 7, 12};
-    for (int i : ordinary)
+    for (int i : Ordinary())
         QTest::addRow("%s", Cases().at(i).name) << i;
 }
 
@@ -323,6 +407,140 @@ void tst_fit::aLongerCaptionLaterGrowsTheWindow()
     label->SetCaption(longer);
     QVERIFY(label->CaptionFits());
     QCOMPARE(window.width(), 200 + label->fontMetrics().horizontalAdvance(longer) - 100);
+}
+
+void tst_fit::everyWindowShowsEveryTextAtEveryZoom_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("index");
+    const QStringList languages = QStringList{QString()} + Language::Available();
+    for (const QString &language : languages) {
+        for (int percent : {125, 150, 200, 300}) {
+            for (int i = 0; i < Cases().size(); ++i)
+                QTest::addRow("%s, %d%%: %s", language.isEmpty() ? "en" : qPrintable(language), percent,
+                              Cases().at(i).name)
+                    << language << percent << i;
+        }
+    }
+}
+
+void tst_fit::everyWindowShowsEveryTextAtEveryZoom()
+{
+    QFETCH(QString, language);
+    QFETCH(int, percent);
+    QFETCH(int, index);
+    QVERIFY(Language::Install(language));
+    ZoomedScreen screen;
+    ZoomedScreen::Remember(percent);
+    auto main = std::make_unique<frmMain>();
+    QCOMPARE(Zoom::Current(), percent);
+    main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    main->show();
+    std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
+    QWidget *shown = window ? window.get() : main.get();
+    shown->show();
+    QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
+    if (frmCoach *coach = main->Coach())
+        QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
+    window.reset();
+    main.reset();
+}
+
+void tst_fit::everyWindowScalesAsOne_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("index");
+    for (int percent : {125, 150, 200, 300}) {
+        for (int i : Ordinary()) {
+            // The help window is laid out by its text, not placed.
+            if (QLatin1String(Cases().at(i).name) != QLatin1String("help window"))
+                QTest::addRow("%d%%: %s", percent, Cases().at(i).name) << percent << i;
+        }
+    }
+}
+
+// Every window at every zoom: each control stands where it stands at 100%,
+// times the factor, and every text shows whole.
+void tst_fit::everyWindowScalesAsOne()
+{
+    QFETCH(int, percent);
+    QFETCH(int, index);
+    ZoomedScreen screen;
+    const auto open = [&](QHash<QString, QRect> &places) {
+        auto main = std::make_unique<frmMain>();
+        main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+        main->show();
+        std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
+        QWidget *shown = window ? window.get() : main.get();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
+        places = Places(shown);
+    };
+    QHash<QString, QRect> at100;
+    open(at100);
+    if (QTest::currentTestFailed())
+        return;
+    m_doubles.DropDoubles();
+    m_doubles.MakeDoubles();
+    ZoomedScreen::Remember(percent);
+    QHash<QString, QRect> zoomed;
+    open(zoomed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Zoom::Current(), percent);
+    const QStringList faults = Unscaled(at100, zoomed, percent / 100.0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+}
+
+void tst_fit::zoomingTheOpenWindowPlacesItAsIfMadeThere_data()
+{
+    QTest::addColumn<int>("percent");
+    for (int percent : {125, 150, 200, 300, 100})
+        QTest::addRow("%d%%", percent) << percent;
+}
+
+// The main window zoomed while it is open, in the middle of a turn, with
+// raised cells: every control stands where a window made at that zoom has it.
+void tst_fit::zoomingTheOpenWindowPlacesItAsIfMadeThere()
+{
+    QFETCH(int, percent);
+    ZoomedScreen screen;
+    const auto choosing = [](frmMain &m) {
+        m.findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+        m.show();
+        for (int roll = 0; roll < 2; ++roll) {
+            ClickRoll(m);
+            FinishRoll(m);
+        }
+    };
+    // Made at that zoom.
+    ZoomedScreen::Remember(percent);
+    QHash<QString, QRect> made;
+    {
+        frmMain m;
+        choosing(m);
+        made = Places(&m);
+    }
+    m_doubles.DropDoubles();
+    m_doubles.MakeDoubles();
+    // Made at another, and zoomed through the menu while it is open.
+    const int other = percent == 100 ? 200 : 100;
+    ZoomedScreen::Remember(other);
+    frmMain m;
+    choosing(m);
+    QCOMPARE(Zoom::Current(), other);
+    m.findChild<QAction *>(QStringLiteral("mnuZoom%1").arg(percent))->trigger();
+    QCOMPARE(Zoom::Current(), percent);
+    const QHash<QString, QRect> zoomed = Places(&m);
+    QStringList faults;
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+        if (it.key() != QLatin1String("(window)") && zoomed.value(it.key()) != it.value())
+            faults << QStringLiteral("%1: %2 made there, %3 zoomed").arg(it.key(), Text(it.value()), Text(zoomed.value(it.key())));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    QVERIFY2(Fit::Clipped(&m).isEmpty(), qPrintable(Describe(Fit::Clipped(&m))));
 }
 
 QTEST_MAIN(tst_fit)

@@ -1,6 +1,7 @@
 // The players dialog, driven through its real controls.
 
 #include "ui/frmPlayers.h"
+#include "ui/RosterModel.h"
 #include "game/Language.h"
 #include "data/modDatabase.h"
 #include "game/Seams.h"
@@ -181,9 +182,9 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
         if (s.actual != s.expected)
             return QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(s.what)).arg(s.actual).arg(s.expected);
     }
-    if (d.lstPlayers != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers)
+    if (d.lstPlayers->List().Names() != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers->List().Names())
         return QStringLiteral("roster lists [%1] / [%2]")
-            .arg(d.lstPlayers.join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
+            .arg(d.lstPlayers->List().Names().join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
     return QString();
 }
 
@@ -273,6 +274,8 @@ private slots:
     void rememberedPlayersSurviveARestart();
     void bigRosterInCodeOrder();
     void openListReadsOnlyWhatItShows();
+    void letterKeyFindsAName_data();
+    void letterKeyFindsAName();
 
 };
 
@@ -631,6 +634,49 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
     QVERIFY2(RowRuleViolation(d, {"Amy"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy"})));
 }
 
+void tst_frmPlayers::letterKeyFindsAName_data()
+{
+    QTest::addColumn<QString>("row1");    // chosen in row 1 first ("" for none)
+    QTest::addColumn<QString>("current"); // row 2's entry before the key
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("found");   // row 2's entry after it
+    // Row 2 offers: < None >, < Player 2 >, < Computer >, Ann, Bob, amy, bert, zed, \u00C9mile.
+    QTest::newRow("either case") << "" << None << "b" << "Bob";
+    QTest::newRow("the next one from the chosen") << "" << "Bob" << "b" << "bert";
+    QTest::newRow("capital key, small name") << "" << "bert" << "Z" << "zed";
+    QTest::newRow("wraps to the top") << "" << "amy" << "a" << "Ann";
+    QTest::newRow("accented letter") << "" << None << "\u00E9" << "\u00C9mile";
+    QTest::newRow("placeholder") << "" << None << "<" << P2;
+    QTest::newRow("no name begins so") << "" << "Ann" << "q" << "Ann";
+    QTest::newRow("a name taken by row 1 is passed over") << "Bob" << None << "b" << "bert";
+    QTest::newRow("the only one is taken") << "zed" << "Ann" << "z" << "Ann";
+}
+
+// A letter typed on a closed row chooses the next entry that begins with it,
+// without regard to case, wrapping round at the end, as any list does; the
+// choice runs the row rules.
+void tst_frmPlayers::letterKeyFindsAName()
+{
+    QFETCH(QString, row1);
+    QFETCH(QString, current);
+    QFETCH(QString, key);
+    QFETCH(QString, found);
+    const QStringList roster{"zed", "amy", "Bob", "\u00C9mile", "bert", "Ann"};
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(roster));
+    SetPlayerNames({P1});
+    frmPlayers d(nullptr, g_seats);
+    d.show();
+    if (!row1.isEmpty())
+        QVERIFY(Choose(d, 0, row1));
+    QVERIFY(Choose(d, 1, current));
+    d.cboPlayer[1]->setFocus();
+    // As a keyboard layout sends a letter of its own: by its text.
+    QTest::sendKeyEvent(QTest::Click, d.cboPlayer[1], Qt::Key_unknown, key, Qt::NoModifier);
+    QCOMPARE(d.cboPlayer[1]->currentText(), found);
+    QVERIFY2(RowRuleViolation(d, roster).isEmpty(), qPrintable(RowRuleViolation(d, roster)));
+}
+
 // --------------------------------------------------------- typing a name
 
 void tst_frmPlayers::keyFilter_data() { NameBoxKeyRows(); }
@@ -715,7 +761,7 @@ void tst_frmPlayers::typedNameIsAddedAsFiltered()
     d.cmdAdd->click();
     QVERIFY2(messages.asked.isEmpty(), qPrintable(Titles(messages.asked)));
     QCOMPARE(StoredRoster(), SortedByCodes({QStringLiteral("Amy"), stored}));
-    QCOMPARE(d.lstPlayers, SortedByCodes({QStringLiteral("Amy"), stored}));
+    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes({QStringLiteral("Amy"), stored}));
 }
 
 // --------------------------------------------------------------- add
@@ -922,7 +968,7 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
     QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
     QVERIFY(d.lblNote->isVisibleTo(&d));
-    QVERIFY(d.lstPlayers.isEmpty());
+    QVERIFY(d.lstPlayers->List().Names().isEmpty());
     QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat}));
     QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat}));
     QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat}));
@@ -959,7 +1005,7 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
                                 "Players cannot be added or removed.")
                      .arg(m_file->Path()));
         QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
-        QCOMPARE(d.lstPlayers, QStringList{QStringLiteral("Amy")});
+        QCOMPARE(d.lstPlayers->List().Names(), QStringList{QStringLiteral("Amy")});
         QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
     }
 }
@@ -1293,7 +1339,7 @@ void tst_frmPlayers::bigRosterInCodeOrder()
     modDatabase::CloseDataFile();
     SetPlayerNames({P1});
     frmPlayers d(nullptr, g_seats);
-    QCOMPARE(d.lstPlayers, SortedByCodes(roster));
+    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes(roster));
     QString wrong = RowRuleViolation(d, roster);
     QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
 
@@ -1368,7 +1414,7 @@ void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     QCOMPARE(messages.asked.size(), refused ? 1 : 0);
-    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
@@ -1384,7 +1430,7 @@ void tst_frmPlayers::computerSeatNames()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
     frmPlayers d(nullptr, g_seats);
-    QVERIFY(d.lstPlayers.contains(QStringLiteral("Computer 5")));
+    QVERIFY(d.lstPlayers->List().Names().contains(QStringLiteral("Computer 5")));
     d.cboAddRemove->setEditText(name);
     d.cmdAdd->click();
     if (refused) {
@@ -1395,7 +1441,7 @@ void tst_frmPlayers::computerSeatNames()
     } else {
         QCOMPARE(messages.asked.size(), 0);
     }
-    QCOMPARE(d.lstPlayers.contains(name), !refused);
+    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
@@ -1446,7 +1492,7 @@ void tst_frmPlayers::openListReadsOnlyWhatItShows()
     QComboBox *row = d.cboPlayer[1];
     const int entries = row->count();
     QCOMPARE(entries, roster.size() + 3); // "< None >", its placeholder, "< Computer >"
-    auto *counting = new ReadCountingList(static_cast<QStringListModel *>(row->model())->stringList(), row);
+    auto *counting = new ReadCountingList(Items(row), row);
     {
         const QSignalBlocker quiet(row);
         row->setModel(counting);

@@ -127,11 +127,11 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
     // entry that seat's, with the entry marked and nothing raised (the
     // monkey never asks to look at another board).
     const Game &game = w.Turn().GameState();
-    const qint16 shown = w.Board().Seat();
+    const qint16 shown = TestSupport::BoardOf(w).Seat();
     if (shown != game.CurrentSeat()) {
-        if (!w.Board().Timer()->isActive())
+        if (!TestSupport::BoardOf(w).Timer()->isActive())
             return QStringLiteral("seat %1's board shown in seat %2's turn").arg(shown).arg(game.CurrentSeat());
-        const qint16 marked = w.Board().Marked();
+        const qint16 marked = TestSupport::BoardOf(w).Marked();
         if (marked < 1 || game.Score(shown, marked) < 0)
             return QStringLiteral("seat %1's board shown without its entry").arg(shown);
         for (int k = 1; k <= 13; ++k) {

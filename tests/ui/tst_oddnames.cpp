@@ -7,6 +7,7 @@
 #include "tests/records/RecordsTestSupport.h"
 
 #include "ui/frmPlayers.h"
+#include "ui/RosterModel.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
 #include "ui/SeatEnd.h"
@@ -99,7 +100,7 @@ void tst_oddnames::oddNameInTheFile()
     bool dialogChecked = false;
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dialog) {
         auto *d = static_cast<frmPlayers *>(dialog);
-        QCOMPARE(d->lstPlayers, QStringList{QStringLiteral("Ann")});
+        QCOMPARE(d->lstPlayers->List().Names(), QStringList{QStringLiteral("Ann")});
         QCOMPARE(Items(d->cboAddRemove), QStringList{QStringLiteral("Ann")});
         QCOMPARE(d->cboPlayer[0]->currentText(), modCommon::PlaceholderName(1));
         QCOMPARE(d->cboPlayer[1]->currentText(), QStringLiteral("Ann"));

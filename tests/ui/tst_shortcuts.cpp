@@ -10,6 +10,7 @@
 #include "ui/frmCoach.h"
 #include "ui/Accessibility.h"
 #include "ui/frmMain.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,10 @@ void tst_shortcuts::shortcutRuns_data()
         {"Ctrl+P", Qt::Key_P, ctrl, "mnuScoringPreview"},
         {"Ctrl+A", Qt::Key_A, ctrl, "mnuAnimation"},
         {"Ctrl+Z", Qt::Key_Z, ctrl, "undo"},
+        {"Ctrl+Plus", Qt::Key_Plus, ctrl, "zoom 150 to 200"},
+        {"Ctrl+Equal", Qt::Key_Equal, ctrl, "zoom 100 to 125"},
+        {"Ctrl+Minus", Qt::Key_Minus, ctrl, "zoom 150 to 125"},
+        {"Ctrl+0", Qt::Key_0, ctrl, "zoom 200 to 100"},
     };
     for (const Row &r : rows) {
         QTest::addRow("%s in the main window", r.name) << r.key << r.modifiers << false << QString::fromLatin1(r.effect);
@@ -110,11 +115,24 @@ void tst_shortcuts::shortcutRuns()
     QAction *option = effect.startsWith(QLatin1String("mnu")) ? Action(qPrintable(effect)) : nullptr;
     const bool wasOn = option && option->isChecked();
 
+    // "zoom <from> to <to>": the window at the first zoom, on a screen that holds them all.
+    const QStringList zoom = effect.startsWith(QLatin1String("zoom ")) ? effect.split(QLatin1Char(' ')) : QStringList();
+    std::unique_ptr<ZoomedScreen> screen;
+    if (!zoom.isEmpty()) {
+        screen = std::make_unique<ZoomedScreen>();
+        w->SetZoom(zoom.at(1).toInt());
+        QCOMPARE(Zoom::Current(), zoom.at(1).toInt());
+    }
+
     QWidget *target = Target(inCoach);
     QVERIFY(target);
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    if (effect == QLatin1String("new game")) {
+    if (!zoom.isEmpty()) {
+        QCOMPARE(Zoom::Current(), zoom.at(3).toInt());
+        QCOMPARE(Accessibility::LastAnnouncement(w.get()), QStringLiteral("Zoom %1%.").arg(zoom.at(3)));
+        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+    } else if (effect == QLatin1String("new game")) {
         QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(-1));
         QVERIFY(w->Turn().WaitingForFirstRoll());
     } else if (effect == QLatin1String("exit")) {

@@ -175,7 +175,7 @@ void tst_startup::menuTree()
     for (QAction *a : w->mnuOptions->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(options, QStringList({"mnuRememberPlayers", "mnuKeepGame", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
-                                   "mnuCoach", "mnuHints", "mnuComputerStrength", "-", "mnuScoringSummary", "mnuHighScores"}));
+                                   "mnuCoach", "mnuHints", "mnuComputerStrength", "mnuZoom", "-", "mnuScoringSummary", "mnuHighScores"}));
     QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
     QCOMPARE(w->mnuFile->actions().at(3)->objectName(), QStringLiteral("mnuUndo"));
     QCOMPARE(w->mnuFile->actions().at(4)->isSeparator(), true);

@@ -14,6 +14,7 @@
 #include "ui/frmPlayerResults.h"
 #include "ui/frmMain.h"
 #include "ui/frmPlayers.h"
+#include "ui/RosterModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -108,7 +109,7 @@ void tst_storedbytes::damagedName()
              (QList<QVariantList>{{3, 100}}));
     // Listed by the players dialog as it reads.
     frmPlayers players(w.get(), w->Turn().GameState().Entries());
-    QCOMPARE(players.lstPlayers, QStringList{reads});
+    QCOMPARE(players.lstPlayers->List().Names(), QStringList{reads});
     QCOMPARE(players.cboPlayer[0]->currentText(), reads);
     QCOMPARE(messages->asked.size(), 1);
 }
@@ -187,9 +188,9 @@ void tst_storedbytes::hugeValues()
     {
         frmPlayers players(w.get(), w->Turn().GameState().Entries());
         // Only names of a sane length are listed.
-        for (const QString &name : players.lstPlayers)
+        for (const QString &name : players.lstPlayers->List().Names())
             QVERIFY2(name.size() < 100, qPrintable(QString::number(name.size())));
-        QVERIFY(players.lstPlayers.contains(QStringLiteral("Bob")));
+        QVERIFY(players.lstPlayers->List().Names().contains(QStringLiteral("Bob")));
         players.cmdCancel->click();
     }
     const qint64 dialogMs = timer.elapsed();
