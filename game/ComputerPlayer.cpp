@@ -46,7 +46,8 @@ ComputerPlayer::ComputerPlayer(TurnModel *model, QObject *parent)
     };
     m_casual.policy = std::make_shared<Computer::CasualPolicy>();
     m_expertWin.policy = std::make_shared<Computer::ExpertWinPolicy>();
-    m_expertWin.ready = [] { return Computer::ExpertWinPolicy::Ready(); };
+    // Alone it plays as the Expert: the second moments only at a table.
+    m_expertWin.ready = [this] { return Computer::ExpertWinPolicy::Ready(m_model->GameState().Seats() > 1); };
 }
 
 ComputerPlayer::~ComputerPlayer() = default;

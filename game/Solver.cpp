@@ -754,6 +754,7 @@ void Solver::solveSecondMomentAsync()
             if (!file.isEmpty())
                 SolverCache::Write(file, fingerprint, m_square);
         }
+        m_squareOrigin.store(read ? Origin::Cache : Origin::Solved, std::memory_order_release);
         {
             std::lock_guard doneLock(m_doneMutex);
             m_squareReady.store(true, std::memory_order_release);

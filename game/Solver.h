@@ -179,6 +179,8 @@ public:
     // there. Never blocks the caller.
     void solveSecondMomentAsync();
     bool secondMomentReady() const { return m_squareReady.load(std::memory_order_acquire); }
+    // Where they came from (None until ready).
+    Origin secondMomentOrigin() const { return m_squareOrigin.load(std::memory_order_acquire); }
     void waitForSecondMoment(); // tools, tests, simulations
     // Recomputes that many reachable states' second moments from their
     // successors; true when each matches the table.
@@ -217,6 +219,7 @@ private:
     std::atomic<Origin> m_origin{Origin::None};
 
     std::atomic<bool> m_squareReady{false};
+    std::atomic<Origin> m_squareOrigin{Origin::None};
     std::thread m_squareWorker;
     std::condition_variable m_squareCondition;
 

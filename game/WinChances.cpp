@@ -320,6 +320,7 @@ void WinChances::Run()
         }
         QMetaObject::invokeMethod(
             this, [this, generation, chances] { Deliver(generation, chances); }, Qt::QueuedConnection);
+        ++m_posted;
     }
 }
 

@@ -127,6 +127,9 @@ public:
     // Computations the worker dropped because a newer request or a cancel
     // came before they finished (or before they began).
     int dropped() const { return m_dropped.load(); }
+    // Computations the worker finished and posted to this object's thread
+    // (delivered there only if no request or cancel came since).
+    int posted() const { return m_posted.load(); }
 
 signals:
     // Emitted in this object's thread, for the latest request only.
@@ -139,6 +142,7 @@ private:
     const Solve::Solver *m_solver;
     std::atomic<quint64> m_generation{0};
     std::atomic<int> m_dropped{0};
+    std::atomic<int> m_posted{0};
     bool m_busy = false;
 
     std::mutex m_mutex;

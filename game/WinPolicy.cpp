@@ -99,14 +99,14 @@ ExpertWinPolicy::ExpertWinPolicy(Solver &solver)
 
 ExpertWinPolicy::~ExpertWinPolicy() = default;
 
-bool ExpertWinPolicy::Ready()
+bool ExpertWinPolicy::Ready(bool atTable)
 {
     Solver &solver = Solver::instance();
     if (!solver.ready())
         solver.solveAsync();
-    if (!solver.secondMomentReady())
+    if (atTable && !solver.secondMomentReady())
         solver.solveSecondMomentAsync();
-    return solver.ready() && solver.secondMomentReady();
+    return solver.ready() && (!atTable || solver.secondMomentReady());
 }
 
 Decision ExpertWinPolicy::decide(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const

@@ -40,9 +40,10 @@ public:
     // table of four or more, the others' sheets from three).
     static constexpr int ExactOpenBoxes = 5;
 
-    // Whether the shared solver and its second moments are ready; starts
-    // whatever is missing on its worker thread and never blocks.
-    static bool Ready();
+    // Whether the shared solver and, for a table of two or more, its second
+    // moments are ready; starts whatever is missing on its worker thread
+    // and never blocks.
+    static bool Ready(bool atTable = true);
 
 private:
     Solve::Solver *m_solver;

@@ -13,7 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <numeric>
 
 using namespace TestSupport;
@@ -92,6 +94,7 @@ private slots:
     void percentagesAddUpToAHundred();
     void onlyTheLatestRequestIsDelivered();
     void aCancelledRequestIsNeverDelivered();
+    void chancesPostedBeforeACancelAreNotDelivered();
 };
 
 void tst_winchances::exactEndgameAgreesWithEveryRoll_data()
@@ -396,6 +399,31 @@ void tst_winchances::aCancelledRequestIsNeverDelivered()
     QCOMPARE(ready.at(0).at(0).value<quint64>(), last);
     const double expected = ShareAgainstTotals(EnumerateFinals(Shared(), SheetWithOpen({13}), Dice{}, 0), {250});
     QVERIFY(std::abs(ready.at(0).at(1).value<QVector<double>>()[1] - expected) < 1e-9);
+}
+
+void tst_winchances::chancesPostedBeforeACancelAreNotDelivered()
+{
+    // The worker finishes and posts a's chances while this thread is busy
+    // (no events processed); then the state moves on before they arrive.
+    Win::WinChances chances(Shared());
+    QSignalSpy ready(&chances, &Win::WinChances::chancesReady);
+    const Game a = Endgame({300}, SheetWithOpen({13}), Dice{}, 0);
+    const Game b = Endgame({250}, SheetWithOpen({13}), Dice{}, 0);
+    for (bool cancelFirst : {true, false}) {
+        ready.clear();
+        const int before = chances.posted();
+        chances.request(a);
+        for (int i = 0; i < 6000 && chances.posted() == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QCOMPARE(chances.posted(), before + 1);
+        if (cancelFirst)
+            chances.cancel();
+        const quint64 last = chances.request(b);
+        QVERIFY(ready.wait(60000));
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.at(0).at(0).value<quint64>(), last);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_winchances)

@@ -88,31 +88,41 @@ struct Enumeration
                 add(From(row, {t.faces[0], t.faces[1], t.faces[2], t.faces[3], t.faces[4]}, 1), t.chance);
         } else {
             const Computer::ExpertPolicy expert(solver);
-            Game game = PositionGame(row, dice, rollsDone);
-            const Computer::Decision d = expert.decideAtTable(game);
-            if (rollsDone >= 3) {
-                game.Enter(qint16(d.category));
-                add(From(game.Row(1), {}, 0), 1.0);
-            } else if (d.accepts()) {
-                add(From(row, dice, 3), 1.0);
-            } else {
-                std::vector<qint16> kept;
-                for (int i = 0; i < 5; ++i) {
-                    if (d.keepMask & (1u << i))
-                        kept.push_back(dice[std::size_t(i)]);
-                }
-                for (const Throw &t : Throws(5 - int(kept.size()))) {
-                    Scoring::Dice next{};
-                    std::size_t i = 0;
-                    for (qint16 f : kept)
-                        next[i++] = f;
-                    for (qint16 f : t.faces)
-                        next[i++] = f;
-                    add(From(row, next, rollsDone + 1), t.chance);
-                }
-            }
+            out = After(row, dice, rollsDone, expert.decideAtTable(PositionGame(row, dice, rollsDone)));
         }
         memo.emplace(key, out);
+        return out;
+    }
+
+    Finals After(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone, const Computer::Decision &d)
+    {
+        Finals out;
+        const auto add = [&out](const Finals &f, double weight) {
+            for (const auto &[total, chance] : f)
+                out[total] += weight * chance;
+        };
+        if (rollsDone >= 3) {
+            Game game = PositionGame(row, dice, rollsDone);
+            game.Enter(qint16(d.category));
+            add(From(game.Row(1), {}, 0), 1.0);
+        } else if (d.accepts()) {
+            add(From(row, dice, 3), 1.0);
+        } else {
+            std::vector<qint16> kept;
+            for (int i = 0; i < 5; ++i) {
+                if (d.keepMask & (1u << i))
+                    kept.push_back(dice[std::size_t(i)]);
+            }
+            for (const Throw &t : Throws(5 - int(kept.size()))) {
+                Scoring::Dice next{};
+                std::size_t i = 0;
+                for (qint16 f : kept)
+                    next[i++] = f;
+                for (qint16 f : t.faces)
+                    next[i++] = f;
+                add(From(row, next, rollsDone + 1), t.chance);
+            }
+        }
         return out;
     }
 };
@@ -136,6 +146,13 @@ Finals EnumerateFinals(const Solve::Solver &solver, const Scoring::SheetRow &row
 {
     Enumeration e{solver, {}};
     return e.From(row, dice, rollsDone);
+}
+
+Finals EnumerateAfter(const Solve::Solver &solver, const Scoring::SheetRow &row, const Scoring::Dice &dice,
+                      int rollsDone, const Computer::Decision &decision)
+{
+    Enumeration e{solver, {}};
+    return e.After(row, dice, rollsDone, decision);
 }
 
 Scoring::SheetRow SheetWithOpen(std::initializer_list<int> open)

@@ -13,6 +13,9 @@
 namespace Solve {
 class Solver;
 }
+namespace Computer {
+struct Decision;
+}
 
 namespace TestSupport {
 
@@ -27,6 +30,11 @@ Game PositionGame(const Scoring::SheetRow &row, const Scoring::Dice &dice, int r
 // roll), the Expert deciding every keep and category from it.
 Finals EnumerateFinals(const Solve::Solver &solver, const Scoring::SheetRow &row, const Scoring::Dice &dice,
                        int rollsDone);
+
+// The same after one given decision at that position (rollsDone 1 or 2: a
+// keep, all five accepting; 3: a category), the Expert deciding after it.
+Finals EnumerateAfter(const Solve::Solver &solver, const Scoring::SheetRow &row, const Scoring::Dice &dice,
+                      int rollsDone, const Computer::Decision &decision);
 
 // A sheet with every box filled as a good game fills it (Left 3 of each
 // face, bonus earned; 20, 18, 25, 30, 40, 50, 22 on the right), then the
