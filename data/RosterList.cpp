@@ -41,8 +41,8 @@ char32_t Utf16Rank(char32_t cp)
 
 int RosterList::Compare(QByteArrayView a, QByteArrayView b)
 {
-    const auto *pa = reinterpret_cast<const unsigned char *>(a.data());
-    const auto *pb = reinterpret_cast<const unsigned char *>(b.data());
+    const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
+    const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
     const qsizetype n = std::min(a.size(), b.size());
     qsizetype i = std::mismatch(pa, pa + n, pb).first - pa;
     if (i == n)

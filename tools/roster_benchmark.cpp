@@ -20,6 +20,7 @@
 #include "game/Seams.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
+#include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@
 #include <cstdio>
 #include <random>
 #include <vector>
+
+using namespace TestSupport;
 
 
 namespace {
@@ -128,7 +131,7 @@ void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
     const double before = ResidentMb();
     QElapsedTimer t;
     t.start();
-    auto dlg = std::make_unique<frmPlayers>(&owner, owner.Turn().GameState().Entries());
+    auto dlg = std::make_unique<frmPlayers>(&owner, TurnOf(owner).GameState().Entries());
     dlg->show();
     dlg->repaint(); // the first frame the player sees
     f.open.push_back(Ms(t));
@@ -236,7 +239,7 @@ int main(int argc, char *argv[])
                     Median(f.open), Median(f.add), Median(f.remove), Median(f.choose), Median(f.letGo),
                     Median(f.popup), Median(f.search), Median(f.boxKey), Median(f.rss));
         std::fflush(stdout);
-        owner.Unload();
+        owner.close();
     }
     std::printf("Goals: open under 500 ms with 100000 names; add and remove under 50 ms;\n"
                 "with 1000000 names open and row list under 200 ms, RSS under 50 MB more.\n");

@@ -43,7 +43,9 @@ public:
     // How many of the best keeps are listed.
     static constexpr int KeepRows = 5;
     // The window's size where the screen has room for it.
-    static constexpr QSize PreferredSize{480, 640};
+    static constexpr QSize PreferredSize{480, 640}; // at 100%
+    // The size it takes at the zoom in effect.
+    static QSize Preferred();
     // The solve shows its progress when it takes longer than this.
     static constexpr int ProgressDelayMs = 300;
 
@@ -73,6 +75,10 @@ public:
     // Whether a seat plays to win (a computer seat of that strength, at a
     // table of two or more).
     void SetPlaysToWin(std::function<bool(int seat)> playsToWin) { m_playsToWin = std::move(playsToWin); }
+    // Whether the computer plays on with nobody to watch its moves (Skip to
+    // my turn, or without any pause): the states it passes through are not
+    // worked out.
+    void SetUnwatched(std::function<bool()> unwatched) { m_unwatched = std::move(unwatched); }
     // The chances as said: "Chances: Ann 62%, Bob 38%.", "Chances: computing.".
     QString ChancesText() const;
     // How long a new state of the game stands before its chances are asked
@@ -114,6 +120,10 @@ protected:
 
 private:
     void Build();
+    // The room around the texts, the dice in the lists and the columns'
+    // widths, at the zoom in effect.
+    void FitToZoom();
+    double m_scale = 1.0; // the zoom the window was last fitted to
     void SolverReady();
     void ShowProgress();
     void AfterDecision();
@@ -196,6 +206,7 @@ private:
     int m_chancesDelayMs = ChancesDelayMs;
     std::function<std::optional<int>()> m_highScoreToBeat;
     std::function<bool(int)> m_playsToWin;
+    std::function<bool()> m_unwatched;
     ChanceKey m_chanceKey;
     bool m_haveChanceKey = false;
     quint64 m_chanceRequest = 0; // the generation awaited

@@ -125,6 +125,9 @@ void frmMain::ShowCoach(bool shown)
             }
             return m_scoreToBeat;
         });
+        m_coach->SetUnwatched([this] {
+            return m_computer->ComputerTurn() && (m_computer->Skipping() || m_computer->PaceScale() == 0);
+        });
         // The strength the seat's turn plays with: the one chosen applies
         // from the next computer turn on.
         m_coach->SetPlaysToWin([this](int seat) {

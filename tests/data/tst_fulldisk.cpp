@@ -4,6 +4,7 @@
 // reads the stored options and players. Needs root (to mount a tmpfs); skips,
 // saying why, without it.
 
+#include "GameDriver.h"
 #include "TestSupport.h"
 #include "DataFileMessages.h"
 #include "tests/records/RecordsTestSupport.h"
@@ -159,38 +160,38 @@ void tst_fulldisk::cannotWrite()
 
     std::unique_ptr<frmMain> w = std::make_unique<frmMain>();
     // The stored options and players, read all the same: the game is Ann's.
-    QCOMPARE(w->mnuRememberPlayers->isChecked(), true);
-    QCOMPARE(w->mnuAnimation->isChecked(), false);
-    QCOMPARE(w->Turn().GameState().Seats(), 2);
-    QCOMPARE(w->Turn().GameState().Entry(1), QStringLiteral("Ann"));
-    w->FinishStartUp();
+    QCOMPARE(Action(*w, "mnuRememberPlayers")->isChecked(), true);
+    QCOMPARE(Action(*w, "mnuAnimation")->isChecked(), false);
+    QCOMPARE(TurnOf(*w).GameState().Seats(), 2);
+    QCOMPARE(TurnOf(*w).GameState().Entry(1), QStringLiteral("Ann"));
+    FinishStartUp(*w);
 
     switch (phase) {
     case Phase::StartUp:
         break;
     case Phase::Results: {
-        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 180);
+        RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 180);
         frmPlayerResults results(w.get());
-        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
+        SeatEnd::KeepResults(results, TurnOf(*w).EditGame(), 1, w.get());
         // Figures that were not kept are not shown.
         QVERIFY(RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
         break;
     }
     case Phase::HighScore:
-        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 400);
-        SeatEnd::CheckHighScore(w->Turn().GameState(), 1, w.get());
+        RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 400);
+        SeatEnd::CheckHighScore(TurnOf(*w).GameState(), 1, w.get());
         QCOMPARE(modals->Count(QStringLiteral("frmHighScoreNotify")), 0);
         break;
     case Phase::ShutDownChanged:
-        w->mnuUseKeyboard_Click();
-        w->mnuExit_Click();
+        Action(*w, "mnuUseKeyboard")->trigger();
+        Action(*w, "mnuExit")->trigger();
         break;
     case Phase::ShutDownUnchanged:
-        w->mnuExit_Click();
+        Action(*w, "mnuExit")->trigger();
         break;
     case Phase::AddName:
     case Phase::RemoveName: {
-        frmPlayers players(w.get(), w->Turn().GameState().Entries());
+        frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
         // Said as the dialog opens, naming the file and why.
         QVERIFY(!messages->asked.isEmpty());
         QCOMPARE(messages->asked.first().text,

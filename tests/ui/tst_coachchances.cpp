@@ -8,6 +8,7 @@
 #include "FakeChances.h"
 #include "GameDriver.h"
 #include "GamePlay.h"
+#include "MainParts.h"
 #include "TestSupport.h"
 
 #include "game/CoachLog.h"
@@ -69,6 +70,8 @@ private slots:
     void figuresOfAnOlderStateAreDropped();
     void askedAfterEveryRollAndEveryEntryOnly();
     void aBurstOfStatesIsAskedAboutOnceItStands();
+    void unwatchedComputerPlayAsksForNothing_data();
+    void unwatchedComputerPlayAsksForNothing();
     void aClosedCoachAsksForNothing();
     void loneSeatAimsAtTheHighScoreTable_data();
     void loneSeatAimsAtTheHighScoreTable();
@@ -86,15 +89,15 @@ private:
     void MakeWindow(const QStringList &seats)
     {
         w.reset(new frmMain);
-        w->mnuAnimation->setChecked(false);
-        w->Computer().SetPaceScale(0);
-        w->Turn().SetSeats(seats);
-        w->StartNewGame();
+        Action(*w, "mnuAnimation")->setChecked(false);
+        ComputerOf(*w).SetPaceScale(0);
+        TurnOf(*w).SetSeats(seats);
+        Action(*w, "mnuNewGame")->trigger();
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
-    frmCoach *Coach() const { return w ? w->Coach() : nullptr; }
+    frmCoach *Coach() const { return w ? CoachOf(*w) : nullptr; }
     // Opens the coach by its key, with the fake engine in place of the game's.
     void OpenCoach(bool withFake = true)
     {
@@ -162,17 +165,17 @@ void tst_coachchances::rowsShowComputingThenTheEnginesFigures()
     QFETCH(QStringList, shown);
     QFETCH(QString, said);
     MakeWindow(seats);
-    w->Computer().Pause(); // the computer's seat waits for the test
+    ComputerOf(*w).Pause(); // the computer's seat waits for the test
     OpenCoach();
     QCOMPARE(Rows()->objectName(), QStringLiteral("lvwCoachChances"));
     // Asked once, about the game as it stands.
     QCOMPARE(fake->asked.size(), 1);
-    QVERIFY(fake->asked.at(0).game == w->Turn().GameState());
+    QVERIFY(fake->asked.at(0).game == TurnOf(*w).GameState());
     QCOMPARE(fake->asked.at(0).target, 0);
     QCOMPARE(Rows()->topLevelItemCount(), seats.size());
     QStringList names;
     for (int seat = 1; seat <= seats.size(); ++seat)
-        names << w->Turn().GameState().DisplayName(seat);
+        names << TurnOf(*w).GameState().DisplayName(seat);
     QCOMPARE(Column(Rows(), 0), names);
     QCOMPARE(Column(Rows(), 1), QStringList(QVector<QString>(seats.size(), QStringLiteral("computing")).toList()));
     QCOMPARE(Rows()->headerItem()->text(1), QStringLiteral("Chance of winning"));
@@ -240,7 +243,7 @@ void tst_coachchances::askedAfterEveryRollAndEveryEntryOnly()
     rolls << fake->asked.last().game.RollCount();
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w); // accepted: a category to be chosen now
-    QVERIFY(w->Turn().ChoosingCategory());
+    QVERIFY(TurnOf(*w).ChoosingCategory());
     rolls << fake->asked.last().game.RollCount();
     QCOMPARE(asked(), 4);
     ClickCategory(*w, 6);
@@ -253,10 +256,10 @@ void tst_coachchances::askedAfterEveryRollAndEveryEntryOnly()
     QCOMPARE(fake->cancels, asked() - 1);
     // While a roll is under way the rows keep the figures they had.
     fake->AnswerLatest({0.5, 0.5});
-    w->mnuAnimation->setChecked(true);
+    Action(*w, "mnuAnimation")->setChecked(true);
     dice->Push({1, 2, 3, 4, 5});
     ClickRoll(*w);
-    QVERIFY(w->Turn().RollPhase() != 0);
+    QVERIFY(TurnOf(*w).RollPhase() != 0);
     QCOMPARE(asked(), 5);
     QCOMPARE(Column(Rows(), 1), QStringList({"50%", "50%"}));
     FinishRoll(*w);
@@ -284,13 +287,49 @@ void tst_coachchances::aBurstOfStatesIsAskedAboutOnceItStands()
     QCOMPARE(fake->asked.size(), 1);
     QCOMPARE(Column(Rows(), 1), QStringList({"computing", "computing"}));
     QTRY_COMPARE(fake->asked.size(), 2);
-    QVERIFY(fake->asked.last().game == w->Turn().GameState());
+    QVERIFY(fake->asked.last().game == TurnOf(*w).GameState());
     fake->AnswerLatest({0.4, 0.6});
     QCOMPARE(Column(Rows(), 1), QStringList({"40%", "60%"}));
     // The player's own moves between rolls ask for nothing more.
     ClickDie(*w, 0);
     QCoreApplication::processEvents();
     QCOMPARE(fake->asked.size(), 2);
+}
+
+void tst_coachchances::unwatchedComputerPlayAsksForNothing_data()
+{
+    QTest::addColumn<bool>("skip");
+    QTest::newRow("no pause at all") << false;
+    QTest::newRow("Skip to my turn") << true;
+}
+
+// The computer's turns played with nobody to watch them ask for nothing; the
+// person's turn that follows does.
+void tst_coachchances::unwatchedComputerPlayAsksForNothing()
+{
+    QFETCH(bool, skip);
+    MakeWindow({QStringLiteral("< Player 1 >"), QStringLiteral("< Computer >")});
+    ComputerOf(*w).SetPaceScale(skip ? 1.0 : 0.0);
+    ComputerOf(*w).SetInstantRolls(!skip);
+    OpenCoach();
+    PlayTurn(*w, *dice, *messages, {2, 2, 3, 3, 3}, 9);
+    QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
+    if (skip) {
+        // The computer's turn, seen: its first state is asked about.
+        QCOMPARE(fake->asked.last().game.CurrentSeat(), qint16(2));
+        Action(*w, "mnuSkipComputers")->trigger();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return TurnOf(*w).CurrentPlayer() == 1; }, 20000));
+    int computerStates = 0;
+    for (const FakeChances::Asked &a : fake->asked)
+        computerStates += a.game.CurrentSeat() == 2 && a.game.RollCount() > 0;
+    QCOMPARE(computerStates, 0);
+    QVERIFY(fake->asked.last().game == TurnOf(*w).GameState());
+    // The computer did play its turn meanwhile.
+    int filled = 0;
+    for (int k = 1; k <= 13; ++k)
+        filled += TurnOf(*w).GameState().Score(2, k) >= 0;
+    QCOMPARE(filled, 1);
 }
 
 void tst_coachchances::aClosedCoachAsksForNothing()
@@ -312,7 +351,7 @@ void tst_coachchances::aClosedCoachAsksForNothing()
     QTest::keyClick(w.get(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(Coach()->isVisible());
     QCOMPARE(fake->asked.size(), 2);
-    QVERIFY(fake->asked.last().game == w->Turn().GameState());
+    QVERIFY(fake->asked.last().game == TurnOf(*w).GameState());
     QCOMPARE(Column(Rows(), 1), QStringList({"computing", "computing"}));
     // Closed with the figures in: nothing to stop.
     fake->AnswerLatest({0.5, 0.5});
@@ -452,7 +491,7 @@ void tst_coachchances::bestOptionSaysWhichViewItFollows()
     QFETCH(QString, choosing);
     const bool toWin = strength == int(ComputerPlayer::Strength::ExpertWin);
     MakeWindow({QStringLiteral("< Player 1 >"), QStringLiteral("< Computer >")});
-    w->SetComputerStrength(ComputerPlayer::Strength(strength));
+    Action(*w, strength == int(ComputerPlayer::Strength::ExpertWin) ? "mnuExpertWin" : "mnuExpert")->trigger();
     OpenCoach();
     auto adviser = std::make_unique<FakeAdviser>();
     FakeAdviser *advice = adviser.get();
@@ -467,29 +506,29 @@ void tst_coachchances::bestOptionSaysWhichViewItFollows()
 
     // The computer's turn, held from its start: the test makes its moves on
     // the model, as the computer would.
-    w->Computer().Pause();
-    QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
-    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength(strength));
+    ComputerOf(*w).Pause();
+    QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength(strength));
     dice->Push({5, 5, 5, 2, 3});
-    w->Turn().RollOrAccept();
-    w->Turn().FinishRoll();
-    QVERIFY(w->Turn().DiceMovable());
+    TurnOf(*w).RollOrAccept();
+    TurnOf(*w).FinishRoll();
+    QVERIFY(TurnOf(*w).DiceMovable());
     QVERIFY2(Coach()->lblCoachStatus->text().startsWith(waiting), qPrintable(Coach()->lblCoachStatus->text()));
     QCOMPARE(advice->asked.size(), toWin ? 1 : 0);
     if (toWin) {
-        QVERIFY(advice->asked.last() == w->Turn().GameState());
+        QVERIFY(advice->asked.last() == TurnOf(*w).GameState());
         advice->AnswerLatest(Computer::Decision::Keep(0x07));
     }
     QVERIFY2(Coach()->lblCoachStatus->text().startsWith(keeping), qPrintable(Coach()->lblCoachStatus->text()));
     // Ctrl+B says the same best option.
     QVERIFY(Coach()->AdviceText().startsWith(keeping));
     // Moving the dice is no new position to advise on.
-    w->Turn().PutDie(4, false);
+    TurnOf(*w).PutDie(4, false);
     QCOMPARE(advice->asked.size(), toWin ? 1 : 0);
-    w->Turn().PutDie(4, true);
+    TurnOf(*w).PutDie(4, true);
 
-    w->Turn().RollOrAccept(); // all five kept: accepted
-    QVERIFY(w->Turn().ChoosingCategory());
+    TurnOf(*w).RollOrAccept(); // all five kept: accepted
+    QVERIFY(TurnOf(*w).ChoosingCategory());
     if (toWin) {
         QCOMPARE(advice->asked.size(), 2);
         QVERIFY2(Coach()->lblCoachStatus->text()
@@ -501,7 +540,7 @@ void tst_coachchances::bestOptionSaysWhichViewItFollows()
         advice->AnswerLatest(Computer::Decision::Choose(5));
     }
     QVERIFY2(Coach()->lblCoachStatus->text().startsWith(choosing), qPrintable(Coach()->lblCoachStatus->text()));
-    w->Computer().Resume();
+    ComputerOf(*w).Resume();
 }
 
 // The game's own engine on a position whose chances are known: Player 2 has
@@ -510,13 +549,13 @@ void tst_coachchances::bestOptionSaysWhichViewItFollows()
 void tst_coachchances::gameEnginesFiguresForAKnownEndgame()
 {
     MakeWindow(UnnamedSeats(2));
-    Game &game = w->Turn().EditGame();
+    Game &game = TurnOf(*w).EditGame();
     SetSheet(game, 1, QStringLiteral("1=3 2=6 3=9 4=12 5=15 6=18 14=35 7=20 8=0 9=25 10=30 11=0 12=0 13=27"));
     SetSheet(game, 2, QStringLiteral("1=3 2=6 3=9 4=12 5=15 6=18 14=35 7=20 8=0 9=25 10=0 11=0 13=27"));
     QCOMPARE(game.Total(1), qint16(200));
     QCOMPARE(game.Total(2), qint16(170));
     game.SetCurrentSeat(2);
-    w->Turn().RefreshScoreboard();
+    TurnOf(*w).RefreshScoreboard();
     OpenCoach(false);
     Coach()->Follow();
     QVERIFY(QTest::qWaitFor([&] { return Coach()->ChancesShown(); }, 60000));
@@ -524,7 +563,7 @@ void tst_coachchances::gameEnginesFiguresForAKnownEndgame()
 
     // Over: the winner has it all.
     game.SetScore(2, 12, 0);
-    w->Turn().RefreshScoreboard();
+    TurnOf(*w).RefreshScoreboard();
     Coach()->Follow();
     QVERIFY(QTest::qWaitFor([&] { return Coach()->ChancesShown(); }, 60000));
     QCOMPARE(Column(Rows(), 1), QStringList({"100%", "0%"}));
