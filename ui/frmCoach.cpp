@@ -233,13 +233,8 @@ void frmCoach::Build()
     lvwCoachChances->setColumnCount(2);
     lvwCoachChances->setHeaderLabels({tr("Player"), tr("Chance of winning")});
     lvwCoachChances->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    {
-        QHeaderView *header = lvwCoachChances->header();
-        header->setSectionResizeMode(QHeaderView::Fixed);
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
-        header->resizeSection(1, ColumnWidth(lvwCoachChances, {tr("Chance of winning"), tr("Chance of a high score"),
-                                                               tr("computing"), PercentText(100)}));
-    }
+    lvwCoachChances->header()->setSectionResizeMode(QHeaderView::Fixed);
+    lvwCoachChances->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(lvwCoachChances);
     m_chanceDelay = new QTimer(this);
     m_chanceDelay->setSingleShot(true);
@@ -355,6 +350,17 @@ void frmCoach::FitToZoom()
         best.append(Coach::CategoryText(k));
     logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
     logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost (points)"), QStringLiteral("88.88")}));
+    lvwCoachChances->header()->resizeSection(
+        1, ColumnWidth(lvwCoachChances, {tr("Chance of winning"), tr("Chance of a high score"), tr("computing"),
+                                         PercentText(100)}));
+    // The rows' height follows the font.
+    m_chanceRowsSized = -1;
+    if (m_haveChanceKey)
+        ShowChanceRows();
+    // The button holds its words whole in the zoomed font, its letters spaced.
+    QString say = cmdCoachSay->text();
+    say.remove(QLatin1Char('&'));
+    cmdCoachSay->setMinimumWidth(cmdCoachSay->fontMetrics().horizontalAdvance(say) + Twips::Px(16));
 }
 
 QRect frmCoach::OwnerFrame() const { return m_owner ? m_owner->frameGeometry() : QRect(); }
@@ -1126,7 +1132,7 @@ void frmCoach::ShowChanceRows()
     if (lvwCoachChances->headerItem()->text(1) != head)
         lvwCoachChances->headerItem()->setText(1, head);
 
-    const bool grew = lvwCoachChances->topLevelItemCount() != seats;
+    const bool grew = m_chanceRowsSized != seats;
     while (lvwCoachChances->topLevelItemCount() > seats)
         delete lvwCoachChances->takeTopLevelItem(lvwCoachChances->topLevelItemCount() - 1);
     while (lvwCoachChances->topLevelItemCount() < seats) {
@@ -1145,6 +1151,7 @@ void frmCoach::ShowChanceRows()
             item->setData(0, Qt::AccessibleTextRole, spoken);
     }
     if (grew) {
+        m_chanceRowsSized = seats;
         // Room for every seat up to four, the rest scrolled to.
         const int rows = qBound(1, seats, 4);
         const int row = lvwCoachChances->sizeHintForRow(0) > 0 ? lvwCoachChances->sizeHintForRow(0)

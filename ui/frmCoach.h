@@ -212,6 +212,7 @@ private:
     quint64 m_chanceRequest = 0; // the generation awaited
     bool m_chancesReady = false;
     QVector<int> m_percents; // as shown, one per seat
+    int m_chanceRowsSized = -1; // the rows the list's height was set for
     QStringList m_chanceNames;
     int m_filledSeen = -1; // boxes filled at the table when last looked
     bool m_sayChances = false; // an entry was made: say the next chances
