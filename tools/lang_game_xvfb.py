@@ -54,7 +54,7 @@ def messages(ts):
 KEYSYMS = {"ä": "adiaeresis", "ö": "odiaeresis", "ü": "udiaeresis", "ß": "ssharp", "à": "agrave",
            "â": "acircumflex", "ç": "ccedilla", "é": "eacute", "è": "egrave", "ê": "ecircumflex",
            "î": "icircumflex", "ô": "ocircumflex", "û": "ucircumflex", "á": "aacute", "í": "iacute",
-           "ó": "oacute", "ú": "uacute", "ñ": "ntilde"}
+           "ó": "oacute", "ú": "uacute", "ñ": "ntilde", "ë": "ediaeresis", "ï": "idiaeresis", " ": "space"}
 
 
 def keysym(letter):
@@ -213,10 +213,6 @@ class Run:
     # ------------------------------------------------------------ the game's words
     def yes(self):
         return self.texts.access_key("&Yes", qt=True)
-
-    def type(self, text, wait=0.4):
-        self.xdotool("type", "--delay", "120", text)
-        time.sleep(wait)
 
     def menu(self, menu, *items):
         self.key("alt+" + keysym(self.texts.access_key(menu)), wait=0.5)
@@ -442,7 +438,9 @@ class Run:
             title = self.title()
             if title == self.texts.shown("Tarno - High Score"):
                 self.key("Tab", "ctrl+a")  # OK holds the focus; the name box is next
-                self.type(NAMES[self.args.language])
+                # Key by key, by the letters' own keys: xdotool's typing of
+                # letters outside ASCII is not reliably seen by the program.
+                self.key(*[keysym(c) for c in NAMES[self.args.language]])
             self.shot("end-%d" % step)
             self.key("Return", wait=1.0)
             if title == new_game:

@@ -592,6 +592,7 @@ void frmMain::FinishStartUp()
     if (!m_startUpPending || m_unloaded)
         return;
     m_startUpPending = false;
+    WatchScreen();
     // Held by another program: wait for it (the wait shows), then ask. The
     // game that began on the defaults starts again on the stored options and
     // players before the player has done anything in it.
@@ -833,9 +834,10 @@ void frmMain::mnuExit_Click() { Unload(); }
 
 void frmMain::mnuKeepGame_Click()
 {
-    const bool on = !mnuKeepGame->isChecked();
-    mnuKeepGame->setChecked(on);
+    // The store holds the preference; the check mark shows it.
+    const bool on = !m_settings.value(Settings::KeepGame);
     m_settings.set(Settings::KeepGame, on);
+    mnuKeepGame->setChecked(on);
 }
 
 void frmMain::mnuUndo_Click()

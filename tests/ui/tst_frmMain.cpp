@@ -6,6 +6,7 @@
 #include "game/modCommon.h"
 #include "GamePlay.h"
 #include "game/Game.h"
+#include "game/Settings.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
@@ -61,6 +62,8 @@ private slots:
     void scoreboardNamesAndTips_data();
     void optionsLiveInTheModel_data();
     void optionsLiveInTheModel();
+    void preferencesLiveInTheSettings_data();
+    void preferencesLiveInTheSettings();
     void scoreboardNamesAndTips();
     void movesOnTheTurnModelShowOnTheWindow();
     void repaintsOfAPartMatchAWholePaint();
@@ -824,6 +827,45 @@ void tst_frmMain::optionsLiveInTheModel()
     item->trigger();
     QCOMPARE(t.OptionOn(o), !atStart);
     QCOMPARE(item->isChecked(), !atStart);
+}
+
+void tst_frmMain::preferencesLiveInTheSettings_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("preference");
+    QTest::newRow("keep unfinished game") << "mnuKeepGame" << 0;
+    QTest::newRow("coach") << "mnuCoach" << 1;
+    QTest::newRow("hints on the board") << "mnuHints" << 2;
+}
+
+// A preference kept outside the data file lives in the settings store: the
+// menu switches it there, and the check mark shows what is stored, in this
+// run and from the start of the next.
+void tst_frmMain::preferencesLiveInTheSettings()
+{
+    QFETCH(QString, control);
+    QFETCH(int, preference);
+    const Settings::Flag flags[] = {Settings::KeepGame, Settings::CoachOpen, Settings::CoachHints};
+    const Settings::Flag flag = flags[preference];
+    // What the store holds, read afresh as the next run would read it.
+    const auto stored = [&flag] { return Settings().value(flag); };
+    const auto item = [this, &control] { return Action(*w, qPrintable(control)); };
+
+    w.reset(new frmMain);
+    QCOMPARE(stored(), flag.fallback);
+    QCOMPARE(item()->isChecked(), flag.fallback);
+    item()->trigger();
+    QCOMPARE(stored(), !flag.fallback);
+    QCOMPARE(item()->isChecked(), !flag.fallback);
+
+    w.reset(new frmMain);
+    QCOMPARE(item()->isChecked(), !flag.fallback);
+    item()->trigger();
+    QCOMPARE(stored(), flag.fallback);
+    QCOMPARE(item()->isChecked(), flag.fallback);
+    item()->trigger();
+    QCOMPARE(stored(), !flag.fallback);
+    QCOMPARE(item()->isChecked(), !flag.fallback);
 }
 
 void tst_frmMain::paintedControlsShowTheirStateAsProperties()
