@@ -41,8 +41,8 @@ char32_t Utf16Rank(char32_t cp)
 
 int RosterList::Compare(QByteArrayView a, QByteArrayView b)
 {
-    const auto *pa = reinterpret_cast<const unsigned char *>(a.data());
-    const auto *pb = reinterpret_cast<const unsigned char *>(b.data());
+    const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
+    const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
     const qsizetype n = std::min(a.size(), b.size());
     qsizetype i = std::mismatch(pa, pa + n, pb).first - pa;
     if (i == n)
@@ -84,13 +84,18 @@ int RosterList::Find(const QString &name) const
 
 int RosterList::Position(const QString &name) const { return Bound(name.toUtf8(), true); }
 
+bool RosterList::HasRoomFor(qsizetype utf8Bytes) const
+{
+    return quint64(m_bytes.size()) + quint64(utf8Bytes) <= std::numeric_limits<std::uint32_t>::max();
+}
+
 int RosterList::Insert(const QString &name)
 {
     const QByteArray utf8 = name.toUtf8();
+    if (!HasRoomFor(utf8.size()))
+        return -1;
     const int at = Bound(utf8, true);
     const qsizetype offset = m_bytes.size();
-    if (quint64(offset) + quint64(utf8.size()) > std::numeric_limits<std::uint32_t>::max())
-        return -1;
     m_bytes.append(utf8);
     m_spans.insert(m_spans.begin() + at, Span{std::uint32_t(offset), std::uint32_t(utf8.size())});
     return at;
@@ -109,9 +114,9 @@ QStringList RosterList::Names() const
 
 bool RosterList::Append(QByteArrayView utf8)
 {
-    const qsizetype offset = m_bytes.size();
-    if (quint64(offset) + quint64(utf8.size()) > std::numeric_limits<std::uint32_t>::max())
+    if (!HasRoomFor(utf8.size()))
         return false;
+    const qsizetype offset = m_bytes.size();
     m_bytes.append(utf8);
     m_spans.push_back(Span{std::uint32_t(offset), std::uint32_t(utf8.size())});
     return true;

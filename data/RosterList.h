@@ -28,8 +28,10 @@ public:
     int Find(const QString &name) const;
     // Where a name goes: before the first name that compares greater.
     int Position(const QString &name) const;
-    // Puts the name at Position() and gives that index.
+    // Puts the name at Position() and gives that index; -1 when the block
+    // would pass 4 GB (HasRoomFor tells beforehand).
     int Insert(const QString &name);
+    bool HasRoomFor(qsizetype utf8Bytes) const;
     void RemoveAt(int i);
 
     // Every name, in order (for small rosters and checks).

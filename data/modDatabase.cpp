@@ -541,22 +541,6 @@ bool IsOpen() { return g_openCount > 0; }
 
 OpenFailure LastOpenFailure() { return g_lastOpenFailure; }
 
-QString FailureCause(OpenFailure failure)
-{
-    switch (failure) {
-    case OpenFailure::Busy:
-        return QCoreApplication::translate("modDatabase", "another program is using it");
-    case OpenFailure::ReadOnly:
-        return QCoreApplication::translate("modDatabase", "it is write-protected");
-    case OpenFailure::DiskFull:
-        return QCoreApplication::translate("modDatabase", "the disk is full");
-    case OpenFailure::None:
-    case OpenFailure::Unusable:
-        break;
-    }
-    return QString();
-}
-
 QString DataFileName() { return QDir::toNativeSeparators(Seams::DataFilePath()); }
 
 void SetWaitObserver(WaitObserver observer) { g_waitObserver = std::move(observer); }

@@ -45,9 +45,6 @@ bool OpenDataFile(bool showMessage, Access access = Access::ReadWrite);
 // disk is full. Only Unusable is a file the game may treat as missing.
 enum class OpenFailure { None, Unusable, Busy, ReadOnly, DiskFull };
 OpenFailure LastOpenFailure();
-// The cause, as the player is told it: "another program is using it",
-// "it is write-protected", "the disk is full" (empty for None and Unusable).
-QString FailureCause(OpenFailure failure);
 // The data file's name as the player knows it (its full path).
 QString DataFileName();
 

@@ -10,6 +10,7 @@ namespace {
 RandomSource g_random;
 Clock g_clock;
 QString g_dataFilePath;
+QString g_helpFilePath;
 EndHandler g_end;
 EndHandler g_ending;
 std::mt19937 g_generator{5489u};
@@ -54,6 +55,10 @@ QString DataFilePath()
 }
 
 void SetDataFilePath(const QString &path) { g_dataFilePath = path; }
+
+QString HelpFilePath() { return g_helpFilePath; }
+
+void SetHelpFilePath(const QString &path) { g_helpFilePath = path; }
 
 void EndProgram()
 {

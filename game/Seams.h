@@ -32,6 +32,11 @@ void SetClock(Clock clock); // empty: the system clock
 QString DataFilePath();
 void SetDataFilePath(const QString &path); // empty: beside the program
 
+// The help file a test opens in place of the installed one; empty: none set,
+// and the main window looks beside the program and in the install's folder.
+QString HelpFilePath();
+void SetHelpFilePath(const QString &path);
+
 // Ends the program at once after the main window's shut-down has run.
 void EndProgram();
 using EndHandler = std::function<void()>;

@@ -85,7 +85,8 @@ ShownBoard::Board ShownBoard::Of(const Game &game, qint16 seat)
     Board b;
     if (seat < 1 || seat > game.Seats())
         return b;
-    b.caption = game.DisplayName(seat) + QStringLiteral("'s Scoreboard");
+    // Named as the current seat's board is, in the language shown.
+    b.caption = TurnModel::tr("%1's Scoreboard").arg(game.DisplayName(seat));
     int upper = 0;
     int lower = 0;
     for (int c = 1; c <= 13; ++c) {

@@ -12,7 +12,8 @@
 // The yardstick is tarno_bare, a program that shows a bare window with the
 // same menu bar. The two are launched in turn, game and bare window, so that a
 // change in the machine's load falls on both alike, and each pair gives one
-// ratio.
+// ratio. The game is launched once more at 200% (a settings store of its
+// own holding the zoom), and a category choice is timed at 200% too.
 //
 // The first frame is seen from outside both programs, the same way for each:
 // tarno_frameprobe is preloaded into both (LD_PRELOAD) and notes the first
@@ -37,7 +38,9 @@
 #include "ui/DialogSeams.h"
 #include "ui/Controls.h"
 #include "ui/frmCoach.h"
+#include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +73,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace TestSupport;
 
 extern char **environ;
 
@@ -162,16 +167,21 @@ std::string ReadFile(const std::string &path)
     return s.str();
 }
 
-// The environment of a child: this one, the probe preloaded, the platform.
-std::vector<std::string> ChildEnvironment(int idleMs)
+// The environment of a child: this one, the probe preloaded, the platform,
+// and the settings store given (a zoom in it), if any.
+std::vector<std::string> ChildEnvironment(int idleMs, const std::string &configHome)
 {
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string v = *e;
         if (v.rfind("LD_PRELOAD=", 0) == 0 || v.rfind("FRAMEPROBE_", 0) == 0)
             continue;
+        if (!configHome.empty() && v.rfind("XDG_CONFIG_HOME=", 0) == 0)
+            continue;
         env.push_back(v);
     }
+    if (!configHome.empty())
+        env.push_back("XDG_CONFIG_HOME=" + configHome);
     env.push_back(std::string("LD_PRELOAD=") + TARNO_FRAMEPROBE);
     env.push_back("FRAMEPROBE_FD=3");
     env.push_back("FRAMEPROBE_IDLE_MS=" + std::to_string(idleMs));
@@ -180,7 +190,8 @@ std::vector<std::string> ChildEnvironment(int idleMs)
 
 // Starts one program (under callgrind when callgrindOut is given) and waits
 // for the probe's lines and the end of the process.
-Launch RunProgram(const Program &program, const std::string &folder, int idleMs, const std::string &callgrindOut)
+Launch RunProgram(const Program &program, const std::string &folder, int idleMs, const std::string &callgrindOut,
+                  const std::string &configHome)
 {
     Launch result;
     int probe[2];
@@ -205,7 +216,7 @@ Launch RunProgram(const Program &program, const std::string &folder, int idleMs,
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env = ChildEnvironment(idleMs);
+    std::vector<std::string> env = ChildEnvironment(idleMs, configHome);
     std::vector<char *> envp;
     for (std::string &e : env)
         envp.push_back(e.data());
@@ -320,7 +331,8 @@ struct Pairs
 // and second in the next, each game launch with a fresh copy of the data file.
 // Pairs after the first `warmup` are counted.
 bool RunPairs(const Program &game, const Program &bare, const std::string &folder, const std::string &dataSource,
-              int pairs, int warmup, int idleMs, const std::string &callgrindFolder, Pairs &out)
+              int pairs, int warmup, int idleMs, const std::string &callgrindFolder, Pairs &out,
+              const std::string &gameConfigHome = std::string())
 {
     const auto ownerRw = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     for (int round = -warmup; round < pairs; ++round) {
@@ -332,7 +344,7 @@ bool RunPairs(const Program &game, const Program &bare, const std::string &folde
             std::string cg;
             if (!callgrindFolder.empty())
                 cg = callgrindFolder + "/callgrind.out." + p.mode + "." + std::to_string(round + warmup);
-            const Launch l = RunProgram(p, folder, idleMs, cg);
+            const Launch l = RunProgram(p, folder, idleMs, cg, gameTurn ? gameConfigHome : std::string());
             if (!l.ok)
                 return false;
             if (round >= 0)
@@ -454,20 +466,20 @@ struct RollFigures
 // Rolls with the animation off and the timer's work done at once.
 void QuickRoll(frmMain &w)
 {
-    w.cmdRoll_Click();
-    while (w.Turn().RollPhase() != 0)
-        w.Turn().tmrRoll_Timer();
+    RollButton(w)->click();
+    while (TurnOf(w).RollPhase() != 0)
+        TurnOf(w).tmrRoll_Timer();
 }
 
 bool MeasureDieClicks(frmMain &w, PaintWaiter &painted, int clicks, InputFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
-    w.StartNewGame();
+    Action(w, "mnuAnimation")->setChecked(false);
+    Action(w, "mnuNewGame")->trigger();
     QuickRoll(w); // between rolls: a click moves a die between the rows
     painted.Arm();
     painted.Wait(); // the roll's own paint is not part of the first click
     for (int i = 0; i < clicks; ++i) {
-        DieView *die = w.imgDie[std::size_t(i % 5)];
+        DieView *die = Die(w, i % 5);
         const int top = Twips::Top(die);
         const QPoint at = CentreIn(&w, die);
         painted.Arm();
@@ -503,14 +515,14 @@ __attribute__((noinline)) bool TimedChoice(frmMain &w, PaintWaiter &painted, QPo
 
 bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
+    Action(w, "mnuAnimation")->setChecked(false);
     for (int g = 0; g < games; ++g) {
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         // Twelve of the thirteen categories: the last one ends the game and
         // opens the results, which is not one choice any more.
         for (int k = 1; k <= 12; ++k) {
             QuickRoll(w);
-            w.cmdRoll_Click(); // accept the first roll ("Are you satisfied" answers Yes)
+            RollButton(w)->click(); // accept the first roll ("Are you satisfied" answers Yes)
             // A player sees the raised cells before clicking one: their paint
             // is not part of the choice.
             painted.Arm();
@@ -518,7 +530,7 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
                 std::fprintf(stderr, "accepting the roll did not repaint\n");
                 return false;
             }
-            CaptionLabel *cell = w.ScoreCell(k);
+            CaptionLabel *cell = Cell(w, k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "category %d is not open for choosing\n", k);
                 return false;
@@ -531,7 +543,7 @@ bool MeasureCategoryChoices(frmMain &w, PaintWaiter &painted, int games, InputFi
             qint64 handled = 0;
             qint64 all = 0;
             const bool paintCame = TimedChoice(w, painted, at, handled, all);
-            if (w.Turn().GameState().Score(1, k) < 0 || !paintCame) {
+            if (TurnOf(w).GameState().Score(1, k) < 0 || !paintCame) {
                 std::fprintf(stderr, "choosing category %d did not %s\n", k, paintCame ? "score it" : "repaint");
                 return false;
             }
@@ -549,9 +561,9 @@ bool TimedRoll(frmMain &w, RollFigures &f)
     int ticks = 0;
     QEventLoop loop;
     // Connected after the game's own handler, so it sees the phase that tick left.
-    const auto counter = QObject::connect(w.tmrRoll, &QTimer::timeout, &loop, [&] {
+    const auto counter = QObject::connect(RollTimer(w), &QTimer::timeout, &loop, [&] {
         ++ticks;
-        if (w.Turn().RollPhase() == 0)
+        if (TurnOf(w).RollPhase() == 0)
             loop.quit();
     });
     QTimer guard;
@@ -561,12 +573,12 @@ bool TimedRoll(frmMain &w, RollFigures &f)
     QElapsedTimer elapsed;
     const qint64 c0 = ThreadCpuNs();
     elapsed.start();
-    w.cmdRoll_Click();
+    RollButton(w)->click();
     loop.exec();
     const qint64 ns = elapsed.nsecsElapsed();
     const qint64 c1 = ThreadCpuNs();
     QObject::disconnect(counter);
-    if (w.Turn().RollPhase() != 0) {
+    if (TurnOf(w).RollPhase() != 0) {
         std::fprintf(stderr, "an animated roll did not finish\n");
         return false;
     }
@@ -578,22 +590,22 @@ bool TimedRoll(frmMain &w, RollFigures &f)
 
 bool MeasureRolls(frmMain &w, int rolls, RollFigures &first, RollFigures &rerollAll, RollFigures &rerollOne)
 {
-    w.mnuAnimation->setChecked(true);
+    Action(w, "mnuAnimation")->setChecked(true);
     for (int r = 0; r < rolls; ++r) {
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         if (!TimedRoll(w, first))
             return false;
         // Every die back to the roll row: the longest re-roll.
         for (int i = 0; i < 5; ++i)
-            w.imgDie_MouseUp(i, Qt::LeftButton, Qt::NoModifier, 0, 0);
-        if (w.cmdRoll->text() != QLatin1String("Roll")) {
+            Press(Die(w, i));
+        if (RollButton(w)->text() != QLatin1String("Roll")) {
             std::fprintf(stderr, "the dice did not go back to the roll row\n");
             return false;
         }
         if (!TimedRoll(w, rerollAll))
             return false;
         // The shortest, as the turn's third roll: one die.
-        w.imgDie_MouseUp(2, Qt::LeftButton, Qt::NoModifier, 0, 0);
+        Press(Die(w, 2));
         if (!TimedRoll(w, rerollOne))
             return false;
     }
@@ -633,12 +645,12 @@ struct CoachFigures
 
 bool OpenCoach(frmMain &w)
 {
-    if (!w.mnuCoach->isChecked())
-        w.mnuCoach->trigger();
+    if (!Action(w, "mnuCoach")->isChecked())
+        Action(w, "mnuCoach")->trigger();
     // The coach's first opening starts the solve; its figures start after it.
     Solve::Solver::instance().waitUntilReady();
     Settle();
-    if (!w.Coach() || !w.Coach()->isVisible()) {
+    if (!CoachOf(w) || !CoachOf(w)->isVisible()) {
         std::fprintf(stderr, "the coach did not open\n");
         return false;
     }
@@ -650,18 +662,18 @@ bool OpenCoach(frmMain &w)
 // refresh and the repaints of both windows.
 bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
+    Action(w, "mnuAnimation")->setChecked(false);
     if (!OpenCoach(w))
         return false;
     for (int g = 0; g < games; ++g) {
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         for (int k = 1; k <= 12; ++k) {
             QuickRoll(w);
             Settle();
             // The event loop's own share of a settle, for the record.
             f.emptyUs.push_back(SettledCpuUs([] {}));
             for (int i : {0, 3, 0, 3}) {
-                DieView *die = w.imgDie[std::size_t(i)];
+                DieView *die = Die(w, i);
                 const int top = Twips::Top(die);
                 const QPoint at = CentreIn(&w, die);
                 f.dieUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
@@ -670,16 +682,16 @@ bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
                     return false;
                 }
             }
-            const QPoint roll = CentreIn(&w, w.cmdRoll);
+            const QPoint roll = CentreIn(&w, RollButton(w));
             f.acceptUs.push_back(SettledCpuUs([&] { ClickAt(&w, roll); }));
-            CaptionLabel *cell = w.ScoreCell(k);
+            CaptionLabel *cell = Cell(w, k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "accepting did not open category %d for choosing\n", k);
                 return false;
             }
             const QPoint at = CentreIn(&w, cell);
             f.categoryUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
-            if (w.Turn().GameState().Score(1, k) < 0) {
+            if (TurnOf(w).GameState().Score(1, k) < 0) {
                 std::fprintf(stderr, "choosing category %d did not score it\n", k);
                 return false;
             }
@@ -696,10 +708,10 @@ bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
 // The rolls end at once, so that no animation is counted.
 bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
 {
-    w.mnuAnimation->setChecked(false);
-    w.SetComputerStrength(ComputerPlayer::Strength::Expert);
-    w.Turn().SetSeats({QStringLiteral("< Computer >")});
-    ComputerPlayer &computer = w.Computer();
+    Action(w, "mnuAnimation")->setChecked(false);
+    Action(w, "mnuExpert")->trigger();
+    TurnOf(w).SetSeats({QStringLiteral("< Computer >")});
+    ComputerPlayer &computer = ComputerOf(w);
     computer.SetInstantRolls(true);
     if (!OpenCoach(w))
         return false;
@@ -726,7 +738,7 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         entries = 0;
         guard.start(120000);
         const qint64 t0 = ThreadCpuNs();
-        w.StartNewGame();
+        Action(w, "mnuNewGame")->trigger();
         loop.exec();
         const qint64 t1 = last;
         if (entries != 13) {
@@ -846,15 +858,28 @@ int main(int argc, char *argv[])
             return PrintUsage(argv[0], stderr);
     }
 
-    // The children inherit the platform: the user's choice, or offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return 1;
     }
     const std::string folder = scratch.path().toStdString();
+    // The children inherit the platform: the user's choice, or offscreen on
+    // a screen of 1920 x 1080, which holds the main window at 200%.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const std::string screen = folder + "/screen.json";
+        std::ofstream(screen) << R"({"screens": [{"name": "benchmark", "x": 0, "y": 0, "width": 1920,)"
+                                 R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(screen));
+    }
+    // A settings store of its own, as at a first start (the player's is left
+    // alone), and one that holds a zoom of 200% for the zoomed launches.
+    const std::string configHome = folder + "/config";
+    const std::string zoomedConfigHome = folder + "/config200";
+    std::filesystem::create_directories(configHome);
+    std::filesystem::create_directories(zoomedConfigHome + "/Tarno");
+    std::ofstream(zoomedConfigHome + "/Tarno/Tarno.conf") << "[View]\nZoom=200\n";
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome));
     // The program finds its data file beside itself, so it runs from a copy.
     const auto exe = std::filesystem::perms::owner_all;
     const Program game{"game", folder + "/tarno"};
@@ -889,6 +914,9 @@ int main(int argc, char *argv[])
 
     Pairs timed;
     if (!RunPairs(game, bare, folder, dataSource, launches, 1, 0, std::string(), timed))
+        return 1;
+    Pairs zoomed;
+    if (!RunPairs(game, bare, folder, dataSource, launches, 1, 0, std::string(), zoomed, zoomedConfigHome))
         return 1;
     Pairs counted;
     if (callgrindPairs > 0 && !RunPairs(game, bare, folder, dataSource, callgrindPairs, 0, 0, callgrindFolder, counted))
@@ -927,6 +955,14 @@ int main(int argc, char *argv[])
     const double memBare = Median(timed.Of(timed.bare, &Launch::peakKb)) / 1024.0;
     const bool memMet = memGame <= 1.05 * memBare;
     Row("peak resident memory (VmHWM)", memGame, memBare, "MiB", 2, "at most 1.05x", memMet);
+    // At 200% the first frame has four times the pixels; for the record.
+    Row("start-up at 200% (wall)", Median(zoomed.Of(zoomed.game, &Launch::startupMs)),
+        Median(zoomed.Of(zoomed.bare, &Launch::startupMs)), "ms", 1, "(for the record)", true);
+    RatioRow("  pair by pair", zoomed.Ratios(&Launch::startupMs), "", true);
+    Row("  CPU time up to then", Median(zoomed.Of(zoomed.game, &Launch::startupCpuMs)),
+        Median(zoomed.Of(zoomed.bare, &Launch::startupCpuMs)), "ms", 1, "(every thread)", true);
+    Row("  peak resident memory (VmHWM)", Median(zoomed.Of(zoomed.game, &Launch::peakKb)) / 1024.0,
+        Median(zoomed.Of(zoomed.bare, &Launch::peakKb)) / 1024.0, "MiB", 2, "(for the record)", true);
 
     bool idleMet = true;
     if (idleLaunches > 0) {
@@ -970,12 +1006,13 @@ int main(int argc, char *argv[])
         Seams::SetDataFilePath(QString::fromStdString(dataFile));
         Seams::SetMessageBoxHandler(AnswerYes);
         Seams::SetModalHandler([](QDialog *, QWidget *) { return 0; });
-        Seams::SetEndProgramHandler([] {});
+        int ended = 0;
+        Seams::SetEndProgramHandler([&ended] { ++ended; });
         std::mt19937 dice(20240501u);
         Seams::SetRandomSource([&dice] { return std::uniform_real_distribution<float>(0.0f, 0.999999f)(dice); });
 
         frmMain w;
-        if (w.HasUnloaded())
+        if (ended)
             return 1;
         PaintWaiter painted(&w);
         painted.Arm();
@@ -987,12 +1024,27 @@ int main(int argc, char *argv[])
 
         InputFigures die;
         InputFigures category;
+        InputFigures category200;
         RollFigures first;
         RollFigures rerollAll;
         RollFigures rerollOne;
         CoachFigures coach;
-        if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category)
-            || !MeasureRolls(w, rolls, first, rerollAll, rerollOne))
+        if (!MeasureDieClicks(w, painted, clicks, die) || !MeasureCategoryChoices(w, painted, games, category))
+            return 1;
+        // The same choices on the window zoomed to 200%, then back.
+        const auto zoomTo = [&w](int percent) {
+            if (QAction *item = w.findChild<QAction *>(QStringLiteral("mnuZoom%1").arg(percent)))
+                item->trigger();
+            return Zoom::Current() == percent;
+        };
+        if (!zoomTo(200)) {
+            std::fprintf(stderr, "the main window did not zoom to 200%%\n");
+            return 1;
+        }
+        if (!MeasureCategoryChoices(w, painted, games, category200))
+            return 1;
+        zoomTo(100);
+        if (!MeasureRolls(w, rolls, first, rerollAll, rerollOne))
             return 1;
         // The coach last: the solver it needs stays built.
         if (coachGames > 0
@@ -1012,13 +1064,17 @@ int main(int argc, char *argv[])
         inputRow("  with the repaint it causes", die.withPaintUs, true, dieMet);
         inputRow("category choice", category.handleUs, false, false);
         inputRow("  with the repaint it causes", category.withPaintUs, true, catMet);
+        const bool cat200Met = Median(category200.withPaintUs) < 1000.0;
+        catMet = catMet && cat200Met;
+        inputRow("category choice at 200%", category200.handleUs, false, false);
+        inputRow("  with the repaint it causes", category200.withPaintUs, true, cat200Met);
 
-        std::printf("\n  animated rolls with the real timer (%d ms a tick, median of %d):\n", frmMain::TickIntervalMs,
+        std::printf("\n  animated rolls with the real timer (%d ms a tick, median of %d):\n", TurnModel::TickIntervalMs,
                     rolls);
         auto rollRow = [](const char *what, const RollFigures &f) {
             const double ticks = Median(f.ticks);
             std::printf("    %-30s %3.0f ticks %7.1f ms (ticks x interval %4.0f ms, %.2f ms a tick), CPU %.1f ms\n",
-                        what, ticks, Median(f.ms), ticks * frmMain::TickIntervalMs, Median(f.ms) / ticks,
+                        what, ticks, Median(f.ms), ticks * TurnModel::TickIntervalMs, Median(f.ms) / ticks,
                         Median(f.cpuMs));
         };
         rollRow("first roll", first);

@@ -15,6 +15,7 @@
 #include "game/SolverCache.h"
 #include "ui/DialogSeams.h"
 #include "ui/frmCoach.h"
+#include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -27,6 +28,8 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+
+using namespace TestSupport;
 
 int main(int argc, char *argv[])
 {
@@ -55,9 +58,9 @@ int main(int argc, char *argv[])
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return 1;
-    w.mnuAnimation->setChecked(false);
+    Action(w, "mnuAnimation")->setChecked(false);
     QTest::keyClick(w.centralWidget(), Qt::Key_Return); // roll
-    while (w.Turn().RollPhase() != 0)
+    while (TurnOf(w).RollPhase() != 0)
         QCoreApplication::processEvents();
     if (Solve::Solver::instanceBuilt())
         std::printf("(the solver was built before the coach opened)\n");
@@ -68,7 +71,7 @@ int main(int argc, char *argv[])
     qint64 shown = -1;
     while (clock.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        frmCoach *coach = w.Coach();
+        frmCoach *coach = CoachOf(w);
         if (coach && coach->isVisible() && coach->lvwCoachOptions->topLevelItemCount() > 0) {
             shown = clock.nsecsElapsed() / 1000;
             break;
@@ -81,6 +84,6 @@ int main(int argc, char *argv[])
     case Solve::Solver::Origin::None: break;
     }
     std::printf("first advice %.1f ms after Ctrl+H; table %s\n", shown / 1000.0, origin);
-    w.mnuExit->trigger();
+    Action(w, "mnuExit")->trigger();
     return shown >= 0 ? 0 : 1;
 }

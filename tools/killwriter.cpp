@@ -12,11 +12,14 @@
 #include "game/modCommon.h"
 #include "game/Game.h"
 #include "ui/SeatEnd.h"
+#include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
+
+using namespace TestSupport;
 
 
 namespace {
@@ -34,17 +37,19 @@ void Ready(bool &told)
 // written last is told by the number of players.
 [[noreturn]] void Shutdown()
 {
-    frmMain w;
+    // Each round is one run of the window, ended by its close.
+    Seams::SetEndProgramHandler([] {});
     bool told = false;
     for (int round = 0;; ++round) {
         const int players = round % 2 == 0 ? 3 : 5;
         QStringList seats;
         for (int p = 1; p <= players; ++p)
             seats << QStringLiteral("Set%1-%2").arg(players).arg(p);
-        w.Turn().SetSeats(seats);
-        w.mnuUseKeyboard->setChecked(players == 5);
-        w.mnuScoringPreview->setChecked(players == 5);
-        w.Form_Unload();
+        frmMain w;
+        TurnOf(w).SetSeats(seats);
+        Action(w, "mnuUseKeyboard")->setChecked(players == 5);
+        Action(w, "mnuScoringPreview")->setChecked(players == 5);
+        w.close();
         Ready(told);
     }
 }

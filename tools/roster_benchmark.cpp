@@ -1,6 +1,6 @@
 // Measures the players dialog with a big roster and prints the figures:
 //
-//   tarno_roster_benchmark [--sizes 1000,10000,30000,100000,1000000] [--repeats N] [--older]
+//   tarno_roster_benchmark [--sizes 1000,10000,30000,100000,1000000] [--repeats N] [--older] [--held]
 //
 // For each roster size a copy of the fresh data file gets that many Player
 // rows; then the dialog is opened (built, filled and painted once), a name is
@@ -9,7 +9,10 @@
 // (its search runs through every entry) and a letter into the add/remove box.
 // Each figure is the median of the repeats, in milliseconds; "1st open" is
 // the first opening alone, which with --older (a file made before the roster
-// had its index in the file) includes making that index once. "RSS +MB" is
+// had its index in the file) includes making that index once; --held opens
+// such a file while another connection is in the middle of a write, so that
+// the index cannot be made and the names are put in order in memory each
+// time. "RSS +MB" is
 // how much the process's resident memory grew while the dialog was open. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM names another one.
 //
@@ -20,6 +23,7 @@
 #include "game/Seams.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
+#include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -34,9 +38,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <random>
 #include <vector>
+
+using namespace TestSupport;
 
 
 namespace {
@@ -123,15 +130,48 @@ struct Figures
     std::vector<double> open, add, remove, choose, letGo, popup, search, boxKey, rss;
 };
 
-void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen)
+// Another program in the middle of a write while the dialog opens: the file
+// cannot take the roster's index then, and the names are put in order in
+// memory.
+struct HeldWrite
+{
+    explicit HeldWrite(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            query.emplace(db);
+            held = query->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        }
+    }
+    ~HeldWrite()
+    {
+        if (query)
+            query->exec(QStringLiteral("ROLLBACK"));
+        query.reset();
+        QSqlDatabase::database(QStringLiteral("holder")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+    std::optional<QSqlQuery> query;
+    bool held = false;
+};
+
+void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen, const QString &holdPath)
 {
     const double before = ResidentMb();
+    std::optional<HeldWrite> hold;
+    if (!holdPath.isEmpty()) {
+        hold.emplace(holdPath);
+        if (!hold->held)
+            std::fprintf(stderr, "could not hold the file\n");
+    }
     QElapsedTimer t;
     t.start();
-    auto dlg = std::make_unique<frmPlayers>(&owner, owner.Turn().GameState().Entries());
+    auto dlg = std::make_unique<frmPlayers>(&owner, TurnOf(owner).GameState().Entries());
     dlg->show();
     dlg->repaint(); // the first frame the player sees
     f.open.push_back(Ms(t));
+    hold.reset();
 
     dlg->cboAddRemove->setEditText(QStringLiteral("ZZ NEW NAME"));
     t.restart();
@@ -186,6 +226,7 @@ int main(int argc, char *argv[])
     QList<int> sizes{1000, 10000, 30000, 100000, 1000000};
     int repeats = 5;
     bool older = false;
+    bool held = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--sizes") && i + 1 < args.size()) {
@@ -196,8 +237,10 @@ int main(int argc, char *argv[])
             repeats = qMax(1, args[++i].toInt());
         } else if (args[i] == QLatin1String("--older")) {
             older = true;
+        } else if (args[i] == QLatin1String("--held")) {
+            older = held = true;
         } else {
-            std::fprintf(stderr, "usage: tarno_roster_benchmark [--sizes a,b,c] [--repeats N] [--older]\n");
+            std::fprintf(stderr, "usage: tarno_roster_benchmark [--sizes a,b,c] [--repeats N] [--older] [--held]\n");
             return 2;
         }
     }
@@ -211,7 +254,7 @@ int main(int argc, char *argv[])
     frmMain::ApplyApplicationFont();
 
     std::printf("Players dialog with a big roster (%s build, %s file, median of %d, ms)\n", TARNO_BUILD_TYPE,
-                older ? "older" : "fresh", repeats);
+                held ? "older, held" : older ? "older" : "fresh", repeats);
     std::printf("%9s %9s %9s %9s %9s %9s %9s %9s %9s %9s %9s\n", "roster", "1st open", "open", "add", "remove",
                 "choose", "let go", "row list", "row key", "box key", "RSS +MB");
     for (const int size : sizes) {
@@ -231,12 +274,12 @@ int main(int argc, char *argv[])
         frmMain owner;
         Figures f;
         for (int r = 0; r < repeats; ++r)
-            MeasureOnce(owner, f, roster.at(size / 2));
+            MeasureOnce(owner, f, roster.at(size / 2), held ? path : QString());
         std::printf("%9d %9.1f %9.1f %9.2f %9.2f %9.2f %9.2f %9.1f %9.1f %9.2f %9.0f\n", size, f.open.front(),
                     Median(f.open), Median(f.add), Median(f.remove), Median(f.choose), Median(f.letGo),
                     Median(f.popup), Median(f.search), Median(f.boxKey), Median(f.rss));
         std::fflush(stdout);
-        owner.Unload();
+        owner.close();
     }
     std::printf("Goals: open under 500 ms with 100000 names; add and remove under 50 ms;\n"
                 "with 1000000 names open and row list under 200 ms, RSS under 50 MB more.\n");

@@ -12,6 +12,7 @@
 #include "ui/DialogSeams.h"
 #include "ui/frmNewGame.h"
 #include "data/GameResults.h"
+#include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
 #include "ui/frmCoach.h"
 #include "game/Solver.h"
@@ -25,6 +26,8 @@
 #include <QSettings>
 #include <QStyle>
 #include <cstdio>
+
+using namespace TestSupport;
 
 int main(int argc, char *argv[])
 {
@@ -49,7 +52,7 @@ int main(int argc, char *argv[])
     Seams::SetEndProgramHandler([] {});
 
     frmMain w;
-    w.mnuAnimation->setChecked(false);
+    Action(w, "mnuAnimation")->setChecked(false);
     w.show();
     auto save = [&](QWidget *widget, const char *name) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
@@ -64,30 +67,30 @@ int main(int argc, char *argv[])
     };
     save(&w, "1-turn-start");
 
-    w.mnuUseKeyboard->setChecked(true);
-    w.cmdRoll_Click();
-    while (w.Turn().RollPhase() != 0)
-        w.Turn().tmrRoll_Timer();
-    w.imgDie_MouseUp(1, Qt::LeftButton, Qt::NoModifier, 0, 0);
-    w.imgDie_MouseUp(3, Qt::LeftButton, Qt::NoModifier, 0, 0);
+    Action(w, "mnuUseKeyboard")->setChecked(true);
+    RollButton(w)->click();
+    while (TurnOf(w).RollPhase() != 0)
+        TurnOf(w).tmrRoll_Timer();
+    Press(Die(w, 1));
+    Press(Die(w, 3));
     save(&w, "2-between-rolls");
 
-    w.mnuAnimation->setChecked(true);
-    w.cmdRoll_Click();
+    Action(w, "mnuAnimation")->setChecked(true);
+    RollButton(w)->click();
     for (int t = 0; t < 10; ++t)
-        w.Turn().tmrRoll_Timer();
+        TurnOf(w).tmrRoll_Timer();
     save(&w, "3-rolling");
-    while (w.Turn().RollPhase() != 0)
-        w.Turn().tmrRoll_Timer();
+    while (TurnOf(w).RollPhase() != 0)
+        TurnOf(w).tmrRoll_Timer();
 
-    w.mnuScoringPreview->setChecked(true);
+    Action(w, "mnuScoringPreview")->setChecked(true);
     Seams::SetMessageBoxHandler([](QWidget *, const QString &, const QString &, QMessageBox::Icon,
                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) {
         return QMessageBox::Yes;
     });
-    w.cmdRoll_Click(); // accept
-    w.Form_KeyDown(Qt::Key_Down, Qt::NoModifier);
-    w.Form_KeyDown(Qt::Key_Right, Qt::NoModifier);
+    RollButton(w)->click(); // accept
+    PressKey(w, Qt::Key_Down);
+    PressKey(w, Qt::Key_Right);
     save(&w, "4-choosing-a-category");
 
     frmNewGame another(&w);
@@ -95,15 +98,15 @@ int main(int argc, char *argv[])
     save(&another, "5-play-another-game");
     another.hide();
 
-    frmPlayers players(&w, w.Turn().GameState().Entries());
+    frmPlayers players(&w, TurnOf(w).GameState().Entries());
     players.show();
     save(&players, "6-players");
     players.hide();
 
     // The end of a game for three players.
-    w.Turn().SetSeats({modCommon::PlaceholderName(1), modCommon::PlaceholderName(2), modCommon::PlaceholderName(3)});
-    w.StartNewGame();
-    Game &game = w.Turn().EditGame();
+    TurnOf(w).SetSeats({modCommon::PlaceholderName(1), modCommon::PlaceholderName(2), modCommon::PlaceholderName(3)});
+    Action(w, "mnuNewGame")->trigger();
+    Game &game = TurnOf(w).EditGame();
     const int sheet[3][14] = {{3, 8, 12, 16, 20, 24, 25, 21, 25, 30, 35, 50, 23, 135},
                               {2, 6, 9, 12, 15, 18, 19, 0, 25, 30, 0, 0, 21, 0},
                               {4, 6, 12, 16, 10, 30, 28, 24, 0, 30, 35, 50, 25, 235}};
@@ -121,33 +124,36 @@ int main(int argc, char *argv[])
     save(&scores, "8-high-scores");
     scores.hide();
 
-    frmSummary summary(&w, w.Turn().GameState());
+    frmSummary summary(&w, TurnOf(w).GameState());
     summary.show();
     save(&summary, "9-summary");
     summary.hide();
 
     // The coach beside a game under way, on a light and on a dark desktop.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dataDir.path());
-    w.StartNewGame();
-    w.mnuCoach->trigger();
+    Action(w, "mnuNewGame")->trigger();
+    Action(w, "mnuCoach")->trigger();
     Solve::Solver::instance().waitUntilReady();
     QCoreApplication::processEvents();
     auto roll = [&] {
-        w.cmdRoll_Click();
-        while (w.Turn().RollPhase() != 0)
-            w.Turn().tmrRoll_Timer();
+        RollButton(w)->click();
+        while (TurnOf(w).RollPhase() != 0)
+            TurnOf(w).tmrRoll_Timer();
     };
     for (int seat = 1; seat <= 3; ++seat) {
         roll();
-        w.imgDie_MouseUp(0, Qt::LeftButton, Qt::NoModifier, 0, 0);
-        w.imgDie_MouseUp(4, Qt::LeftButton, Qt::NoModifier, 0, 0);
+        Press(Die(w, 0));
+        Press(Die(w, 4));
         roll();
-        w.cmdRoll_Click(); // accept
-        w.Turn().ChooseCategory(qint16(seat == 1 ? 13 : seat));
+        RollButton(w)->click(); // accept
+        TurnOf(w).ChooseCategory(qint16(seat == 1 ? 13 : seat));
+        // A move made on the model from outside the window: the window asks
+        // its questions (a zero to take) from a queued call.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     roll();
-    w.imgDie_MouseUp(2, Qt::LeftButton, Qt::NoModifier, 0, 0);
-    frmCoach *coach = w.Coach();
+    Press(Die(w, 2));
+    frmCoach *coach = CoachOf(w);
     // Let the layout follow the texts before each picture.
     const auto saveCoach = [&](const char *name) {
         QCoreApplication::processEvents();
@@ -169,15 +175,16 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     saveCoach("11-coach-keeps-dark");
     roll();
-    w.cmdRoll_Click(); // accept
+    RollButton(w)->click(); // accept
     saveCoach("12-coach-categories-dark");
     QApplication::setPalette(light);
     QCoreApplication::processEvents();
     saveCoach("13-coach-categories");
 
     // The board's round, roll and Left captions on a dark desktop.
-    w.mnuCoach->trigger();
-    w.Turn().ChooseCategory(4);
+    Action(w, "mnuCoach")->trigger();
+    TurnOf(w).ChooseCategory(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     roll();
     QApplication::setPalette(dark);
     QCoreApplication::processEvents();

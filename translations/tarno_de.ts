@@ -958,18 +958,6 @@ Sind Sie mit dem Wurf zufrieden?</translation>
         <translation>Tarno - Datendatei belegt</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-
-Retry to wait for it again; Cancel plays on without the
-stored options and players (nothing of them is changed).</source>
-        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden:
-%2.
-
-Wiederholen wartet erneut auf sie; Abbrechen spielt ohne die
-gespeicherten Optionen und Spieler weiter (an ihnen ändert sich nichts).</translation>
-    </message>
-    <message>
         <source>Names in the data file &apos;%1&apos; were stored damaged
 and have been repaired; they now read:</source>
         <translation>Namen in der Datendatei &apos;%1&apos; waren beschädigt gespeichert
@@ -1046,6 +1034,18 @@ und wurden repariert; sie lauten jetzt:</translation>
     <message>
         <source>Zoom &amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden,
+weil ein anderes Programm sie benutzt.
+
+Wiederholen wartet erneut auf sie; Abbrechen spielt ohne die
+gespeicherten Optionen und Spieler weiter (an ihnen ändert sich nichts).</translation>
     </message>
 </context>
 <context>
@@ -1317,22 +1317,8 @@ Das Entfernen wird nicht gespeichert.</translation>
         <translation>Tarno - Fehler in der Datendatei</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; cannot be written: %2.
-Players cannot be added or removed.</source>
-        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden: %2.
-Spieler können weder hinzugefügt noch entfernt werden.</translation>
-    </message>
-    <message>
         <source>Tarno - Data File Busy</source>
         <translation>Tarno - Datendatei belegt</translation>
-    </message>
-    <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-Players cannot be added or removed until it is free.</source>
-        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden:
-%2.
-Spieler können erst hinzugefügt oder entfernt werden, wenn sie frei ist.</translation>
     </message>
     <message>
         <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
@@ -1357,6 +1343,42 @@ und wurden repariert; sie lauten jetzt:</translation>
 are kept for the computer&apos;s seats.</source>
         <translation>Spieler nicht hinzugefügt; Namen wie &quot;Computer 2&quot;
 sind den Plätzen des Computers vorbehalten.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: it is write-protected.
+Players cannot be added or removed.</source>
+        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden, weil sie schreibgeschützt ist.
+Spieler können weder hinzugefügt noch entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: the disk is full.
+Players cannot be added or removed.</source>
+        <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden, weil der Datenträger voll ist.
+Spieler können weder hinzugefügt noch entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+it is write-protected.
+Players cannot be added or removed until it is free.</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden,
+weil sie schreibgeschützt ist.
+Spieler können erst hinzugefügt oder entfernt werden, wenn sie frei ist.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+the disk is full.
+Players cannot be added or removed until it is free.</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden,
+weil der Datenträger voll ist.
+Spieler können erst hinzugefügt oder entfernt werden, wenn sie frei ist.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+Players cannot be added or removed until it is free.</source>
+        <translation>Die Datendatei &apos;%1&apos; konnte nicht gelesen werden,
+weil ein anderes Programm sie benutzt.
+Spieler können erst hinzugefügt oder entfernt werden, wenn sie frei ist.</translation>
     </message>
 </context>
 <context>
@@ -1508,18 +1530,6 @@ Datei &apos;Tarno.dat&apos; in diesem Verzeichnis liegt.</translation>
 Options, players and scores will not be saved.</source>
         <translation>In die Datendatei &apos;%1&apos; kann nicht geschrieben werden.
 Optionen, Spieler und Punktestände werden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>ein anderes Programm benutzt sie</translation>
-    </message>
-    <message>
-        <source>it is write-protected</source>
-        <translation>sie ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
     </message>
 </context>
 </TS>

@@ -958,18 +958,6 @@ Are you satisfied with the roll?</source>
         <translation>Tarno - Archivo de datos ocupado</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-
-Retry to wait for it again; Cancel plays on without the
-stored options and players (nothing of them is changed).</source>
-        <translation>No se pudo leer el archivo de datos &apos;%1&apos;:
-%2.
-
-Reintentar vuelve a esperarlo; Cancelar sigue sin las
-opciones y jugadores guardados (no se cambia nada de ellos).</translation>
-    </message>
-    <message>
         <source>Names in the data file &apos;%1&apos; were stored damaged
 and have been repaired; they now read:</source>
         <translation>Algunos nombres del archivo de datos &apos;%1&apos; estaban dañados
@@ -1046,6 +1034,18 @@ y se han reparado; ahora son:</translation>
     <message>
         <source>Zoom &amp;Out</source>
         <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;
+porque otro programa lo está usando.
+
+Reintentar vuelve a esperarlo; Cancelar sigue sin las
+opciones y jugadores guardados (no se cambia nada de ellos).</translation>
     </message>
 </context>
 <context>
@@ -1317,22 +1317,8 @@ El borrado no se guardará.</translation>
         <translation>Tarno - Error del archivo de datos</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; cannot be written: %2.
-Players cannot be added or removed.</source>
-        <translation>No se puede escribir en el archivo de datos &apos;%1&apos;: %2.
-No se pueden añadir ni quitar jugadores.</translation>
-    </message>
-    <message>
         <source>Tarno - Data File Busy</source>
         <translation>Tarno - Archivo de datos ocupado</translation>
-    </message>
-    <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-Players cannot be added or removed until it is free.</source>
-        <translation>No se pudo leer el archivo de datos &apos;%1&apos;:
-%2.
-No se pueden añadir ni quitar jugadores hasta que quede libre.</translation>
     </message>
     <message>
         <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
@@ -1357,6 +1343,42 @@ y se han reparado; ahora son:</translation>
 are kept for the computer&apos;s seats.</source>
         <translation>No se puede añadir el jugador: los nombres como &quot;Ordenador 2&quot;
 están reservados a los puestos del ordenador.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: it is write-protected.
+Players cannot be added or removed.</source>
+        <translation>No se puede escribir en el archivo de datos &apos;%1&apos; porque está protegido contra escritura.
+No se pueden añadir ni quitar jugadores.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: the disk is full.
+Players cannot be added or removed.</source>
+        <translation>No se puede escribir en el archivo de datos &apos;%1&apos; porque el disco está lleno.
+No se pueden añadir ni quitar jugadores.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+it is write-protected.
+Players cannot be added or removed until it is free.</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;
+porque está protegido contra escritura.
+No se pueden añadir ni quitar jugadores hasta que quede libre.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+the disk is full.
+Players cannot be added or removed until it is free.</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;
+porque el disco está lleno.
+No se pueden añadir ni quitar jugadores hasta que quede libre.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+Players cannot be added or removed until it is free.</source>
+        <translation>No se pudo leer el archivo de datos &apos;%1&apos;
+porque otro programa lo está usando.
+No se pueden añadir ni quitar jugadores hasta que quede libre.</translation>
     </message>
 </context>
 <context>
@@ -1508,18 +1530,6 @@ de datos. Compruebe que el archivo
 Options, players and scores will not be saved.</source>
         <translation>No se puede escribir en el archivo de datos &apos;%1&apos;.
 Las opciones, los jugadores y las puntuaciones no se guardarán.</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>otro programa lo está usando</translation>
-    </message>
-    <message>
-        <source>it is write-protected</source>
-        <translation>está protegido contra escritura</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
     </message>
 </context>
 </TS>

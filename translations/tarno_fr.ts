@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>%1&apos;s scoreboard is full.</source>
-        <translation>La feuille de %1 est pleine.</translation>
+        <translation>%1 a rempli sa feuille.</translation>
     </message>
     <message>
         <source>%1 keeps all five dice.</source>
@@ -372,7 +372,7 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1&apos;s Scoreboard</source>
-        <translation>Feuille de %1</translation>
+        <translation>Feuille de score : %1</translation>
     </message>
     <message>
         <source>%1&apos;s turn. Please roll.</source>
@@ -545,7 +545,7 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>&amp;Decisions of %1 in this game:</source>
-        <translation>&amp;Décisions de %1 dans cette partie :</translation>
+        <translation>&amp;Décisions prises par %1 dans cette partie :</translation>
     </message>
     <message>
         <source>&amp;Decisions in this game:</source>
@@ -958,18 +958,6 @@ Are you satisfied with the roll?</source>
         <translation>Tarno - Fichier de données occupé</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-
-Retry to wait for it again; Cancel plays on without the
-stored options and players (nothing of them is changed).</source>
-        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
-%2.
-
-Réessayer l&apos;attend de nouveau ; Annuler continue sans les
-options et joueurs enregistrés (rien n&apos;y est changé).</translation>
-    </message>
-    <message>
         <source>Names in the data file &apos;%1&apos; were stored damaged
 and have been repaired; they now read:</source>
         <translation>Des noms du fichier de données &apos;%1&apos; étaient enregistrés abîmés
@@ -1047,6 +1035,18 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
         <source>Zoom &amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+
+Retry to wait for it again; Cancel plays on without the
+stored options and players (nothing of them is changed).</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car un autre programme l&apos;utilise.
+
+Réessayer l&apos;attend de nouveau ; Annuler continue sans les
+options et joueurs enregistrés (rien n&apos;y est changé).</translation>
+    </message>
 </context>
 <context>
     <name>frmNewGame</name>
@@ -1095,7 +1095,7 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     </message>
     <message>
         <source>All-time:</source>
-        <translation>Toujours :</translation>
+        <translation>Général :</translation>
     </message>
     <message>
         <source>Session high</source>
@@ -1111,15 +1111,15 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     </message>
     <message>
         <source>All-time high</source>
-        <translation>Maximum de toujours</translation>
+        <translation>Record absolu</translation>
     </message>
     <message>
         <source>All-time low</source>
-        <translation>Minimum de toujours</translation>
+        <translation>Minimum absolu</translation>
     </message>
     <message>
         <source>All-time average</source>
-        <translation>Moyenne de toujours</translation>
+        <translation>Moyenne générale</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -1127,7 +1127,7 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     </message>
     <message>
         <source>%1&apos;s Results:</source>
-        <translation>Résultats de %1 :</translation>
+        <translation>Résultats pour %1 :</translation>
     </message>
     <message>
         <source>%1 Scored: %2</source>
@@ -1139,7 +1139,7 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
     </message>
     <message>
         <source>A new session low! Better luck next time!</source>
-        <translation>Nouveau minimum de la séance ! Plus de chance la prochaine fois !</translation>
+        <translation>Nouveau minimum de la séance ! Vous ferez mieux la prochaine fois !</translation>
     </message>
     <message>
         <source>You bettered your session average...</source>
@@ -1165,11 +1165,11 @@ Les résultats de cette partie n&apos;ont pas été enregistrés.</translation>
     </message>
     <message>
         <source>An all-time low! Better luck next time!</source>
-        <translation>Minimum de tous les temps ! Plus de chance la prochaine fois !</translation>
+        <translation>Nouveau minimum absolu ! Vous ferez mieux la prochaine fois !</translation>
     </message>
     <message>
         <source>Congratulations, an all-time high!</source>
-        <translation>Bravo, maximum de tous les temps !</translation>
+        <translation>Bravo, nouveau record absolu !</translation>
     </message>
     <message>
         <source>You bettered your overall average...</source>
@@ -1317,22 +1317,8 @@ Le retrait ne sera pas enregistré.</translation>
         <translation>Tarno - Erreur du fichier de données</translation>
     </message>
     <message>
-        <source>The data file &apos;%1&apos; cannot be written: %2.
-Players cannot be added or removed.</source>
-        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié : %2.
-Aucun joueur ne peut être ajouté ni retiré.</translation>
-    </message>
-    <message>
         <source>Tarno - Data File Busy</source>
         <translation>Tarno - Fichier de données occupé</translation>
-    </message>
-    <message>
-        <source>The data file &apos;%1&apos; could not be read:
-%2.
-Players cannot be added or removed until it is free.</source>
-        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu :
-%2.
-On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
     </message>
     <message>
         <source>Note: the file &apos;Tarno.dat&apos; is in use by another program; close this window and open it again to add or remove players.</source>
@@ -1357,6 +1343,42 @@ et ont été réparés ; ils s&apos;écrivent maintenant :</translation>
 are kept for the computer&apos;s seats.</source>
         <translation>Impossible d&apos;ajouter le joueur : les noms comme &quot;Ordinateur 2&quot;
 sont réservés aux places de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: it is write-protected.
+Players cannot be added or removed.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié, car il est protégé en écriture.
+Aucun joueur ne peut être ajouté ni retiré.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; cannot be written: the disk is full.
+Players cannot be added or removed.</source>
+        <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié, car le disque est plein.
+Aucun joueur ne peut être ajouté ni retiré.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+it is write-protected.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car il est protégé en écriture.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+the disk is full.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car le disque est plein.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
+    </message>
+    <message>
+        <source>The data file &apos;%1&apos; could not be read:
+another program is using it.
+Players cannot be added or removed until it is free.</source>
+        <translation>Le fichier de données &apos;%1&apos; n&apos;a pas pu être lu,
+car un autre programme l&apos;utilise.
+On ne peut ajouter ni retirer de joueurs avant qu&apos;il soit libre.</translation>
     </message>
 </context>
 <context>
@@ -1508,18 +1530,6 @@ data file. Please make sure the file
 Options, players and scores will not be saved.</source>
         <translation>Le fichier de données &apos;%1&apos; ne peut pas être modifié.
 Les options, les joueurs et les scores ne seront pas enregistrés.</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>un autre programme l&apos;utilise</translation>
-    </message>
-    <message>
-        <source>it is write-protected</source>
-        <translation>il est protégé en écriture</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,18 @@ QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &title, const Q
 {
     if (g_messageBox)
         return g_messageBox(owner, title, text, icon, buttons, defaultButton);
-    QMessageBox box(icon, title, text, buttons, owner);
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, title, text, icon, buttons, defaultButton);
+    return QMessageBox::StandardButton(box->exec());
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, const QString &title, const QString &text,
+                                            QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
+{
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, owner);
     if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
+        box->setDefaultButton(defaultButton);
+    return box;
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { g_messageBox = std::move(handler); }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QWidget;
@@ -19,6 +20,12 @@ QMessageBox::StandardButton MsgBox(QWidget *owner, const QString &title, const Q
                                    QMessageBox::Icon icon,
                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// The message box MsgBox shows, made and not yet shown: also for looking at
+// it (whether its texts fit) without a person to close it.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, const QString &title, const QString &text,
+                                            QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
 
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(
     QWidget *owner, const QString &title, const QString &text, QMessageBox::Icon icon,

@@ -95,8 +95,10 @@ void Extend(QWidget *w, int by, bool across)
 }
 
 // Opens a strip `by` pixels wide at `at` (in the container's coordinates),
-// across (a column) or down (a row).
-void Open(QWidget *container, int at, int by, bool across)
+// across (a column) or down (a row). A rule drawn from `rulesFrom` on runs
+// through the control that needs the room (an etched line just inside a
+// caption's foot): it moves on with the strip, so as not to cross the text.
+void Open(QWidget *container, int at, int by, bool across, int rulesFrom)
 {
     const bool placedByLayout = container->layout() != nullptr;
     for (QObject *child : container->children()) {
@@ -104,7 +106,7 @@ void Open(QWidget *container, int at, int by, bool across)
         if (!w || w->isWindow())
             continue;
         if (auto *line = qobject_cast<RuleLine *>(w)) {
-            const int atTwips = Twips::FromPx(at);
+            const int atTwips = Twips::FromPx(qMin(at, rulesFrom));
             const int byTwips = Twips::FromPx(by);
             auto moved = [&](int v) { return v >= atTwips ? v + byTwips : v; };
             if (across)
@@ -121,7 +123,7 @@ void Open(QWidget *container, int at, int by, bool across)
                 w->move(g.topLeft() + (across ? QPoint(by, 0) : QPoint(0, by)));
         } else if (start + length >= at) {
             Extend(w, by, across);
-            Open(w, at - start, by, across);
+            Open(w, at - start, by, across, rulesFrom - start);
         }
     }
 }
@@ -134,7 +136,8 @@ bool OpenFor(QWidget *window, const Clip &clip)
     if (by <= 0)
         return false;
     const QPoint edge = w->mapTo(window, QPoint(w->width(), w->height()));
-    Open(window, across ? edge.x() : edge.y(), by, across);
+    const QPoint origin = w->mapTo(window, QPoint(0, 0));
+    Open(window, across ? edge.x() : edge.y(), by, across, (across ? origin.x() : origin.y()) + 1);
     if (!window->layout())
         Extend(window, by, across);
     else

@@ -2,6 +2,7 @@
 
 #include "ui/AppIcon.h"
 #include "ui/Controls.h"
+#include "ui/Zoom.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +10,46 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// The help's text, its headings' sizes in points (the page's own style)
+// grown by the zoom as the page is read.
+class HelpText : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        const double zoom = Twips::Zoom();
+        if (type != QTextDocument::HtmlResource || zoom == 1.0 || !resource.isValid())
+            return resource;
+        QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                  : resource.toString();
+        static const QRegularExpression size(QStringLiteral("font-size:\\s*([0-9.]+)pt"));
+        QString zoomed;
+        qsizetype from = 0;
+        for (auto it = size.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            zoomed += html.mid(from, m.capturedStart() - from);
+            zoomed += QStringLiteral("font-size: %1pt").arg(m.captured(1).toDouble() * zoom);
+            from = m.capturedEnd();
+        }
+        zoomed += html.mid(from);
+        return zoomed;
+    }
+};
+
+} // namespace
 
 frmHelp::frmHelp(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -28,10 +63,10 @@ frmHelp::frmHelp(QWidget *owner)
     // Closing help never ends the program, whatever else is on the screen.
     setAttribute(Qt::WA_QuitOnClose, false);
     setSizeGripEnabled(true);
-    resize(600, 540);
-    setMinimumSize(320, 240);
+    resize(Twips::Px(600), Twips::Px(540));
+    setMinimumSize(Twips::Px(320), Twips::Px(240));
 
-    txtHelp = new QTextBrowser(this);
+    txtHelp = new HelpText(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setOpenExternalLinks(true);
     txtHelp->document()->setDefaultFont(Fonts::Sans(10));
@@ -57,9 +92,22 @@ frmHelp::frmHelp(QWidget *owner)
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(Twips::Px(6), Twips::Px(6), Twips::Px(6), Twips::Px(6));
     layout->addLayout(buttons);
     layout->addWidget(txtHelp, 1);
+    // A change of zoom: the text again at its new size, the window grown with it.
+    connect(Zoom::Notifier::Instance(), &Zoom::Notifier::changed, this, [this, layout, scale = Twips::Scale()]() mutable {
+        const double ratio = Twips::Scale() / scale;
+        scale = Twips::Scale();
+        layout->setContentsMargins(Twips::Px(6), Twips::Px(6), Twips::Px(6), Twips::Px(6));
+        setMinimumSize(Twips::Px(320), Twips::Px(240));
+        txtHelp->document()->setDefaultFont(Fonts::Sans(10));
+        const int at = txtHelp->verticalScrollBar()->value();
+        const int range = qMax(1, txtHelp->verticalScrollBar()->maximum());
+        txtHelp->reload();
+        txtHelp->verticalScrollBar()->setValue(at * txtHelp->verticalScrollBar()->maximum() / range);
+        resize((QSizeF(size()) * ratio).toSize());
+    });
 
     connect(cmdContents, &QPushButton::clicked, this, [this] { ShowContents(m_helpFile); });
     connect(cmdBack, &QPushButton::clicked, txtHelp, &QTextBrowser::backward);

@@ -130,6 +130,8 @@ QModelIndexList RosterModel::match(const QModelIndex &start, int role, const QVa
 
 int RosterModel::Insert(const QString &name)
 {
+    if (!m_names.HasRoomFor(name.toUtf8().size()))
+        return -1;
     const int at = m_names.Position(name);
     beginInsertRows(QModelIndex(), at, at);
     m_names.Insert(name);

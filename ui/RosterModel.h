@@ -27,7 +27,7 @@ public:
     int Count() const { return m_names.Count(); }
     QString At(int i) const { return m_names.At(i); }
     int Find(const QString &name) const { return m_names.Find(name); }
-    // Adds the name where the codes put it; gives its row.
+    // Adds the name where the codes put it; gives its row (-1: no room).
     int Insert(const QString &name);
     void Remove(const QString &name);
 

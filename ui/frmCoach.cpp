@@ -5,6 +5,7 @@
 #include "ui/CoachPlacement.h"
 #include "game/TurnModel.h"
 #include "ui/Controls.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,8 +30,9 @@
 
 namespace {
 
-constexpr int SmallDie = 20; // logical pixels of a die in the lists
-constexpr int DieGap = 3;
+// Logical pixels of a die in the lists, and between two dice, at the zoom in effect.
+int SmallDie() { return Twips::Px(20); }
+int DieGap() { return Twips::Px(3); }
 
 Solve::Solver &TheSolver() { return Solve::Solver::instance(); }
 
@@ -43,7 +45,7 @@ QTreeWidget *MakeList(QWidget *parent, const char *name, const QString &accessib
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setAllColumnsShowFocus(true);
-    list->setIconSize(QSize(5 * (SmallDie + DieGap), SmallDie));
+    list->setIconSize(QSize(5 * (SmallDie() + DieGap()), SmallDie()));
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsMovable(false);
     return list;
@@ -95,8 +97,8 @@ public:
         int x = box.x();
         for (int f = 1; f <= 6; ++f) {
             for (int n = 0; n < ((key >> (3 * (f - 1))) & 7); ++n) {
-                painter->drawPixmap(QPoint(x, box.y() + (box.height() - SmallDie) / 2), Face(f, dpr));
-                x += SmallDie + DieGap;
+                painter->drawPixmap(QPoint(x, box.y() + (box.height() - SmallDie()) / 2), Face(f, dpr));
+                x += SmallDie() + DieGap();
             }
         }
     }
@@ -105,11 +107,11 @@ public:
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (index.data(FacesRole).isValid() && index.data(FacesRole).toInt() >= 0)
-            size.setHeight(qMax(size.height(), SmallDie + 4));
+            size.setHeight(qMax(size.height(), SmallDie() + Twips::Px(4)));
         return size;
     }
 
-    static QSize PictureSize() { return QSize(5 * (SmallDie + DieGap), SmallDie); }
+    static QSize PictureSize() { return QSize(5 * (SmallDie() + DieGap()), SmallDie()); }
 
 private:
     // The game's own die, painted at its size and shrunk: its edges are
@@ -121,13 +123,13 @@ private:
         m_dpr = dpr;
         QPixmap &small = m_faces[std::size_t(f)];
         if (small.isNull()) {
-            small = QPixmap(QSize(SmallDie, SmallDie) * dpr);
+            small = QPixmap(QSize(SmallDie(), SmallDie()) * dpr);
             small.setDevicePixelRatio(dpr);
             small.fill(Qt::transparent);
             QPainter p(&small);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             const QPixmap face = DieImageList::PaintFace(f, false, dpr);
-            p.drawPixmap(QRectF(0, 0, SmallDie, SmallDie), face, QRectF(face.rect()));
+            p.drawPixmap(QRectF(0, 0, SmallDie(), SmallDie()), face, QRectF(face.rect()));
         }
         return small;
     }
@@ -204,8 +206,6 @@ void frmCoach::Build()
     setFont(Fonts::Sans(9));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(6);
 
     lblCoachStatus = new QLabel(this);
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
@@ -236,17 +236,10 @@ void frmCoach::Build()
         QHeaderView *header = lvwCoachOptions->header();
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
-        // Widths from the texts the columns can hold, not from their rows.
-        header->resizeSection(1, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Scores now (points)"),
-                                                               QStringLiteral("888.88")}));
-        header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Short by (points)"),
-                                                               QStringLiteral("888.88")}));
     }
     lblCoachOptions->setBuddy(lvwCoachOptions);
     m_dice = new CoachDiceColumn(lvwCoachOptions);
     lvwCoachOptions->setItemDelegateForColumn(0, m_dice);
-    // Room for the best keeps, accepting and the set-up without scrolling.
-    lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie + 4) + 8);
     layout->addWidget(lvwCoachOptions, 3);
 
     lblCoachSetup = new QLabel(this);
@@ -275,13 +268,7 @@ void frmCoach::Build()
     QHeaderView *logHeader = lvwCoachLog->header();
     logHeader->setSectionResizeMode(QHeaderView::Fixed);
     logHeader->setSectionResizeMode(1, QHeaderView::Stretch);
-    logHeader->resizeSection(0, ColumnWidth(lvwCoachLog, {tr("Turn"), QStringLiteral("13")}));
     logHeader->setSectionResizeMode(2, QHeaderView::Interactive);
-    QStringList best{Coach::KeepText({0, 0, 0, 0, 0, 0, 4}, false), Coach::KeepText({}, true), Coach::KeepText({}, false)};
-    for (qint16 k = 1; k <= 13; ++k)
-        best.append(Coach::CategoryText(k));
-    logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
-    logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost (points)"), QStringLiteral("88.88")}));
     lblCoachLog->setBuddy(lvwCoachLog);
     layout->addWidget(lvwCoachLog, 2);
 
@@ -307,7 +294,48 @@ void frmCoach::Build()
 
     // What the window gets the focus at first: the advice.
     lblCoachStatus->setFocus(Qt::OtherFocusReason);
-    resize(PreferredSize);
+    FitToZoom();
+    resize(Preferred());
+    // At a change of zoom its fonts have grown with every window's: the
+    // room around them, the dice and the columns follow, and the window
+    // keeps its share of the screen.
+    connect(Zoom::Notifier::Instance(), &Zoom::Notifier::changed, this, [this] {
+        const double ratio = Twips::Scale() / m_scale;
+        FitToZoom();
+        // The lines the labels keep room for, in their new fonts.
+        for (QLabel *label : {lblCoachStatus, lblCoachOptions, lblCoachSetup, lblCoachTotal}) {
+            const int lines = label == lblCoachStatus ? 3 : label == lblCoachOptions ? 1 : 2;
+            label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing() + 2 * label->margin());
+        }
+        resize((QSizeF(size()) * ratio).toSize().expandedTo(minimumSizeHint()));
+    });
+}
+
+QSize frmCoach::Preferred() { return QSize(Twips::Px(PreferredSize.width()), Twips::Px(PreferredSize.height())); }
+
+void frmCoach::FitToZoom()
+{
+    m_scale = Twips::Scale();
+    layout()->setContentsMargins(Twips::Px(8), Twips::Px(8), Twips::Px(8), Twips::Px(8));
+    layout()->setSpacing(Twips::Px(6));
+    for (QTreeWidget *list : {lvwCoachOptions, lvwCoachLog})
+        list->setIconSize(QSize(5 * (SmallDie() + DieGap()), SmallDie()));
+    m_dice->Forget();
+    // Widths from the texts the columns can hold, not from their rows.
+    QHeaderView *header = lvwCoachOptions->header();
+    header->resizeSection(1, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Scores now (points)"),
+                                                           QStringLiteral("888.88")}));
+    header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Short by (points)"),
+                                                           QStringLiteral("888.88")}));
+    // Room for the best keeps, accepting and the set-up without scrolling.
+    lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie() + Twips::Px(4)) + Twips::Px(8));
+    QHeaderView *logHeader = lvwCoachLog->header();
+    logHeader->resizeSection(0, ColumnWidth(lvwCoachLog, {tr("Turn"), QStringLiteral("13")}));
+    QStringList best{Coach::KeepText({0, 0, 0, 0, 0, 0, 4}, false), Coach::KeepText({}, true), Coach::KeepText({}, false)};
+    for (qint16 k = 1; k <= 13; ++k)
+        best.append(Coach::CategoryText(k));
+    logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
+    logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost (points)"), QStringLiteral("88.88")}));
 }
 
 QRect frmCoach::OwnerFrame() const { return m_owner ? m_owner->frameGeometry() : QRect(); }
@@ -332,7 +360,7 @@ void frmCoach::PlaceBeside()
     CoachPlacement::Request request;
     request.area = screen ? screen->availableGeometry() : QRect();
     request.main = OwnerFrame();
-    request.preferred = PreferredSize + margins;
+    request.preferred = Preferred() + margins;
     request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
     request.kept = m_playerPlaced;
     const CoachPlacement::Placement placed = CoachPlacement::Place(request);
@@ -357,7 +385,7 @@ bool frmCoach::eventFilter(QObject *watched, QEvent *event)
             CoachPlacement::Request request;
             request.area = screen ? screen->availableGeometry() : QRect();
             request.main = newMain;
-            request.preferred = PreferredSize + margins;
+            request.preferred = Preferred() + margins;
             request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
             const QRect to = CoachPlacement::Follow(coach, oldMain, request);
             if (to.isValid()) {

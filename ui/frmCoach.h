@@ -35,7 +35,9 @@ public:
     // How many of the best keeps are listed.
     static constexpr int KeepRows = 5;
     // The window's size where the screen has room for it.
-    static constexpr QSize PreferredSize{480, 560};
+    static constexpr QSize PreferredSize{480, 560}; // at 100%
+    // The size it takes at the zoom in effect.
+    static QSize Preferred();
     // The solve shows its progress when it takes longer than this.
     static constexpr int ProgressDelayMs = 300;
 
@@ -82,6 +84,10 @@ protected:
 
 private:
     void Build();
+    // The room around the texts, the dice in the lists and the columns'
+    // widths, at the zoom in effect.
+    void FitToZoom();
+    double m_scale = 1.0; // the zoom the window was last fitted to
     void SolverReady();
     void ShowProgress();
     void AfterDecision();

@@ -318,26 +318,6 @@ void frmMain::BuildDiceArea()
     }
 }
 
-void frmMain::PlaceDieMarks()
-{
-    for (int i = 0; i < 5; ++i) {
-        CaptionLabel *roll = lblRoll[std::size_t(i)];
-        CaptionLabel *keep = lblKeep[std::size_t(i)];
-        Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
-        // In the lower slot, under a die of the keep row.
-        Twips::Place(keep, 240 + 840 * i, TurnModel::RollRow, 375, 255);
-        // A longer word than the mark holds widens the mark about the same
-        // centre, as far as the gap to the next die's mark allows.
-        for (CaptionLabel *mark : {roll, keep}) {
-            const int need = mark->fontMetrics().horizontalAdvance(mark->Caption());
-            if (need > mark->width()) {
-                const int wider = qMin(need, Twips::ToPx(840) - 2 * Twips::Hairline());
-                mark->setGeometry(mark->x() - (wider - mark->width()) / 2, mark->y(), wider, mark->height());
-            }
-        }
-    }
-}
-
 void frmMain::BuildScoreboard()
 {
     fraScoreboard = new CaptionFrame(centralWidget());
@@ -561,8 +541,10 @@ void frmMain::Form_Load()
     const DataLocation::Places places = DataLocation::InstalledPlaces();
     const QString translatedHelp =
         DataLocation::HelpFile(places, tr("Tarno.html", "the file name of the help in this language"));
-    HelpFile = QFileInfo::exists(translatedHelp) ? translatedHelp
-                                                 : DataLocation::HelpFile(places, QStringLiteral("Tarno.html"));
+    m_helpFile = QFileInfo::exists(translatedHelp) ? translatedHelp
+                                                   : DataLocation::HelpFile(places, QStringLiteral("Tarno.html"));
+    if (!Seams::HelpFilePath().isEmpty())
+        m_helpFile = Seams::HelpFilePath();
     CentreOnScreen();
     m_keyboardOffered = false;
     m_turn->SetKeyCursor(2);
@@ -616,11 +598,11 @@ void frmMain::FinishStartUp()
         const auto answer = Seams::MsgBox(
             this, tr("Tarno - Data File Busy"),
             Seams::JoinLines(tr("The data file '%1' could not be read:\n"
-                                "%2.\n"
+                                "another program is using it.\n"
                                 "\n"
                                 "Retry to wait for it again; Cancel plays on without the\n"
                                 "stored options and players (nothing of them is changed).")
-                                 .arg(modDatabase::DataFileName(), modDatabase::FailureCause(m_stored.failure))),
+                                 .arg(modDatabase::DataFileName())),
             QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
         if (answer != QMessageBox::Retry)
             break;
@@ -843,9 +825,10 @@ void frmMain::mnuExit_Click() { Unload(); }
 
 void frmMain::mnuKeepGame_Click()
 {
-    const bool on = !mnuKeepGame->isChecked();
-    mnuKeepGame->setChecked(on);
+    // The store holds the preference; the check mark shows it.
+    const bool on = !m_settings.value(Settings::KeepGame);
     m_settings.set(Settings::KeepGame, on);
+    mnuKeepGame->setChecked(on);
 }
 
 void frmMain::mnuUndo_Click()
@@ -887,7 +870,7 @@ void frmMain::mnuHighScores_Click()
         Seams::ShowModal(&scores, this);
 }
 
-void frmMain::mnuInstructions_Click() { HelpViewer::ShowContents(this, HelpFile); }
+void frmMain::mnuInstructions_Click() { HelpViewer::ShowContents(this, m_helpFile); }
 
 void frmMain::mnuAbout_Click()
 {

@@ -9,7 +9,8 @@
 // Its parts call one way, each only the ones after it: frmMain.cpp (building,
 // menus, start-up and shut-down, the model's questions and the windows they
 // open) -> frmMain_keyboard.cpp -> frmMain_play.cpp (clicks, the view, the
-// focus) -> frmMain_coach.cpp. A new window the game opens is its own class
+// focus) -> frmMain_coach.cpp, and frmMain.cpp -> frmMain_zoom.cpp (the
+// zoom, placing the controls again) -> frmMain_play.cpp. A new window the game opens is its own class
 // in ui/, shown from frmMain.cpp (a menu's handler, or a step of the flow
 // after a model signal) and answering through its return value.
 
@@ -49,15 +50,14 @@ public:
     // The face and size every window uses by default.
     static void ApplyApplicationFont();
 
-    // Milliseconds between two animation ticks (the turn model's timer).
-    static constexpr int TickIntervalMs = TurnModel::TickIntervalMs;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
-    // The turn in play: the dice, the roll, the cursor, the options and the
-    // scoreboard's state. The window places and paints from it.
-    TurnModel &Turn() const { return *m_turn; }
-    // Plays the computer's seats on the turn model.
-    ComputerPlayer &Computer() const { return *m_computer; }
-
+    // Everything else is the window's own: its controls, handlers and
+    // helpers. Code outside reads the model, and tests find the controls by
+    // their names as a player finds them on the screen.
+private:
     // ---- game data and new game
     void StartNewGame();
 
@@ -70,32 +70,23 @@ public:
     void lblLeft_Click(int index);
     void lblRight_Click(int index);
 
-    // ---- scoreboard view: the state goes to the turn model, the cells follow it
-    void RefreshScoreboard();
-    void RaiseCategoryLabel(CaptionLabel *cell, bool scores);
-    void LowerCategoryLabel(CaptionLabel *cell);
-    void LowerAllCategoryLabels();
-    void ClearCategoryCaptions();
+    // ---- scoreboard view: the cells follow the turn model
     // The score cell of category k (1..13).
     CaptionLabel *ScoreCell(int k) const;
 
     // ---- keyboard
     // Handles the five keys; returns true when the key was consumed.
     bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
-    void HighlightCategory();
-    void UnhighlightCategory();
 
     // ---- menus, start-up and shut-down
     void Form_Load();
     void Form_Unload();
     // Unloading the main window: runs the shut-down once and ends the program.
     void Unload();
-    bool HasUnloaded() const { return m_unloaded; }
     // The part of the start-up that may wait or ask: run once the window
     // shows (a file another program holds, names stored damaged). True once
     // it has run.
     void FinishStartUp();
-    bool StartUpFinished() const { return !m_startUpPending; }
     void mnuNewGame_Click();
     void mnuNewPlayers_Click();
     void mnuExit_Click();
@@ -127,10 +118,7 @@ public:
     // The window's shortcuts and its menus' access keys work in that window
     // too (a window of the game beside this one, such as the coach).
     void ShareKeysWith(QWidget *window);
-    // The coach window, once it has been opened in this run.
-    frmCoach *Coach() const { return m_coach; }
-
-    QString HelpFile;
+    QString m_helpFile;
 
     // ---- controls
     QWidget *picDisplayer = nullptr;
@@ -149,8 +137,6 @@ public:
     RuleLine *Line8 = nullptr;
     // Name labels of categories 1..13 (index 0 unused).
     std::array<CaptionLabel *, 14> CategoryNameLabel{};
-    CaptionLabel *lblLeft(int index) const;  // 1..6
-    CaptionLabel *lblRight(int index) const; // 1..7
     CaptionLabel *lblLeftLbl = nullptr;
     CaptionLabel *lblLeftTotal = nullptr;
     CaptionLabel *lblRightLbl = nullptr;
@@ -187,11 +173,6 @@ public:
     QAction *mnuInstructions = nullptr;
     QAction *mnuAbout = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void BuildWindow();
     void BuildDiceArea();
     void BuildScoreboard();
@@ -236,8 +217,6 @@ private:
     void ShowScoreboard();
     // The Top of a scoreboard row (1..7) at rest, in twips.
     static int RowTop(int row);
-    // The category whose score cell this is, or 0.
-    int CategoryOf(const CaptionLabel *cell) const;
 
     modDatabase::Options CurrentOptions() const;
     // Puts what start-up read from the data file into effect.

@@ -83,9 +83,6 @@ bool frmMain::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
     return true;
 }
 
-void frmMain::HighlightCategory() { m_turn->HighlightCategory(); }
-
-void frmMain::UnhighlightCategory() { m_turn->UnhighlightCategory(); }
 
 void frmMain::mnuUseKeyboard_Click()
 {

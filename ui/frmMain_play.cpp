@@ -4,7 +4,6 @@
 
 #include "ui/frmMain.h"
 
-#include "game/OneBased.h"
 #include "game/RuleSet.h"
 #include "game/ShownBoard.h"
 #include "ui/SeatEnd.h"
@@ -41,20 +40,6 @@ void MoveTo(QWidget *w, int left, int top)
 } // namespace
 
 // ------------------------------------------------------------ the model
-
-CaptionLabel *frmMain::lblLeft(int index) const
-{
-    if (index < 1 || index > 6)
-        tarno::BoundsFailure("lblLeft", index, 1, 6);
-    return m_cells[std::size_t(index)];
-}
-
-CaptionLabel *frmMain::lblRight(int index) const
-{
-    if (index < 1 || index > 7)
-        tarno::BoundsFailure("lblRight", index, 1, 7);
-    return m_cells[std::size_t(index + 6)];
-}
 
 CaptionLabel *frmMain::ScoreCell(int k) const { return m_cells[std::size_t(k)]; }
 
@@ -222,15 +207,6 @@ void frmMain::ShowScoreboard()
     m_lblLeftProgress->SetCaption(tr("Left %1 of %2").arg(qMin<int>(left, target)).arg(target));
 }
 
-int frmMain::CategoryOf(const CaptionLabel *cell) const
-{
-    for (int k = 1; k <= 13; ++k) {
-        if (ScoreCell(k) == cell)
-            return k;
-    }
-    return 0;
-}
-
 // ---------------------------------------------------------------- new game
 
 void frmMain::StartNewGame() { m_turn->StartNewGame(); }
@@ -277,21 +253,3 @@ void frmMain::lblRight_Click(int index)
         m_turn->ClickCategory(qint16(index + 6));
     RunFlow();
 }
-
-void frmMain::RefreshScoreboard() { m_turn->RefreshScoreboard(); }
-
-void frmMain::RaiseCategoryLabel(CaptionLabel *cell, bool scores)
-{
-    if (const int k = CategoryOf(cell))
-        m_turn->RaiseCategoryLabel(k, scores);
-}
-
-void frmMain::LowerCategoryLabel(CaptionLabel *cell)
-{
-    if (const int k = CategoryOf(cell))
-        m_turn->LowerCategoryLabel(k);
-}
-
-void frmMain::LowerAllCategoryLabels() { m_turn->LowerAllCategoryLabels(); }
-
-void frmMain::ClearCategoryCaptions() { m_turn->ClearCategoryCaptions(); }

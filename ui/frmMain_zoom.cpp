@@ -125,21 +125,21 @@ void frmMain::SetZoom(int percent)
     if (percent > largest)
         percent = largest;
     m_settings.set(Settings::Zoom, StepIndex(percent));
+    // The window grows or shrinks about its centre, and stays on its screen.
+    const QPoint centre = frameGeometry().center();
     const bool changed = Zoom::Apply(percent);
     FollowZoom();
     if (!changed)
         return;
-    // Kept on its screen: a grown window moves back inside it.
     if (isVisible()) {
         const QRect area = Zoom::AvailableArea(this);
         QRect frame = frameGeometry();
-        if (!area.contains(frame)) {
-            frame.moveRight(qMin(frame.right(), area.right()));
-            frame.moveBottom(qMin(frame.bottom(), area.bottom()));
-            frame.moveLeft(qMax(frame.left(), area.left()));
-            frame.moveTop(qMax(frame.top(), area.top()));
-            move(frame.topLeft());
-        }
+        frame.moveCenter(centre);
+        frame.moveRight(qMin(frame.right(), area.right()));
+        frame.moveBottom(qMin(frame.bottom(), area.bottom()));
+        frame.moveLeft(qMax(frame.left(), area.left()));
+        frame.moveTop(qMax(frame.top(), area.top()));
+        move(frame.topLeft());
     }
     Accessibility::ZoomChanged(m_access, percent);
 }
@@ -156,4 +156,24 @@ void frmMain::FollowZoom()
     }
     mnuZoomIn->setEnabled(Zoom::StepUp(Zoom::Current(), largest) != Zoom::Current());
     mnuZoomOut->setEnabled(Zoom::Current() > Zoom::Steps.front());
+}
+
+void frmMain::PlaceDieMarks()
+{
+    for (int i = 0; i < 5; ++i) {
+        CaptionLabel *roll = lblRoll[std::size_t(i)];
+        CaptionLabel *keep = lblKeep[std::size_t(i)];
+        Twips::Place(roll, 240 + 840 * i, 540, 375, 255);
+        // In the lower slot, under a die of the keep row.
+        Twips::Place(keep, 240 + 840 * i, TurnModel::RollRow, 375, 255);
+        // A longer word than the mark holds widens the mark about the same
+        // centre, as far as the gap to the next die's mark allows.
+        for (CaptionLabel *mark : {roll, keep}) {
+            const int need = mark->fontMetrics().horizontalAdvance(mark->Caption());
+            if (need > mark->width()) {
+                const int wider = qMin(need, Twips::ToPx(840) - 2 * Twips::Hairline());
+                mark->setGeometry(mark->x() - (wider - mark->width()) / 2, mark->y(), wider, mark->height());
+            }
+        }
+    }
 }

@@ -349,10 +349,12 @@ void frmPlayers::Form_Load()
         else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::ReadOnly
                  || modDatabase::LastOpenFailure() == modDatabase::OpenFailure::DiskFull)
             Seams::MsgBox(this, tr("Tarno - Data File Error"),
-                          Seams::JoinLines(tr("The data file '%1' cannot be written: %2.\n"
-                                              "Players cannot be added or removed.")
-                                               .arg(modDatabase::DataFileName(),
-                                                    modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
+                          Seams::JoinLines((modDatabase::LastOpenFailure() == modDatabase::OpenFailure::ReadOnly
+                                                ? tr("The data file '%1' cannot be written: it is write-protected.\n"
+                                                     "Players cannot be added or removed.")
+                                                : tr("The data file '%1' cannot be written: the disk is full.\n"
+                                                     "Players cannot be added or removed."))
+                                               .arg(modDatabase::DataFileName())),
                           QMessageBox::Critical);
     } else if (modDatabase::LastOpenFailure() == modDatabase::OpenFailure::Unusable) {
         modDatabase::ShowOpenFailureMessage();
@@ -362,12 +364,26 @@ void frmPlayers::Form_Load()
         // There, but held by another program: said as it is. The seats keep
         // the players in play, so that Play and the next exit change nothing
         // the player did not change.
-        Seams::MsgBox(this, tr("Tarno - Data File Busy"),
-                      Seams::JoinLines(tr("The data file '%1' could not be read:\n"
-                                          "%2.\n"
-                                          "Players cannot be added or removed until it is free.")
-                                           .arg(modDatabase::DataFileName(),
-                                                modDatabase::FailureCause(modDatabase::LastOpenFailure()))),
+        // Each cause in a whole sentence, so that every language can say it its own way.
+        QString text;
+        switch (modDatabase::LastOpenFailure()) {
+        case modDatabase::OpenFailure::ReadOnly:
+            text = tr("The data file '%1' could not be read:\n"
+                      "it is write-protected.\n"
+                      "Players cannot be added or removed until it is free.");
+            break;
+        case modDatabase::OpenFailure::DiskFull:
+            text = tr("The data file '%1' could not be read:\n"
+                      "the disk is full.\n"
+                      "Players cannot be added or removed until it is free.");
+            break;
+        default:
+            text = tr("The data file '%1' could not be read:\n"
+                      "another program is using it.\n"
+                      "Players cannot be added or removed until it is free.");
+            break;
+        }
+        Seams::MsgBox(this, tr("Tarno - Data File Busy"), Seams::JoinLines(text.arg(modDatabase::DataFileName())),
                       QMessageBox::Warning);
         lblNote->SetCaption(tr("Note: the file 'Tarno.dat' is in use by another program; close this "
                                "window and open it again to add or remove players."));

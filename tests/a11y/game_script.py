@@ -387,6 +387,8 @@ def ended(s, p, options):
 
 
 def run(s, p, args):
+    if args.language:
+        return run_language(s, p, args)
     if args.scenario == "computer":
         return run_computer(s, p, args)
     g = Game(s, p)
@@ -430,6 +432,78 @@ def run_computer(s, p, args):
     print("%d lines checked" % len(p.checked))
     for label, said in g.coach_said:
         print("coach  %-28s %s" % (label, said))
+    for e in p.errors:
+        print("FAILED " + e)
+    return 1 if p.errors else 0
+
+
+def run_language(s, p, args):
+    """Ada and Ben in the game's other language: each turn rolls, moves a
+    die down, rolls again, accepts through the question and enters the
+    turn's category, a zero through its question. What Orca must say is the
+    game's own texts in that language, read from its translation; Orca's
+    own words (a control's role) are left to Orca."""
+    from speech_texts import Texts
+    tx = Texts(args.language)
+    words, face, faces = tx.faces()
+    news = lambda pattern: r"^notification %s$" % pattern
+    turn_of = lambda name: tx.rx("TurnModel", "%1's turn. Please roll.", re.escape(name))
+    choose = tx.rx("TurnModel", "Please select a scoring category.")
+    yes = tx.qt_access_key("&Yes")
+    question = lambda source: [r"^\S+ %s\.?$" % tx.rx("frmMain", "Tarno - Confirm"),
+                               r"^%s$" % tx.rx("frmMain", source)]
+    sheets = {name: {} for name in PLAYERS}
+
+    p.step("start", [], [news("%s %s" % (tx.rx("Accessibility", "New game."), turn_of(PLAYERS[0])))], since=0)
+    p.step("Ctrl+K", "ctrl+k", [news(tx.rx("Accessibility", "%1 on.",
+                                           re.escape(tx.plain("frmMain", "Use &Keyboard"))))])
+    for t in range(1, args.turns + 1):
+        for seat, player in enumerate(PLAYERS):
+            other = PLAYERS[(seat + 1) % len(PLAYERS)]
+            tag = "%s turn %d" % (player, t)
+            rolled = lambda n: news(tx.rx("Accessibility", "Roll %1 of 3: %2. All kept.", str(n), faces))
+            p.step(tag + ": first roll", "Return",
+                   [rolled(1), r"^%s\b" % tx.rx("Accessibility", "Die %1: %2", "3",
+                                                tx.rx("Accessibility", "%1, kept", face))])
+            p.step(tag + ": die 3 down", "Down", [news(tx.rx("Accessibility", "Die %1 to be rolled.", "3"))])
+            p.step(tag + ": second roll", "Return", [rolled(2)])
+            p.step(tag + ": accept", "Return", question("No dice selected.\nAre you satisfied with the roll?"))
+            sheet = sheets[player]
+
+            def cell(k):
+                state = (tx.rx("Accessibility", "%1, filled", str(sheet[k])) if k in sheet else
+                         tx.rx("Accessibility", "would score %1", r"\d+"))
+                return r"^%s\b" % tx.rx("Accessibility", "%1: %2", re.escape(tx.category(k)), state)
+
+            said = p.step(tag + ": yes, accepted", yes,
+                          [news("%s %s" % (tx.rx("Accessibility", "Dice accepted: %1.", faces), choose)),
+                           cell(1)])
+            accepted = [l for l in said if re.search(r"^notification ", l)]
+            m = re.search(tx.rx("Accessibility", "Dice accepted: %1.", faces), accepted[0]) if accepted else None
+            if not m:
+                p.fail(tag, "no faces accepted", said)
+                return 1
+            dice = [words[w] for w in m.group(1).split(", ")]
+            # To category t, down the left column.
+            for k in range(2, t + 1):
+                p.step("%s: cursor to %s" % (tag, tx.category(k)), "Down", [cell(k)])
+            sc, b = score(dice, sheet, t)
+            keys = "Return"
+            if sc + b == 0 and any(sum(score(dice, sheet, k)) > 0 for k in range(1, 14) if k not in sheet):
+                p.step(tag + ": choose a zero", "Return", question("Take a zero?"))
+                keys = yes
+            sheet[t] = sc
+            sheet[14] = sheet.get(14, 0) + b
+            entered = (tx.rx("Accessibility", "%1 scored %2 in %3 and a bonus of %4, total %5.", re.escape(player),
+                             str(sc), re.escape(tx.category(t)), str(b), str(sum(sheet.values()))) if b else
+                       tx.rx("Accessibility", "%1 scored %2 in %3, total %4.", re.escape(player), str(sc),
+                             re.escape(tx.category(t)), str(sum(sheet.values()))))
+            p.step(tag + ": entered, next turn", keys, [news("%s %s" % (entered, turn_of(other)))])
+            if p.errors and args.stop_on_failure:
+                return 1
+    print("%d lines checked" % len(p.checked))
+    for label, pattern, line in p.checked:
+        print("said   %-32s %s" % (label, line))
     for e in p.errors:
         print("FAILED " + e)
     return 1 if p.errors else 0

@@ -384,8 +384,8 @@ class Session:
         self.data_file = data
         env = dict(self.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb")
-        # The game in another language (the checks are written in English:
-        # such a run records what is spoken, for listening to).
+        # The game in another language (the checks then read its texts from
+        # the translation the game carries).
         if self.args.language:
             env["LANGUAGE"] = self.args.language
             env["LANG"] = env["LC_ALL"] = ""
@@ -530,7 +530,8 @@ def main():
     ap.add_argument("--animate", action="store_true",
                     help="start with Animate Rolling on (the computer then plays at its slower pace)")
     ap.add_argument("--no-coach", action="store_true", help="computer scenario: leave the coach closed")
-    ap.add_argument("--language", help="the game's language (de, fr, es); what is spoken is recorded, the English checks fail")
+    ap.add_argument("--language", help="the game's language (de, fr, es): two players' turns, checked against "
+                                       "the game's translation (--scenario does not apply)")
     ap.add_argument("--keep", action="store_true", help="keep the temporary directory")
     ap.add_argument("--log", help="copy Orca's speech, event by event, to this file")
     ap.add_argument("--turns", type=int, default=13, help="turns each player plays (13: a whole game)")

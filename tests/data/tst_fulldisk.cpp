@@ -4,6 +4,7 @@
 // reads the stored options and players. Needs root (to mount a tmpfs); skips,
 // saying why, without it.
 
+#include "GameDriver.h"
 #include "TestSupport.h"
 #include "DataFileMessages.h"
 #include "tests/records/RecordsTestSupport.h"
@@ -60,7 +61,9 @@ private slots:
 private:
     // Mounts a small tmpfs holding a copy of the data file with what the
     // last run left, then fills it or makes it read-only.
-    bool Prepare(const QString &condition, QString *why);
+    // An older file lacks the index of the roster in code order, which the
+    // players dialog then tries to make.
+    bool Prepare(const QString &condition, bool older, QString *why);
     QString Path() const { return m_mount->path() + QStringLiteral("/Tarno.dat"); }
     QList<QVariantList> Rows(const QString &statement) { return Sql(Path(), statement); }
     std::unique_ptr<QTemporaryDir> m_mount;
@@ -83,7 +86,7 @@ void tst_fulldisk::cleanup()
     Seams::SetDataFilePath(QString());
 }
 
-bool tst_fulldisk::Prepare(const QString &condition, QString *why)
+bool tst_fulldisk::Prepare(const QString &condition, bool older, QString *why)
 {
     if (::geteuid() != 0) {
         *why = QStringLiteral("mounting a small file system needs root");
@@ -105,6 +108,8 @@ bool tst_fulldisk::Prepare(const QString &condition, QString *why)
     Sql(Path(), QStringLiteral("INSERT INTO Player (PlayerName, HighScore, LowScore, AverageScore, GamesPlayed) "
                                "VALUES ('Ann', 200, 150, 175.0, 2), ('Bob', 0, 9999, 0, 0), ('Dan', 0, 9999, 0, 0)"),
         {}, &ok);
+    if (ok && older)
+        Sql(Path(), QStringLiteral("DROP INDEX PlayerNameCodes"), {}, &ok);
     if (!ok) {
         *why = QStringLiteral("cannot fill the data file");
         return false;
@@ -131,15 +136,19 @@ void tst_fulldisk::cannotWrite_data()
     QTest::addColumn<QString>("condition");
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("older");
     for (const char *condition : {"full disk", "read-only"}) {
         const QString c = QLatin1String(condition);
-        QTest::addRow("%s, start-up", condition) << c << Phase::StartUp << "";
-        QTest::addRow("%s, results", condition) << c << Phase::Results << kResultsLost;
-        QTest::addRow("%s, high score", condition) << c << Phase::HighScore << kHighScoreNotOpened;
-        QTest::addRow("%s, shut-down with an option changed", condition) << c << Phase::ShutDownChanged << kOptionsLost;
-        QTest::addRow("%s, shut-down with nothing changed", condition) << c << Phase::ShutDownUnchanged << "";
-        QTest::addRow("%s, adding a name", condition) << c << Phase::AddName << kAddLost;
-        QTest::addRow("%s, removing a name", condition) << c << Phase::RemoveName << kRemoveLost;
+        QTest::addRow("%s, start-up", condition) << c << Phase::StartUp << "" << false;
+        QTest::addRow("%s, results", condition) << c << Phase::Results << kResultsLost << false;
+        QTest::addRow("%s, high score", condition) << c << Phase::HighScore << kHighScoreNotOpened << false;
+        QTest::addRow("%s, shut-down with an option changed", condition) << c << Phase::ShutDownChanged << kOptionsLost
+                                                                        << false;
+        QTest::addRow("%s, shut-down with nothing changed", condition) << c << Phase::ShutDownUnchanged << "" << false;
+        QTest::addRow("%s, adding a name", condition) << c << Phase::AddName << kAddLost << false;
+        QTest::addRow("%s, removing a name", condition) << c << Phase::RemoveName << kRemoveLost << false;
+        QTest::addRow("%s, adding a name, older file", condition) << c << Phase::AddName << kAddLost << true;
+        QTest::addRow("%s, removing a name, older file", condition) << c << Phase::RemoveName << kRemoveLost << true;
     }
 }
 
@@ -148,8 +157,9 @@ void tst_fulldisk::cannotWrite()
     QFETCH(QString, condition);
     QFETCH(Phase, phase);
     QFETCH(QString, told);
+    QFETCH(bool, older);
     QString why;
-    if (!Prepare(condition, &why))
+    if (!Prepare(condition, older, &why))
         QSKIP(qPrintable(QStringLiteral("no small file system: ") + why));
     const QByteArray before = [&] {
         QFile f(Path());
@@ -159,38 +169,38 @@ void tst_fulldisk::cannotWrite()
 
     std::unique_ptr<frmMain> w = std::make_unique<frmMain>();
     // The stored options and players, read all the same: the game is Ann's.
-    QCOMPARE(w->mnuRememberPlayers->isChecked(), true);
-    QCOMPARE(w->mnuAnimation->isChecked(), false);
-    QCOMPARE(w->Turn().GameState().Seats(), 2);
-    QCOMPARE(w->Turn().GameState().Entry(1), QStringLiteral("Ann"));
-    w->FinishStartUp();
+    QCOMPARE(Action(*w, "mnuRememberPlayers")->isChecked(), true);
+    QCOMPARE(Action(*w, "mnuAnimation")->isChecked(), false);
+    QCOMPARE(TurnOf(*w).GameState().Seats(), 2);
+    QCOMPARE(TurnOf(*w).GameState().Entry(1), QStringLiteral("Ann"));
+    FinishStartUp(*w);
 
     switch (phase) {
     case Phase::StartUp:
         break;
     case Phase::Results: {
-        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 180);
+        RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 180);
         frmPlayerResults results(w.get());
-        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
+        SeatEnd::KeepResults(results, TurnOf(*w).EditGame(), 1, w.get());
         // Figures that were not kept are not shown.
         QVERIFY(RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
         break;
     }
     case Phase::HighScore:
-        RecordsTest::SetTotal(w->Turn().EditGame(), 1, 400);
-        SeatEnd::CheckHighScore(w->Turn().GameState(), 1, w.get());
+        RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 400);
+        SeatEnd::CheckHighScore(TurnOf(*w).GameState(), 1, w.get());
         QCOMPARE(modals->Count(QStringLiteral("frmHighScoreNotify")), 0);
         break;
     case Phase::ShutDownChanged:
-        w->mnuUseKeyboard_Click();
-        w->mnuExit_Click();
+        Action(*w, "mnuUseKeyboard")->trigger();
+        Action(*w, "mnuExit")->trigger();
         break;
     case Phase::ShutDownUnchanged:
-        w->mnuExit_Click();
+        Action(*w, "mnuExit")->trigger();
         break;
     case Phase::AddName:
     case Phase::RemoveName: {
-        frmPlayers players(w.get(), w->Turn().GameState().Entries());
+        frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
         // Said as the dialog opens, naming the file and why.
         QVERIFY(!messages->asked.isEmpty());
         QCOMPARE(messages->asked.first().text,

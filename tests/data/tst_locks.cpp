@@ -211,7 +211,7 @@ void tst_locks::heldByAnotherProgram()
     case Phase::AddName:
     case Phase::RemoveName: {
         w = std::make_unique<frmMain>();
-        frmPlayers players(w.get(), w->Turn().GameState().Entries());
+        frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
         QVERIFY(other.Start(lock, holdMs, Path()));
         if (phase == Phase::AddName) {
             players.cboAddRemove->setEditText(QStringLiteral("Cy"));
@@ -231,13 +231,13 @@ void tst_locks::heldByAnotherProgram()
     }
     case Phase::ShutDown: {
         w = std::make_unique<frmMain>();
-        QCOMPARE(w->Turn().EditGame().Seats(), 2);
-        w->mnuUseKeyboard_Click(); // off
-        w->Turn().SetSeats({QStringLiteral("Cy"), QStringLiteral("Dee"), modCommon::PlaceholderName(3)});
+        QCOMPARE(TurnOf(*w).EditGame().Seats(), 2);
+        Action(*w, "mnuUseKeyboard")->trigger(); // off
+        TurnOf(*w).SetSeats({QStringLiteral("Cy"), QStringLiteral("Dee"), modCommon::PlaceholderName(3)});
         QVERIFY(other.Start(lock, holdMs, Path()));
-        w->mnuExit_Click();
+        Action(*w, "mnuExit")->trigger();
         waited = other.SinceHeld();
-        QVERIFY(w->HasUnloaded());
+        QCOMPARE(end->count, 1);
         QVERIFY(other.Finish());
         if (saved) {
             QCOMPARE(Rows(QStringLiteral("SELECT * FROM Setup")), (QList<QVariantList>{{1, 0, 1, 0}}));
@@ -314,7 +314,7 @@ void tst_locks::startUpShowsAtOnceThenWaits()
     QCOMPARE(watch.begun, 0);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(w->StartUpFinished(), 20000);
+    FinishStartUp(*w);
     QVERIFY(other.Finish());
 
     QCOMPARE(watch.begun, waits);
@@ -332,17 +332,17 @@ void tst_locks::startUpShowsAtOnceThenWaits()
                  qPrintable(m.text));
         QVERIFY(m.buttons.testFlag(QMessageBox::Retry));
     }
-    QCOMPARE(w->mnuRememberPlayers->isChecked(), applied);
-    QCOMPARE(w->mnuUseKeyboard->isChecked(), applied);
-    QCOMPARE(w->mnuScoringPreview->isChecked(), applied);
-    QCOMPARE(w->mnuAnimation->isChecked(), !applied);
-    QCOMPARE(w->Turn().GameState().Seats(), applied ? 2 : 1);
-    QCOMPARE(w->Turn().GameState().Entry(1), applied ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
-    QCOMPARE(w->lblPleaseRoll->Caption(),
+    QCOMPARE(Action(*w, "mnuRememberPlayers")->isChecked(), applied);
+    QCOMPARE(Action(*w, "mnuUseKeyboard")->isChecked(), applied);
+    QCOMPARE(Action(*w, "mnuScoringPreview")->isChecked(), applied);
+    QCOMPARE(Action(*w, "mnuAnimation")->isChecked(), !applied);
+    QCOMPARE(TurnOf(*w).GameState().Seats(), applied ? 2 : 1);
+    QCOMPARE(TurnOf(*w).GameState().Entry(1), applied ? QStringLiteral("Ann") : modCommon::PlaceholderName(1));
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(),
              applied ? QStringLiteral("Ann's turn. Please roll.") : QStringLiteral("Player 1's turn. Please roll."));
     // Nothing changed in this run: what the file holds survives the exit.
-    w->mnuExit_Click();
-    QVERIFY(w->HasUnloaded());
+    Action(*w, "mnuExit")->trigger();
+    QCOMPARE(end->count, 1);
     QCOMPARE(Rows(QStringLiteral("SELECT * FROM Setup")), storedSetup);
     QCOMPARE(Rows(QStringLiteral("SELECT * FROM PlayersInUse ORDER BY PlayerNumber")), storedPlayers);
 }
@@ -355,13 +355,13 @@ void tst_locks::gameEndWaitsOnce()
     auto w = std::make_unique<frmMain>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTRY_VERIFY(w->StartUpFinished());
-    QCOMPARE(w->Turn().GameState().Entry(1), QStringLiteral("Ann"));
+    FinishStartUp(*w);
+    QCOMPARE(TurnOf(*w).GameState().Entry(1), QStringLiteral("Ann"));
     // Ann alone, with every category but Chance filled: 12 x 25 = 300.
-    w->Turn().SetSeats({QStringLiteral("Ann")});
-    w->StartNewGame();
+    TurnOf(*w).SetSeats({QStringLiteral("Ann")});
+    Action(*w, "mnuNewGame")->trigger();
     for (int k = 1; k <= 12; ++k)
-        w->Turn().EditGame().SetScore(1, k, 25);
+        TurnOf(*w).EditGame().SetScore(1, k, 25);
 
     WaitWatch watch;
     Holder other;

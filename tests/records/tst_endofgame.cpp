@@ -39,9 +39,9 @@ void TestEndOfGame::threePlayersToTheEnd()
     FixedClock clock(QDateTime(QDate(2025, 7, 1), QTime(20, 15, 0)));
 
     frmMain w;
-    w.Turn().SetSeats({QStringLiteral("Ann"), modCommon::PlaceholderName(2), modCommon::PlaceholderName(3)});
-    w.StartNewGame();
-    w.mnuAnimation->setChecked(false);
+    TurnOf(w).SetSeats({QStringLiteral("Ann"), modCommon::PlaceholderName(2), modCommon::PlaceholderName(3)});
+    Action(w, "mnuNewGame")->trigger();
+    Action(w, "mnuAnimation")->setChecked(false);
     w.show();
 
     // What each results window showed, and the totals at that moment.
@@ -50,7 +50,7 @@ void TestEndOfGame::threePlayersToTheEnd()
     modals.OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *dlg) {
         scored << Lbl(dlg, QStringLiteral("lblScored"))->Caption();
         comments << Lbl(dlg, QStringLiteral("lblCurrentInfo"))->Caption();
-        totals << w.Turn().GameState().Total(w.Turn().CurrentPlayer());
+        totals << TurnOf(w).GameState().Total(TurnOf(w).CurrentPlayer());
         QVERIFY(!modDatabase::IsOpen());
         Find<QPushButton>(dlg, QStringLiteral("cmdOK"))->click();
     });
@@ -115,7 +115,7 @@ void TestEndOfGame::threePlayersToTheEnd()
         QVERIFY2(!m.title.contains(QLatin1String("Data File")), qPrintable(m.title));
 
     // Yes: a new game with the same players and session.
-    const Game &game = w.Turn().GameState();
+    const Game &game = TurnOf(w).GameState();
     QCOMPARE(int(game.CurrentSeat()), 1);
     QCOMPARE(int(game.Score(1, 13)), -1);
     QCOMPARE(game.Session(1).SessionGames, 1);

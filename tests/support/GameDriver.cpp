@@ -1,7 +1,6 @@
 #include "GameDriver.h"
 
 #include "TestSupport.h"
-#include "game/ShownBoard.h"
 #include "ui/Controls.h"
 
 #include <QAction>
@@ -11,27 +10,11 @@
 
 namespace TestSupport {
 
-namespace {
-
-template <typename T> T &Child(const frmMain &w)
-{
-    T *child = w.findChild<T *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!child)
-        qFatal("the main window has no %s", T::staticMetaObject.className());
-    return *child;
-}
-
-} // namespace
-
-TurnModel &TurnOf(const frmMain &w) { return Child<TurnModel>(w); }
-ComputerPlayer &ComputerOf(const frmMain &w) { return Child<ComputerPlayer>(w); }
-ShownBoard &BoardOf(const frmMain &w) { return Child<ShownBoard>(w); }
-
 int FinishRoll(frmMain &w, int limit)
 {
     int ticks = 0;
-    while (w.Turn().RollPhase() != 0 && ticks < limit) {
-        w.Turn().tmrRoll_Timer();
+    while (TurnOf(w).RollPhase() != 0 && ticks < limit) {
+        TurnOf(w).tmrRoll_Timer();
         ++ticks;
     }
     return ticks;
@@ -47,18 +30,20 @@ void Settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-void ClickRoll(frmMain &w) { QTest::mouseClick(w.cmdRoll, Qt::LeftButton); }
+void FinishStartUp(frmMain &w) { QCoreApplication::sendPostedEvents(&w, QEvent::MetaCall); }
+
+void ClickRoll(frmMain &w) { QTest::mouseClick(RollButton(w), Qt::LeftButton); }
 
 void ClickDie(frmMain &w, int i, Qt::MouseButton button)
 {
-    QTest::mouseClick(w.imgDie[std::size_t(i)], button);
+    QTest::mouseClick(Die(w, i), button);
 }
 
-void ClickCategory(frmMain &w, int k) { QTest::mouseClick(w.ScoreCell(k), Qt::LeftButton); }
+void ClickCategory(frmMain &w, int k) { QTest::mouseClick(Cell(w, k), Qt::LeftButton); }
 
 void RollWith(frmMain &w, ScriptedDice &dice, std::initializer_list<int> faces)
 {
-    const bool animated = w.mnuAnimation->isChecked();
+    const bool animated = Action(w, "mnuAnimation")->isChecked();
     // An animated roll draws ten times; only the last draw stands.
     if (animated) {
         for (int draw = 0; draw < 9; ++draw)
@@ -73,7 +58,7 @@ void RollWith(frmMain &w, ScriptedDice &dice, std::initializer_list<int> faces)
 void PlayTurn(frmMain &w, ScriptedDice &dice, ScriptedMessages &messages, std::initializer_list<int> faces, int k)
 {
     RollWith(w, dice, faces);
-    if (w.Turn().RollCount() < 3) {
+    if (TurnOf(w).RollCount() < 3) {
         messages.Answer(QMessageBox::Yes); // "Are you satisfied with the roll?"
         ClickRoll(w);
     }
@@ -81,9 +66,9 @@ void PlayTurn(frmMain &w, ScriptedDice &dice, ScriptedMessages &messages, std::i
     ClickCategory(w, k);
 }
 
-int DieTop(const frmMain &w, int i) { return Twips::Top(w.imgDie[std::size_t(i)]); }
-int DieLeft(const frmMain &w, int i) { return Twips::Left(w.imgDie[std::size_t(i)]); }
-bool Raised(const frmMain &w, int k) { return w.ScoreCell(k)->BorderStyle() == 1; }
+int DieTop(const frmMain &w, int i) { return Twips::Top(Die(w, i)); }
+int DieLeft(const frmMain &w, int i) { return Twips::Left(Die(w, i)); }
+bool Raised(const frmMain &w, int k) { return Cell(w, k)->BorderStyle() == 1; }
 bool Shown(const QWidget *widget) { return !widget->isHidden(); }
 
 } // namespace TestSupport

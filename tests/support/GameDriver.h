@@ -1,19 +1,11 @@
 #pragma once
 // Drives the real main window the way a player would, for tests.
 
-#include "ui/frmMain.h"
+#include "MainParts.h"
 
 #include <initializer_list>
 
-class ShownBoard;
-
 namespace TestSupport {
-
-// The objects the main window plays with, found among its children as any
-// other code outside the window would have to.
-TurnModel &TurnOf(const frmMain &w);
-ComputerPlayer &ComputerOf(const frmMain &w);
-ShownBoard &BoardOf(const frmMain &w);
 
 class ScriptedDice;
 class ScriptedMessages;
@@ -22,6 +14,10 @@ class ScriptedMessages;
 // on its model from outside the window (questions asked, the windows at the
 // end of a seat or a game), without running any timer.
 void Settle();
+// Runs the part of the start-up that the window leaves for once it shows
+// (a file another program holds is waited for, damaged names repaired): it
+// is a call the window posted to itself, run here at once.
+void FinishStartUp(frmMain &w);
 // Runs timer ticks until the running roll has finished; returns how many.
 int FinishRoll(frmMain &w, int limit = 1000);
 // Clicks the Roll/Accept button.

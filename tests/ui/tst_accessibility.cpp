@@ -238,8 +238,8 @@ private:
 
     void MakeWindow(int players = 1)
     {
-        w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
-        w->StartNewGame();
+        TurnOf(*w).SetSeats(TestSupport::UnnamedSeats(players));
+        Action(*w, "mnuNewGame")->trigger();
     }
     void Key(int key) { QTest::keyClick(w->centralWidget(), Qt::Key(key)); }
     QString Board() const { return Accessibility::LastAnnouncement(w.get()); }
@@ -268,7 +268,7 @@ private:
         RollWith(*w, *dice, faces);
         messages->Answer(QMessageBox::Yes);
         ClickRoll(*w); // accept
-        QVERIFY(Shown(w->lblSelectCategory));
+        QVERIFY(Shown(Label(*w, "lblSelectCategory")));
     }
 };
 
@@ -278,7 +278,7 @@ void tst_accessibility::init()
     QVERIFY(data->CreateFresh());
     log.reset(new EventLog);
     w.reset(new frmMain);
-    w->mnuAnimation->setChecked(false);
+    Action(*w, "mnuAnimation")->setChecked(false);
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -317,14 +317,14 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
     std::unique_ptr<QWidget> dialog;
     QWidget *target = w.get();
     if (window == QLatin1String("frmMain choosing")) {
-        w->mnuUseKeyboard->setChecked(true);
+        Action(*w, "mnuUseKeyboard")->setChecked(true);
         ToCategoryChoice({2, 2, 3, 3, 3});
     } else if (window == QLatin1String("frmNewGame")) {
         dialog.reset(new frmNewGame(w.get()));
     } else if (window.startsWith(QLatin1String("frmPlayers"))) {
         if (window.endsWith(QLatin1String("nofile")))
             QVERIFY(QFile::remove(data->Path()));
-        auto *players = new frmPlayers(w.get(), w->Turn().GameState().Entries());
+        auto *players = new frmPlayers(w.get(), TurnOf(*w).GameState().Entries());
         dialog.reset(players);
         // Open every row, so that the named rows are all on show.
         for (int row = 1; row < frmPlayers::Rows; ++row)
@@ -332,9 +332,9 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         QVERIFY(Shown(players->cboPlayer[frmPlayers::Rows - 1]));
     } else if (window == QLatin1String("frmPlayerResults")) {
         for (int slot = 1; slot <= 13; ++slot)
-            w->Turn().EditGame().SetScore(1, slot, 10);
+            TurnOf(*w).EditGame().SetScore(1, slot, 10);
         auto *results = new frmPlayerResults(w.get());
-        SeatEnd::KeepResults(*results, w->Turn().EditGame(), 1, w.get());
+        SeatEnd::KeepResults(*results, TurnOf(*w).EditGame(), 1, w.get());
         dialog.reset(results);
     } else if (window == QLatin1String("frmHighScoreNotify")) {
         dialog.reset(new frmHighScoreNotify(w.get(), QStringLiteral("Anna")));
@@ -346,7 +346,7 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         MakeWindow(3);
         PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12);
         PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, 12); // the same figures on two rows
-        dialog.reset(new frmSummary(w.get(), w->Turn().GameState()));
+        dialog.reset(new frmSummary(w.get(), TurnOf(*w).GameState()));
     } else if (window == QLatin1String("frmAbout")) {
         dialog.reset(new frmAbout(w.get()));
     } else if (window == QLatin1String("frmHelp")) {
@@ -394,53 +394,53 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
 
 void tst_accessibility::rolesAndActionsOfTheGameControls()
 {
-    QCOMPARE(Iface(w->imgDie[0])->role(), QAccessible::Button);
-    QCOMPARE(Iface(w->ScoreCell(9))->role(), QAccessible::Button);
-    QCOMPARE(Iface(w->lblTotal)->role(), QAccessible::StaticText);
-    QCOMPARE(Iface(w->fraScoreboard)->role(), QAccessible::Grouping);
-    QCOMPARE(Iface(w->picDisplayer)->role(), QAccessible::Grouping);
+    QCOMPARE(Iface(Die(*w, 0))->role(), QAccessible::Button);
+    QCOMPARE(Iface(Cell(*w, 9))->role(), QAccessible::Button);
+    QCOMPARE(Iface(Label(*w, "lblTotal"))->role(), QAccessible::StaticText);
+    QCOMPARE(Iface(Scoreboard(*w))->role(), QAccessible::Grouping);
+    QCOMPARE(Iface(DiceArea(*w))->role(), QAccessible::Grouping);
     QCOMPARE(Iface(w->centralWidget())->role(), QAccessible::Grouping);
     QCOMPARE(Iface(Accessibility::NewsObject(w.get()))->role(), QAccessible::Notification);
     QCOMPARE(Name(w->centralWidget()), QStringLiteral("Game board"));
-    QCOMPARE(Name(w->imgDie[4]), QStringLiteral("Die 5: not rolled yet"));
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
-    QCOMPARE(Name(w->lblLeftTotal), QStringLiteral("Left: 0"));
-    QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: 0"));
-    QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 1's Scoreboard"));
+    QCOMPARE(Name(Die(*w, 4)), QStringLiteral("Die 5: not rolled yet"));
+    QCOMPARE(Name(Cell(*w, 9)), QStringLiteral("Full House: open"));
+    QCOMPARE(Name(Label(*w, "lblLeftTotal")), QStringLiteral("Left: 0"));
+    QCOMPARE(Name(Label(*w, "lblTotal")), QStringLiteral("Total: 0"));
+    QCOMPARE(Name(Scoreboard(*w)), QStringLiteral("Player 1's Scoreboard"));
     QCOMPARE(Name(Accessibility::NewsObject(w.get())), QStringLiteral("New game. Player 1's turn. Please roll."));
     // Orca speaks a focused object's description after its name, and reads
     // a panel's labels of three words or more when the panel takes the focus.
-    for (QWidget *quiet : std::initializer_list<QWidget *>{w->imgDie[0], w->ScoreCell(9), w->centralWidget(),
-                                                           w->picDisplayer, w->fraScoreboard})
+    for (QWidget *quiet : std::initializer_list<QWidget *>{Die(*w, 0), Cell(*w, 9), w->centralWidget(),
+                                                           DiceArea(*w), Scoreboard(*w)})
         QVERIFY2(Description(quiet).isEmpty(), qPrintable(quiet->objectName()));
-    for (QWidget *label : std::initializer_list<QWidget *>{w->lblPleaseRoll, w->lblSelectCategory, w->lblKeep[0],
-                                                           w->lblRoll[4], w->CategoryNameLabel[9], w->lblTotalLbl,
-                                                           w->lblDie[2], w->Line7}) {
+    for (QWidget *label : std::initializer_list<QWidget *>{Label(*w, "lblPleaseRoll"), Label(*w, "lblSelectCategory"), Label(*w, "lblKeep", 0),
+                                                           Label(*w, "lblRoll", 4), CategoryLabel(*w, 9), Label(*w, "lblTotalLbl"),
+                                                           Label(*w, "lblDie", 2), Line(*w, 7)}) {
         QVERIFY2(Iface(label)->state().invisible, qPrintable(label->objectName()));
         QVERIFY2(Name(label).isEmpty(), qPrintable(label->objectName()));
     }
     for (int i = 0; i < 5; ++i)
-        QVERIFY(Iface(w->imgDie[std::size_t(i)])->state().focusable);
-    QVERIFY(Iface(w->ScoreCell(1))->state().focusable);
+        QVERIFY(Iface(Die(*w, i))->state().focusable);
+    QVERIFY(Iface(Cell(*w, 1))->state().focusable);
 
     // Pressing a die or a cell is a click on it.
-    QAccessibleActionInterface *die = Iface(w->imgDie[1])->actionInterface();
+    QAccessibleActionInterface *die = Iface(Die(*w, 1))->actionInterface();
     QVERIFY(die);
     QVERIFY(die->actionNames().contains(QAccessibleActionInterface::pressAction()));
     dice->Push({5, 2, 2, 6, 1});
     die->doAction(QAccessibleActionInterface::pressAction()); // before the first roll: rolls
-    QCOMPARE(w->Turn().RollPhase(), 2);
+    QCOMPARE(TurnOf(*w).RollPhase(), 2);
     FinishRoll(*w);
     die->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(DieTop(*w, 1), 960);
-    QCOMPARE(Name(w->imgDie[1]), QStringLiteral("Die 2: two, to be rolled"));
+    QCOMPARE(Name(Die(*w, 1)), QStringLiteral("Die 2: two, to be rolled"));
     die->doAction(QAccessibleActionInterface::pressAction());
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w); // accept
-    QAccessibleActionInterface *cell = Iface(w->ScoreCell(13))->actionInterface();
+    QAccessibleActionInterface *cell = Iface(Cell(*w, 13))->actionInterface();
     QVERIFY(cell);
     cell->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 13)), 16);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 13)), 16);
 }
 
 void tst_accessibility::pressingACellChoosesItsCategory_data()
@@ -463,22 +463,22 @@ void tst_accessibility::pressingACellChoosesItsCategory()
     FinishRoll(*w);
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w); // accept
-    QAccessibleActionInterface *cell = Iface(w->ScoreCell(k))->actionInterface();
+    QAccessibleActionInterface *cell = Iface(Cell(*w, k))->actionInterface();
     QVERIFY(cell);
     cell->doAction(QAccessibleActionInterface::pressAction());
     for (int other = 1; other <= 13; ++other)
-        QCOMPARE(int(w->Turn().EditGame().Score(1, other)), other == k ? score : -1);
+        QCOMPARE(int(TurnOf(*w).EditGame().Score(1, other)), other == k ? score : -1);
 }
 
 void tst_accessibility::diceInTheTreeInTheirOrderOnScreen()
 {
     // At the start of a turn the dice lie stacked with die 3 on top.
-    QAccessibleInterface *tray = Iface(w->picDisplayer);
+    QAccessibleInterface *tray = Iface(DiceArea(*w));
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 5; ++i) {
             QAccessibleInterface *child = tray->child(i);
             QVERIFY(child);
-            QCOMPARE(child->object(), w->imgDie[std::size_t(i)]);
+            QCOMPARE(child->object(), Die(*w, i));
             QCOMPARE(tray->indexOfChild(child), i);
         }
         // Every widget of the tray is there once.
@@ -486,7 +486,7 @@ void tst_accessibility::diceInTheTreeInTheirOrderOnScreen()
         for (int i = 0; i < tray->childCount(); ++i)
             seen.insert(tray->child(i)->object());
         QCOMPARE(seen.size(), tray->childCount());
-        QCOMPARE(tray->childCount(), int(w->picDisplayer->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()));
+        QCOMPARE(tray->childCount(), int(DiceArea(*w)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()));
         PlayTurn(*w, *dice, *messages, {6, 6, 6, 1, 1}, 6);
     }
 }
@@ -496,7 +496,7 @@ void tst_accessibility::diceFollowARollAndTheToggles()
     MakeWindow(2);
     QCOMPARE(Board(), QStringLiteral("New game. Player 1's turn. Please roll."));
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Name(w->imgDie[std::size_t(i)]), QStringLiteral("Die %1: not rolled yet").arg(i + 1));
+        QCOMPARE(Name(Die(*w, i)), QStringLiteral("Die %1: not rolled yet").arg(i + 1));
     log->Clear();
 
     RollWith(*w, *dice, {5, 2, 2, 6, 1});
@@ -504,23 +504,23 @@ void tst_accessibility::diceFollowARollAndTheToggles()
                               QStringLiteral("Die 3: two, kept"), QStringLiteral("Die 4: six, kept"),
                               QStringLiteral("Die 5: one, kept")};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Name(w->imgDie[std::size_t(i)]), kept.at(i));
+        QCOMPARE(Name(Die(*w, i)), kept.at(i));
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. All kept.")}));
 
     // A die moved to the roll row and back, with the mouse.
     log->Clear();
     ClickDie(*w, 1);
-    QCOMPARE(Name(w->imgDie[1]), QStringLiteral("Die 2: two, to be rolled"));
+    QCOMPARE(Name(Die(*w, 1)), QStringLiteral("Die 2: two, to be rolled"));
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 2 to be rolled.")}));
     ClickDie(*w, 1);
-    QCOMPARE(Name(w->imgDie[1]), QStringLiteral("Die 2: two, kept"));
+    QCOMPARE(Name(Die(*w, 1)), QStringLiteral("Die 2: two, kept"));
     QCOMPARE(Board(), QStringLiteral("Die 2 kept."));
 
     // A re-roll of die 4 alone.
     ClickDie(*w, 3);
     log->Clear();
     RollWith(*w, *dice, {4});
-    QCOMPARE(Name(w->imgDie[3]), QStringLiteral("Die 4: four, kept"));
+    QCOMPARE(Name(Die(*w, 3)), QStringLiteral("Die 4: four, kept"));
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 2 of 3: five, two, two, four, one. All kept.")}));
 
     // Accepted: the prompt for a category follows the faces.
@@ -536,57 +536,57 @@ void tst_accessibility::diceFollowARollAndTheToggles()
 // board: read at every move, the dice would talk over its decisions.
 void tst_accessibility::computerTurnLeavesTheFocusOnTheBoard()
 {
-    w->mnuUseKeyboard->setChecked(true);
-    w->Turn().SetSeats({modCommon::ComputerName()});
-    w->StartNewGame();
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
+    TurnOf(*w).SetSeats({modCommon::ComputerName()});
+    Action(*w, "mnuNewGame")->trigger();
     QCOMPARE(Focus(), w->centralWidget());
     log->Clear();
     dice->Push({5, 2, 2, 6, 1});
-    w->Turn().RollOrAccept();
+    TurnOf(*w).RollOrAccept();
     FinishRoll(*w);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. All kept.")}));
-    QVERIFY(w->Turn().PictureInverted(w->Turn().KeyCursor())); // the cursor shows
+    QVERIFY(TurnOf(*w).PictureInverted(TurnOf(*w).KeyCursor())); // the cursor shows
     QCOMPARE(Focus(), w->centralWidget());
-    for (QWidget *die : w->imgDie)
-        QVERIFY(log->Of(die, QAccessible::Focus).isEmpty());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(log->Of(Die(*w, i), QAccessible::Focus).isEmpty());
 }
 
 void tst_accessibility::dieCursor()
 {
-    w->mnuUseKeyboard->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
     QCOMPARE(Focus(), w->centralWidget());
     dice->Push({5, 2, 2, 6, 1});
     Key(Qt::Key_Return);
     FinishRoll(*w);
     // The faces are told, then the focus lands on the cursor's die.
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 1 of 3: five, two, two, six, one. All kept.")}));
-    QCOMPARE(Focus(), w->imgDie[2]);
-    const QList<Captured> focus = log->Of(w->imgDie[2], QAccessible::Focus);
+    QCOMPARE(Focus(), Die(*w, 2));
+    const QList<Captured> focus = log->Of(Die(*w, 2), QAccessible::Focus);
     QCOMPARE(focus.size(), 1);
     QCOMPARE(focus.first().text, QStringLiteral("Die 3: two, kept"));
-    QVERIFY(log->IndexOf(w->imgDie[2], QAccessible::Focus) > log->IndexOf(Accessibility::NewsObject(w.get()), QAccessible::ObjectShow));
+    QVERIFY(log->IndexOf(Die(*w, 2), QAccessible::Focus) > log->IndexOf(Accessibility::NewsObject(w.get()), QAccessible::ObjectShow));
 
     log->Clear();
     Key(Qt::Key_Right);
-    QCOMPARE(Focus(), w->imgDie[3]);
-    QCOMPARE(log->Of(w->imgDie[3], QAccessible::Focus).size(), 1);
+    QCOMPARE(Focus(), Die(*w, 3));
+    QCOMPARE(log->Of(Die(*w, 3), QAccessible::Focus).size(), 1);
     QVERIFY(Announcements().isEmpty()); // the focus says it
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
-    QCOMPARE(Focus(), w->imgDie[0]);
+    QCOMPARE(Focus(), Die(*w, 0));
     Key(Qt::Key_Left); // wraps
-    QCOMPARE(Focus(), w->imgDie[4]);
+    QCOMPARE(Focus(), Die(*w, 4));
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
-    QCOMPARE(Focus(), w->imgDie[3]);
+    QCOMPARE(Focus(), Die(*w, 3));
 
     log->Clear();
     Key(Qt::Key_Down);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 4 to be rolled.")}));
-    QCOMPARE(Name(w->imgDie[3]), QStringLiteral("Die 4: six, to be rolled"));
+    QCOMPARE(Name(Die(*w, 3)), QStringLiteral("Die 4: six, to be rolled"));
     Key(Qt::Key_Down); // already there: told again
     Key(Qt::Key_Up);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Die 4 to be rolled."), QStringLiteral("Die 4 to be rolled."),
@@ -597,19 +597,19 @@ void tst_accessibility::dieCursor()
     log->Clear();
     dice->Push({3});
     Key(Qt::Key_Return);
-    QCOMPARE(Name(w->imgDie[3]), QStringLiteral("Die 4: rolling"));
+    QCOMPARE(Name(Die(*w, 3)), QStringLiteral("Die 4: rolling"));
     FinishRoll(*w);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Roll 2 of 3: five, two, two, three, one. All kept.")}));
-    QCOMPARE(Focus(), w->imgDie[3]);
+    QCOMPARE(Focus(), Die(*w, 3));
 
     // The option off: the focus goes back to the board, on again: to the cursor.
     log->Clear();
-    w->mnuUseKeyboard->trigger();
+    Action(*w, "mnuUseKeyboard")->trigger();
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Use Keyboard off.")}));
     Key(Qt::Key_Right); // does nothing now
-    QCOMPARE(Focus(), w->imgDie[3]);
-    w->mnuUseKeyboard->trigger();
-    QCOMPARE(Focus(), w->imgDie[3]);
+    QCOMPARE(Focus(), Die(*w, 3));
+    Action(*w, "mnuUseKeyboard")->trigger();
+    QCOMPARE(Focus(), Die(*w, 3));
     QCOMPARE(UnreadableEvents(), 0);
 }
 
@@ -624,37 +624,37 @@ void tst_accessibility::scoreCells()
 {
     // What a category would score is said whether or not the preview shows it.
     QFETCH(bool, preview);
-    w->mnuScoringPreview->setChecked(preview);
+    Action(*w, "mnuScoringPreview")->setChecked(preview);
     PlayTurn(*w, *dice, *messages, {6, 6, 6, 1, 1}, 6); // Sixes: 18
-    QCOMPARE(Name(w->ScoreCell(6)), QStringLiteral("Sixes: 18, filled"));
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
-    QCOMPARE(Name(w->lblLeftTotal), QStringLiteral("Left: 18"));
-    QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: 18"));
+    QCOMPARE(Name(Cell(*w, 6)), QStringLiteral("Sixes: 18, filled"));
+    QCOMPARE(Name(Cell(*w, 9)), QStringLiteral("Full House: open"));
+    QCOMPARE(Name(Label(*w, "lblLeftTotal")), QStringLiteral("Left: 18"));
+    QCOMPARE(Name(Label(*w, "lblTotal")), QStringLiteral("Total: 18"));
 
     log->Clear();
     ToCategoryChoice({2, 2, 3, 3, 3});
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: would score 25"));
-    QCOMPARE(Name(w->ScoreCell(2)), QStringLiteral("Twos: would score 4"));
-    QCOMPARE(Name(w->ScoreCell(1)), QStringLiteral("Ones: would score 0"));
-    QCOMPARE(Name(w->ScoreCell(6)), QStringLiteral("Sixes: 18, filled"));
-    w->mnuScoringPreview->trigger();
+    QCOMPARE(Name(Cell(*w, 9)), QStringLiteral("Full House: would score 25"));
+    QCOMPARE(Name(Cell(*w, 2)), QStringLiteral("Twos: would score 4"));
+    QCOMPARE(Name(Cell(*w, 1)), QStringLiteral("Ones: would score 0"));
+    QCOMPARE(Name(Cell(*w, 6)), QStringLiteral("Sixes: 18, filled"));
+    Action(*w, "mnuScoringPreview")->trigger();
     QCOMPARE(Board(), preview ? QStringLiteral("Show Scoring Preview off.") : QStringLiteral("Show Scoring Preview on."));
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: would score 25"));
+    QCOMPARE(Name(Cell(*w, 9)), QStringLiteral("Full House: would score 25"));
 
     ClickCategory(*w, 9);
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: 25, filled"));
-    QCOMPARE(Name(w->ScoreCell(1)), QStringLiteral("Ones: open"));
-    QCOMPARE(Name(w->lblRightTotal), QStringLiteral("Right: 25"));
-    QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: 43"));
+    QCOMPARE(Name(Cell(*w, 9)), QStringLiteral("Full House: 25, filled"));
+    QCOMPARE(Name(Cell(*w, 1)), QStringLiteral("Ones: open"));
+    QCOMPARE(Name(Label(*w, "lblRightTotal")), QStringLiteral("Right: 25"));
+    QCOMPARE(Name(Label(*w, "lblTotal")), QStringLiteral("Total: 43"));
     QCOMPARE(UnreadableEvents(), 0);
 }
 
 void tst_accessibility::categoryCursor()
 {
-    w->mnuUseKeyboard->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
     ToCategoryChoice({2, 2, 3, 3, 3});
     QCOMPARE(Board(), QStringLiteral("Dice accepted: two, two, three, three, three. Please select a scoring category."));
-    QCOMPARE(Focus(), w->ScoreCell(1));
+    QCOMPARE(Focus(), Cell(*w, 1));
 
     const struct { int key; int cell; const char *said; } moves[] = {
         {Qt::Key_Down, 2, "Twos: would score 4"},
@@ -665,8 +665,8 @@ void tst_accessibility::categoryCursor()
     for (const auto &move : moves) {
         log->Clear();
         Key(move.key);
-        QCOMPARE(Focus(), w->ScoreCell(move.cell));
-        const QList<Captured> focus = log->Of(w->ScoreCell(move.cell), QAccessible::Focus);
+        QCOMPARE(Focus(), Cell(*w, move.cell));
+        const QList<Captured> focus = log->Of(Cell(*w, move.cell), QAccessible::Focus);
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.first().text, QLatin1String(move.said));
         QVERIFY(Announcements().isEmpty());
@@ -674,7 +674,7 @@ void tst_accessibility::categoryCursor()
     // The choice: told once, and the focus back on the board for the next turn.
     log->Clear();
     Key(Qt::Key_Return);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 3)), 9);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 3)), 9);
     QCOMPARE(Announcements(),
              QStringList({QStringLiteral("Player 1 scored 9 in Threes, total 9. Player 1's turn. Please roll.")}));
     QCOMPARE(Focus(), w->centralWidget());
@@ -690,23 +690,23 @@ void tst_accessibility::categoryChoiceIsAnnouncedWithTheNextTurn()
     log->Clear();
     messages->Answer(QMessageBox::No);
     ClickCategory(*w, 1);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), -1);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 1)), -1);
     QVERIFY(Announcements().isEmpty());
 
     ClickCategory(*w, 9);
     QCOMPARE(Announcements(), QStringList({QStringLiteral("Player 1 scored 25 in Full House, total 25. "
                                                           "Player 2's turn. Please roll.")}));
     // What was entered stays in view until Player 2 acts; the turn is told as before.
-    QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 1's Scoreboard"));
+    QCOMPARE(Name(Scoreboard(*w)), QStringLiteral("Player 1's Scoreboard"));
     TestSupport::BoardOf(*w).Return();
-    QCOMPARE(Name(w->fraScoreboard), QStringLiteral("Player 2's Scoreboard"));
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: open"));
+    QCOMPARE(Name(Scoreboard(*w)), QStringLiteral("Player 2's Scoreboard"));
+    QCOMPARE(Name(Cell(*w, 9)), QStringLiteral("Full House: open"));
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Name(w->imgDie[std::size_t(i)]), QStringLiteral("Die %1: not rolled yet").arg(i + 1));
+        QCOMPARE(Name(Die(*w, i)), QStringLiteral("Die %1: not rolled yet").arg(i + 1));
 
     PlayTurn(*w, *dice, *messages, {1, 1, 1, 1, 2}, 1);
     QCOMPARE(Board(), QStringLiteral("Player 2 scored 4 in Ones, total 4. Player 1's turn. Please roll."));
-    QCOMPARE(Name(w->ScoreCell(9)), QStringLiteral("Full House: 25, filled"));
+    QCOMPARE(Name(Cell(*w, 9)), QStringLiteral("Full House: 25, filled"));
 }
 
 void tst_accessibility::bonusAndFullSheetAreAnnounced()
@@ -771,7 +771,7 @@ void tst_accessibility::newsInQuickSuccessionEachKeepTheirText_data()
 void tst_accessibility::newsInQuickSuccessionEachKeepTheirText()
 {
     QFETCH(int, presses);
-    QAction *action = w->mnuUseKeyboard;
+    QAction *action = Action(*w, "mnuUseKeyboard");
     log->Clear();
     for (int press = 0; press < presses; ++press)
         QTest::keySequence(w.get(), action->shortcut());
@@ -806,8 +806,8 @@ void tst_accessibility::oneAnnouncementPerFinishedRoll()
     QFETCH(bool, animated);
     QFETCH(bool, keyboard);
     QFETCH(int, roll);
-    w->mnuAnimation->setChecked(animated);
-    w->mnuUseKeyboard->setChecked(keyboard);
+    Action(*w, "mnuAnimation")->setChecked(animated);
+    Action(*w, "mnuUseKeyboard")->setChecked(keyboard);
     // Earlier rolls leave the outer dice in the roll row.
     if (roll >= 2) {
         RollWith(*w, *dice, {1, 2, 3, 4, 5});
@@ -824,11 +824,11 @@ void tst_accessibility::oneAnnouncementPerFinishedRoll()
     log->Clear();
     ClickRoll(*w);
     int ticks = 0;
-    while (w->Turn().RollPhase() != 0 && ticks < 1000) {
+    while (TurnOf(*w).RollPhase() != 0 && ticks < 1000) {
         log->tick = ++ticks;
-        w->Turn().tmrRoll_Timer();
+        TurnOf(*w).tmrRoll_Timer();
     }
-    QCOMPARE(w->Turn().RollCount(), qint16(roll));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(roll));
     QVERIFY(animated ? ticks > 20 : ticks == 1);
 
     const QList<Captured> said = log->Of(Accessibility::NewsObject(w.get()), QAccessible::ObjectShow);
@@ -855,8 +855,8 @@ void tst_accessibility::oneAnnouncementPerFinishedRoll()
 // is best.
 void tst_accessibility::wholeGameFromTheTreeAlone()
 {
-    w->mnuUseKeyboard->setChecked(true);
-    w->mnuScoringPreview->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
+    Action(*w, "mnuScoringPreview")->setChecked(true);
     modals->OnNext(QStringLiteral("frmNewGame"),
                    [](QDialog *d) { QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdNo")), Qt::LeftButton); });
     const QStringList FaceWords = {QString(), QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
@@ -877,7 +877,7 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
             int faces[5];
             int count[7] = {};
             for (int i = 0; i < 5; ++i) {
-                const QString said = Name(w->imgDie[std::size_t(i)]);
+                const QString said = Name(Die(*w, i));
                 QVERIFY2(said.startsWith(QStringLiteral("Die %1: ").arg(i + 1)) && said.endsWith(QLatin1String(", kept")),
                          qPrintable(said));
                 faces[i] = int(FaceWords.indexOf(said.section(QLatin1String(": "), 1).section(QLatin1Char(','), 0, 0)));
@@ -897,11 +897,11 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
             for (int i = 0; i < 5; ++i) {
                 if (faces[i] == keep)
                     continue;
-                for (int press = 0; press < 5 && !Iface(w->imgDie[std::size_t(i)])->state().focused; ++press)
+                for (int press = 0; press < 5 && !Iface(Die(*w, i))->state().focused; ++press)
                     Key(Qt::Key_Right);
                 Key(Qt::Key_Down);
                 QCOMPARE(Board(), QStringLiteral("Die %1 to be rolled.").arg(i + 1));
-                QCOMPARE(Name(w->imgDie[std::size_t(i)]),
+                QCOMPARE(Name(Die(*w, i)),
                          QStringLiteral("Die %1: %2, to be rolled").arg(i + 1).arg(FaceWords.at(faces[i])));
             }
         }
@@ -910,8 +910,8 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
         int bestScore = -1;
         int selected = -1;
         for (int k = 1; k <= 13; ++k) {
-            const QString said = Name(w->ScoreCell(k));
-            if (Iface(w->ScoreCell(k))->state().focused)
+            const QString said = Name(Cell(*w, k));
+            if (Iface(Cell(*w, k))->state().focused)
                 selected = k;
             const QRegularExpressionMatch m = wouldScore.match(said);
             if (m.hasMatch() && m.captured(1).toInt() > bestScore) {
@@ -924,9 +924,9 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
         // To the other column first, then down it, as the help tells.
         if ((best <= 6) != (selected <= 6))
             Key(Qt::Key_Right);
-        for (int press = 0; press < 7 && !Iface(w->ScoreCell(best))->state().focused; ++press)
+        for (int press = 0; press < 7 && !Iface(Cell(*w, best))->state().focused; ++press)
             Key(Qt::Key_Down);
-        QCOMPARE(Focus(), w->ScoreCell(best));
+        QCOMPARE(Focus(), Cell(*w, best));
         Key(Qt::Key_Return);
         // What was said adds up to what the total says.
         const QRegularExpressionMatch m = scored.match(Board());
@@ -935,7 +935,7 @@ void tst_accessibility::wholeGameFromTheTreeAlone()
         QCOMPARE(m.captured(1).toInt(), bestScore - m.captured(4).toInt());
         announcedTotal += bestScore;
         QCOMPARE(m.captured(5).toInt(), announcedTotal);
-        QCOMPARE(Name(w->lblTotal), QStringLiteral("Total: %1").arg(announcedTotal));
+        QCOMPARE(Name(Label(*w, "lblTotal")), QStringLiteral("Total: %1").arg(announcedTotal));
     }
     QVERIFY(Board().endsWith(QLatin1String("Player 1's scoreboard is full.")));
     QCOMPARE(end->count, 1);
@@ -965,7 +965,7 @@ void tst_accessibility::seatListsSpeakTheShownEntry()
     QFETCH(QString, player);
     QFETCH(QString, computer);
     QVERIFY(Language::Install(language));
-    frmPlayers players(w.get(), w->Turn().GameState().Entries());
+    frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
     players.show();
     QVERIFY(QTest::qWaitForWindowExposed(&players));
     QComboBox *first = players.cboPlayer[0];

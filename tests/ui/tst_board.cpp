@@ -4,6 +4,7 @@
 #include "GameDriver.h"
 #include "TestSupport.h"
 
+#include "game/Language.h"
 #include "game/ShownBoard.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
@@ -53,8 +54,8 @@ void tst_board::init()
     MakeDoubles();
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob")});
-    w->StartNewGame();
+    TurnOf(*w).SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    Action(*w, "mnuNewGame")->trigger();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 }
@@ -62,6 +63,7 @@ void tst_board::init()
 void tst_board::cleanup()
 {
     w.reset();
+    Language::Install(QString());
     DropDoubles();
 }
 
@@ -94,9 +96,9 @@ void tst_board::Run(const QStringList &steps)
             const int seat = words.takeFirst().toInt();
             for (const QString &entry : words) {
                 const QStringList kv = entry.split(QLatin1Char('='));
-                w->Turn().EditGame().SetScore(seat, kv.at(0).toInt(), qint16(kv.at(1).toInt()));
+                TurnOf(*w).EditGame().SetScore(seat, kv.at(0).toInt(), qint16(kv.at(1).toInt()));
             }
-            w->RefreshScoreboard();
+            TurnOf(*w).RefreshScoreboard();
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
@@ -203,7 +205,6 @@ private:
     QObject *m_window;
 };
 
-CaptionLabel *Cell(frmMain &w, int k) { return w.ScoreCell(k); }
 
 bool Marked(frmMain &w, int k)
 {
@@ -222,9 +223,9 @@ void tst_board::computerEntryStaysInView()
 {
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    w->SetComputerStrength(ComputerPlayer::Strength::Casual);
-    w->Turn().SetSeats({QStringLiteral("Ann"), modCommon::ComputerName(), modCommon::ComputerName()});
-    w->StartNewGame();
+    Action(*w, "mnuCasual")->trigger();
+    TurnOf(*w).SetSeats({QStringLiteral("Ann"), modCommon::ComputerName(), modCommon::ComputerName()});
+    Action(*w, "mnuNewGame")->trigger();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTimer *shown = w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"));
@@ -234,8 +235,8 @@ void tst_board::computerEntryStaysInView()
     // What the board shows as each turn begins, just after the entry before it.
     struct Seen { qint16 seat; QString caption; QString total; int marked; bool raised; bool timer; };
     QList<Seen> seen;
-    connect(&w->Turn(), &TurnModel::turnStarted, this, [&] {
-        Seen s{w->Turn().EditGame().CurrentSeat(), w->fraScoreboard->Caption(), w->lblTotal->Caption(), 0, false, shown->isActive()};
+    connect(&TurnOf(*w), &TurnModel::turnStarted, this, [&] {
+        Seen s{TurnOf(*w).EditGame().CurrentSeat(), Scoreboard(*w)->Caption(), Label(*w, "lblTotal")->Caption(), 0, false, shown->isActive()};
         for (int k = 1; k <= 13; ++k) {
             s.marked = Marked(*w, k) ? k : s.marked;
             s.raised = s.raised || Cell(*w, k)->BorderStyle() != 0;
@@ -244,7 +245,7 @@ void tst_board::computerEntryStaysInView()
     });
 
     // Ann's own entry stays in view as the computer's turn begins.
-    w->Computer().SetPaceScale(0);
+    ComputerOf(*w).SetPaceScale(0);
     PlayTurn(*w, *dice, *messages, {4, 4, 4, 1, 2}, 4);
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].caption, QStringLiteral("Ann's Scoreboard"));
@@ -254,26 +255,26 @@ void tst_board::computerEntryStaysInView()
     // Computer 2's entry stays in view when Computer 3's turn begins.
     QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, 30000));
     // Computer 3 waits a fifth of its pace: it moves before the moment is over.
-    w->Computer().SetPaceScale(0.2);
+    ComputerOf(*w).SetPaceScale(0.2);
     QCOMPARE(seen[1].seat, qint16(3));
     QCOMPARE(seen[1].caption, QStringLiteral("Computer 2's Scoreboard"));
-    QCOMPARE(seen[1].total, QString::number(w->Turn().EditGame().Total(2)));
+    QCOMPARE(seen[1].total, QString::number(TurnOf(*w).EditGame().Total(2)));
     QVERIFY(seen[1].marked >= 1);
-    QVERIFY(w->Turn().EditGame().Score(2, seen[1].marked) >= 0);
+    QVERIFY(TurnOf(*w).EditGame().Score(2, seen[1].marked) >= 0);
     QVERIFY(!seen[1].raised);
     QVERIFY(seen[1].timer);
     QCOMPARE(shown->interval(), 1500);
-    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Computer 3's turn. Please roll."));
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), QStringLiteral("Computer 3's turn. Please roll."));
 
     // Its first move brings its own board.
-    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollsMade() > 0 || w->Turn().RollPhase() != 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return TurnOf(*w).RollsMade() > 0 || TurnOf(*w).RollPhase() != 0; }, 30000));
     QVERIFY(TestSupport::BoardOf(*w).Current());
-    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Computer 3's Scoreboard"));
+    QCOMPARE(Scoreboard(*w)->Caption(), QStringLiteral("Computer 3's Scoreboard"));
     QVERIFY(!shown->isActive());
     QCOMPARE(expired.count(), 0);
 
     // Computer 3's entry: Ann makes no move, and the moment ends by itself.
-    w->Computer().SetPaceScale(0);
+    ComputerOf(*w).SetPaceScale(0);
     QVERIFY(QTest::qWaitFor([&] { return seen.size() == 3; }, 30000));
     QCOMPARE(seen[2].seat, qint16(1));
     QCOMPARE(seen[2].caption, QStringLiteral("Computer 3's Scoreboard"));
@@ -281,13 +282,13 @@ void tst_board::computerEntryStaysInView()
     QVERIFY(QTest::qWaitFor([&] { return expired.count() > 0; }, 30000));
     QCOMPARE(expired.count(), 1);
     QVERIFY(TestSupport::BoardOf(*w).Current());
-    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Ann's Scoreboard"));
+    QCOMPARE(Scoreboard(*w)->Caption(), QStringLiteral("Ann's Scoreboard"));
     for (int k = 1; k <= 13; ++k)
         QVERIFY(!Marked(*w, k));
 
     // At rest: no timer of the window runs, none wakes it.
     QVERIFY(!shown->isActive());
-    QVERIFY(!w->Turn().Timer()->isActive());
+    QVERIFY(!TurnOf(*w).Timer()->isActive());
     QVERIFY(!w->findChild<QTimer *>(QStringLiteral("tmrComputer"))->isActive());
     TimerEventCount wakeUps(w.get());
     QTest::qWait(200);
@@ -302,22 +303,32 @@ void tst_board::entryStaysInViewUntilTheNextAction_data()
     QTest::addColumn<QString>("heldCell");    // the entry on it
     QTest::addColumn<QString>("prompt");      // already the next turn's
     QTest::addColumn<QString>("nextCaption"); // the board after the moment
+    QTest::addColumn<QString>("language");    // shown in; English where empty
 
     const QStringList people{"Ann", "Bob"};
     const QStringList computerFirst{"C", "Bob"};
     const QStringList alone{"Ann"};
     for (const char *ending : {"timeout", "roll click", "Enter", "die click"}) {
         QTest::addRow("a person's entry, %s", ending)
-            << people << ending << "Ann's Scoreboard" << "15 " << "Bob's turn. Please roll." << "Bob's Scoreboard";
+            << people << ending << "Ann's Scoreboard" << "15 " << "Bob's turn. Please roll." << "Bob's Scoreboard" << "";
         QTest::addRow("a computer's entry, %s", ending)
             << computerFirst << ending << "Computer 1's Scoreboard" << "" << "Bob's turn. Please roll."
-            << "Bob's Scoreboard";
+            << "Bob's Scoreboard" << "";
     }
     // Alone, the board in view is the player's own, its entry marked.
     QTest::newRow("one player, timeout") << alone << "timeout" << "Ann's Scoreboard" << "15 "
-                                         << "Ann's turn. Please roll." << "Ann's Scoreboard";
+                                         << "Ann's turn. Please roll." << "Ann's Scoreboard" << "";
     QTest::newRow("one player, roll click") << alone << "roll click" << "Ann's Scoreboard" << "15 "
-                                            << "Ann's turn. Please roll." << "Ann's Scoreboard";
+                                            << "Ann's turn. Please roll." << "Ann's Scoreboard" << "";
+    // Another seat's board is named in the language shown, the computer's too.
+    QTest::newRow("a computer's entry, in German")
+        << computerFirst << "timeout" << "Spielzettel von Computer 1" << "" << "Bob ist dran. Bitte würfeln."
+        << "Spielzettel von Bob" << "de";
+    QTest::newRow("a computer's entry, in French")
+        << computerFirst << "roll click" << "Feuille de score : Ordinateur 1" << "" << "À Bob de jouer. Lancez les dés."
+        << "Feuille de score : Bob" << "fr";
+    QTest::newRow("a person's entry, in Spanish")
+        << people << "Enter" << "Hoja de Ann" << "15 " << "Turno de Bob. Tire los dados." << "Hoja de Bob" << "es";
 }
 
 // After any seat's entry its board stays in view, the entry marked, while
@@ -331,15 +342,17 @@ void tst_board::entryStaysInViewUntilTheNextAction()
     QFETCH(QString, heldCell);
     QFETCH(QString, prompt);
     QFETCH(QString, nextCaption);
+    QFETCH(QString, language);
+    QVERIFY(Language::Install(language));
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    w->SetComputerStrength(ComputerPlayer::Strength::Casual);
-    w->Computer().SetPaceScale(0);
+    Action(*w, "mnuCasual")->trigger();
+    ComputerOf(*w).SetPaceScale(0);
     QStringList names;
     for (const QString &seat : seats)
         names << (seat == QLatin1String("C") ? modCommon::ComputerName() : seat);
-    w->Turn().SetSeats(names);
-    w->StartNewGame();
+    TurnOf(*w).SetSeats(names);
+    Action(*w, "mnuNewGame")->trigger();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTimer *shown = w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"));
@@ -348,33 +361,33 @@ void tst_board::entryStaysInViewUntilTheNextAction()
 
     int entered = 5;
     if (seats.first() == QLatin1String("C")) {
-        QVERIFY(QTest::qWaitFor([&] { return w->Turn().CurrentPlayer() == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return TurnOf(*w).CurrentPlayer() == 2; }, 30000));
         entered = 0;
         for (int k = 1; k <= 13; ++k)
-            entered = w->Turn().EditGame().Score(1, k) >= 0 ? k : entered;
+            entered = TurnOf(*w).EditGame().Score(1, k) >= 0 ? k : entered;
         QVERIFY(entered > 0);
-        heldCell = QString::number(w->Turn().EditGame().Score(1, entered)) + QLatin1Char(' ');
+        heldCell = QString::number(TurnOf(*w).EditGame().Score(1, entered)) + QLatin1Char(' ');
     } else {
         Run({"roll 5 5 5 2 1", "accept", "enter 5"});
     }
 
     // Held: the entering seat's board, the entry on the felt, the turn passed.
-    QCOMPARE(w->fraScoreboard->Caption(), heldCaption);
+    QCOMPARE(Scoreboard(*w)->Caption(), heldCaption);
     QCOMPARE(TestSupport::BoardOf(*w).Marked(), qint16(entered));
     QCOMPARE(Cell(*w, entered)->Caption(), heldCell);
     QVERIFY(Marked(*w, entered));
-    QCOMPARE(w->lblPleaseRoll->Caption(), prompt);
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), prompt);
     QVERIFY(shown->isActive());
     QCOMPARE(shown->interval(), ShownBoard::EntryShownMs);
-    QCOMPARE(w->Turn().RollsMade(), 0);
+    QCOMPARE(TurnOf(*w).RollsMade(), 0);
 
     if (ending == QLatin1String("timeout")) {
         // The moment passes without waiting it out: the running timer is
         // brought to its end.
         shown->start(0);
         QVERIFY(expired.wait(5000));
-        QCOMPARE(w->Turn().RollsMade(), 0);
-        QCOMPARE(w->lblPleaseRoll->Caption(), prompt);
+        QCOMPARE(TurnOf(*w).RollsMade(), 0);
+        QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), prompt);
     } else {
         for (int f : {1, 2, 3, 4, 6})
             dice->Push(f);
@@ -384,11 +397,11 @@ void tst_board::entryStaysInViewUntilTheNextAction()
             QTest::keyClick(w->centralWidget(), Qt::Key_Return);
         else
             ClickDie(*w, 2);
-        QVERIFY(w->Turn().RollPhase() != 0 || w->Turn().RollsMade() == 1);
+        QVERIFY(TurnOf(*w).RollPhase() != 0 || TurnOf(*w).RollsMade() == 1);
         QCOMPARE(expired.count(), 0);
     }
     QVERIFY(TestSupport::BoardOf(*w).Current());
-    QCOMPARE(w->fraScoreboard->Caption(), nextCaption);
+    QCOMPARE(Scoreboard(*w)->Caption(), nextCaption);
     QCOMPARE(TestSupport::BoardOf(*w).Marked(), qint16(0));
     for (int k = 1; k <= 13; ++k)
         QVERIFY(!Marked(*w, k));
@@ -422,15 +435,15 @@ void tst_board::anySeatsBoardCanBeLookedAt()
     QFETCH(QStringList, steps);
     QFETCH(int, shownSeat);
     QFETCH(bool, choosing);
-    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
-    w->StartNewGame();
+    TurnOf(*w).SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+    Action(*w, "mnuNewGame")->trigger();
     w->findChild<QAction *>(QStringLiteral("mnuUseKeyboard"))->setChecked(true);
     Run({"roll 4 4 4 1 2", "accept", "enter 4", "roll 5 5 2 2 1", "accept", "enter 5", "roll 6 6 6 6 1", "accept",
          "enter 6", "moment"});
     if (choosing)
         Run({"roll 3 3 3 3 3", "accept"});
     QVERIFY(TestSupport::BoardOf(*w).Current());
-    const int rollsBefore = w->Turn().RollsMade();
+    const int rollsBefore = TurnOf(*w).RollsMade();
 
     for (const QString &step : steps) {
         if (step == QLatin1String("PageDown"))
@@ -442,7 +455,7 @@ void tst_board::anySeatsBoardCanBeLookedAt()
         else if (step == QLatin1String("Return"))
             QTest::keyClick(w->centralWidget(), Qt::Key_Return);
         else if (step == QLatin1String("caption"))
-            QTest::mouseClick(w->fraScoreboard, Qt::LeftButton, {}, w->fraScoreboard->CaptionRect().center());
+            QTest::mouseClick(Scoreboard(*w), Qt::LeftButton, {}, Scoreboard(*w)->CaptionRect().center());
         else if (step == QLatin1String("roll"))
             Run({"roll 1 2 3 4 5"});
         else if (step.startsWith(QLatin1String("cell ")))
@@ -451,20 +464,20 @@ void tst_board::anySeatsBoardCanBeLookedAt()
 
     const QString names[4] = {QString(), QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
     QCOMPARE(TestSupport::BoardOf(*w).Seat(), qint16(shownSeat));
-    QCOMPARE(w->fraScoreboard->Caption(), names[shownSeat] + QStringLiteral("'s Scoreboard"));
-    QCOMPARE(w->lblTotal->Caption(), QString::number(w->Turn().EditGame().Total(qint16(shownSeat))));
+    QCOMPARE(Scoreboard(*w)->Caption(), names[shownSeat] + QStringLiteral("'s Scoreboard"));
+    QCOMPARE(Label(*w, "lblTotal")->Caption(), QString::number(TurnOf(*w).EditGame().Total(qint16(shownSeat))));
     // Ann's turn goes on as it stood: nothing entered for her.
-    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(1));
+    QCOMPARE(TurnOf(*w).EditGame().CurrentSeat(), qint16(1));
     for (int k = 1; k <= 13; ++k) {
         if (k != 4)
-            QCOMPARE(w->Turn().EditGame().Score(1, k), qint16(-1));
+            QCOMPARE(TurnOf(*w).EditGame().Score(1, k), qint16(-1));
     }
-    QCOMPARE(w->Turn().ChoosingCategory(), choosing);
+    QCOMPARE(TurnOf(*w).ChoosingCategory(), choosing);
     if (shownSeat != 1) {
         // Read-only: the seat's figures, nothing raised, its last entry marked.
         const int entered = shownSeat + 3;
         for (int k = 1; k <= 13; ++k) {
-            const qint16 s = w->Turn().EditGame().Score(shownSeat, k);
+            const qint16 s = TurnOf(*w).EditGame().Score(shownSeat, k);
             QCOMPARE(Cell(*w, k)->Caption(), s < 0 ? QString() : QString::number(s) + QLatin1Char(' '));
             QCOMPARE(Cell(*w, k)->BorderStyle(), 0);
             QCOMPARE(Marked(*w, k), k == entered);
@@ -476,7 +489,7 @@ void tst_board::anySeatsBoardCanBeLookedAt()
         }
     }
     if (steps.contains(QStringLiteral("roll")))
-        QCOMPARE(w->Turn().RollsMade(), rollsBefore + 1);
+        QCOMPARE(TurnOf(*w).RollsMade(), rollsBefore + 1);
     // Looking starts no timer.
     QVERIFY(!w->findChild<QTimer *>(QStringLiteral("tmrEntryShown"))->isActive());
 }

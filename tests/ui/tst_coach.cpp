@@ -96,11 +96,11 @@ private:
     void MakeWindow(int players = 1)
     {
         w.reset(new frmMain);
-        if (players != w->Turn().EditGame().Seats()) {
-            w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
-            w->StartNewGame();
+        if (players != TurnOf(*w).EditGame().Seats()) {
+            TurnOf(*w).SetSeats(TestSupport::UnnamedSeats(players));
+            Action(*w, "mnuNewGame")->trigger();
         }
-        w->mnuAnimation->setChecked(false);
+        Action(*w, "mnuAnimation")->setChecked(false);
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -153,15 +153,15 @@ void tst_coach::coachOffChangesNothing()
 {
     MakeWindow(2);
     // The item sits right after Animate Rolling, unticked, with its key.
-    const QList<QAction *> items = w->mnuOptions->actions();
-    const qsizetype at = items.indexOf(w->mnuAnimation);
+    const QList<QAction *> items = Menu(*w, "mnuOptions")->actions();
+    const qsizetype at = items.indexOf(Action(*w, "mnuAnimation"));
     QVERIFY(at >= 0 && at + 1 < items.size());
-    QCOMPARE(items.at(at + 1), w->mnuCoach);
-    QCOMPARE(w->mnuCoach->objectName(), QStringLiteral("mnuCoach"));
-    QCOMPARE(w->mnuCoach->text(), QStringLiteral("&Coach"));
-    QCOMPARE(w->mnuCoach->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QVERIFY(w->mnuCoach->isCheckable());
-    QVERIFY(!w->mnuCoach->isChecked());
+    QCOMPARE(items.at(at + 1), Action(*w, "mnuCoach"));
+    QCOMPARE(Action(*w, "mnuCoach")->objectName(), QStringLiteral("mnuCoach"));
+    QCOMPARE(Action(*w, "mnuCoach")->text(), QStringLiteral("&Coach"));
+    QCOMPARE(Action(*w, "mnuCoach")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QVERIFY(Action(*w, "mnuCoach")->isCheckable());
+    QVERIFY(!Action(*w, "mnuCoach")->isChecked());
 
     // A turn and a half without the coach: no window, no solve, no remark.
     Roll({5, 5, 2, 3, 5});
@@ -169,9 +169,9 @@ void tst_coach::coachOffChangesNothing()
     Roll({5});
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
-    QCOMPARE(w->Turn().RollCount(), qint16(3));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(3));
     ClickCategory(*w, 5);
-    QCOMPARE(w->Turn().EditGame().Score(1, 5), qint16(20));
+    QCOMPARE(TurnOf(*w).EditGame().Score(1, 5), qint16(20));
     QVERIFY(!Coach());
     // Logged all the same, cheaply: the decisions wait for a solver that
     // nothing has asked for yet.
@@ -200,13 +200,13 @@ void tst_coach::shortcutOpensAndClosesTheCoach()
     QVERIFY(coach->prgCoachSolve->isHidden());
     QCOMPARE(coach->lblCoachStatus->text(), QStringLiteral("Working out best play..."));
     Roll({1, 2, 3, 4, 6});
-    QVERIFY(w->Turn().DiceMovable());
+    QVERIFY(TurnOf(*w).DiceMovable());
     QTest::qWait(frmCoach::ProgressDelayMs + 100);
     if (!TheSolver().ready())
         QVERIFY(!coach->prgCoachSolve->isHidden());
     WaitForSolver();
     QVERIFY(coach->lblCoachStatus->text().startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: ")));
-    QVERIFY(w->mnuCoach->isChecked());
+    QVERIFY(Action(*w, "mnuCoach")->isChecked());
     QCOMPARE(coach->windowTitle(), QStringLiteral("Tarno - Coach"));
     QVERIFY(!coach->isModal());
     // Beside the main window, not over it.
@@ -221,14 +221,14 @@ void tst_coach::shortcutOpensAndClosesTheCoach()
     QCOMPARE(QApplication::focusWidget(), coach->lblCoachStatus);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!coach->isVisible());
-    QVERIFY(!w->mnuCoach->isChecked());
+    QVERIFY(!Action(*w, "mnuCoach")->isChecked());
 
     // And from the main window once more.
     w->activateWindow();
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w.get());
     OpenCoach();
     QCOMPARE(Coach(), coach);
-    QVERIFY(w->mnuCoach->isChecked());
+    QVERIFY(Action(*w, "mnuCoach")->isChecked());
 }
 
 void tst_coach::closingTheWindowUnticksTheItemAndIsRemembered()
@@ -240,19 +240,19 @@ void tst_coach::closingTheWindowUnticksTheItemAndIsRemembered()
     // Remembered at once, so that the next start opens it.
     const QSettings store(QStringLiteral("Tarno"), QStringLiteral("Tarno"));
     QCOMPARE(store.value(QStringLiteral("Coach/Open")), QVariant(true));
-    w->Unload();
+    w->close();
     QCOMPARE(store.value(QStringLiteral("Coach/Open")), QVariant(true)); // the program's end closes no coach
     w.reset();
     MakeWindow();
-    QVERIFY(w->mnuCoach->isChecked());
+    QVERIFY(Action(*w, "mnuCoach")->isChecked());
     QTRY_VERIFY(Coach() && Coach()->isVisible());
 
     QVERIFY(Coach()->close());
-    QVERIFY(!w->mnuCoach->isChecked());
+    QVERIFY(!Action(*w, "mnuCoach")->isChecked());
     QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value(QStringLiteral("Coach/Open")), QVariant(false));
     w.reset();
     MakeWindow();
-    QVERIFY(!w->mnuCoach->isChecked());
+    QVERIFY(!Action(*w, "mnuCoach")->isChecked());
     QTest::qWait(50);
     QVERIFY(!Coach());
 }
@@ -290,8 +290,8 @@ void tst_coach::keepRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(sheet);
     for (int k = 1; k <= 14; ++k)
-        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
-    w->Turn().RefreshScoreboard();
+        TurnOf(*w).EditGame().SetScore(1, k, row[std::size_t(k)]);
+    TurnOf(*w).RefreshScoreboard();
 
     Roll(first);
     for (int i : down)
@@ -306,7 +306,7 @@ void tst_coach::keepRowsEqualTheSolversValues()
 
     // The list against the solver's own list, row by row.
     frmCoach *coach = Coach();
-    const Solve::Advice advice = TheSolver().advise(w->Turn().DieValues(), w->Turn().RollCount(), row);
+    const Solve::Advice advice = TheSolver().advise(TurnOf(*w).DieValues(), TurnOf(*w).RollCount(), row);
     QVERIFY(advice.keeps.size() > std::size_t(frmCoach::KeepRows));
     const QStringList expected = Column(coach->lvwCoachOptions, 1);
     for (int i = 0; i < frmCoach::KeepRows; ++i)
@@ -334,12 +334,12 @@ void tst_coach::categoryRowsEqualTheSolversValues()
     WaitForSolver();
     const Scoring::SheetRow row = Sheet(QStringLiteral("1=2 4=16 9=25 12=50 14=0"));
     for (int k = 1; k <= 14; ++k)
-        w->Turn().EditGame().SetScore(1, k, row[std::size_t(k)]);
-    w->Turn().RefreshScoreboard();
+        TurnOf(*w).EditGame().SetScore(1, k, row[std::size_t(k)]);
+    TurnOf(*w).RefreshScoreboard();
     Roll({4, 4, 4, 4, 4});
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
-    QVERIFY(w->Turn().ChoosingCategory());
+    QVERIFY(TurnOf(*w).ChoosingCategory());
 
     const Solve::Advice advice = TheSolver().advise(DiceOf({4, 4, 4, 4, 4}), 3, row);
     frmCoach *coach = Coach();
@@ -391,7 +391,7 @@ void tst_coach::decisionsAreLoggedWithTheirCost()
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 2);
-    const Solve::Advice cats = TheSolver().advise(w->Turn().DieValues(), 3, empty);
+    const Solve::Advice cats = TheSolver().advise(TurnOf(*w).DieValues(), 3, empty);
     ClickCategory(*w, qint16(cats.categories.front().category));
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 3);
     QCOMPARE(coach->lvwCoachLog->topLevelItem(2)->text(3), QString());
@@ -456,7 +456,7 @@ void tst_coach::adviceIsSpokenAfterADecisionAndOnRequest()
     Roll({2, 3, 4, 5, 1});
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w); // a large straight accepted: best play, no cost
-    QVERIFY(w->Turn().ChoosingCategory());
+    QVERIFY(TurnOf(*w).ChoosingCategory());
     ClickCategory(*w, 13); // Chance instead of the straight: a cost
     const QString said = Accessibility::LastAnnouncement(w.get());
     const QList<Coach::Decision> &log = Coach()->Log().Of(1);
@@ -482,9 +482,9 @@ void tst_coach::CheckCoachFollows(const QString &where)
 {
     frmCoach *coach = Coach();
     QVERIFY2(coach, qPrintable(where));
-    const TurnModel &m = w->Turn();
+    const TurnModel &m = TurnOf(*w);
     const qint16 seat = m.CurrentPlayer();
-    const QString name = w->Turn().EditGame().DisplayName(seat);
+    const QString name = TurnOf(*w).EditGame().DisplayName(seat);
     const Scoring::SheetRow row = m.GameState().Row(seat);
     const QString status = coach->lblCoachStatus->text();
     const QString context = where + QStringLiteral(": ") + status;
@@ -533,9 +533,9 @@ void tst_coach::followsAWholeTwoPlayerGame()
     std::array<int, 3> scores{};
     modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *) {
         // Behind the results window the coach shows the finished seat's game.
-        const int seat = w->Turn().CurrentPlayer();
+        const int seat = TurnOf(*w).CurrentPlayer();
         totals[std::size_t(seat)] = coach->lblCoachTotal->text();
-        scores[std::size_t(seat)] = w->Turn().GameState().Total(seat);
+        scores[std::size_t(seat)] = TurnOf(*w).GameState().Total(seat);
         QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), decisions[std::size_t(seat)]);
     });
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
@@ -550,7 +550,7 @@ void tst_coach::followsAWholeTwoPlayerGame()
     for (int turn = 0; turn < 13; ++turn) {
         for (int seat = 1; seat <= 2; ++seat) {
             const QString where = QStringLiteral("turn %1 seat %2").arg(turn + 1).arg(seat);
-            QCOMPARE(w->Turn().CurrentPlayer(), qint16(seat));
+            QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(seat));
             CheckCoachFollows(where + QStringLiteral(" waiting"));
             Roll({1 + (turn + seat) % 6, 1 + (turn * 2) % 6, 3, 1 + (turn * 5 + seat) % 6, 6});
             CheckCoachFollows(where + QStringLiteral(" roll 1"));
@@ -613,7 +613,7 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     for (int turn = 1; turn <= 13; ++turn) {
         if (turn == 13)
             OpenCoach();
-        const Scoring::SheetRow row = w->Turn().GameState().Row(1);
+        const Scoring::SheetRow row = TurnOf(*w).GameState().Row(1);
         const QList<int> faces{1 + turn % 6, 1 + (turn * 2) % 6, 3, 1 + (turn * 5) % 6, 6};
         const Scoring::Dice rolled = DiceOf(faces);
         Roll(faces);
@@ -644,7 +644,7 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     QVERIFY2(qAbs(Coach()->Log().TotalCost(1) - cost) < 1e-9,
              qPrintable(QStringLiteral("%1 against %2").arg(Coach()->Log().TotalCost(1)).arg(cost)));
     // The verdict against best play's value from the game's first turn.
-    const int score = w->Turn().GameState().Total(1);
+    const int score = TurnOf(*w).GameState().Total(1);
     QVERIFY(score > 0);
     QCOMPARE(total, score <= start ? QStringLiteral("You lost %1 points to best play this game: %2% of its value.")
                                          .arg(start - score, 0, 'f', 1).arg(100.0 * score / start, 0, 'f', 1)
@@ -673,7 +673,7 @@ void tst_coach::numbersInTheLanguageShown()
     OpenCoach();
     WaitForSolver();
     Roll({5, 2, 5, 6, 5});
-    const Solve::Advice advice = TheSolver().advise(w->Turn().DieValues(), w->Turn().RollCount(), Sheet(QString()));
+    const Solve::Advice advice = TheSolver().advise(TurnOf(*w).DieValues(), TurnOf(*w).RollCount(), Sheet(QString()));
     QVERIFY(!advice.keeps.empty());
     const QString best = QString::number(advice.keeps.front().expectedFinal, 'f', 2).replace(QLatin1Char('.'), decimal);
     const QTreeWidgetItem *top = Coach()->lvwCoachOptions->topLevelItem(0);

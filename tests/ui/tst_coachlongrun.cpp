@@ -80,16 +80,16 @@ void tst_coachlongrun::memoryStaysFlatOverFiftyGames()
     constexpr qint64 AllowedKiB = 1024;
 
     w.reset(new frmMain);
-    w->mnuAnimation->setChecked(false);
-    w->Computer().SetPaceScale(0);
+    Action(*w, "mnuAnimation")->setChecked(false);
+    ComputerOf(*w).SetPaceScale(0);
     // Nobody watches the rolls: each ends as soon as it starts.
-    w->Computer().SetInstantRolls(true);
-    w->Turn().SetSeats(QStringList(8, QStringLiteral("< Computer >")));
-    w->StartNewGame();
+    ComputerOf(*w).SetInstantRolls(true);
+    TurnOf(*w).SetSeats(QStringList(8, QStringLiteral("< Computer >")));
+    Action(*w, "mnuNewGame")->trigger();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    w->mnuCoach->trigger();
-    frmCoach *coach = w->Coach();
+    Action(*w, "mnuCoach")->trigger();
+    frmCoach *coach = CoachOf(*w);
     QVERIFY(coach && coach->isVisible());
 
     int games = 0;

@@ -63,8 +63,8 @@ void tst_coachseats::init()
     MakeDoubles();
     w.reset(new frmMain);
     w->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
-    w->StartNewGame();
+    TurnOf(*w).SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+    Action(*w, "mnuNewGame")->trigger();
     w->move(0, 40);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -87,7 +87,7 @@ void tst_coachseats::logOfAnySeat()
     QCOMPARE(coach->cboCoachSeat->currentIndex(), 0);
 
     Turn(5); // Ann: two keeps and an entry
-    QCOMPARE(w->Turn().GameState().CurrentSeat(), qint16(2));
+    QCOMPARE(TurnOf(*w).GameState().CurrentSeat(), qint16(2));
     // Following the current seat: Bob's, empty so far.
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
     QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Bob in this game:"));
@@ -102,7 +102,7 @@ void tst_coachseats::logOfAnySeat()
 
     // Bob plays: the chooser keeps to Ann.
     Turn(6);
-    QCOMPARE(w->Turn().GameState().CurrentSeat(), qint16(3));
+    QCOMPARE(TurnOf(*w).GameState().CurrentSeat(), qint16(3));
     QCOMPARE(coach->cboCoachSeat->currentIndex(), 1);
     QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), annDecisions);
     QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Ann in this game:"));
@@ -120,8 +120,8 @@ void tst_coachseats::logOfAnySeat()
 
     // Fewer seats: a chosen seat no longer there gives way to the current one.
     coach->cboCoachSeat->setCurrentIndex(3);
-    w->Turn().SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob")});
-    w->StartNewGame();
+    TurnOf(*w).SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    Action(*w, "mnuNewGame")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(Entries(), (QStringList{"Current player", "Ann", "Bob"}));
     QCOMPARE(coach->cboCoachSeat->currentIndex(), 0);
@@ -186,12 +186,12 @@ void tst_coachseats::hintsOnTheBoard()
     }
     const QString said = Accessibility::LastAnnouncement(w.get());
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(w->imgDie[std::size_t(i)]->HintMark(), bool((rollAgain >> i) & 1));
+        QCOMPARE(Die(*w, i)->HintMark(), bool((rollAgain >> i) & 1));
     for (int k = 1; k <= 13; ++k)
-        QCOMPARE(w->ScoreCell(k)->HintMark(), k == category);
+        QCOMPARE(Cell(*w, k)->HintMark(), k == category);
     // The keyboard cursor keeps its own mark.
     if (!accept)
-        QVERIFY(w->imgDie[2]->PictureInverted());
+        QVERIFY(Die(*w, 2)->PictureInverted());
     // Ticking the option tells nothing new.
     option->setChecked(!hints);
     QCOMPARE(Accessibility::LastAnnouncement(w.get()), said);

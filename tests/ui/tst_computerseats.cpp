@@ -88,17 +88,17 @@ private:
     void MakeWindow(const QStringList &seats)
     {
         w.reset(new frmMain);
-        w->mnuAnimation->setChecked(false);
-        w->Computer().SetPaceScale(TestPace);
-        w->Turn().SetSeats(seats);
-        w->mnuScoringSummary->setEnabled(seats.size() > 1);
-        w->StartNewGame();
+        Action(*w, "mnuAnimation")->setChecked(false);
+        ComputerOf(*w).SetPaceScale(TestPace);
+        TurnOf(*w).SetSeats(seats);
+        Action(*w, "mnuScoringSummary")->setEnabled(seats.size() > 1);
+        Action(*w, "mnuNewGame")->trigger();
         w->show();
     }
     // Waits until it is seat 1's turn (a person) with no roll made.
     bool WaitForSeat(qint16 seat, int timeoutMs = 60000)
     {
-        return QTest::qWaitFor([&] { return w->Turn().CurrentPlayer() == seat && w->Turn().WaitingForFirstRoll(); }, timeoutMs);
+        return QTest::qWaitFor([&] { return TurnOf(*w).CurrentPlayer() == seat && TurnOf(*w).WaitingForFirstRoll(); }, timeoutMs);
     }
     // Ann plays one turn by mouse: a roll, accepted, and category k.
     void AnnPlays(std::initializer_list<int> faces, int k)
@@ -159,18 +159,18 @@ void tst_computerseats::personAgainstTheComputerToTheEnd()
     QList<int> finalTotals;
     modals->OnNext(QStringLiteral("frmNewGame"), [&](QDialog *dlg) {
         anotherAsked = true;
-        finalTotals = {w->Turn().EditGame().Total(1), w->Turn().EditGame().Total(2)};
+        finalTotals = {TurnOf(*w).EditGame().Total(1), TurnOf(*w).EditGame().Total(2)};
         RecordsTest::Find<QPushButton>(dlg, QStringLiteral("cmdYes"))->click();
     });
     QStringList computerPrompts;
-    connect(&w->Turn(), &TurnModel::turnStarted, this, [&] {
-        if (w->Turn().CurrentPlayer() == 2)
-            computerPrompts << w->lblPleaseRoll->Caption() + QLatin1Char('|') + w->fraScoreboard->Caption();
+    connect(&TurnOf(*w), &TurnModel::turnStarted, this, [&] {
+        if (TurnOf(*w).CurrentPlayer() == 2)
+            computerPrompts << Label(*w, "lblPleaseRoll")->Caption() + QLatin1Char('|') + Scoreboard(*w)->Caption();
     });
 
     for (int round = 1; round <= 13; ++round) {
         QVERIFY2(WaitForSeat(1), qPrintable(QStringLiteral("round %1").arg(round)));
-        QCOMPARE(Filled(w->Turn().GameState(), 2), round - 1);
+        QCOMPARE(Filled(TurnOf(*w).GameState(), 2), round - 1);
         AnnPlays({6, 6, 6, 6, 6}, round);
     }
     QVERIFY(QTest::qWaitFor([&] { return anotherAsked; }, 60000));
@@ -207,14 +207,14 @@ void tst_computerseats::personAgainstTheComputerToTheEnd()
                  .value(0).value(0).toInt(), 0);
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM HighScores WHERE Player = 'Ann'"))
                  .value(0).value(0).toInt(), 1);
-    QCOMPARE(w->Turn().EditGame().Session(1).SessionGames, 1);
-    QCOMPARE(w->Turn().EditGame().Session(2).SessionGames, 0);
-    QCOMPARE(w->Turn().EditGame().Session(2).SessionLow, qint16(9999));
+    QCOMPARE(TurnOf(*w).EditGame().Session(1).SessionGames, 1);
+    QCOMPARE(TurnOf(*w).EditGame().Session(2).SessionGames, 0);
+    QCOMPARE(TurnOf(*w).EditGame().Session(2).SessionLow, qint16(9999));
 
     // Yes: a new game, Ann first.
-    QVERIFY(SheetEmpty(w->Turn().GameState()));
-    QCOMPARE(w->Turn().CurrentPlayer(), qint16(1));
-    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Ann's turn. Please roll."));
+    QVERIFY(SheetEmpty(TurnOf(*w).GameState()));
+    QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(1));
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), QStringLiteral("Ann's turn. Please roll."));
 }
 
 void tst_computerseats::eightComputerSeatsPlayThemselves()
@@ -228,7 +228,7 @@ void tst_computerseats::eightComputerSeatsPlayThemselves()
     QList<int> totals;
     modals->OnNext(QStringLiteral("frmNewGame"), [&](QDialog *dlg) {
         for (qint16 p = 1; p <= 8; ++p)
-            totals << w->Turn().EditGame().Total(p);
+            totals << TurnOf(*w).EditGame().Total(p);
         RecordsTest::Find<QPushButton>(dlg, QStringLiteral("cmdNo"))->click();
     });
     QVERIFY(QTest::qWaitFor([&] { return end->count > 0; }, 120000));
@@ -240,13 +240,13 @@ void tst_computerseats::eightComputerSeatsPlayThemselves()
     QCOMPARE(names, expected);
     QCOMPARE(int(totals.size()), 8);
     for (qint16 p = 1; p <= 8; ++p) {
-        QCOMPARE(Filled(w->Turn().GameState(), p), 13);
+        QCOMPARE(Filled(TurnOf(*w).GameState(), p), 13);
         QVERIFY(totals[p - 1] > 0);
     }
     QVERIFY(messages->asked.isEmpty());
     // No answered No: the run ended, and nothing runs on.
-    QVERIFY(!w->Computer().Waiting());
-    QVERIFY(!w->Turn().Timer()->isActive());
+    QVERIFY(!ComputerOf(*w).Waiting());
+    QVERIFY(!TurnOf(*w).Timer()->isActive());
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT PlayerName FROM PlayersInUse ORDER BY PlayerNumber")).size(), 8);
 }
 
@@ -256,21 +256,21 @@ void tst_computerseats::eightComputerSeatsPlayThemselves()
 void tst_computerseats::boardIgnoresInputDuringTheComputersTurn()
 {
     MakeWindow({QStringLiteral("Ann"), ComputerSeat});
-    if (!w->mnuUseKeyboard->isChecked())
-        w->mnuUseKeyboard->trigger();
+    if (!Action(*w, "mnuUseKeyboard")->isChecked())
+        Action(*w, "mnuUseKeyboard")->trigger();
     messages->Answer(QMessageBox::Yes); // the enable-keyboard question, if asked
     AnnPlays({1, 2, 3, 4, 6}, Scoring::Chance);
-    QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
+    QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
     // Wait for the computer's first roll, then hold it.
-    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() == 1 && w->Turn().RollPhase() == 0; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return TurnOf(*w).RollCount() == 1 && TurnOf(*w).RollPhase() == 0; }, 60000));
     messages->Clear();
     {
-        const ComputerPlayer::Hold hold(&w->Computer());
-        const Scoring::Dice dice = w->Turn().DieValues();
+        const ComputerPlayer::Hold hold(&ComputerOf(*w));
+        const Scoring::Dice dice = TurnOf(*w).DieValues();
         QList<int> tops;
         for (int i = 0; i < 5; ++i)
             tops << DieTop(*w, i);
-        const qint16 rolls = w->Turn().RollCount();
+        const qint16 rolls = TurnOf(*w).RollCount();
 
         for (int i = 0; i < 5; ++i)
             ClickDie(*w, i);
@@ -281,26 +281,26 @@ void tst_computerseats::boardIgnoresInputDuringTheComputersTurn()
         QTest::qWait(50);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieTop(*w, i), tops[i]);
-        QCOMPARE(w->Turn().DieValues(), dice);
-        QCOMPARE(w->Turn().RollCount(), rolls);
-        QCOMPARE(w->Turn().RollPhase(), 0);
+        QCOMPARE(TurnOf(*w).DieValues(), dice);
+        QCOMPARE(TurnOf(*w).RollCount(), rolls);
+        QCOMPARE(TurnOf(*w).RollPhase(), 0);
         QVERIFY(messages->asked.isEmpty());
     }
     // Its choice of a category: clicks on the cells do nothing either.
-    QVERIFY(QTest::qWaitFor([&] { return w->Turn().ChoosingCategory(); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return TurnOf(*w).ChoosingCategory(); }, 60000));
     {
-        const ComputerPlayer::Hold hold(&w->Computer());
+        const ComputerPlayer::Hold hold(&ComputerOf(*w));
         for (int k = 1; k <= 13; ++k)
             ClickCategory(*w, k);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Return);
-        QCOMPARE(Filled(w->Turn().GameState(), 2), 0);
-        QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
+        QCOMPARE(Filled(TurnOf(*w).GameState(), 2), 0);
+        QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
     }
     // Released, it enters its own choice and the board is Ann's again.
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
+    QCOMPARE(Filled(TurnOf(*w).GameState(), 2), 1);
     AnnPlays({2, 2, 2, 5, 5}, Scoring::FullHouse);
-    QCOMPARE(w->Turn().EditGame().Score(1, Scoring::FullHouse), qint16(25));
+    QCOMPARE(TurnOf(*w).EditGame().Score(1, Scoring::FullHouse), qint16(25));
 }
 
 void tst_computerseats::stoppedInTheMiddleOfItsTurn_data()
@@ -318,110 +318,110 @@ void tst_computerseats::stoppedInTheMiddleOfItsTurn()
 {
     QFETCH(QString, command);
     MakeWindow({QStringLiteral("Ann"), ComputerSeat});
-    w->mnuAnimation->setChecked(true); // a roll under way when it comes, at times
+    Action(*w, "mnuAnimation")->setChecked(true); // a roll under way when it comes, at times
     AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
     int moves = 0;
-    connect(&w->Turn(), &TurnModel::diceMoved, this, [&] { ++moves; });
-    QVERIFY(QTest::qWaitFor([&] { return moves >= 1 || w->Turn().ChoosingCategory(); }, 60000));
-    QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
+    connect(&TurnOf(*w), &TurnModel::diceMoved, this, [&] { ++moves; });
+    QVERIFY(QTest::qWaitFor([&] { return moves >= 1 || TurnOf(*w).ChoosingCategory(); }, 60000));
+    QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
 
     if (command == QLatin1String("new game")) {
-        w->mnuNewGame->trigger();
+        Action(*w, "mnuNewGame")->trigger();
     } else if (command == QLatin1String("players")) {
         modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
             // Held while the dialog is open.
-            QVERIFY(!w->Computer().Waiting());
+            QVERIFY(!ComputerOf(*w).Waiting());
             qobject_cast<frmPlayers *>(dlg)->cmdPlay->click();
         });
-        w->mnuNewPlayers->trigger();
+        Action(*w, "mnuNewPlayers")->trigger();
         QCOMPARE(modals->Count(QStringLiteral("frmPlayers")), 1);
     } else {
-        w->mnuExit->trigger();
+        Action(*w, "mnuExit")->trigger();
         QCOMPARE(end->count, 1);
     }
 
-    QVERIFY(!w->Computer().Waiting());
-    QVERIFY(!w->Turn().Timer()->isActive());
+    QVERIFY(!ComputerOf(*w).Waiting());
+    QVERIFY(!TurnOf(*w).Timer()->isActive());
     const int movesThen = moves;
     if (command == QLatin1String("exit")) {
         QTest::qWait(300);
         QCOMPARE(moves, movesThen);
-        QCOMPARE(Filled(w->Turn().GameState(), 2), 0);
+        QCOMPARE(Filled(TurnOf(*w).GameState(), 2), 0);
         const auto inUse = RecordsTest::Sql(data->Path(), QStringLiteral("SELECT PlayerName FROM PlayersInUse ORDER BY PlayerNumber"));
         QCOMPARE(inUse, (QList<QVariantList>{{QStringLiteral("Ann")}, {ComputerSeat}}));
         return;
     }
     // A clean new game: Ann first, every box open, the dice gathered.
-    QVERIFY(SheetEmpty(w->Turn().GameState()));
-    QCOMPARE(w->Turn().CurrentPlayer(), qint16(1));
-    QVERIFY(w->Turn().WaitingForFirstRoll());
-    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Ann's turn. Please roll."));
-    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Ann's Scoreboard"));
+    QVERIFY(SheetEmpty(TurnOf(*w).GameState()));
+    QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(1));
+    QVERIFY(TurnOf(*w).WaitingForFirstRoll());
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), QStringLiteral("Ann's turn. Please roll."));
+    QCOMPARE(Scoreboard(*w)->Caption(), QStringLiteral("Ann's Scoreboard"));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(DieTop(*w, i), 960);
     QTest::qWait(300);
     QCOMPARE(moves, movesThen);
-    QVERIFY(SheetEmpty(w->Turn().GameState()));
-    QVERIFY(w->Turn().WaitingForFirstRoll());
+    QVERIFY(SheetEmpty(TurnOf(*w).GameState()));
+    QVERIFY(TurnOf(*w).WaitingForFirstRoll());
     // And the new game plays on: Ann, then the computer.
-    w->mnuAnimation->setChecked(false);
+    Action(*w, "mnuAnimation")->setChecked(false);
     AnnPlays({3, 3, 3, 2, 2}, Scoring::FullHouse);
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(w->Turn().GameState(), 1), 1);
-    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
+    QCOMPARE(Filled(TurnOf(*w).GameState(), 1), 1);
+    QCOMPARE(Filled(TurnOf(*w).GameState(), 2), 1);
 }
 
 void tst_computerseats::changePlayersClosedLetsTheTurnGoOn()
 {
     MakeWindow({QStringLiteral("Ann"), ComputerSeat});
     AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
-    QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollCount() >= 1; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return TurnOf(*w).RollCount() >= 1; }, 60000));
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
-        QVERIFY(!w->Computer().Waiting());
+        QVERIFY(!ComputerOf(*w).Waiting());
         QTest::qWait(100);
-        QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
+        QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
         qobject_cast<frmPlayers *>(dlg)->cmdCancel->click();
     });
-    w->mnuNewPlayers->trigger();
-    QVERIFY(w->Computer().Waiting() || w->Turn().RollPhase() != 0);
+    Action(*w, "mnuNewPlayers")->trigger();
+    QVERIFY(ComputerOf(*w).Waiting() || TurnOf(*w).RollPhase() != 0);
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(w->Turn().GameState(), 1), 1);
-    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
+    QCOMPARE(Filled(TurnOf(*w).GameState(), 1), 1);
+    QCOMPARE(Filled(TurnOf(*w).GameState(), 2), 1);
 }
 
 void tst_computerseats::strengthSubmenu()
 {
     MakeWindow({QStringLiteral("Ann")});
-    QMenu *menu = w->mnuComputerStrength;
+    QMenu *menu = Menu(*w, "mnuComputerStrength");
     QVERIFY(menu);
     QCOMPARE(menu->title(), QStringLiteral("Computer S&trength"));
     QCOMPARE(menu->objectName(), QStringLiteral("mnuComputerStrength"));
-    QCOMPARE(w->mnuExpert->text(), QStringLiteral("&Expert"));
-    QCOMPARE(w->mnuCasual->text(), QStringLiteral("&Casual"));
-    QVERIFY(w->mnuExpert->actionGroup() && w->mnuExpert->actionGroup() == w->mnuCasual->actionGroup());
-    QVERIFY(w->mnuExpert->actionGroup()->isExclusive());
+    QCOMPARE(Action(*w, "mnuExpert")->text(), QStringLiteral("&Expert"));
+    QCOMPARE(Action(*w, "mnuCasual")->text(), QStringLiteral("&Casual"));
+    QVERIFY(Action(*w, "mnuExpert")->actionGroup() && Action(*w, "mnuExpert")->actionGroup() == Action(*w, "mnuCasual")->actionGroup());
+    QVERIFY(Action(*w, "mnuExpert")->actionGroup()->isExclusive());
     // Expert at first.
-    QVERIFY(w->mnuExpert->isChecked());
-    QVERIFY(!w->mnuCasual->isChecked());
+    QVERIFY(Action(*w, "mnuExpert")->isChecked());
+    QVERIFY(!Action(*w, "mnuCasual")->isChecked());
 
-    w->mnuCasual->trigger();
-    QVERIFY(w->mnuCasual->isChecked());
-    QVERIFY(!w->mnuExpert->isChecked());
-    w->mnuCasual->trigger(); // choosing it again keeps it chosen
-    QVERIFY(w->mnuCasual->isChecked());
+    Action(*w, "mnuCasual")->trigger();
+    QVERIFY(Action(*w, "mnuCasual")->isChecked());
+    QVERIFY(!Action(*w, "mnuExpert")->isChecked());
+    Action(*w, "mnuCasual")->trigger(); // choosing it again keeps it chosen
+    QVERIFY(Action(*w, "mnuCasual")->isChecked());
     QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
              QStringLiteral("Casual"));
     // Remembered: the next run starts with it, and plays it.
     w.reset();
     MakeWindow({ComputerSeat});
-    QVERIFY(w->mnuCasual->isChecked());
-    QVERIFY(!w->mnuExpert->isChecked());
-    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Casual);
+    QVERIFY(Action(*w, "mnuCasual")->isChecked());
+    QVERIFY(!Action(*w, "mnuExpert")->isChecked());
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::Casual);
     // Changed in the middle of a turn: from the next one on.
-    w->mnuExpert->trigger();
-    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Casual);
-    QVERIFY(QTest::qWaitFor([&] { return Filled(w->Turn().GameState(), 1) == 1 && w->Turn().WaitingForFirstRoll(); }, 60000));
-    QCOMPARE(w->Computer().CurrentStrength(), ComputerPlayer::Strength::Expert);
+    Action(*w, "mnuExpert")->trigger();
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::Casual);
+    QVERIFY(QTest::qWaitFor([&] { return Filled(TurnOf(*w).GameState(), 1) == 1 && TurnOf(*w).WaitingForFirstRoll(); }, 60000));
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::Expert);
     // Nothing of it goes into the data file.
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Setup")).value(0).value(0).toInt(), 0);
 }
@@ -431,10 +431,10 @@ void tst_computerseats::strengthSubmenu()
 void tst_computerseats::computerSeatsAreRemembered()
 {
     w.reset(new frmMain);
-    w->Computer().SetPaceScale(TestPace);
-    w->mnuAnimation->setChecked(false);
-    w->mnuRememberPlayers->trigger();
-    QVERIFY(w->mnuRememberPlayers->isChecked());
+    ComputerOf(*w).SetPaceScale(TestPace);
+    Action(*w, "mnuAnimation")->setChecked(false);
+    Action(*w, "mnuRememberPlayers")->trigger();
+    QVERIFY(Action(*w, "mnuRememberPlayers")->isChecked());
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
         auto *d = qobject_cast<frmPlayers *>(dlg);
         QComboBox *row = d->cboPlayer[1];
@@ -446,23 +446,23 @@ void tst_computerseats::computerSeatsAreRemembered()
         row->setCurrentIndex(at);
         d->cmdPlay->click();
     });
-    w->mnuNewPlayers->trigger();
-    QCOMPARE(w->Turn().GameState().Seats(), 2);
-    QCOMPARE(w->Turn().GameState().Entry(2), ComputerSeat);
-    QVERIFY(w->mnuScoringSummary->isEnabled());
-    w->mnuExit->trigger();
+    Action(*w, "mnuNewPlayers")->trigger();
+    QCOMPARE(TurnOf(*w).GameState().Seats(), 2);
+    QCOMPARE(TurnOf(*w).GameState().Entry(2), ComputerSeat);
+    QVERIFY(Action(*w, "mnuScoringSummary")->isEnabled());
+    Action(*w, "mnuExit")->trigger();
     QCOMPARE(end->count, 1);
     w.reset();
 
     w.reset(new frmMain);
-    QCOMPARE(w->Turn().GameState().Seats(), 2);
-    QCOMPARE(w->Turn().GameState().Entry(2), ComputerSeat);
-    QCOMPARE(w->Turn().EditGame().DisplayName(2), QStringLiteral("Computer 2"));
-    w->Computer().SetPaceScale(TestPace);
+    QCOMPARE(TurnOf(*w).GameState().Seats(), 2);
+    QCOMPARE(TurnOf(*w).GameState().Entry(2), ComputerSeat);
+    QCOMPARE(TurnOf(*w).EditGame().DisplayName(2), QStringLiteral("Computer 2"));
+    ComputerOf(*w).SetPaceScale(TestPace);
     w->show();
     AnnPlays({1, 1, 1, 1, 2}, Scoring::Ones);
     QVERIFY(WaitForSeat(1));
-    QCOMPARE(Filled(w->Turn().GameState(), 2), 1);
+    QCOMPARE(Filled(TurnOf(*w).GameState(), 2), 1);
 }
 
 void tst_computerseats::screenReaderHearsEachDecision_data()
@@ -497,13 +497,13 @@ void tst_computerseats::spokenDecisionsDuringPlay()
 {
     MakeWindow({QStringLiteral("Ann"), ComputerSeat});
     QStringList keeps, afterMoves;
-    connect(&w->Computer(), &ComputerPlayer::keepDecided, this,
+    connect(&ComputerOf(*w), &ComputerPlayer::keepDecided, this,
             [&](qint16 seat, const Scoring::Dice &dice, unsigned mask) {
-                QCOMPARE(Accessibility::LastAnnouncement(w.get()), Accessibility::ComputerKeepText(w->Turn().GameState().DisplayName(seat), dice, mask));
+                QCOMPARE(Accessibility::LastAnnouncement(w.get()), Accessibility::ComputerKeepText(TurnOf(*w).GameState().DisplayName(seat), dice, mask));
                 keeps << Accessibility::LastAnnouncement(w.get());
             });
-    connect(&w->Turn(), &TurnModel::diceMoved, this, [&] {
-        if (w->Turn().CurrentPlayer() == 2)
+    connect(&TurnOf(*w), &TurnModel::diceMoved, this, [&] {
+        if (TurnOf(*w).CurrentPlayer() == 2)
             afterMoves << Accessibility::LastAnnouncement(w.get());
     }, Qt::QueuedConnection);
     AnnPlays({6, 5, 4, 3, 1}, Scoring::SmallStraight);
@@ -515,12 +515,12 @@ void tst_computerseats::spokenDecisionsDuringPlay()
         QVERIFY2(!said.startsWith(QLatin1String("Die ")), qPrintable(said));
     // "Computer 2 scored 24 in Three of a Kind, total 24." with Ann's prompt.
     int k = 1;
-    while (w->Turn().EditGame().Score(2, k) < 0)
+    while (TurnOf(*w).EditGame().Score(2, k) < 0)
         ++k;
     const QString said = Accessibility::LastAnnouncement(w.get());
-    const QString expected = QStringLiteral("Computer 2 scored %1 in %2").arg(w->Turn().EditGame().Score(2, k)).arg(Accessibility::CategoryName(k));
+    const QString expected = QStringLiteral("Computer 2 scored %1 in %2").arg(TurnOf(*w).EditGame().Score(2, k)).arg(Accessibility::CategoryName(k));
     QVERIFY2(said.startsWith(expected), qPrintable(said));
-    QVERIFY2(said.contains(QStringLiteral("total %1.").arg(w->Turn().EditGame().Total(2))), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("total %1.").arg(TurnOf(*w).EditGame().Total(2))), qPrintable(said));
     QVERIFY2(said.endsWith(QStringLiteral("Ann's turn. Please roll.")), qPrintable(said));
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
+#include "ui/Zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,6 +155,22 @@ QPalette DarkPalette()
     return p;
 }
 
+// A high-contrast desktop: white text on black, yellow for what is chosen.
+QPalette HighContrastPalette()
+{
+    QPalette p;
+    const QColor black(0, 0, 0), white(255, 255, 255), yellow(255, 255, 0);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
+                                     QPalette::ToolTipBase, QPalette::Dark, QPalette::Shadow, QPalette::Mid})
+        p.setColor(role, black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText,
+                                     QPalette::ToolTipText, QPalette::Light, QPalette::Midlight})
+        p.setColor(role, white);
+    p.setColor(QPalette::Highlight, yellow);
+    p.setColor(QPalette::HighlightedText, black);
+    return p;
+}
+
 } // namespace
 
 class tst_contrast : public QObject, private GameDoubles
@@ -194,7 +211,8 @@ void tst_contrast::cleanup()
 
 void tst_contrast::everyCaptionReads_data()
 {
-    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("window");
     const char *windows[] = {
         "main window at the start", "main window choosing, cursor on a filled category",
@@ -202,9 +220,17 @@ void tst_contrast::everyCaptionReads_data()
         "high score name", "high scores", "results", "results without the data file", "scoring summary",
         "about box", "play another game",
     };
-    for (bool dark : {false, true})
-        for (const char *window : windows)
-            QTest::addRow("%s, %s", dark ? "dark" : "light", window) << dark << QString::fromLatin1(window);
+    for (const char *desktop : {"light", "dark", "high contrast"}) {
+        for (int percent : {100, 200}) {
+            for (const char *window : windows) {
+                if (percent == 100)
+                    QTest::addRow("%s, %s", desktop, window) << desktop << percent << QString::fromLatin1(window);
+                else
+                    QTest::addRow("%s, %d%%, %s", desktop, percent, window)
+                        << desktop << percent << QString::fromLatin1(window);
+            }
+        }
+    }
 }
 
 QWidget *tst_contrast::Open(const QString &which)
@@ -214,14 +240,14 @@ QWidget *tst_contrast::Open(const QString &which)
         return nullptr;
     if (which.startsWith(QLatin1String("main window"))) {
         m_main.reset(new frmMain);
-        m_main->mnuAnimation->setChecked(false);
+        Action(*m_main, "mnuAnimation")->setChecked(false);
         m_main->show();
         if (which.contains(QLatin1String("choosing"))) {
-            m_main->mnuUseKeyboard->setChecked(true);
-            m_main->mnuScoringPreview->setChecked(true);
-            m_main->Turn().EditGame().SetScore(1, 1, 3);   // Ones filled: where the cursor starts
-            m_main->Turn().EditGame().SetScore(1, 9, 25);
-            m_main->RefreshScoreboard();
+            Action(*m_main, "mnuUseKeyboard")->setChecked(true);
+            Action(*m_main, "mnuScoringPreview")->setChecked(true);
+            TurnOf(*m_main).EditGame().SetScore(1, 1, 3);   // Ones filled: where the cursor starts
+            TurnOf(*m_main).EditGame().SetScore(1, 9, 25);
+            TurnOf(*m_main).RefreshScoreboard();
             // 1 2 3 4 6: some open categories score (white), some do not (grey).
             dice->Push({1, 2, 3, 4, 6});
             Key(Qt::Key_Return);
@@ -262,9 +288,16 @@ QWidget *tst_contrast::Open(const QString &which)
 
 void tst_contrast::everyCaptionReads()
 {
-    QFETCH(bool, dark);
+    QFETCH(QString, desktop);
+    QFETCH(int, percent);
     QFETCH(QString, window);
-    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(desktop == QLatin1String("dark")            ? DarkPalette()
+                             : desktop == QLatin1String("high contrast") ? HighContrastPalette()
+                                                                         : QApplication::style()->standardPalette());
+    // The zoom the main window starts at, and the one the other windows are made at.
+    ZoomedScreen screen;
+    ZoomedScreen::Remember(percent);
+    Zoom::Apply(percent);
     QWidget *w = Open(window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -16,6 +16,8 @@
 #include "ui/frmPlayerResults.h"
 #include "ui/frmSummary.h"
 #include "ui/Controls.h"
+#include "ui/DialogSeams.h"
+#include "data/modDatabase.h"
 #include "ui/Fit.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
@@ -27,6 +29,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QHash>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -149,8 +154,8 @@ const QList<Case> &Cases()
         {"main window, first roll to come, long name",
          [](frmMain &m) -> std::unique_ptr<QWidget> {
              Seats({WidestName, LongName});
-             m.Turn().SetSeats(RecordsTest::Table().Entries());
-             m.StartNewGame();
+             TurnOf(m).SetSeats(RecordsTest::Table().Entries());
+             Action(m, "mnuNewGame")->trigger();
              return nullptr;
          }},
         {"main window, between rolls with the keyboard",
@@ -234,6 +239,92 @@ const QList<Case> &Cases()
     return cases;
 }
 
+// Whatever the player does that makes the game show message boxes, each
+// way once; the boxes are recorded, as the game asks for them, by the
+// message box seam.
+using Ask = std::function<void(frmMain &main, GameDoubles &doubles)>;
+
+struct Asking
+{
+    const char *name;
+    Ask ask;
+};
+
+frmPlayers *Players(frmMain &main, const QString &typed)
+{
+    Seats({LongName, "< Player 2 >"});
+    auto *players = new frmPlayers(&main, RecordsTest::Table().Entries());
+    players->setAttribute(Qt::WA_DeleteOnClose);
+    players->findChild<QComboBox *>(QStringLiteral("cboAddRemove"))->setEditText(typed);
+    return players;
+}
+
+void Press(frmPlayers *players, const char *button)
+{
+    players->findChild<QPushButton *>(QLatin1String(button))->click();
+    players->close();
+}
+
+const QList<Asking> &Askings()
+{
+    static const QList<Asking> askings = {
+        {"a roll accepted, then a zero taken",
+         [](frmMain &m, GameDoubles &d) { PlayTurn(m, *d.dice, *d.messages, {1, 1, 2, 3, 4}, 6); }},
+        {"an arrow key with the keyboard off",
+         [](frmMain &m, GameDoubles &) {
+             QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+             QApplication::sendEvent(&m, &down);
+         }},
+        {"a computer's name added", [](frmMain &m, GameDoubles &) { Press(Players(m, "Computer 2"), "cmdAdd"); }},
+        {"a player added twice",
+         [](frmMain &m, GameDoubles &) {
+             frmPlayers *players = Players(m, "Anna");
+             players->findChild<QPushButton *>(QStringLiteral("cmdAdd"))->click();
+             Press(players, "cmdAdd");
+         }},
+        {"no name to add", [](frmMain &m, GameDoubles &) { Press(Players(m, ""), "cmdAdd"); }},
+        {"a player not there removed", [](frmMain &m, GameDoubles &) { Press(Players(m, "Nobody"), "cmdRemove"); }},
+        {"a seated player removed", [](frmMain &m, GameDoubles &) { Press(Players(m, LongName), "cmdRemove"); }},
+        {"a player removed",
+         [](frmMain &m, GameDoubles &d) {
+             frmPlayers *players = Players(m, "Anna");
+             players->findChild<QPushButton *>(QStringLiteral("cmdAdd"))->click();
+             d.messages->Answer(QMessageBox::No);
+             Press(players, "cmdRemove");
+         }},
+        {"the data file unusable", [](frmMain &, GameDoubles &) { modDatabase::ShowOpenFailureMessage(); }},
+    };
+    return askings;
+}
+
+// A message box's texts that do not fit: its labels (the text broken into
+// lines where the box does so) and its buttons.
+QStringList MessageBoxClipped(QMessageBox &box)
+{
+    QStringList clipped;
+    for (const QLabel *label : box.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&box) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
+        if (need.width() > room.width() || need.height() > room.height())
+            clipped << QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5")
+                           .arg(label->text())
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(room.width())
+                           .arg(room.height());
+    }
+    for (const QPushButton *button : box.findChildren<QPushButton *>()) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const int need = button->fontMetrics().horizontalAdvance(text) + 8;
+        if (button->isVisibleTo(&box) && need > button->width())
+            clipped << QStringLiteral("button \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(button->width());
+    }
+    return clipped;
+}
 // The cases with ordinary names and captions, which no window makes room for.
 QList<int> Ordinary() { return {2, 4, 5, 7, 12, 13, 14, 15, 16}; }
 
@@ -259,6 +350,8 @@ private slots:
     void roomIsMadeWhereTheTextNeedsIt_data();
     void roomIsMadeWhereTheTextNeedsIt();
     void aLongerCaptionLaterGrowsTheWindow();
+    void everyMessageBoxShowsEveryText_data();
+    void everyMessageBoxShowsEveryText();
     void everyWindowShowsEveryTextAtEveryZoom_data();
     void everyWindowShowsEveryTextAtEveryZoom();
     void everyWindowScalesAsOne_data();
@@ -297,7 +390,7 @@ void tst_fit::everyWindowShowsEveryText()
     shown->show();
     QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
     // The coach follows the game in its own window.
-    if (frmCoach *coach = main->Coach())
+    if (frmCoach *coach = CoachOf(*main))
         QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
     window.reset();
     main.reset();
@@ -361,6 +454,9 @@ void tst_fit::roomIsMadeWhereTheTextNeedsIt()
     auto *below = new CaptionLabel(&window, QStringLiteral("c"));
     below->setGeometry(10, 150, 40, 17);
     auto *line = new RuleLine(&window, 0, 1800, 4500, 1800, Qt::black);
+    // An etched rule just inside the label's foot, as under the high score's note.
+    const int footY = Twips::FromPx(10 + 20 + 17 - 1);
+    auto *foot = new RuleLine(&window, 0, footY, 4500, footY, Qt::black);
 
     const int labelWidth = label->width();
     const int need = wrapped ? fm.boundingRect(QRect(0, 0, labelWidth, 10000), Qt::TextWordWrap, label->Caption()).height() - 17
@@ -382,6 +478,7 @@ void tst_fit::roomIsMadeWhereTheTextNeedsIt()
         QCOMPARE(window.size(), QSize(300 + need, 200));
         QCOMPARE(line->X2(), 4500 + Twips::FromPx(need));
         QCOMPARE(line->Y1(), 1800);
+        QCOMPARE(foot->Y1(), footY);
     } else {
         QCOMPARE(label->geometry(), QRect(50, 20, labelWidth, 17 + need));
         QCOMPARE(frame->geometry(), QRect(10, 10, 200, 100 + need));
@@ -390,6 +487,9 @@ void tst_fit::roomIsMadeWhereTheTextNeedsIt()
         QCOMPARE(window.size(), QSize(300, 200 + need));
         QCOMPARE(line->Y1(), 1800 + Twips::FromPx(need));
         QCOMPARE(line->X2(), 4500);
+        // The rule runs under the text's last line, not through it.
+        QCOMPARE(foot->Y1(), footY + Twips::FromPx(need));
+        QCOMPARE(foot->Y2(), footY + Twips::FromPx(need));
     }
 }
 
@@ -407,6 +507,54 @@ void tst_fit::aLongerCaptionLaterGrowsTheWindow()
     label->SetCaption(longer);
     QVERIFY(label->CaptionFits());
     QCOMPARE(window.width(), 200 + label->fontMetrics().horizontalAdvance(longer) - 100);
+}
+
+void tst_fit::everyMessageBoxShowsEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("index");
+    for (const QString &language : QStringList{QString()} + Language::Available()) {
+        for (int i = 0; i < Askings().size(); ++i)
+            QTest::addRow("%s: %s", language.isEmpty() ? "en" : qPrintable(language), Askings().at(i).name)
+                << language << i;
+    }
+}
+
+void tst_fit::everyMessageBoxShowsEveryText()
+{
+    QFETCH(QString, language);
+    QFETCH(int, index);
+    // What the game asks in English, to tell that a translation shows none of it.
+    QList<AskedMessage> english;
+    for (const QString &shown : {QString(), language}) {
+        m_doubles.DropDoubles();
+        m_doubles.MakeDoubles();
+        QVERIFY(Language::Install(shown));
+        auto main = std::make_unique<frmMain>();
+        main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+        main->show();
+        Askings().at(index).ask(*main, m_doubles);
+        Settle();
+        const QList<AskedMessage> asked = m_doubles.messages->asked;
+        QVERIFY2(!asked.isEmpty(), "no message box was shown");
+        if (shown.isEmpty())
+            english = asked;
+        QCOMPARE(asked.size(), english.size());
+        for (int i = 0; i < asked.size(); ++i) {
+            const AskedMessage &m = asked.at(i);
+            if (!shown.isEmpty()) {
+                QVERIFY2(m.title != english.at(i).title, qPrintable(m.title));
+                QVERIFY2(m.text != english.at(i).text, qPrintable(m.text));
+            }
+            // Made as the game makes it, then looked at as shown.
+            const std::unique_ptr<QMessageBox> box =
+                Seams::MakeMessageBox(main.get(), m.title, m.text, m.icon, m.buttons, m.defaultButton);
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            const QStringList clipped = MessageBoxClipped(*box);
+            QVERIFY2(clipped.isEmpty(), qPrintable(m.title + QLatin1String(": ") + clipped.join(QLatin1String("; "))));
+        }
+    }
 }
 
 void tst_fit::everyWindowShowsEveryTextAtEveryZoom_data()
@@ -441,7 +589,7 @@ void tst_fit::everyWindowShowsEveryTextAtEveryZoom()
     QWidget *shown = window ? window.get() : main.get();
     shown->show();
     QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
-    if (frmCoach *coach = main->Coach())
+    if (frmCoach *coach = CoachOf(*main))
         QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
     window.reset();
     main.reset();

@@ -38,7 +38,7 @@ struct Board
     Board()
     {
         w.reset(new frmMain);
-        w->mnuAnimation->setChecked(false);
+        Action(*w, "mnuAnimation")->setChecked(false);
         w->show();
     }
     // One turn entered (a full house), then the first roll of the next.
@@ -56,23 +56,23 @@ QStringList TurnState(const frmMain &w)
     for (int i = 0; i < 5; ++i)
         s << QStringLiteral("die %1: face %2 picture %3 at %4,%5")
                  .arg(i)
-                 .arg(w.Turn().DieValues()[std::size_t(i)])
-                 .arg(w.imgDie[std::size_t(i)]->PictureFace())
+                 .arg(TurnOf(w).DieValues()[std::size_t(i)])
+                 .arg(Die(w, i)->PictureFace())
                  .arg(DieLeft(w, i))
                  .arg(DieTop(w, i));
-    s << QStringLiteral("button %1 %2").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled());
-    s << QStringLiteral("rolls %1 phase %2 cursor %3").arg(w.Turn().RollCount()).arg(w.Turn().RollPhase()).arg(w.Turn().KeyCursor());
+    s << QStringLiteral("button %1 %2").arg(RollButton(w)->text()).arg(RollButton(w)->isEnabled());
+    s << QStringLiteral("rolls %1 phase %2 cursor %3").arg(TurnOf(w).RollCount()).arg(TurnOf(w).RollPhase()).arg(TurnOf(w).KeyCursor());
     s << QStringLiteral("prompts %1 %2 %3")
-             .arg(Shown(w.lblPleaseRoll))
-             .arg(Shown(w.lblSelectCategory))
-             .arg(Shown(w.lblKeep[0]));
-    const Game &g = w.Turn().GameState();
+             .arg(Shown(Label(w, "lblPleaseRoll")))
+             .arg(Shown(Label(w, "lblSelectCategory")))
+             .arg(Shown(Label(w, "lblKeep", 0)));
+    const Game &g = TurnOf(w).GameState();
     s << QStringLiteral("player %1 of %2").arg(g.CurrentSeat()).arg(g.Seats());
     for (int k = 1; k <= 14; ++k)
         s << QStringLiteral("slot %1: %2").arg(k).arg(g.Score(g.CurrentSeat(), k));
     for (int k = 1; k <= 13; ++k)
-        s << QStringLiteral("cell %1: '%2' raised %3").arg(k).arg(w.ScoreCell(k)->Caption()).arg(Raised(w, k));
-    for (const CaptionLabel *t : {w.lblLeftTotal, w.lblRightTotal, w.lblBonusTotal, w.lblTotal})
+        s << QStringLiteral("cell %1: '%2' raised %3").arg(k).arg(Cell(w, k)->Caption()).arg(Raised(w, k));
+    for (const CaptionLabel *t : {Label(w, "lblLeftTotal"), Label(w, "lblRightTotal"), Label(w, "lblBonusTotal"), Label(w, "lblTotal")})
         s << QStringLiteral("total %1").arg(t->Caption());
     return s;
 }
@@ -168,7 +168,7 @@ void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
     Board game;
     frmMain &w = *game.w;
     game.PlayIntoASecondTurn();
-    QVERIFY(Shown(w.lblKeep[0])); // between rolls, dice free to move
+    QVERIFY(Shown(Label(w, "lblKeep", 0))); // between rolls, dice free to move
     const QStringList before = TurnState(w);
     const auto askedBefore = game.messages.asked.size();
     const QRect frameBefore = w.frameGeometry();
@@ -190,7 +190,7 @@ void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
         QVERIFY(!box->isVisible());
         QVERIFY(w.isVisible());
     });
-    w.mnuAbout->trigger();
+    Action(w, "mnuAbout")->trigger();
 
     QVERIFY(stepRan);
     QCOMPARE(modals.shown, QStringList{QStringLiteral("frmAbout")});
@@ -204,7 +204,7 @@ void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
     // And the turn goes on from there: a die moves down, the button offers a roll.
     ClickDie(w, 4);
     QCOMPARE(DieTop(w, 4), 960);
-    QCOMPARE(w.cmdRoll->text(), QStringLiteral("Roll"));
+    QCOMPARE(RollButton(w)->text(), QStringLiteral("Roll"));
 }
 
 void tst_frmAbout::aboutHidesTheCoachWithTheGame()
@@ -232,17 +232,17 @@ void tst_frmAbout::aboutHidesTheCoachWithTheGame()
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
         QVERIFY(!box->isVisible());
     });
-    w.mnuAbout->trigger();
+    Action(w, "mnuAbout")->trigger();
 
     QVERIFY(stepRan);
     QVERIFY(w.isVisible());
     QVERIFY(coach->isVisible());
     QCOMPARE(coach->geometry(), coachBefore);
     // Hidden by the box is not closed by the player: the option stays on.
-    QVERIFY(w.mnuCoach->isChecked());
+    QVERIFY(Action(w, "mnuCoach")->isChecked());
 
     // Closed again so that later cases start without the coach remembered.
-    w.mnuCoach->trigger();
+    Action(w, "mnuCoach")->trigger();
     QVERIFY(!coach->isVisible());
 }
 
@@ -269,7 +269,7 @@ void tst_frmAbout::enterClosesLikeOK()
         closedByKey = !dialog->isVisible() && w.isVisible();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     });
-    w.mnuAbout->trigger();
+    Action(w, "mnuAbout")->trigger();
     QVERIFY(closedByKey);
     QVERIFY(w.isVisible());
     // The Enter went to the box alone: the game did not roll or accept.
@@ -288,7 +288,7 @@ void tst_frmAbout::escapeLeavesTheBoxOpen()
         stillOpen = dialog->isVisible() && !w.isVisible();
         QTest::mouseClick(static_cast<frmAbout *>(dialog)->cmdOK, Qt::LeftButton);
     });
-    w.mnuAbout->trigger();
+    Action(w, "mnuAbout")->trigger();
     QVERIFY(stillOpen);
     QVERIFY(w.isVisible());
 }
@@ -304,7 +304,7 @@ void tst_frmAbout::gameComesBackHoweverTheBoxCloses()
     ScriptedModals modals;
     bool hidden = false;
     modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *) { hidden = !w.isVisible(); });
-    w.mnuAbout->trigger(); // the double closes the box as its close box would
+    Action(w, "mnuAbout")->trigger(); // the double closes the box as its close box would
     QVERIFY(hidden);
     QVERIFY(w.isVisible());
     QCOMPARE(TurnState(w), before);
@@ -327,7 +327,7 @@ void tst_frmAbout::realModalShowingEndsWithTheGameBack()
         hiddenWhileOpen = !w.isVisible();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    w.mnuAbout->trigger();
+    Action(w, "mnuAbout")->trigger();
     QVERIFY(hiddenWhileOpen);
     QVERIFY(w.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

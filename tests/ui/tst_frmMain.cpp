@@ -6,6 +6,7 @@
 #include "game/modCommon.h"
 #include "GamePlay.h"
 #include "game/Game.h"
+#include "game/Settings.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
 
@@ -61,6 +62,8 @@ private slots:
     void scoreboardNamesAndTips_data();
     void optionsLiveInTheModel_data();
     void optionsLiveInTheModel();
+    void preferencesLiveInTheSettings_data();
+    void preferencesLiveInTheSettings();
     void scoreboardNamesAndTips();
     void movesOnTheTurnModelShowOnTheWindow();
     void repaintsOfAPartMatchAWholePaint();
@@ -71,11 +74,11 @@ private:
     void MakeWindow(int players = 1, bool animated = false)
     {
         w.reset(new frmMain);
-        if (players != w->Turn().EditGame().Seats()) {
-            w->Turn().SetSeats(TestSupport::UnnamedSeats(players));
-            w->StartNewGame();
+        if (players != TurnOf(*w).EditGame().Seats()) {
+            TurnOf(*w).SetSeats(TestSupport::UnnamedSeats(players));
+            Action(*w, "mnuNewGame")->trigger();
         }
-        w->mnuAnimation->setChecked(animated);
+        Action(*w, "mnuAnimation")->setChecked(animated);
         w->show();
     }
     void PlayWholeGameOfOnePlayerSeat(int turnsPerSeat, int seats);
@@ -97,31 +100,31 @@ void tst_frmMain::windowAtStart()
     MakeWindow();
     QCOMPARE(w->windowTitle(), QStringLiteral("Tarno"));
     QCOMPARE(w->centralWidget()->size(), QSize(Twips::ToPx(4575), Twips::ToPx(4560)));
-    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
-    QCOMPARE(w->cmdRoll->toolTip(), QStringLiteral("Roll or accept roll."));
-    QVERIFY(w->cmdRoll->isEnabled());
-    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player 1's turn. Please roll."));
-    QVERIFY(Shown(w->lblPleaseRoll));
-    QVERIFY(!Shown(w->lblSelectCategory));
-    QVERIFY(!Shown(w->lblKeep[0]));
-    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player 1's Scoreboard"));
+    QCOMPARE(RollButton(*w)->text(), QStringLiteral("Roll"));
+    QCOMPARE(RollButton(*w)->toolTip(), QStringLiteral("Roll or accept roll."));
+    QVERIFY(RollButton(*w)->isEnabled());
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), QStringLiteral("Player 1's turn. Please roll."));
+    QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
+    QVERIFY(!Shown(Label(*w, "lblSelectCategory")));
+    QVERIFY(!Shown(Label(*w, "lblKeep", 0)));
+    QCOMPARE(Scoreboard(*w)->Caption(), QStringLiteral("Player 1's Scoreboard"));
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(DieTop(*w, i), 960);
         QCOMPARE(DieLeft(*w, i), 1800);
     }
-    QCOMPARE(w->imgDie[2]->PictureFace(), 6);
+    QCOMPARE(Die(*w, 2)->PictureFace(), 6);
     for (int k = 1; k <= 13; ++k) {
         QVERIFY(!Raised(*w, k));
-        QVERIFY(w->ScoreCell(k)->Caption().isEmpty());
-        QVERIFY(w->ScoreCell(k)->toolTip().isEmpty());
+        QVERIFY(Cell(*w, k)->Caption().isEmpty());
+        QVERIFY(Cell(*w, k)->toolTip().isEmpty());
     }
-    for (CaptionLabel *t : {w->lblLeftTotal, w->lblRightTotal, w->lblBonusTotal, w->lblTotal})
+    for (CaptionLabel *t : {Label(*w, "lblLeftTotal"), Label(*w, "lblRightTotal"), Label(*w, "lblBonusTotal"), Label(*w, "lblTotal")})
         QCOMPARE(t->Caption(), QStringLiteral("0"));
     // Nothing on the main window is bold, the grand total included.
     for (const CaptionLabel *l : w->findChildren<CaptionLabel *>())
         QVERIFY2(!l->font().bold(), qPrintable(l->objectName()));
-    QVERIFY(w->mnuAnimation->isChecked() == false); // set by MakeWindow
-    QVERIFY(!w->mnuScoringSummary->isEnabled());
+    QVERIFY(Action(*w, "mnuAnimation")->isChecked() == false); // set by MakeWindow
+    QVERIFY(!Action(*w, "mnuScoringSummary")->isEnabled());
     // Named controls that tools find.
     for (const char *name : {"picDisplayer", "fraScoreboard", "cmdRoll", "lblLeft(1)", "lblRight(7)", "imgDie(4)",
                              "lblDie(0)", "lblKeep(2)", "lblRoll(3)", "lblOnes", "lblTarnoLbl", "lblTotal"})
@@ -166,16 +169,16 @@ void tst_frmMain::captionsFitTheirLabels()
 {
     MakeWindow(8);
     // The longest prompt a seat can produce, and every caption of the window.
-    w->lblPleaseRoll->SetCaption(QStringLiteral("Player 8's turn. Please roll."));
+    Label(*w, "lblPleaseRoll")->SetCaption(QStringLiteral("Player 8's turn. Please roll."));
     const auto labels = w->findChildren<CaptionLabel *>();
     QVERIFY(labels.size() > 40);
     for (CaptionLabel *l : labels)
         QVERIFY2(l->CaptionFits(), qPrintable(l->objectName() + QStringLiteral(": ") + l->Caption() + QStringLiteral(" in ") + QFontInfo(l->font()).family() + QString::number(l->width())));
     // Score cells: the widest value a cell can show.
-    w->ScoreCell(13)->SetCaption(QStringLiteral("130 "));
-    QVERIFY(w->ScoreCell(13)->CaptionFits());
-    w->lblTotal->SetCaption(QStringLiteral("1270"));
-    QVERIFY(w->lblTotal->CaptionFits());
+    Cell(*w, 13)->SetCaption(QStringLiteral("130 "));
+    QVERIFY(Cell(*w, 13)->CaptionFits());
+    Label(*w, "lblTotal")->SetCaption(QStringLiteral("1270"));
+    QVERIFY(Label(*w, "lblTotal")->CaptionFits());
 }
 
 void tst_frmMain::animatedFirstRollTickByTick()
@@ -186,46 +189,46 @@ void tst_frmMain::animatedFirstRollTickByTick()
         dice->Push({6, 6, 6, 6, 6});
     dice->Push({1, 2, 3, 4, 5});
     ClickRoll(*w);
-    QCOMPARE(w->Turn().RollPhase(), 2);
-    QVERIFY(!w->cmdRoll->isEnabled());
-    QVERIFY(!Shown(w->lblPleaseRoll));
-    QVERIFY(w->tmrRoll->isActive());
+    QCOMPARE(TurnOf(*w).RollPhase(), 2);
+    QVERIFY(!RollButton(*w)->isEnabled());
+    QVERIFY(!Shown(Label(*w, "lblPleaseRoll")));
+    QVERIFY(RollTimer(*w)->isActive());
 
     // Shake: 20 ticks, new faces on the even ones.
     for (int t = 1; t <= 20; ++t) {
-        w->Turn().tmrRoll_Timer();
+        TurnOf(*w).tmrRoll_Timer();
         QCOMPARE(dice->draws, 5 * (t / 2));
-        QCOMPARE(w->Turn().RollPhase(), t < 20 ? 2 : 3);
+        QCOMPARE(TurnOf(*w).RollPhase(), t < 20 ? 2 : 3);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieLeft(*w, i), 1800);
     }
     QCOMPARE(dice->draws, 50);
     // Spread: 7 ticks, 120 twips per tick per column of distance.
     for (int t = 1; t <= 7; ++t) {
-        w->Turn().tmrRoll_Timer();
+        TurnOf(*w).tmrRoll_Timer();
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieLeft(*w, i), 1800 + t * (i - 2) * 120);
     }
-    QCOMPARE(w->Turn().RollPhase(), 4);
+    QCOMPARE(TurnOf(*w).RollPhase(), 4);
     // Lift: every third tick the leftmost die of the roll row rises.
     for (int t = 1; t <= 17; ++t) {
-        w->Turn().tmrRoll_Timer();
+        TurnOf(*w).tmrRoll_Timer();
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieTop(*w, i), i < t / 3 ? 120 : 960);
-        QCOMPARE(w->Turn().RollCount(), qint16(0));
+        QCOMPARE(TurnOf(*w).RollCount(), qint16(0));
     }
-    w->Turn().tmrRoll_Timer(); // three ticks after the last die rose
-    QCOMPARE(w->Turn().RollPhase(), 0);
-    QCOMPARE(w->Turn().RollCount(), qint16(1));
-    QVERIFY(!w->tmrRoll->isActive());
+    TurnOf(*w).tmrRoll_Timer(); // three ticks after the last die rose
+    QCOMPARE(TurnOf(*w).RollPhase(), 0);
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(1));
+    QVERIFY(!RollTimer(*w)->isActive());
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(int(w->Turn().DieValues()[std::size_t(i)]), i + 1);
-        QCOMPARE(w->imgDie[std::size_t(i)]->PictureFace(), i + 1);
+        QCOMPARE(int(TurnOf(*w).DieValues()[std::size_t(i)]), i + 1);
+        QCOMPARE(Die(*w, i)->PictureFace(), i + 1);
         QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
     }
-    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
-    QVERIFY(w->cmdRoll->isEnabled());
-    QVERIFY(Shown(w->lblKeep[2]) && Shown(w->lblRoll[4]));
+    QCOMPARE(RollButton(*w)->text(), QStringLiteral("Accept"));
+    QVERIFY(RollButton(*w)->isEnabled());
+    QVERIFY(Shown(Label(*w, "lblKeep", 2)) && Shown(Label(*w, "lblRoll", 4)));
 }
 
 void tst_frmMain::animatedReRollGathersOnlyTheRollRow()
@@ -234,30 +237,30 @@ void tst_frmMain::animatedReRollGathersOnlyTheRollRow()
     RollWith(*w, *dice, {1, 2, 3, 4, 5});
     ClickDie(*w, 0);
     ClickDie(*w, 4);
-    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
+    QCOMPARE(RollButton(*w)->text(), QStringLiteral("Roll"));
     ClickRoll(*w);
-    QCOMPARE(w->Turn().RollPhase(), 1);
+    QCOMPARE(TurnOf(*w).RollPhase(), 1);
     // The keep/roll labels stay until the first tick hides them.
-    QVERIFY(Shown(w->lblKeep[0]));
+    QVERIFY(Shown(Label(*w, "lblKeep", 0)));
     for (int t = 1; t <= 7; ++t) {
-        w->Turn().tmrRoll_Timer();
-        QVERIFY(!Shown(w->lblKeep[0]));
+        TurnOf(*w).tmrRoll_Timer();
+        QVERIFY(!Shown(Label(*w, "lblKeep", 0)));
         QCOMPARE(DieLeft(*w, 0), 120 + t * 240);
         QCOMPARE(DieLeft(*w, 4), 3480 - t * 240);
         QCOMPARE(DieLeft(*w, 1), 960); // upper row stays
     }
-    QCOMPARE(w->Turn().RollPhase(), 2);
+    QCOMPARE(TurnOf(*w).RollPhase(), 2);
     for (int draw = 0; draw < 10; ++draw)
         dice->Push({6, 6});
     const int ticks = FinishRoll(*w);
     QCOMPARE(ticks, 20 + 7 + 9); // two dice rise on ticks 3 and 6, done on 9
-    QCOMPARE(int(w->Turn().DieValues()[0]), 6);
-    QCOMPARE(int(w->Turn().DieValues()[4]), 6);
-    QCOMPARE(int(w->Turn().DieValues()[1]), 2); // upper-row faces unchanged
-    QCOMPARE(int(w->Turn().DieValues()[3]), 4);
+    QCOMPARE(int(TurnOf(*w).DieValues()[0]), 6);
+    QCOMPARE(int(TurnOf(*w).DieValues()[4]), 6);
+    QCOMPARE(int(TurnOf(*w).DieValues()[1]), 2); // upper-row faces unchanged
+    QCOMPARE(int(TurnOf(*w).DieValues()[3]), 4);
     QCOMPARE(DieLeft(*w, 0), 120);
     QCOMPARE(DieLeft(*w, 4), 3480);
-    QCOMPARE(w->Turn().RollCount(), qint16(2));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(2));
 }
 
 void tst_frmMain::reRollOfTheCentreDieMovesNothingSideways()
@@ -267,8 +270,8 @@ void tst_frmMain::reRollOfTheCentreDieMovesNothingSideways()
     ClickDie(*w, 2);
     ClickRoll(*w);
     int ticks = 0;
-    while (w->Turn().RollPhase() != 0) {
-        w->Turn().tmrRoll_Timer();
+    while (TurnOf(*w).RollPhase() != 0) {
+        TurnOf(*w).tmrRoll_Timer();
         ++ticks;
         for (int i = 0; i < 5; ++i)
             QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
@@ -287,7 +290,7 @@ void tst_frmMain::unanimatedRollsDrawOnce()
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(DieTop(*w, i), 120);
         QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
-        QCOMPARE(int(w->Turn().DieValues()[std::size_t(i)]), 6 - i);
+        QCOMPARE(int(TurnOf(*w).DieValues()[std::size_t(i)]), 6 - i);
     }
     ClickDie(*w, 1);
     ClickDie(*w, 3);
@@ -295,9 +298,9 @@ void tst_frmMain::unanimatedRollsDrawOnce()
     ClickRoll(*w);
     QCOMPARE(FinishRoll(*w), 1);
     QCOMPARE(dice->draws, 7);
-    QCOMPARE(int(w->Turn().DieValues()[1]), 1);
-    QCOMPARE(int(w->Turn().DieValues()[3]), 1);
-    QCOMPARE(int(w->Turn().DieValues()[0]), 6);
+    QCOMPARE(int(TurnOf(*w).DieValues()[1]), 1);
+    QCOMPARE(int(TurnOf(*w).DieValues()[3]), 1);
+    QCOMPARE(int(TurnOf(*w).DieValues()[0]), 6);
     QCOMPARE(DieLeft(*w, 3), 120 + 840 * 3);
 }
 
@@ -322,16 +325,16 @@ void tst_frmMain::switchingAnimationOffMidRoll()
     }
     ClickRoll(*w);
     for (int t = 0; t < ticksBeforeSwitch; ++t)
-        w->Turn().tmrRoll_Timer();
-    w->mnuAnimation_Click();
-    QVERIFY(!w->mnuAnimation->isChecked());
-    w->Turn().tmrRoll_Timer();
-    QCOMPARE(w->Turn().RollPhase(), 0);
+        TurnOf(*w).tmrRoll_Timer();
+    Action(*w, "mnuAnimation")->trigger();
+    QVERIFY(!Action(*w, "mnuAnimation")->isChecked());
+    TurnOf(*w).tmrRoll_Timer();
+    QCOMPARE(TurnOf(*w).RollPhase(), 0);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(DieTop(*w, i), 120);
         QCOMPARE(DieLeft(*w, i), 120 + 840 * i);
     }
-    QCOMPARE(w->Turn().RollCount(), qint16(reRoll ? 2 : 1));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(reRoll ? 2 : 1));
 }
 
 void tst_frmMain::dieClicks_data()
@@ -365,17 +368,17 @@ void tst_frmMain::dieClicks()
         RollWith(*w, *dice, {1, 2, 3, 4, 5});
     messages->Answer(QMessageBox::No);
     if (onClickArea)
-        QTest::mouseClick(w->lblDie[3], Qt::MouseButton(button));
+        QTest::mouseClick(Label(*w, "lblDie", 3), Qt::MouseButton(button));
     else
         ClickDie(*w, 3, Qt::MouseButton(button));
-    QCOMPARE(w->Turn().RollPhase(), expectedPhase);
+    QCOMPARE(TurnOf(*w).RollPhase(), expectedPhase);
     QCOMPARE(DieTop(*w, 3), expectedTop);
     QCOMPARE(int(messages->asked.size()), questions);
     if (afterRoll && expectedTop == 960) {
-        QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
+        QCOMPARE(RollButton(*w)->text(), QStringLiteral("Roll"));
         ClickDie(*w, 3, Qt::MouseButton(button));
         QCOMPARE(DieTop(*w, 3), 120);
-        QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+        QCOMPARE(RollButton(*w)->text(), QStringLiteral("Accept"));
     }
 }
 
@@ -385,13 +388,13 @@ void tst_frmMain::clicksDuringARollAndAfterAcceptanceChangeNothing()
     RollWith(*w, *dice, {1, 2, 3, 4, 5});
     ClickDie(*w, 1);
     ClickRoll(*w);
-    w->Turn().tmrRoll_Timer();
+    TurnOf(*w).tmrRoll_Timer();
     const int left0 = DieLeft(*w, 0);
     for (int i = 0; i < 5; ++i) {
         ClickDie(*w, i);
         ClickDie(*w, i, Qt::RightButton);
     }
-    QCOMPARE(w->Turn().RollPhase(), 1);
+    QCOMPARE(TurnOf(*w).RollPhase(), 1);
     QCOMPARE(DieTop(*w, 0), 120);
     QCOMPARE(DieLeft(*w, 0), left0);
     QVERIFY(messages->asked.isEmpty());
@@ -399,14 +402,14 @@ void tst_frmMain::clicksDuringARollAndAfterAcceptanceChangeNothing()
 
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w); // Accept
-    QVERIFY(Shown(w->lblSelectCategory));
-    const qint16 count = w->Turn().RollCount();
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
+    const qint16 count = TurnOf(*w).RollCount();
     for (int i = 0; i < 5; ++i) {
         ClickDie(*w, i);
         ClickDie(*w, i, Qt::RightButton);
         QCOMPARE(DieTop(*w, i), 120);
     }
-    QCOMPARE(w->Turn().RollCount(), count);
+    QCOMPARE(TurnOf(*w).RollCount(), count);
     QCOMPARE(int(messages->asked.size()), 1);
 }
 
@@ -423,21 +426,21 @@ void tst_frmMain::acceptAnsweredNoChangesNothing()
     QCOMPARE(m.icon, QMessageBox::Question);
     QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(m.defaultButton, QMessageBox::No);
-    QCOMPARE(w->Turn().RollCount(), qint16(1));
-    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
-    QVERIFY(w->cmdRoll->isEnabled());
-    QVERIFY(!Shown(w->lblSelectCategory));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(1));
+    QCOMPARE(RollButton(*w)->text(), QStringLiteral("Accept"));
+    QVERIFY(RollButton(*w)->isEnabled());
+    QVERIFY(!Shown(Label(*w, "lblSelectCategory")));
 
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
-    QCOMPARE(w->Turn().RollCount(), qint16(3));
-    QVERIFY(Shown(w->lblSelectCategory));
-    QVERIFY(!w->cmdRoll->isEnabled());
-    QVERIFY(!w->picDisplayer->isEnabled());
-    QVERIFY(!Shown(w->lblKeep[0]));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(3));
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
+    QVERIFY(!RollButton(*w)->isEnabled());
+    QVERIFY(!DiceArea(*w)->isEnabled());
+    QVERIFY(!Shown(Label(*w, "lblKeep", 0)));
     for (int k = 1; k <= 13; ++k) {
         QVERIFY(Raised(*w, k));
-        QCOMPARE(w->ScoreCell(k)->toolTip(), QStringLiteral("Scoring category"));
+        QCOMPARE(Cell(*w, k)->toolTip(), QStringLiteral("Scoring category"));
     }
 }
 
@@ -450,10 +453,10 @@ void tst_frmMain::thirdRollStartsScoringWithoutAQuestion()
     ClickDie(*w, 0);
     RollWith(*w, *dice, {3});
     QVERIFY(messages->asked.isEmpty());
-    QCOMPARE(w->Turn().RollCount(), qint16(3));
-    QVERIFY(Shown(w->lblSelectCategory));
-    QVERIFY(!Shown(w->lblKeep[0]));
-    QCOMPARE(int(w->Turn().DieValues()[0]), 3);
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(3));
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
+    QVERIFY(!Shown(Label(*w, "lblKeep", 0)));
+    QCOMPARE(int(TurnOf(*w).DieValues()[0]), 3);
 }
 
 void tst_frmMain::takeAZeroOnlyWhenAnotherCategoryScores()
@@ -469,19 +472,19 @@ void tst_frmMain::takeAZeroOnlyWhenAnotherCategoryScores()
     QCOMPARE(messages->asked.last().title, QStringLiteral("Tarno - Confirm"));
     QCOMPARE(messages->asked.last().text, QStringLiteral("Take a zero?"));
     QCOMPARE(messages->asked.last().defaultButton, QMessageBox::Yes);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 8)), -1);
-    QVERIFY(Shown(w->lblSelectCategory));
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 8)), -1);
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
     QVERIFY(Raised(*w, 8));
 
     messages->Answer(QMessageBox::Yes);
     ClickCategory(*w, 8);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 8)), 0);
-    QCOMPARE(w->ScoreCell(8)->Caption(), QStringLiteral("0 "));
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 8)), 0);
+    QCOMPARE(Cell(*w, 8)->Caption(), QStringLiteral("0 "));
 
     // A category that scores is entered without a question.
     messages->Clear();
     PlayTurn(*w, *dice, *messages, {6, 6, 6, 2, 2}, 9);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 9)), 25);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 9)), 25);
     QCOMPARE(int(messages->asked.size()), 1); // only the accept question
 
     // Every open category worth 0 except ones already filled: fill all but
@@ -521,9 +524,9 @@ void tst_frmMain::takeAZeroAsked()
     MakeWindow();
     for (int k = 1; k <= 13; ++k) {
         if (!open.contains(k))
-            w->Turn().EditGame().SetScore(1, k, 0);
+            TurnOf(*w).EditGame().SetScore(1, k, 0);
     }
-    w->RefreshScoreboard();
+    TurnOf(*w).RefreshScoreboard();
     for (int f : faces)
         dice->Push(f);
     ClickRoll(*w);
@@ -536,39 +539,39 @@ void tst_frmMain::takeAZeroAsked()
                                        [](const AskedMessage &m) { return m.text == QLatin1String("Take a zero?"); });
     QCOMPARE(zeroAsked, asked);
     // Asked or not, the entry was made (a question is answered with its default, Yes).
-    QCOMPARE(int(w->Turn().EditGame().Score(1, category)), category == 13 ? 17 : 0);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, category)), category == 13 ? 17 : 0);
 }
 
 void tst_frmMain::raiseAndLowerNeverDrift()
 {
     MakeWindow();
-    CaptionLabel *cell = w->ScoreCell(4);
+    CaptionLabel *cell = Cell(*w, 4);
     const int top = Twips::Top(cell);
-    w->LowerCategoryLabel(cell); // lowering a flat cell changes nothing
+    TurnOf(*w).LowerCategoryLabel(4); // lowering a flat cell changes nothing
     QCOMPARE(Twips::Top(cell), top);
     QCOMPARE(cell->BorderStyle(), 0);
-    w->RaiseCategoryLabel(cell, true);
+    TurnOf(*w).RaiseCategoryLabel(4, true);
     QCOMPARE(Twips::Top(cell), top - 30);
     QCOMPARE(cell->BorderStyle(), 1);
     QVERIFY(cell->Opaque());
     QCOMPARE(cell->BackColor(), int(Palette::White));
     cell->SetCaption(QStringLiteral("12 "));
-    w->RaiseCategoryLabel(cell, false); // already raised: unchanged
+    TurnOf(*w).RaiseCategoryLabel(4, false); // already raised: unchanged
     QCOMPARE(Twips::Top(cell), top - 30);
     QCOMPARE(cell->BackColor(), int(Palette::White));
     QCOMPARE(cell->Caption(), QStringLiteral("12 "));
-    w->LowerCategoryLabel(cell);
+    TurnOf(*w).LowerCategoryLabel(4);
     QCOMPARE(Twips::Top(cell), top);
     QVERIFY(!cell->Opaque());
     QCOMPARE(cell->BackColor(), int(Palette::LightGrey));
     QVERIFY(cell->Caption().isEmpty());
-    w->LowerAllCategoryLabels();
+    TurnOf(*w).LowerAllCategoryLabels();
     QCOMPARE(Twips::Top(cell), top);
     // After a whole turn every cell stands on its row again.
     PlayTurn(*w, *dice, *messages, {5, 5, 5, 1, 2}, 5);
     for (int k = 1; k <= 13; ++k) {
         const int row = k <= 6 ? k : k - 6;
-        QCOMPARE(Twips::Top(w->ScoreCell(k)), 270 + 240 * (row - 1));
+        QCOMPARE(Twips::Top(Cell(*w, k)), 270 + 240 * (row - 1));
         QVERIFY(!Raised(*w, k));
     }
 }
@@ -576,90 +579,90 @@ void tst_frmMain::raiseAndLowerNeverDrift()
 void tst_frmMain::scoreboardNumbersAndTotals()
 {
     MakeWindow();
-    w->Turn().EditGame().SetScore(1, 1, 3);
-    w->Turn().EditGame().SetScore(1, 6, 0);
-    w->Turn().EditGame().SetScore(1, 9, 25);
-    w->Turn().EditGame().SetScore(1, 13, 22);
-    w->Turn().EditGame().SetScore(1, 14, 135);
-    w->RefreshScoreboard();
-    QCOMPARE(w->ScoreCell(1)->Caption(), QStringLiteral("3 "));
-    QCOMPARE(w->ScoreCell(6)->Caption(), QStringLiteral("0 "));
-    QCOMPARE(w->ScoreCell(2)->Caption(), QString());
-    QCOMPARE(w->ScoreCell(9)->Caption(), QStringLiteral("25 "));
-    QCOMPARE(w->lblLeftTotal->Caption(), QStringLiteral("3"));
-    QCOMPARE(w->lblRightTotal->Caption(), QStringLiteral("47"));
-    QCOMPARE(w->lblBonusTotal->Caption(), QStringLiteral("135"));
-    QCOMPARE(w->lblTotal->Caption(), QStringLiteral("185"));
-    QCOMPARE(int(w->Turn().EditGame().Total(1)), 185);
+    TurnOf(*w).EditGame().SetScore(1, 1, 3);
+    TurnOf(*w).EditGame().SetScore(1, 6, 0);
+    TurnOf(*w).EditGame().SetScore(1, 9, 25);
+    TurnOf(*w).EditGame().SetScore(1, 13, 22);
+    TurnOf(*w).EditGame().SetScore(1, 14, 135);
+    TurnOf(*w).RefreshScoreboard();
+    QCOMPARE(Cell(*w, 1)->Caption(), QStringLiteral("3 "));
+    QCOMPARE(Cell(*w, 6)->Caption(), QStringLiteral("0 "));
+    QCOMPARE(Cell(*w, 2)->Caption(), QString());
+    QCOMPARE(Cell(*w, 9)->Caption(), QStringLiteral("25 "));
+    QCOMPARE(Label(*w, "lblLeftTotal")->Caption(), QStringLiteral("3"));
+    QCOMPARE(Label(*w, "lblRightTotal")->Caption(), QStringLiteral("47"));
+    QCOMPARE(Label(*w, "lblBonusTotal")->Caption(), QStringLiteral("135"));
+    QCOMPARE(Label(*w, "lblTotal")->Caption(), QStringLiteral("185"));
+    QCOMPARE(int(TurnOf(*w).EditGame().Total(1)), 185);
 }
 
 void tst_frmMain::previewValuesAndColours()
 {
     MakeWindow();
-    w->mnuScoringPreview->setChecked(true);
-    w->Turn().EditGame().SetScore(1, 12, 50); // joker for the next five of a kind
-    w->RefreshScoreboard();
+    Action(*w, "mnuScoringPreview")->setChecked(true);
+    TurnOf(*w).EditGame().SetScore(1, 12, 50); // joker for the next five of a kind
+    TurnOf(*w).RefreshScoreboard();
     RollWith(*w, *dice, {2, 2, 2, 2, 2});
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
-    QCOMPARE(w->ScoreCell(2)->Caption(), QStringLiteral("110 "));
-    QCOMPARE(w->ScoreCell(13)->Caption(), QStringLiteral("110 "));
-    QCOMPARE(w->ScoreCell(1)->Caption(), QStringLiteral("0 "));
-    QCOMPARE(w->ScoreCell(9)->Caption(), QStringLiteral("0 "));
-    QCOMPARE(w->ScoreCell(12)->Caption(), QStringLiteral("50 ")); // filled: not raised
+    QCOMPARE(Cell(*w, 2)->Caption(), QStringLiteral("110 "));
+    QCOMPARE(Cell(*w, 13)->Caption(), QStringLiteral("110 "));
+    QCOMPARE(Cell(*w, 1)->Caption(), QStringLiteral("0 "));
+    QCOMPARE(Cell(*w, 9)->Caption(), QStringLiteral("0 "));
+    QCOMPARE(Cell(*w, 12)->Caption(), QStringLiteral("50 ")); // filled: not raised
     QVERIFY(!Raised(*w, 12));
-    QCOMPARE(w->ScoreCell(2)->BackColor(), int(Palette::White));
-    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::LightGrey));
+    QCOMPARE(Cell(*w, 2)->BackColor(), int(Palette::White));
+    QCOMPARE(Cell(*w, 1)->BackColor(), int(Palette::LightGrey));
     // Preview off while choosing: values go, cells stay raised.
-    w->mnuScoringPreview_Click();
-    QVERIFY(w->ScoreCell(2)->Caption().isEmpty());
+    Action(*w, "mnuScoringPreview")->trigger();
+    QVERIFY(Cell(*w, 2)->Caption().isEmpty());
     QVERIFY(Raised(*w, 2));
-    QCOMPARE(w->ScoreCell(12)->Caption(), QStringLiteral("50 "));
-    w->mnuScoringPreview_Click();
-    QCOMPARE(w->ScoreCell(2)->Caption(), QStringLiteral("110 "));
+    QCOMPARE(Cell(*w, 12)->Caption(), QStringLiteral("50 "));
+    Action(*w, "mnuScoringPreview")->trigger();
+    QCOMPARE(Cell(*w, 2)->Caption(), QStringLiteral("110 "));
     ClickCategory(*w, 2);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 2)), 10);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 14)), 100);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 2)), 10);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 14)), 100);
 }
 
 void tst_frmMain::newGameStopsARunningRoll()
 {
     MakeWindow(2, true);
-    w->Turn().EditGame().Session(2).SessionGames = 4;
+    TurnOf(*w).EditGame().Session(2).SessionGames = 4;
     PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, 11);
-    QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), 2);
+    QCOMPARE(int(TurnOf(*w).EditGame().CurrentSeat()), 2);
     ClickRoll(*w);
     for (int t = 0; t < 25; ++t)
-        w->Turn().tmrRoll_Timer();
-    QCOMPARE(w->Turn().RollPhase(), 3);
-    w->mnuNewGame_Click();
-    QCOMPARE(w->Turn().RollPhase(), 0);
-    QVERIFY(!w->tmrRoll->isActive());
-    QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), 1);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 11)), -1);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 14)), 0);
-    QCOMPARE(w->Turn().EditGame().Session(2).SessionGames, 4);
+        TurnOf(*w).tmrRoll_Timer();
+    QCOMPARE(TurnOf(*w).RollPhase(), 3);
+    Action(*w, "mnuNewGame")->trigger();
+    QCOMPARE(TurnOf(*w).RollPhase(), 0);
+    QVERIFY(!RollTimer(*w)->isActive());
+    QCOMPARE(int(TurnOf(*w).EditGame().CurrentSeat()), 1);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 11)), -1);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 14)), 0);
+    QCOMPARE(TurnOf(*w).EditGame().Session(2).SessionGames, 4);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(DieTop(*w, i), 960);
         QCOMPARE(DieLeft(*w, i), 1800);
     }
-    QVERIFY(Shown(w->lblPleaseRoll));
-    QVERIFY(w->cmdRoll->isEnabled());
-    QCOMPARE(w->Turn().RollCount(), qint16(0));
-    QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player 1's Scoreboard"));
+    QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
+    QVERIFY(RollButton(*w)->isEnabled());
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(0));
+    QCOMPARE(Scoreboard(*w)->Caption(), QStringLiteral("Player 1's Scoreboard"));
 }
 
 void tst_frmMain::timerRunsOnlyDuringARoll()
 {
     MakeWindow(1, true);
-    QVERIFY(!w->tmrRoll->isActive());
-    QCOMPARE(w->tmrRoll->interval(), frmMain::TickIntervalMs);
+    QVERIFY(!RollTimer(*w)->isActive());
+    QCOMPARE(RollTimer(*w)->interval(), TurnModel::TickIntervalMs);
     ClickRoll(*w);
-    QVERIFY(w->tmrRoll->isActive());
+    QVERIFY(RollTimer(*w)->isActive());
     // The real timer finishes the roll on its own, within about a second.
-    QTRY_COMPARE_WITH_TIMEOUT(w->Turn().RollPhase(), 0, 3000);
-    QVERIFY(!w->tmrRoll->isActive());
-    QCOMPARE(w->Turn().RollCount(), qint16(1));
+    QTRY_COMPARE_WITH_TIMEOUT(TurnOf(*w).RollPhase(), 0, 3000);
+    QVERIFY(!RollTimer(*w)->isActive());
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(1));
 }
 
 void tst_frmMain::onePlayerGameToTheEnd_data()
@@ -674,7 +677,7 @@ void tst_frmMain::onePlayerGameToTheEnd()
 {
     QFETCH(int, answer);
     MakeWindow();
-    w->Turn().EditGame().Session(1).SessionGames = 7;
+    TurnOf(*w).EditGame().Session(1).SessionGames = 7;
     modals->OnNext(QStringLiteral("frmNewGame"), [answer](QDialog *d) {
         if (answer == 1)
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
@@ -687,21 +690,21 @@ void tst_frmMain::onePlayerGameToTheEnd()
     QCOMPARE(modals->shown.mid(0, 2), QStringList({QStringLiteral("frmPlayerResults"), QStringLiteral("frmNewGame")}));
     QCOMPARE(modals->Count(QStringLiteral("frmSummary")), 0);
     if (answer == 1) {
-        QCOMPARE(int(w->Turn().GameState().Score(1, 1)), -1);
-        QVERIFY(Shown(w->lblPleaseRoll));
-        QCOMPARE(w->Turn().GameState().Session(1).SessionGames, 8); // the finished game counts; the session goes on
+        QCOMPARE(int(TurnOf(*w).GameState().Score(1, 1)), -1);
+        QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
+        QCOMPARE(TurnOf(*w).GameState().Session(1).SessionGames, 8); // the finished game counts; the session goes on
         QCOMPARE(end->count, 0);
         // The question closed without an answer: the Yes given before stands.
         for (int k = 1; k <= 13; ++k)
             PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, k);
         QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 2);
-        QCOMPARE(w->Turn().GameState().Session(1).SessionGames, 9);
-        QCOMPARE(int(w->Turn().GameState().Score(1, 1)), -1);
+        QCOMPARE(TurnOf(*w).GameState().Session(1).SessionGames, 9);
+        QCOMPARE(int(TurnOf(*w).GameState().Score(1, 1)), -1);
         QCOMPARE(modals->Count(QStringLiteral("frmPlayers")), 0);
         QCOMPARE(end->count, 0);
     } else if (answer == 2) {
         QCOMPARE(end->count, 1);
-        QVERIFY(w->HasUnloaded());
+        QVERIFY(!w->isVisible());
     } else {
         QCOMPARE(modals->shown.last(), QStringLiteral("frmPlayers"));
         QCOMPARE(end->count, 0);
@@ -714,18 +717,18 @@ void tst_frmMain::threePlayerGameOrderOfWindows()
     modals->OnNext(QStringLiteral("frmNewGame"), [](QDialog *d) {
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
     });
-    QVERIFY(w->mnuScoringSummary->isEnabled() || true); // set by the players dialog, not here
+    QVERIFY(Action(*w, "mnuScoringSummary")->isEnabled() || true); // set by the players dialog, not here
     QStringList finished;
     modals->OnEvery(QStringLiteral("frmPlayerResults"), [this, &finished](QDialog *) {
-        finished.append(QString::number(w->Turn().EditGame().CurrentSeat()));
+        finished.append(QString::number(TurnOf(*w).EditGame().CurrentSeat()));
     });
     for (int round = 1; round <= 13; ++round) {
         for (int seat = 1; seat <= 3; ++seat) {
-            QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), seat);
-            QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player %1's turn. Please roll.").arg(seat));
+            QCOMPARE(int(TurnOf(*w).EditGame().CurrentSeat()), seat);
+            QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), QStringLiteral("Player %1's turn. Please roll.").arg(seat));
             // The seat before's entry is still in view until this seat rolls.
             const int shown = round == 1 && seat == 1 ? 1 : (seat == 1 ? 3 : seat - 1);
-            QCOMPARE(w->fraScoreboard->Caption(), QStringLiteral("Player %1's Scoreboard").arg(shown));
+            QCOMPARE(Scoreboard(*w)->Caption(), QStringLiteral("Player %1's Scoreboard").arg(shown));
             PlayTurn(*w, *dice, *messages, {seat, seat, seat, 4, 4}, round);
             if (round < 13)
                 QCOMPARE(modals->shown.size(), 0);
@@ -734,9 +737,9 @@ void tst_frmMain::threePlayerGameOrderOfWindows()
     QCOMPARE(finished, QStringList({"1", "2", "3"}));
     QCOMPARE(modals->shown, QStringList({"frmPlayerResults", "frmPlayerResults", "frmPlayerResults", "frmSummary", "frmNewGame"}));
     // Yes: a new game with the same three players.
-    QCOMPARE(w->Turn().EditGame().Seats(), 3);
-    QCOMPARE(int(w->Turn().EditGame().CurrentSeat()), 1);
-    QCOMPARE(int(w->Turn().EditGame().Score(3, 13)), -1);
+    QCOMPARE(TurnOf(*w).EditGame().Seats(), 3);
+    QCOMPARE(int(TurnOf(*w).EditGame().CurrentSeat()), 1);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(3, 13)), -1);
 }
 
 void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
@@ -745,16 +748,16 @@ void tst_frmMain::playersDialogClosedLeavesNoTurnOpen()
     for (int k = 1; k <= 13; ++k)
         PlayTurn(*w, *dice, *messages, {1, 2, 3, 4, 5}, k);
     QCOMPARE(modals->shown.last(), QStringLiteral("frmPlayers"));
-    QVERIFY(!Shown(w->lblPleaseRoll));
-    QVERIFY(!Shown(w->lblSelectCategory));
-    QVERIFY(!w->cmdRoll->isEnabled());
-    QVERIFY(!w->picDisplayer->isEnabled());
+    QVERIFY(!Shown(Label(*w, "lblPleaseRoll")));
+    QVERIFY(!Shown(Label(*w, "lblSelectCategory")));
+    QVERIFY(!RollButton(*w)->isEnabled());
+    QVERIFY(!DiceArea(*w)->isEnabled());
     for (int k = 1; k <= 13; ++k)
         QVERIFY(!Raised(*w, k));
     // Only the menus act: a new game opens a turn again.
-    w->mnuNewGame_Click();
-    QVERIFY(Shown(w->lblPleaseRoll));
-    QVERIFY(w->cmdRoll->isEnabled());
+    Action(*w, "mnuNewGame")->trigger();
+    QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
+    QVERIFY(RollButton(*w)->isEnabled());
 }
 
 void tst_frmMain::scoreboardNamesAndTips_data()
@@ -813,7 +816,7 @@ void tst_frmMain::optionsLiveInTheModel()
     const auto o = TurnModel::Option(option);
     QAction *item = w->findChild<QAction *>(control);
     QVERIFY(item);
-    TurnModel &t = w->Turn();
+    TurnModel &t = TurnOf(*w);
     QCOMPARE(t.OptionOn(o), atStart);
     QCOMPARE(item->isChecked(), atStart);
     t.SetOption(o, !atStart);
@@ -824,6 +827,45 @@ void tst_frmMain::optionsLiveInTheModel()
     item->trigger();
     QCOMPARE(t.OptionOn(o), !atStart);
     QCOMPARE(item->isChecked(), !atStart);
+}
+
+void tst_frmMain::preferencesLiveInTheSettings_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("preference");
+    QTest::newRow("keep unfinished game") << "mnuKeepGame" << 0;
+    QTest::newRow("coach") << "mnuCoach" << 1;
+    QTest::newRow("hints on the board") << "mnuHints" << 2;
+}
+
+// A preference kept outside the data file lives in the settings store: the
+// menu switches it there, and the check mark shows what is stored, in this
+// run and from the start of the next.
+void tst_frmMain::preferencesLiveInTheSettings()
+{
+    QFETCH(QString, control);
+    QFETCH(int, preference);
+    const Settings::Flag flags[] = {Settings::KeepGame, Settings::CoachOpen, Settings::CoachHints};
+    const Settings::Flag flag = flags[preference];
+    // What the store holds, read afresh as the next run would read it.
+    const auto stored = [&flag] { return Settings().value(flag); };
+    const auto item = [this, &control] { return Action(*w, qPrintable(control)); };
+
+    w.reset(new frmMain);
+    QCOMPARE(stored(), flag.fallback);
+    QCOMPARE(item()->isChecked(), flag.fallback);
+    item()->trigger();
+    QCOMPARE(stored(), !flag.fallback);
+    QCOMPARE(item()->isChecked(), !flag.fallback);
+
+    w.reset(new frmMain);
+    QCOMPARE(item()->isChecked(), !flag.fallback);
+    item()->trigger();
+    QCOMPARE(stored(), flag.fallback);
+    QCOMPARE(item()->isChecked(), flag.fallback);
+    item()->trigger();
+    QCOMPARE(stored(), !flag.fallback);
+    QCOMPARE(item()->isChecked(), !flag.fallback);
 }
 
 void tst_frmMain::paintedControlsShowTheirStateAsProperties()
@@ -853,8 +895,8 @@ void tst_frmMain::paintedControlsShowTheirStateAsProperties()
         QCOMPARE(die->property("face").toInt(), die->PictureFace());
 
     // The state of a turn shows in them too: the die under the cursor, a raised cell.
-    w->mnuUseKeyboard->setChecked(true);
-    w->mnuScoringPreview->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
+    Action(*w, "mnuScoringPreview")->setChecked(true);
     RollWith(*w, *dice, {3, 3, 3, 5, 5});
     QVERIFY(property("imgDie(2)", "inverted").toBool());
     QCOMPARE(property("imgDie(2)", "face").toInt(), 3);
@@ -876,19 +918,19 @@ void tst_frmMain::movesOnTheTurnModelShowOnTheWindow()
     // A player that is not a window (the coach, a computer player) moves on
     // the model; the window follows, also for moves made from a signal.
     MakeWindow();
-    TurnModel &t = w->Turn();
+    TurnModel &t = TurnOf(*w);
     dice->Push({2, 3, 4, 5, 6});
     t.RollOrAccept();
-    QVERIFY(!w->cmdRoll->isEnabled());
-    QVERIFY(!Shown(w->lblPleaseRoll));
+    QVERIFY(!RollButton(*w)->isEnabled());
+    QVERIFY(!Shown(Label(*w, "lblPleaseRoll")));
     t.FinishRoll();
-    QCOMPARE(w->imgDie[3]->PictureFace(), 5);
+    QCOMPARE(Die(*w, 3)->PictureFace(), 5);
     QCOMPARE(DieTop(*w, 3), 120);
-    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+    QCOMPARE(RollButton(*w)->text(), QStringLiteral("Accept"));
     t.ToggleDie(3);
     QCOMPARE(DieTop(*w, 3), 960);
-    QCOMPARE(w->cmdRoll->text(), QStringLiteral("Roll"));
-    QVERIFY(Shown(w->lblKeep[3]));
+    QCOMPARE(RollButton(*w)->text(), QStringLiteral("Roll"));
+    QVERIFY(Shown(Label(*w, "lblKeep", 3)));
 
     // The next turn starts and a listener rolls at once: the model takes the
     // move there and then, the window shows it once the move that started
@@ -902,18 +944,18 @@ void tst_frmMain::movesOnTheTurnModelShowOnTheWindow()
     t.PutDie(3, true);
     messages->Answer(QMessageBox::Yes);
     t.RollOrAccept(); // asks first: the window's question follows the model's move
-    QVERIFY(!Shown(w->lblSelectCategory));
+    QVERIFY(!Shown(Label(*w, "lblSelectCategory")));
     Settle();
-    QVERIFY(Shown(w->lblSelectCategory));
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
     t.ClickCategory(13);
     disconnect(roller);
     QVERIFY(rolledAtOnce);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 13)), 20);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 13)), 20);
     QCOMPARE(t.RollPhase(), 2);
-    QVERIFY(!Shown(w->lblPleaseRoll));
-    QVERIFY(!w->cmdRoll->isEnabled());
-    QCOMPARE(w->ScoreCell(13)->Caption(), QStringLiteral("20 "));
-    QVERIFY(!Shown(w->lblSelectCategory));
+    QVERIFY(!Shown(Label(*w, "lblPleaseRoll")));
+    QVERIFY(!RollButton(*w)->isEnabled());
+    QCOMPARE(Cell(*w, 13)->Caption(), QStringLiteral("20 "));
+    QVERIFY(!Shown(Label(*w, "lblSelectCategory")));
 }
 
 // The scoreboard repaints a changed cell from a picture of the fixed

@@ -8,6 +8,7 @@
 #include "game/modCommon.h"
 #include "game/Game.h"
 #include "tests/support/FileFixtures.h"
+#include "tests/support/MainParts.h"
 #include "tests/support/NameKeys.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Controls.h"
@@ -64,14 +65,14 @@ void SetPlayerNames(const QStringList &names)
 {
     g_seats = names;
     if (g_main)
-        g_main->Turn().SetSeats(names);
+        TurnOf(*g_main).SetSeats(names);
 }
 
 // The seats as they stand: the main window's, or what the dialog's Play chose.
 QStringList CurrentPlayerNames(const frmPlayers *d = nullptr)
 {
     if (g_main)
-        return g_main->Turn().GameState().Entries();
+        return TurnOf(*g_main).GameState().Entries();
     if (d && d->result() == QDialog::Accepted && !d->Chosen().isEmpty())
         return d->Chosen();
     return g_seats;
@@ -257,6 +258,7 @@ private slots:
     void remove();
 
     void withoutDataFile();
+    void dataFileThatCannotBeWritten_data();
     void dataFileThatCannotBeWritten();
 
     void play_data();
@@ -983,8 +985,29 @@ void tst_frmPlayers::withoutDataFile()
 // The file is there and sound, but the player may not write it: the dialog
 // names the file and says so at once, instead of asking whether it exists;
 // its roster can still be chosen from.
+void tst_frmPlayers::dataFileThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // the cause said in the sentence, in the language shown
+    QTest::newRow("English") << QString() << "Tarno - Data File Error"
+                             << "The data file '%1' cannot be written: it is write-protected.\r\n"
+                                "Players cannot be added or removed.";
+    QTest::newRow("German") << "de" << "Tarno - Fehler in der Datendatei"
+                            << "In die Datendatei '%1' kann nicht geschrieben werden, weil sie schreibgeschützt ist.\r\n"
+                               "Spieler können weder hinzugefügt noch entfernt werden.";
+    QTest::newRow("Spanish") << "es" << "Tarno - Error del archivo de datos"
+                             << "No se puede escribir en el archivo de datos '%1' porque está protegido contra escritura.\r\n"
+                                "No se pueden añadir ni quitar jugadores.";
+}
+
 void tst_frmPlayers::dataFileThatCannotBeWritten()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(Language::Install(language));
+    const auto english = qScopeGuard([] { Language::Install(QString()); });
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
     // Only the file is protected; the unprivileged user may write its folder.
     QCOMPARE(::chmod(QFile::encodeName(m_file->Dir()).constData(), geteuid() == 0 ? 0777 : 0755), 0);
@@ -999,11 +1022,8 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
             QSKIP("the temporary directory is not readable by the unprivileged user");
         frmPlayers d(nullptr, g_seats);
         QCOMPARE(messages.asked.size(), 1);
-        QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Data File Error"));
-        QCOMPARE(messages.asked[0].text,
-                 QStringLiteral("The data file '%1' cannot be written: it is write-protected.\r\n"
-                                "Players cannot be added or removed.")
-                     .arg(m_file->Path()));
+        QCOMPARE(messages.asked[0].title, title);
+        QCOMPARE(messages.asked[0].text, text.arg(m_file->Path()));
         QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
         QCOMPARE(d.lstPlayers->List().Names(), QStringList{QStringLiteral("Amy")});
         QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
@@ -1050,9 +1070,9 @@ void tst_frmPlayers::play()
     frmMain main;
     const Watched watched(main);
     SetPlayerNames(players);
-    main.mnuScoringSummary->setEnabled(!summary);
-    main.Turn().EditGame().Session(1).SessionGames = 5;
-    main.Turn().EditGame().SetScore(1, 1, 3);
+    Action(main, "mnuScoringSummary")->setEnabled(!summary);
+    TurnOf(main).EditGame().Session(1).SessionGames = 5;
+    TurnOf(main).EditGame().SetScore(1, 1, 3);
 
     bool closed = false;
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
@@ -1063,18 +1083,18 @@ void tst_frmPlayers::play()
         d->cmdPlay->click();
         closed = !d->isVisible() && d->result() == QDialog::Accepted;
     });
-    main.mnuNewPlayers_Click();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(modals.Count("frmPlayers"), 1);
     QVERIFY(closed);
     QCOMPARE(CurrentPlayerNames(), result);
-    QCOMPARE(main.mnuScoringSummary->isEnabled(), summary);
+    QCOMPARE(Action(main, "mnuScoringSummary")->isEnabled(), summary);
     // Session figures anew for the new players, and a new game begun.
-    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
-    QCOMPARE(main.Turn().EditGame().Session(1).SessionGames, 0);
-    QCOMPARE(main.Turn().EditGame().Session(1).SessionLow, qint16(9999));
-    QCOMPARE(main.Turn().EditGame().Seats(), int(result.size()));
-    QCOMPARE(main.Turn().EditGame().Score(1, 1), qint16(-1));
-    QCOMPARE(main.Turn().EditGame().CurrentSeat(), qint16(1));
+    QCOMPARE(TurnOf(main).EditGame().Seats(), int(result.size()));
+    QCOMPARE(TurnOf(main).EditGame().Session(1).SessionGames, 0);
+    QCOMPARE(TurnOf(main).EditGame().Session(1).SessionLow, qint16(9999));
+    QCOMPARE(TurnOf(main).EditGame().Seats(), int(result.size()));
+    QCOMPARE(TurnOf(main).EditGame().Score(1, 1), qint16(-1));
+    QCOMPARE(TurnOf(main).EditGame().CurrentSeat(), qint16(1));
     QVERIFY(messages.asked.isEmpty());
 }
 
@@ -1221,10 +1241,10 @@ void tst_frmPlayers::closeKeepsTheGame()
     frmMain main;
     const Watched watched(main);
     SetPlayerNames({"Amy", "Bob"});
-    main.mnuScoringSummary->setEnabled(true);
-    main.StartNewGame();
-    main.Turn().EditGame().Session(2).SessionGames = 4;
-    main.Turn().EditGame().SetScore(2, 7, 21);
+    Action(main, "mnuScoringSummary")->setEnabled(true);
+    Action(main, "mnuNewGame")->trigger();
+    TurnOf(main).EditGame().Session(2).SessionGames = 4;
+    TurnOf(main).EditGame().SetScore(2, 7, 21);
 
     modals.OnNext("frmPlayers", [&](QDialog *dialog) {
         auto *d = qobject_cast<frmPlayers *>(dialog);
@@ -1236,11 +1256,11 @@ void tst_frmPlayers::closeKeepsTheGame()
         QVERIFY(!d->isVisible());
         QCOMPARE(d->result(), int(QDialog::Rejected));
     });
-    main.mnuNewPlayers_Click();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(CurrentPlayerNames(), (QStringList{"Amy", "Bob"}));
-    QVERIFY(main.mnuScoringSummary->isEnabled());
-    QCOMPARE(main.Turn().EditGame().Session(2).SessionGames, 4);
-    QCOMPARE(main.Turn().EditGame().Score(2, 7), qint16(21));
+    QVERIFY(Action(main, "mnuScoringSummary")->isEnabled());
+    QCOMPARE(TurnOf(main).EditGame().Session(2).SessionGames, 4);
+    QCOMPARE(TurnOf(main).EditGame().Score(2, 7), qint16(21));
     QCOMPARE(StoredRoster(), (QStringList{"Amy", "Bob", "Cy"}));
 }
 
@@ -1261,7 +1281,7 @@ void tst_frmPlayers::placedOverTheMainWindow()
         at = d->pos();
         width = d->width();
     });
-    main.ShowPlayersDialog();
+    Action(main, "mnuNewPlayers")->trigger();
     QCOMPARE(width, Twips::ToPx(3615));
     QCOMPARE(at.y(), mainAt.y());
     QCOMPARE(at.x(), mainAt.x() + (main.width() - width) / 2);
@@ -1279,9 +1299,9 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
     {
         frmMain main;
         const Watched watched(main);
-        if (!main.mnuRememberPlayers->isChecked())
-            main.mnuRememberPlayers_Click();
-        QVERIFY(main.mnuRememberPlayers->isChecked());
+        if (!Action(main, "mnuRememberPlayers")->isChecked())
+            Action(main, "mnuRememberPlayers")->trigger();
+        QVERIFY(Action(main, "mnuRememberPlayers")->isChecked());
         modals.OnNext("frmPlayers", [&](QDialog *dialog) {
             auto *d = qobject_cast<frmPlayers *>(dialog);
             for (const QString &name : three) {
@@ -1292,9 +1312,9 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
                 QVERIFY(Choose(*d, i, three.at(i)));
             d->cmdPlay->click();
         });
-        main.mnuNewPlayers_Click();
+        Action(main, "mnuNewPlayers")->trigger();
         QCOMPARE(CurrentPlayerNames(), three);
-        main.mnuExit_Click();
+        Action(main, "mnuExit")->trigger();
         QCOMPARE(end.count, 1);
     }
     SetPlayerNames({P1});
@@ -1302,10 +1322,10 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
         frmMain main;
         const Watched watched(main);
         QCOMPARE(CurrentPlayerNames(), three);
-        QVERIFY(main.mnuScoringSummary->isEnabled());
+        QVERIFY(Action(main, "mnuScoringSummary")->isEnabled());
         QStringList shown;
         modals.OnNext("frmPlayers", [&](QDialog *dialog) { shown = Shown(*qobject_cast<frmPlayers *>(dialog)); });
-        main.mnuNewPlayers_Click();
+        Action(main, "mnuNewPlayers")->trigger();
         QCOMPARE(shown, (QStringList{"Zoe", "Adam", "Mia", None, "", "", "", ""}));
     }
     QVERIFY(messages.asked.isEmpty());

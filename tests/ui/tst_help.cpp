@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "game/Scoring.h"
+#include "game/Seams.h"
 #include "ui/Controls.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmMain.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -62,6 +64,8 @@ QSet<QString> AnchorNames(const QTextDocument *doc)
 int CountHelpWindows(QWidget *owner) { return int(owner->findChildren<frmHelp *>().size()); }
 
 } // namespace
+
+using namespace TestSupport;
 
 class tst_help : public QObject
 {
@@ -371,7 +375,7 @@ void tst_help::optionsSectionNamesEveryItemOfTheOptionsMenu()
     QVERIFY(!section.contains(QStringLiteral("the options menu has four options,")));
 
     QStringList items;
-    for (QAction *a : w.mnuOptions->actions()) {
+    for (QAction *a : Menu(w, "mnuOptions")->actions()) {
         if (a->isCheckable() || a->menu())
             items << a->text().remove(QLatin1Char('&'));
     }
@@ -408,21 +412,20 @@ namespace {
 // What the turn shows and the game reads back, to see it untouched.
 QStringList TurnState(const frmMain &w)
 {
-    using namespace TestSupport;
     QStringList s;
     for (int i = 0; i < 5; ++i)
         s << QStringLiteral("die %1 face %2 at %3,%4")
                  .arg(i)
-                 .arg(w.Turn().DieValues()[std::size_t(i)])
+                 .arg(TurnOf(w).DieValues()[std::size_t(i)])
                  .arg(DieLeft(w, i))
                  .arg(DieTop(w, i));
-    s << QStringLiteral("button %1 %2 rolls %3").arg(w.cmdRoll->text()).arg(w.cmdRoll->isEnabled()).arg(w.Turn().RollCount());
+    s << QStringLiteral("button %1 %2 rolls %3").arg(RollButton(w)->text()).arg(RollButton(w)->isEnabled()).arg(TurnOf(w).RollCount());
     s << QStringLiteral("prompts %1 %2 %3")
-             .arg(Shown(w.lblPleaseRoll))
-             .arg(Shown(w.lblSelectCategory))
-             .arg(Shown(w.lblKeep[0]));
+             .arg(Shown(Label(w, "lblPleaseRoll")))
+             .arg(Shown(Label(w, "lblSelectCategory")))
+             .arg(Shown(Label(w, "lblKeep", 0)));
     for (int k = 1; k <= 14; ++k)
-        s << QString::number(w.Turn().GameState().Score(w.Turn().CurrentPlayer(), k));
+        s << QString::number(TurnOf(w).GameState().Score(TurnOf(w).CurrentPlayer(), k));
     return s;
 }
 } // namespace
@@ -432,14 +435,15 @@ void tst_help::contentsFromTheMenuTwiceLeavesTheGameWhereItWas()
     TestSupport::TempDataFile data;
     TestSupport::ScriptedDice dice;
     TestSupport::ScriptedModals modals;
+    Seams::SetHelpFilePath(HelpSource);
+    const auto restore = qScopeGuard([] { Seams::SetHelpFilePath(QString()); });
     frmMain w;
-    w.mnuAnimation->setChecked(false);
+    Action(w, "mnuAnimation")->setChecked(false);
     w.show();
     TestSupport::RollWith(w, dice, {2, 2, 5, 6, 1});
-    w.HelpFile = HelpSource;
     const QStringList before = TurnState(w);
 
-    w.mnuInstructions->trigger();
+    Action(w, "mnuInstructions")->trigger();
     frmHelp *help = HelpViewer::Window(&w);
     QVERIFY(help);
     QVERIFY(help->isVisible());
@@ -448,7 +452,7 @@ void tst_help::contentsFromTheMenuTwiceLeavesTheGameWhereItWas()
     help->txtHelp->setSource(section);
     QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
 
-    w.mnuInstructions->trigger();
+    Action(w, "mnuInstructions")->trigger();
     QCOMPARE(HelpViewer::Window(&w), help);
     QCOMPARE(int(w.findChildren<frmHelp *>().size()), 1);
     QVERIFY(help->isVisible());
@@ -470,11 +474,10 @@ void tst_help::contentsWithoutAHelpFileBesideTheProgram()
     frmMain w;
     w.show();
     const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarno.html");
-    QCOMPARE(w.HelpFile, expected);
     QVERIFY(!QFile::exists(expected));
     const QStringList before = TurnState(w);
 
-    w.mnuInstructions->trigger();
+    Action(w, "mnuInstructions")->trigger();
     frmHelp *help = HelpViewer::Window(&w);
     QVERIFY(help);
     QVERIFY(help->isVisible());
@@ -482,7 +485,7 @@ void tst_help::contentsWithoutAHelpFileBesideTheProgram()
     QVERIFY(help->txtHelp->toPlainText().contains(expected));
     QCOMPARE(modals.shown, QStringList());
     QCOMPARE(TurnState(w), before);
-    QVERIFY(w.cmdRoll->isEnabled());
+    QVERIFY(RollButton(w)->isEnabled());
 }
 
 QTEST_MAIN(tst_help)

@@ -37,7 +37,7 @@ private:
     {
         w.reset(new frmMain);
         w->show();
-        w->FinishStartUp();
+        FinishStartUp(*w);
         Settle();
     }
     QByteArray DataFileHash() const
@@ -101,19 +101,19 @@ void tst_keptwindow::exitMidTurnAndStartAgain()
     if (keep)
         w->findChild<QAction *>(QStringLiteral("mnuKeepGame"))->trigger();
     QCOMPARE(w->findChild<QAction *>(QStringLiteral("mnuKeepGame"))->isChecked(), keep);
-    w->Turn().SetSeats({modCommon::PlaceholderName(1), modCommon::PlaceholderName(2)});
-    w->StartNewGame();
+    TurnOf(*w).SetSeats({modCommon::PlaceholderName(1), modCommon::PlaceholderName(2)});
+    Action(*w, "mnuNewGame")->trigger();
     PlayTurn(*w, *dice, *messages, {4, 4, 4, 1, 2}, 4);
     RollWith(*w, *dice, {6, 5, 5, 2, 5});
     ClickDie(*w, 0);
     ClickDie(*w, 3);
-    const QStringList before = Describe(w->Turn());
-    QCOMPARE(w->Turn().CurrentPlayer(), qint16(2));
+    const QStringList before = Describe(TurnOf(*w));
+    QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
     if (closeBox)
         w->close();
     else
-        w->mnuExit_Click();
-    QVERIFY(w->HasUnloaded());
+        Action(*w, "mnuExit")->trigger();
+    QCOMPARE(end->count, 1);
     QCOMPARE(KeptGame::Exists(), keep);
     w.reset();
 
@@ -124,17 +124,17 @@ void tst_keptwindow::exitMidTurnAndStartAgain()
     QVERIFY(messages->asked.isEmpty());
     QVERIFY(!KeptGame::Exists());
     if (!keep) {
-        QCOMPARE(w->Turn().RollCount(), qint16(0));
-        QCOMPARE(w->Turn().GameState().Score(1, 4), qint16(-1));
+        QCOMPARE(TurnOf(*w).RollCount(), qint16(0));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 4), qint16(-1));
         return;
     }
-    QCOMPARE(Describe(w->Turn()), before);
+    QCOMPARE(Describe(TurnOf(*w)), before);
     // The dice where they lay: two in the roll row, on the window too.
     QCOMPARE(DieTop(*w, 0), int(TurnModel::RollRow));
     QCOMPARE(DieTop(*w, 1), int(TurnModel::KeepRow));
     // And the game goes on from there.
     RollWith(*w, *dice, {5, 5});
-    QCOMPARE(w->Turn().RollCount(), qint16(2));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(2));
 }
 
 void tst_keptwindow::untrustedKeptGameRefusedOnce_data()
@@ -170,7 +170,7 @@ void tst_keptwindow::untrustedKeptGameRefusedOnce()
              QStringLiteral("The unfinished game could not be restored and has been removed.\r\n") + why);
     QVERIFY(!KeptGame::Exists());
     QCOMPARE(DataFileHash(), stored);
-    QCOMPARE(w->Turn().RollCount(), qint16(0)); // a new game
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(0)); // a new game
     // Once: the next start says nothing.
     w.reset();
     messages->Clear();
@@ -194,19 +194,19 @@ void tst_keptwindow::restoredGameFinishedRecordsOnce()
     QVERIFY(KeptGame::Save(last));
 
     Start();
-    QCOMPARE(w->Turn().GameState(), last);
+    QCOMPARE(TurnOf(*w).GameState(), last);
     messages->Answer(QMessageBox::Yes); // satisfied with the roll
     ClickRoll(*w);
     ClickCategory(*w, 13);
     Settle();
-    QCOMPARE(w->Turn().GameState().Score(1, 13), qint16(29));
+    QCOMPARE(TurnOf(*w).GameState().Score(1, 13), qint16(29));
     QCOMPARE(GamesPlayed(QStringLiteral("Ann")), qint64(1));
     // Finished: nothing kept at the end, nothing restored and counted again.
-    w->mnuExit_Click();
+    Action(*w, "mnuExit")->trigger();
     QVERIFY(!KeptGame::Exists());
     w.reset();
     Start();
-    QCOMPARE(w->Turn().RollCount(), qint16(0));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(0));
     QCOMPARE(GamesPlayed(QStringLiteral("Ann")), qint64(1));
 }
 

@@ -67,7 +67,7 @@ private:
         RollByKey(faces);
         messages->Answer(QMessageBox::Yes);
         Key(Qt::Key_Return); // accept
-        QVERIFY(Shown(w->lblSelectCategory));
+        QVERIFY(Shown(Label(*w, "lblSelectCategory")));
     }
 };
 
@@ -75,7 +75,7 @@ void tst_keyboard::init()
 {
     MakeDoubles();
     w.reset(new frmMain);
-    w->mnuAnimation->setChecked(false);
+    Action(*w, "mnuAnimation")->setChecked(false);
     w->show();
     // Menu shortcuts only reach the active window.
     w->activateWindow();
@@ -90,34 +90,34 @@ void tst_keyboard::cleanup()
 
 void tst_keyboard::enterRollsAndAcceptsWithTheOptionOff()
 {
-    QVERIFY(!w->mnuUseKeyboard->isChecked());
+    QVERIFY(!Action(*w, "mnuUseKeyboard")->isChecked());
     RollByKey({1, 2, 3, 4, 6});
-    QCOMPARE(w->Turn().RollCount(), qint16(1));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(1));
     messages->Answer(QMessageBox::Yes);
     Key(Qt::Key_Enter); // the keypad's Enter does the same
     QCOMPARE(int(messages->asked.size()), 1);
     QCOMPARE(messages->asked.first().title, QStringLiteral("Tarno - Confirm"));
-    QVERIFY(Shown(w->lblSelectCategory));
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
     // Choosing a category needs the option.
     Key(Qt::Key_Return);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), -1);
-    QVERIFY(Shown(w->lblSelectCategory));
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 1)), -1);
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
     QCOMPARE(int(messages->asked.size()), 1);
 }
 
 void tst_keyboard::enterActsOnceWhenTheButtonHasTheFocus()
 {
     RollByKey({2, 2, 2, 5, 6});
-    w->cmdRoll->setFocus();
+    RollButton(*w)->setFocus();
     messages->Answer(QMessageBox::No);
-    QTest::keyClick(w->cmdRoll, Qt::Key_Return);
+    QTest::keyClick(RollButton(*w), Qt::Key_Return);
     QCOMPARE(int(messages->asked.size()), 1); // not also through the default button
     ClickDie(*w, 0);
-    QTest::keyClick(w->cmdRoll, Qt::Key_Return);
-    QCOMPARE(w->Turn().RollPhase(), 1);
+    QTest::keyClick(RollButton(*w), Qt::Key_Return);
+    QCOMPARE(TurnOf(*w).RollPhase(), 1);
     dice->Push({4});
     QCOMPARE(FinishRoll(*w), 1);
-    QCOMPARE(w->Turn().RollCount(), qint16(2));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(2));
     QCOMPARE(int(dice->draws), 6);
 }
 
@@ -142,13 +142,13 @@ void tst_keyboard::firstArrowAsksOnceAndIsNotActedOn()
     QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(DieTop(*w, 2), 120); // the arrow itself moved nothing
     if (answer == QMessageBox::Yes) {
-        QVERIFY(w->mnuUseKeyboard->isChecked());
-        QVERIFY(w->imgDie[2]->PictureInverted());
+        QVERIFY(Action(*w, "mnuUseKeyboard")->isChecked());
+        QVERIFY(Die(*w, 2)->PictureInverted());
         Key(Qt::Key_Down);
         QCOMPARE(DieTop(*w, 2), 960);
     } else {
-        QVERIFY(!w->mnuUseKeyboard->isChecked());
-        QVERIFY(!w->imgDie[2]->PictureInverted());
+        QVERIFY(!Action(*w, "mnuUseKeyboard")->isChecked());
+        QVERIFY(!Die(*w, 2)->PictureInverted());
         Key(Qt::Key_Down);
         Key(Qt::Key_Left);
         QCOMPARE(DieTop(*w, 2), 120);
@@ -184,29 +184,29 @@ void tst_keyboard::dieCursor()
     QFETCH(int, cursor);
     QFETCH(int, top);
     QFETCH(QString, caption);
-    w->mnuUseKeyboard->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
     RollByKey({1, 2, 3, 4, 5});
-    QCOMPARE(int(w->Turn().KeyCursor()), 2);
-    QVERIFY(w->imgDie[2]->PictureInverted());
-    while (w->Turn().KeyCursor() != start)
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 2);
+    QVERIFY(Die(*w, 2)->PictureInverted());
+    while (TurnOf(*w).KeyCursor() != start)
         Key(Qt::Key_Right);
     Key(key, Qt::ShiftModifier); // modifiers are ignored
-    QCOMPARE(int(w->Turn().KeyCursor()), cursor);
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), cursor);
     QCOMPARE(DieTop(*w, cursor), top);
-    QCOMPARE(w->cmdRoll->text(), caption);
+    QCOMPARE(RollButton(*w)->text(), caption);
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(w->imgDie[std::size_t(i)]->PictureInverted(), i == cursor);
-        QCOMPARE(w->imgDie[std::size_t(i)]->PictureFace(), i + 1);
+        QCOMPARE(Die(*w, i)->PictureInverted(), i == cursor);
+        QCOMPARE(Die(*w, i)->PictureFace(), i + 1);
     }
     // Up brings the last die of the roll row back: the caption turns to Accept.
     if (top == 960) {
         Key(Qt::Key_Up);
-        QCOMPARE(w->cmdRoll->text(), QStringLiteral("Accept"));
+        QCOMPARE(RollButton(*w)->text(), QStringLiteral("Accept"));
     }
     // Rolling removes the cursor.
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
-    QVERIFY(!w->imgDie[std::size_t(cursor)]->PictureInverted());
+    QVERIFY(!Die(*w, cursor)->PictureInverted());
 }
 
 void tst_keyboard::categoryCursor_data()
@@ -233,52 +233,52 @@ void tst_keyboard::categoryCursor()
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, expected);
-    w->mnuUseKeyboard->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
     ToCategoryChoice({1, 2, 3, 4, 6});
-    QCOMPARE(int(w->Turn().KeyCursor()), 1);
-    w->UnhighlightCategory();
-    w->Turn().SetKeyCursor(qint16(start));
-    w->HighlightCategory();
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 1);
+    TurnOf(*w).UnhighlightCategory();
+    TurnOf(*w).SetKeyCursor(qint16(start));
+    TurnOf(*w).HighlightCategory();
     Key(key);
-    QCOMPARE(int(w->Turn().KeyCursor()), expected);
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), expected);
     for (int k = 1; k <= 13; ++k) {
         const bool marked = k == expected;
-        QCOMPARE(w->ScoreCell(k)->BackColor() == int(Palette::DarkGrey), marked);
-        QCOMPARE(w->ScoreCell(k)->ForeColor(), int(marked ? Palette::White : Palette::Black));
+        QCOMPARE(Cell(*w, k)->BackColor() == int(Palette::DarkGrey), marked);
+        QCOMPARE(Cell(*w, k)->ForeColor(), int(marked ? Palette::White : Palette::Black));
     }
 }
 
 void tst_keyboard::enterChoosesOnlyARaisedCategory()
 {
-    w->mnuUseKeyboard->setChecked(true);
-    w->Turn().EditGame().SetScore(1, 1, 2); // Ones is filled
-    w->RefreshScoreboard();
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
+    TurnOf(*w).EditGame().SetScore(1, 1, 2); // Ones is filled
+    TurnOf(*w).RefreshScoreboard();
     ToCategoryChoice({1, 1, 3, 4, 6});
-    QCOMPARE(int(w->Turn().KeyCursor()), 1);
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 1);
     Key(Qt::Key_Return);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), 2);
-    QVERIFY(Shown(w->lblSelectCategory));
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 1)), 2);
+    QVERIFY(Shown(Label(*w, "lblSelectCategory")));
     // Down to Twos (scores 0): "Take a zero?" No keeps the choice going.
     Key(Qt::Key_Down);
     messages->Answer(QMessageBox::No);
     Key(Qt::Key_Return);
     QCOMPARE(messages->asked.last().text, QStringLiteral("Take a zero?"));
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 2)), -1);
-    QCOMPARE(int(w->Turn().KeyCursor()), 2);
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 2)), -1);
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 2);
     Key(Qt::Key_Down); // Threes scores 3
     Key(Qt::Key_Return);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 3)), 3);
-    QCOMPARE(int(w->Turn().KeyCursor()), 2);
-    QVERIFY(Shown(w->lblPleaseRoll));
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 3)), 3);
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 2);
+    QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
 }
 
 void tst_keyboard::highlightColours()
 {
-    w->mnuUseKeyboard->setChecked(true);
-    w->Turn().EditGame().SetScore(1, 9, 25); // Full House filled: flat, transparent
-    w->RefreshScoreboard();
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
+    TurnOf(*w).EditGame().SetScore(1, 9, 25); // Full House filled: flat, transparent
+    TurnOf(*w).RefreshScoreboard();
     ToCategoryChoice({1, 2, 3, 4, 6});
-    CaptionLabel *ones = w->ScoreCell(1);
+    CaptionLabel *ones = Cell(*w, 1);
     QCOMPARE(ones->BackColor(), int(Palette::DarkGrey));
     QVERIFY(ones->Opaque());
     Key(Qt::Key_Down); // to Twos
@@ -292,14 +292,14 @@ void tst_keyboard::highlightColours()
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
-    QCOMPARE(int(w->Turn().KeyCursor()), 9);
-    CaptionLabel *fullHouse = w->ScoreCell(9);
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 9);
+    CaptionLabel *fullHouse = Cell(*w, 9);
     QVERIFY(!fullHouse->Opaque()); // only the white text shows
     QCOMPARE(fullHouse->ForeColor(), int(Palette::White));
     Key(Qt::Key_Up);
     QCOMPARE(fullHouse->BackColor(), int(Palette::LightGrey));
     QCOMPARE(fullHouse->ForeColor(), int(Palette::Black));
-    CaptionLabel *fourKind = w->ScoreCell(8);
+    CaptionLabel *fourKind = Cell(*w, 8);
     QCOMPARE(fourKind->BackColor(), int(Palette::DarkGrey));
     Key(Qt::Key_Up); // Four of a Kind is worth 0: light grey again
     QCOMPARE(fourKind->BackColor(), int(Palette::LightGrey));
@@ -308,77 +308,77 @@ void tst_keyboard::highlightColours()
 void tst_keyboard::switchingTheOptionShowsAndRemovesTheCursor()
 {
     RollByKey({6, 5, 4, 3, 2});
-    w->mnuUseKeyboard_Click();
-    QVERIFY(w->mnuUseKeyboard->isChecked());
-    QVERIFY(w->imgDie[2]->PictureInverted());
-    w->mnuUseKeyboard_Click();
-    QVERIFY(!w->imgDie[2]->PictureInverted());
-    QCOMPARE(w->imgDie[2]->PictureFace(), 4);
+    Action(*w, "mnuUseKeyboard")->trigger();
+    QVERIFY(Action(*w, "mnuUseKeyboard")->isChecked());
+    QVERIFY(Die(*w, 2)->PictureInverted());
+    Action(*w, "mnuUseKeyboard")->trigger();
+    QVERIFY(!Die(*w, 2)->PictureInverted());
+    QCOMPARE(Die(*w, 2)->PictureFace(), 4);
 
     messages->Answer(QMessageBox::Yes);
     Key(Qt::Key_Return); // accept
-    w->mnuUseKeyboard_Click();
-    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::DarkGrey));
-    QCOMPARE(w->ScoreCell(1)->ForeColor(), int(Palette::White));
-    w->mnuUseKeyboard_Click();
-    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::LightGrey)); // Ones is worth 0
-    QCOMPARE(w->ScoreCell(1)->ForeColor(), int(Palette::Black));
+    Action(*w, "mnuUseKeyboard")->trigger();
+    QCOMPARE(Cell(*w, 1)->BackColor(), int(Palette::DarkGrey));
+    QCOMPARE(Cell(*w, 1)->ForeColor(), int(Palette::White));
+    Action(*w, "mnuUseKeyboard")->trigger();
+    QCOMPARE(Cell(*w, 1)->BackColor(), int(Palette::LightGrey)); // Ones is worth 0
+    QCOMPARE(Cell(*w, 1)->ForeColor(), int(Palette::Black));
     // The menu's shortcut reaches the same command.
     QTest::keyClick(w.get(), Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(w->mnuUseKeyboard->isChecked());
-    QCOMPARE(w->ScoreCell(1)->BackColor(), int(Palette::DarkGrey));
+    QVERIFY(Action(*w, "mnuUseKeyboard")->isChecked());
+    QCOMPARE(Cell(*w, 1)->BackColor(), int(Palette::DarkGrey));
 }
 
 void tst_keyboard::newGameFromTheCategoryCursorLeavesNoHighlight()
 {
-    w->mnuUseKeyboard->setChecked(true);
-    w->Turn().EditGame().SetScore(1, 9, 25);
-    w->RefreshScoreboard();
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
+    TurnOf(*w).EditGame().SetScore(1, 9, 25);
+    TurnOf(*w).RefreshScoreboard();
     ToCategoryChoice({1, 2, 3, 4, 6});
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);
-    QCOMPARE(int(w->Turn().KeyCursor()), 9);
-    QCOMPARE(w->ScoreCell(9)->ForeColor(), int(Palette::White));
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 9);
+    QCOMPARE(Cell(*w, 9)->ForeColor(), int(Palette::White));
     QTest::keyClick(w.get(), Qt::Key_F3);
-    QCOMPARE(int(w->Turn().KeyCursor()), 2);
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 2);
     for (int k = 1; k <= 13; ++k) {
-        QCOMPARE(w->ScoreCell(k)->ForeColor(), int(Palette::Black));
+        QCOMPARE(Cell(*w, k)->ForeColor(), int(Palette::Black));
         QVERIFY(!Raised(*w, k));
     }
     RollByKey({3, 3, 3, 3, 3});
-    QVERIFY(w->imgDie[2]->PictureInverted());
+    QVERIFY(Die(*w, 2)->PictureInverted());
 }
 
 void tst_keyboard::otherKeysAreLeftAlone()
 {
-    w->mnuUseKeyboard->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
     RollByKey({1, 2, 3, 4, 5});
     Key(Qt::Key_Space, Qt::NoModifier); // space on the focused window: nothing of ours
     Key(Qt::Key_A);
     Key(Qt::Key_Escape);
-    QCOMPARE(int(w->Turn().KeyCursor()), 2);
-    QCOMPARE(w->Turn().RollCount(), qint16(1));
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 2);
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(1));
     QVERIFY(messages->asked.isEmpty());
     // F3, a menu shortcut, still works beside the game's keys.
     QTest::keyClick(w.get(), Qt::Key_F3);
-    QCOMPARE(w->Turn().RollCount(), qint16(0));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(0));
 }
 
 void tst_keyboard::wholeGameWithTheKeyboardOnly()
 {
-    w->mnuUseKeyboard->setChecked(true);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
     int total = -1;
     modals->OnNext(QStringLiteral("frmNewGame"), [this, &total](QDialog *dlg) {
-        total = w->Turn().GameState().Total(1);
+        total = TurnOf(*w).GameState().Total(1);
         dlg->findChild<QPushButton *>(QStringLiteral("cmdYes"))->click();
     });
     for (int turn = 1; turn <= 13; ++turn) {
         RollByKey({5, 5, 5, 5, 5});
         messages->Answer(QMessageBox::Yes);
         Key(Qt::Key_Return); // accept
-        QVERIFY(Shown(w->lblSelectCategory));
-        QCOMPARE(int(w->Turn().KeyCursor()), 1);
+        QVERIFY(Shown(Label(*w, "lblSelectCategory")));
+        QCOMPARE(int(TurnOf(*w).KeyCursor()), 1);
         if (turn <= 6) {
             for (int k = 1; k < turn; ++k)
                 Key(Qt::Key_Down);
@@ -387,16 +387,16 @@ void tst_keyboard::wholeGameWithTheKeyboardOnly()
             for (int k = 7; k < turn; ++k)
                 Key(Qt::Key_Down);
         }
-        QCOMPARE(int(w->Turn().KeyCursor()), turn);
+        QCOMPARE(int(TurnOf(*w).KeyCursor()), turn);
         Key(Qt::Key_Return); // zeros are confirmed with the default answer, Yes
-        QCOMPARE(int(w->Turn().KeyCursor()), 2);
+        QCOMPARE(int(TurnOf(*w).KeyCursor()), 2);
     }
     QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
     // Fives 25, Three and Four of a Kind 25 each, Tarno 50, Chance 25 plus
     // the joker's 100; every other category took a zero.
     QCOMPARE(total, 250);
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 1)), -1); // the new game has begun
-    QVERIFY(Shown(w->lblPleaseRoll));
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 1)), -1); // the new game has begun
+    QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
 }
 
 QTEST_MAIN(tst_keyboard)
@@ -459,7 +459,7 @@ void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey()
     QVERIFY(Language::Install(language));
     w.reset();
     w.reset(new frmMain);
-    QCOMPARE(w->mnuFile->title() == QStringLiteral("&File"), language.isEmpty()); // translated
+    QCOMPARE(Menu(*w, "mnuFile")->title() == QStringLiteral("&File"), language.isEmpty()); // translated
     const QList<QAction *> bar = w->menuBar()->actions();
     QVERIFY(bar.size() >= 3);
     int menus = 0, items = 0;
@@ -502,7 +502,7 @@ void tst_keyboard::accessKeysSwitchTheirOptionAtOnce()
     QVERIFY(option);
     const bool before = option->isChecked();
     QTest::keyClick(w->centralWidget(), Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget() == w->mnuOptions);
+    QTRY_VERIFY(QApplication::activePopupWidget() == Menu(*w, "mnuOptions"));
     for (int key : keys) {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
@@ -517,22 +517,22 @@ void tst_keyboard::accessKeysSwitchTheirOptionAtOnce()
 // accept the dice as well.
 void tst_keyboard::keysDuringARollNeitherRollNorAcceptAgain()
 {
-    w->mnuUseKeyboard_Click();
+    Action(*w, "mnuUseKeyboard")->trigger();
     RollByKey({1, 2, 3, 4, 6});
-    QCOMPARE(w->Turn().RollCount(), qint16(1));
-    QCOMPARE(int(w->Turn().KeyCursor()), 2);
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(1));
+    QCOMPARE(int(TurnOf(*w).KeyCursor()), 2);
     Key(Qt::Key_Down); // die 2 to the roll row
     int finished = 0, accepted = 0;
-    connect(&w->Turn(), &TurnModel::rollFinished, this, [&] { ++finished; });
-    connect(&w->Turn(), &TurnModel::diceAccepted, this, [&] { ++accepted; });
+    connect(&TurnOf(*w), &TurnModel::rollFinished, this, [&] { ++finished; });
+    connect(&TurnOf(*w), &TurnModel::diceAccepted, this, [&] { ++accepted; });
     Key(Qt::Key_Return); // the re-roll begins
-    QVERIFY(w->Turn().RollPhase() != 0);
+    QVERIFY(TurnOf(*w).RollPhase() != 0);
     Key(Qt::Key_Up);
     Key(Qt::Key_Return);
     FinishRoll(*w);
     QCOMPARE(finished, 1);
     QCOMPARE(accepted, 0);
-    QCOMPARE(w->Turn().RollCount(), qint16(2));
-    QVERIFY(!w->Turn().ChoosingCategory());
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(2));
+    QVERIFY(!TurnOf(*w).ChoosingCategory());
     QCOMPARE(int(messages->asked.size()), 0);
 }

@@ -48,11 +48,11 @@ private:
 
 static QString StateOf(const frmMain &w)
 {
-    const bool prompt = Shown(w.lblPleaseRoll);
-    const bool marks = Shown(w.lblKeep[0]);
-    const bool choosing = Shown(w.lblSelectCategory);
-    const bool enabled = w.cmdRoll->isEnabled();
-    const QString caption = w.cmdRoll->text();
+    const bool prompt = Shown(Label(w, "lblPleaseRoll"));
+    const bool marks = Shown(Label(w, "lblKeep", 0));
+    const bool choosing = Shown(Label(w, "lblSelectCategory"));
+    const bool enabled = RollButton(w)->isEnabled();
+    const QString caption = RollButton(w)->text();
     bool allRollRowCentre = true;
     bool anyDown = false;
     for (int i = 0; i < 5; ++i) {
@@ -61,15 +61,15 @@ static QString StateOf(const frmMain &w)
         if (DieTop(w, i) == 960)
             anyDown = true;
     }
-    if (w.Turn().RollPhase() > 0)
+    if (TurnOf(w).RollPhase() > 0)
         return !enabled ? QStringLiteral("rolling") : QString();
-    if (prompt && !marks && !choosing && enabled && caption == QLatin1String("Roll") && w.Turn().RollCount() == 0
+    if (prompt && !marks && !choosing && enabled && caption == QLatin1String("Roll") && TurnOf(w).RollCount() == 0
         && allRollRowCentre)
         return QStringLiteral("waiting for the first roll");
-    if (!prompt && marks && !choosing && enabled && (w.Turn().RollCount() == 1 || w.Turn().RollCount() == 2)
+    if (!prompt && marks && !choosing && enabled && (TurnOf(w).RollCount() == 1 || TurnOf(w).RollCount() == 2)
         && caption == (anyDown ? QLatin1String("Roll") : QLatin1String("Accept")))
         return QStringLiteral("choosing dice");
-    if (!prompt && !marks && choosing && !enabled && !w.picDisplayer->isEnabled() && w.Turn().RollCount() == 3)
+    if (!prompt && !marks && choosing && !enabled && !DiceArea(w)->isEnabled() && TurnOf(w).RollCount() == 3)
         return QStringLiteral("choosing a category");
     if (!prompt && !marks && !choosing && !enabled)
         return QStringLiteral("game over");
@@ -85,9 +85,9 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
         if (top != 120 && top != 960)
             return QStringLiteral("die %1 has top %2").arg(i).arg(top);
     }
-    const bool choosing = Shown(w.lblSelectCategory);
+    const bool choosing = Shown(Label(w, "lblSelectCategory"));
     for (int k = 1; k <= 13; ++k) {
-        const CaptionLabel *cell = w.ScoreCell(k);
+        const CaptionLabel *cell = Cell(w, k);
         const int row = k <= 6 ? k : k - 6;
         const int rest = 270 + 240 * (row - 1);
         const int top = Twips::Top(cell);
@@ -98,9 +98,9 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
         if (cell->BorderStyle() == 1 && !choosing)
             return QStringLiteral("cell %1 raised while no category is chosen").arg(k);
     }
-    for (int p = 1; p <= w.Turn().GameState().Seats(); ++p) {
+    for (int p = 1; p <= TurnOf(w).GameState().Seats(); ++p) {
         for (int k = 1; k <= 13; ++k) {
-            const int s = w.Turn().GameState().Score(p, k);
+            const int s = TurnOf(w).GameState().Score(p, k);
             bool ok = s == -1;
             if (!ok) {
                 switch (k) {
@@ -116,17 +116,17 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
             if (!ok)
                 return QStringLiteral("player %1 holds %2 in category %3").arg(p).arg(s).arg(k);
         }
-        const int bonus = w.Turn().GameState().Score(p, 14);
+        const int bonus = TurnOf(w).GameState().Score(p, 14);
         if (bonus < 0 || (bonus % 100 != 0 && bonus % 100 != 35))
             return QStringLiteral("player %1 has bonus %2").arg(p).arg(bonus);
     }
     if (StateOf(w).isEmpty())
         return QStringLiteral("the window matches no turn state (phase %1, rolls %2, caption %3)")
-            .arg(w.Turn().RollPhase()).arg(w.Turn().RollCount()).arg(w.cmdRoll->text());
+            .arg(TurnOf(w).RollPhase()).arg(TurnOf(w).RollCount()).arg(RollButton(w)->text());
     // The board shown is the current seat's, or for a moment after a seat's
     // entry that seat's, with the entry marked and nothing raised (the
     // monkey never asks to look at another board).
-    const Game &game = w.Turn().GameState();
+    const Game &game = TurnOf(w).GameState();
     const qint16 shown = TestSupport::BoardOf(w).Seat();
     if (shown != game.CurrentSeat()) {
         if (!TestSupport::BoardOf(w).Timer()->isActive())
@@ -135,12 +135,12 @@ QString tst_monkey::CheckInvariants(const frmMain &w) const
         if (marked < 1 || game.Score(shown, marked) < 0)
             return QStringLiteral("seat %1's board shown without its entry").arg(shown);
         for (int k = 1; k <= 13; ++k) {
-            if (w.ScoreCell(k)->BorderStyle() != 0)
+            if (Cell(w, k)->BorderStyle() != 0)
                 return QStringLiteral("cell %1 raised on seat %2's board").arg(k).arg(shown);
         }
     }
-    if (w.lblTotal->Caption() != QString::number(game.Total(shown)))
-        return QStringLiteral("total shown %1, total %2").arg(w.lblTotal->Caption()).arg(game.Total(shown));
+    if (Label(w, "lblTotal")->Caption() != QString::number(game.Total(shown)))
+        return QStringLiteral("total shown %1, total %2").arg(Label(w, "lblTotal")->Caption()).arg(game.Total(shown));
     return QString();
 }
 
@@ -200,8 +200,8 @@ void tst_monkey::randomPlay()
     // Casual player needs no solve.
     const auto start = [] {
         auto window = std::make_unique<frmMain>();
-        window->Computer().SetPaceScale(0);
-        window->Computer().SetStrength(ComputerPlayer::Strength::Casual);
+        ComputerOf(*window).SetPaceScale(0);
+        ComputerOf(*window).SetStrength(ComputerPlayer::Strength::Casual);
         window->show();
         return window;
     };
@@ -211,8 +211,11 @@ void tst_monkey::randomPlay()
     qint16 lastRollCount = 0;
     qint16 lastPlayer = 1;
     QString what;
+    // Each run ends the program once, through its shut-down.
+    int ended = 0;
     for (int n = 1; n <= events; ++n) {
-        if (w->HasUnloaded()) {
+        if (end.count > ended) {
+            ended = end.count;
             // "No" ended the program: start it again, as a player would.
             w = start();
             ++restarts;
@@ -220,24 +223,24 @@ void tst_monkey::randomPlay()
         const int kind = Pick(100);
         if (kind < 35) {
             what = QStringLiteral("tick");
-            w->Turn().tmrRoll_Timer();
+            TurnOf(*w).tmrRoll_Timer();
             // A computer seat's moves wait for the event loop.
-            if (w->Computer().ComputerTurn())
+            if (ComputerOf(*w).ComputerTurn())
                 QCoreApplication::processEvents();
         } else if (kind < 50) {
             const int i = Pick(5);
             const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::MiddleButton, Qt::RightButton};
             const Qt::MouseButton b = buttons[Pick(4)];
             what = QStringLiteral("die %1 button %2").arg(i).arg(int(b));
-            QTest::mouseClick(Chance(0.5) ? static_cast<QWidget *>(w->imgDie[std::size_t(i)])
-                                          : static_cast<QWidget *>(w->lblDie[std::size_t(i)]), b);
+            QTest::mouseClick(Chance(0.5) ? static_cast<QWidget *>(Die(*w, i))
+                                          : static_cast<QWidget *>(Label(*w, "lblDie", i)), b);
         } else if (kind < 62) {
             const int k = Pick(13) + 1;
             what = QStringLiteral("category %1").arg(k);
-            QTest::mouseClick(w->ScoreCell(k), Qt::LeftButton);
+            QTest::mouseClick(Cell(*w, k), Qt::LeftButton);
         } else if (kind < 70) {
             what = QStringLiteral("roll button");
-            QTest::mouseClick(w->cmdRoll, Qt::LeftButton);
+            QTest::mouseClick(RollButton(*w), Qt::LeftButton);
         } else if (kind < 97) {
             const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return,
                                     Qt::Key_Enter, Qt::Key_Return, Qt::Key_Down, Qt::Key_Space, Qt::Key_A, Qt::Key_Escape};
@@ -246,22 +249,22 @@ void tst_monkey::randomPlay()
             QTest::keyClick(w->centralWidget(), key, Chance(0.1) ? Qt::ShiftModifier : Qt::NoModifier);
         } else {
             // New games are rare so that games also reach their end.
-            QAction *const commands[] = {w->mnuNewPlayers, w->mnuRememberPlayers, w->mnuUseKeyboard,
-                                         w->mnuUseKeyboard, w->mnuUseKeyboard, w->mnuScoringPreview,
-                                         w->mnuScoringPreview, w->mnuAnimation, w->mnuAnimation,
-                                         w->mnuScoringSummary, w->mnuHighScores, w->mnuAbout, w->mnuInstructions};
-            QAction *a = Chance(0.03) ? w->mnuNewGame : commands[Pick(13)];
+            QAction *const commands[] = {Action(*w, "mnuNewPlayers"), Action(*w, "mnuRememberPlayers"), Action(*w, "mnuUseKeyboard"),
+                                         Action(*w, "mnuUseKeyboard"), Action(*w, "mnuUseKeyboard"), Action(*w, "mnuScoringPreview"),
+                                         Action(*w, "mnuScoringPreview"), Action(*w, "mnuAnimation"), Action(*w, "mnuAnimation"),
+                                         Action(*w, "mnuScoringSummary"), Action(*w, "mnuHighScores"), Action(*w, "mnuAbout"), Action(*w, "mnuInstructions")};
+            QAction *a = Chance(0.03) ? Action(*w, "mnuNewGame") : commands[Pick(13)];
             what = QStringLiteral("menu %1").arg(a->objectName());
             if (a->isEnabled())
                 a->trigger();
         }
-        if (w->HasUnloaded())
+        if (end.count > ended)
             continue;
-        if (w->Turn().RollCount() != lastRollCount || w->Turn().CurrentPlayer() != lastPlayer) {
-            if (w->Turn().CurrentPlayer() != lastPlayer || w->Turn().RollCount() < lastRollCount)
+        if (TurnOf(*w).RollCount() != lastRollCount || TurnOf(*w).CurrentPlayer() != lastPlayer) {
+            if (TurnOf(*w).CurrentPlayer() != lastPlayer || TurnOf(*w).RollCount() < lastRollCount)
                 ++turns;
-            lastRollCount = w->Turn().RollCount();
-            lastPlayer = w->Turn().CurrentPlayer();
+            lastRollCount = TurnOf(*w).RollCount();
+            lastPlayer = TurnOf(*w).CurrentPlayer();
         }
         const QString broken = CheckInvariants(*w);
         if (!broken.isEmpty())

@@ -3,6 +3,7 @@
 // shows names goes on, treating such a name as the seat's placeholder or
 // leaving it out.
 
+#include "MainParts.h"
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
@@ -39,7 +40,7 @@ QStringList Items(const QComboBox *list)
 QStringList Names(const frmMain &w)
 {
     QStringList names;
-    return w.Turn().GameState().Entries();
+    return TurnOf(w).GameState().Entries();
 }
 
 } // namespace
@@ -94,7 +95,7 @@ void tst_oddnames::oddNameInTheFile()
     auto w = std::make_unique<frmMain>();
     w->show();
     QCOMPARE(Names(*w), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
-    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Player 1's turn. Please roll."));
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), QStringLiteral("Player 1's turn. Please roll."));
 
     // The players dialog neither lists the name nor lets a row choose it.
     bool dialogChecked = false;
@@ -115,16 +116,16 @@ void tst_oddnames::oddNameInTheFile()
         d->cmdPlay->click();
         dialogChecked = true;
     });
-    w->ShowPlayersDialog();
+    Action(*w, "mnuNewPlayers")->trigger();
     QVERIFY(dialogChecked);
     QCOMPARE(Names(*w), (QStringList{modCommon::PlaceholderName(1), QStringLiteral("Ann")}));
 
     // The results and the high score of the placeholder seat.
-    RecordsTest::SetTotal(w->Turn().EditGame(), 1, 400);
-    RecordsTest::SetTotal(w->Turn().EditGame(), 2, 100);
+    RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 400);
+    RecordsTest::SetTotal(TurnOf(*w).EditGame(), 2, 100);
     {
         frmPlayerResults results(w.get());
-        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
+        SeatEnd::KeepResults(results, TurnOf(*w).EditGame(), 1, w.get());
         QCOMPARE(RecordsTest::Lbl(&results, QStringLiteral("lblScored"))->Caption(), QStringLiteral("Player 1 Scored: 400"));
         QVERIFY(!RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
     }
@@ -135,19 +136,19 @@ void tst_oddnames::oddNameInTheFile()
             names.append(RecordsTest::Lbl(dialog, QStringLiteral("lblPlayerName(%1)").arg(i))->Caption());
         listed = names.join(QLatin1Char('|'));
     });
-    SeatEnd::CheckHighScore(w->Turn().GameState(), 1, w.get());
+    SeatEnd::CheckHighScore(TurnOf(*w).GameState(), 1, w.get());
     // The odd name stays a plain text in the list, below the new entry.
     QVERIFY2(listed.startsWith(QStringLiteral("Player 1|") + name + QLatin1Char('|')), qPrintable(listed));
 
     {
-        frmSummary summary(w.get(), w->Turn().GameState());
+        frmSummary summary(w.get(), TurnOf(*w).GameState());
         QCOMPARE(RecordsTest::Lbl(&summary, QStringLiteral("lblName(0)"))->Caption(), QStringLiteral("Player 1"));
         QCOMPARE(RecordsTest::Lbl(&summary, QStringLiteral("lblName(1)"))->Caption(), QStringLiteral("Ann"));
     }
 
     // The exit writes the seats as played.
-    w->mnuExit_Click();
-    QVERIFY(w->HasUnloaded());
+    Action(*w, "mnuExit")->trigger();
+    QCOMPARE(end->count, 1);
     QCOMPARE(Sql(path, QStringLiteral("SELECT PlayerName FROM PlayersInUse ORDER BY PlayerNumber")),
              (QList<QVariantList>{{modCommon::PlaceholderName(1)}, {QStringLiteral("Ann")}}));
     QCOMPARE(messages->asked.size(), 0);

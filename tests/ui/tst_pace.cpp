@@ -51,9 +51,9 @@ private:
         w.reset(new frmMain);
         Action("mnuAnimation")->setChecked(animated);
         // The Casual decides without the solver.
-        w->SetComputerStrength(ComputerPlayer::Strength::Casual);
-        w->Turn().SetSeats(seats);
-        w->StartNewGame();
+        TestSupport::Action(*w, "mnuCasual")->trigger();
+        TurnOf(*w).SetSeats(seats);
+        TestSupport::Action(*w, "mnuNewGame")->trigger();
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
@@ -131,14 +131,14 @@ void tst_pace::paceIsPickedKeptAndApplied()
         QCOMPARE(Action(name)->isChecked(), item == QLatin1String(name));
     QCOMPARE(Preferences().value(QStringLiteral("Computer/Pace")).toString(), stored);
 
-    const ComputerPlayer::Pace pace = w->Computer().CurrentPace();
+    const ComputerPlayer::Pace pace = ComputerOf(*w).CurrentPace();
     QCOMPARE(pace.move, move);
     QCOMPARE(pace.decision, decision);
     QCOMPARE(pace.entry, entry);
 
     // Ann's entry: the computer's first move waits while the board shows it.
     PlayTurn(*w, *dice, *messages, {2, 2, 2, 3, 4}, 2);
-    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(2));
+    QCOMPARE(TurnOf(*w).EditGame().CurrentSeat(), qint16(2));
     QVERIFY(ComputerTimer()->isActive());
     QCOMPARE(ComputerTimer()->interval(), qMax(decision, entry));
 
@@ -146,7 +146,7 @@ void tst_pace::paceIsPickedKeptAndApplied()
     w.reset(new frmMain);
     for (const char *name : {"mnuPaceSlow", "mnuPaceNormal", "mnuPaceFast"})
         QCOMPARE(Action(name)->isChecked(), item == QLatin1String(name));
-    QCOMPARE(w->Computer().CurrentPaceChoice() == ComputerPlayer::PaceChoice::Normal, stored == QLatin1String("Normal"));
+    QCOMPARE(ComputerOf(*w).CurrentPaceChoice() == ComputerPlayer::PaceChoice::Normal, stored == QLatin1String("Normal"));
 }
 
 void tst_pace::storedPaceOfNoMeaningIsNormal()
@@ -156,7 +156,7 @@ void tst_pace::storedPaceOfNoMeaningIsNormal()
     QVERIFY(Action("mnuPaceNormal")->isChecked());
     QVERIFY(!Action("mnuPaceSlow")->isChecked());
     QVERIFY(!Action("mnuPaceFast")->isChecked());
-    QVERIFY(w->Computer().CurrentPaceChoice() == ComputerPlayer::PaceChoice::Normal);
+    QVERIFY(ComputerOf(*w).CurrentPaceChoice() == ComputerPlayer::PaceChoice::Normal);
 }
 
 void tst_pace::skipPlaysToThePersonsTurn_data()
@@ -178,26 +178,26 @@ void tst_pace::skipPlaysToThePersonsTurn()
             told.append(Accessibility::LastAnnouncement(w.get()));
     });
     PlayTurn(*w, *dice, *messages, {4, 4, 4, 1, 2}, 4);
-    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(2));
+    QCOMPARE(TurnOf(*w).EditGame().CurrentSeat(), qint16(2));
     QVERIFY(Action("mnuSkipComputers")->isEnabled());
     if (duringARoll) {
         // The computer at ten times its pace, until its first roll runs.
-        w->Computer().SetPaceScale(0.1);
-        QVERIFY(QTest::qWaitFor([&] { return w->Turn().RollPhase() != 0; }, 30000));
-        w->Computer().SetPaceScale(1.0);
+        ComputerOf(*w).SetPaceScale(0.1);
+        QVERIFY(QTest::qWaitFor([&] { return TurnOf(*w).RollPhase() != 0; }, 30000));
+        ComputerOf(*w).SetPaceScale(1.0);
     }
 
     // Every roll of the skip ends at once: the roll timer never ticks.
-    QSignalSpy ticks(w->Turn().Timer(), &QTimer::timeout);
+    QSignalSpy ticks(TurnOf(*w).Timer(), &QTimer::timeout);
     QTest::keyClick(w->centralWidget(), Qt::Key_Space, Qt::ControlModifier);
-    QVERIFY(w->Computer().Skipping());
+    QVERIFY(ComputerOf(*w).Skipping());
     // No pause longer than the event loop's own: waits on nothing else.
-    QTRY_VERIFY_WITH_TIMEOUT(w->Turn().EditGame().CurrentSeat() == 1 && w->Turn().WaitingForFirstRoll(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(TurnOf(*w).EditGame().CurrentSeat() == 1 && TurnOf(*w).WaitingForFirstRoll(), 30000);
 
     for (int seat = 2; seat <= 3; ++seat) {
         int filled = 0;
         for (int k = 1; k <= 13; ++k)
-            filled += w->Turn().EditGame().Score(seat, k) >= 0 ? 1 : 0;
+            filled += TurnOf(*w).EditGame().Score(seat, k) >= 0 ? 1 : 0;
         QCOMPARE(filled, 1);
         QVERIFY2(std::any_of(told.begin(), told.end(),
                              [&](const QString &t) { return t.contains(QStringLiteral("Computer %1 scored").arg(seat)); }),
@@ -206,14 +206,14 @@ void tst_pace::skipPlaysToThePersonsTurn()
     QVERIFY(told.last().endsWith(QStringLiteral("Ann's turn. Please roll.")));
     QCOMPARE(ticks.count(), 0);
     // At Ann's turn: the skip is over, nothing is left running.
-    QVERIFY(!w->Computer().Skipping());
+    QVERIFY(!ComputerOf(*w).Skipping());
     QVERIFY(!Action("mnuSkipComputers")->isEnabled());
     QVERIFY(!ComputerTimer()->isActive());
-    QVERIFY(!w->Turn().Timer()->isActive());
+    QVERIFY(!TurnOf(*w).Timer()->isActive());
     // The next computer turns go at the pace again.
     PlayTurn(*w, *dice, *messages, {5, 5, 5, 1, 2}, 5);
-    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(2));
-    QVERIFY(!w->Computer().Skipping());
+    QCOMPARE(TurnOf(*w).EditGame().CurrentSeat(), qint16(2));
+    QVERIFY(!ComputerOf(*w).Skipping());
     QCOMPARE(ComputerTimer()->interval(), 1500);
 }
 
@@ -221,10 +221,10 @@ void tst_pace::skipDoesNothingOnAPersonsTurn()
 {
     MakeWindow({QStringLiteral("Ann"), ComputerSeat}, true);
     QVERIFY(!Action("mnuSkipComputers")->isEnabled());
-    w->Computer().SkipToPerson();
-    QVERIFY(!w->Computer().Skipping());
-    QVERIFY(w->Turn().WaitingForFirstRoll());
-    QCOMPARE(w->Turn().EditGame().CurrentSeat(), qint16(1));
+    ComputerOf(*w).SkipToPerson();
+    QVERIFY(!ComputerOf(*w).Skipping());
+    QVERIFY(TurnOf(*w).WaitingForFirstRoll());
+    QCOMPARE(TurnOf(*w).EditGame().CurrentSeat(), qint16(1));
 }
 
 QTEST_MAIN(tst_pace)

@@ -3,6 +3,7 @@
 // an input method. The name rule holds for all of them, and a name is
 // measured and cut in whole characters.
 
+#include "MainParts.h"
 #include "TestSupport.h"
 
 #include "game/NameRule.h"
@@ -97,7 +98,7 @@ void tst_pastes::arrivingText()
     QLineEdit *edit = nullptr;
     QWidget *focus = nullptr;
     if (box == Box::AddRemove) {
-        auto *players = new frmPlayers(w.get(), w->Turn().GameState().Entries());
+        auto *players = new frmPlayers(w.get(), TurnOf(*w).GameState().Entries());
         dialog.reset(players);
         edit = players->cboAddRemove->lineEdit();
         focus = players->cboAddRemove;

@@ -111,7 +111,7 @@ void tst_shortcuts::shortcutRuns()
 
     // A turn played, so that a new game shows.
     PlayTurn(*w, *dice, *messages, {3, 3, 3, 2, 1}, 3);
-    QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+    QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(9));
     QAction *option = effect.startsWith(QLatin1String("mnu")) ? Action(qPrintable(effect)) : nullptr;
     const bool wasOn = option && option->isChecked();
 
@@ -120,7 +120,7 @@ void tst_shortcuts::shortcutRuns()
     std::unique_ptr<ZoomedScreen> screen;
     if (!zoom.isEmpty()) {
         screen = std::make_unique<ZoomedScreen>();
-        w->SetZoom(zoom.at(1).toInt());
+        TestSupport::Action(*w, qPrintable(QStringLiteral("mnuZoom") + zoom.at(1)))->trigger();
         QCOMPARE(Zoom::Current(), zoom.at(1).toInt());
     }
 
@@ -131,28 +131,28 @@ void tst_shortcuts::shortcutRuns()
     if (!zoom.isEmpty()) {
         QCOMPARE(Zoom::Current(), zoom.at(3).toInt());
         QCOMPARE(Accessibility::LastAnnouncement(w.get()), QStringLiteral("Zoom %1%.").arg(zoom.at(3)));
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(9));
     } else if (effect == QLatin1String("new game")) {
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(-1));
-        QVERIFY(w->Turn().WaitingForFirstRoll());
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(-1));
+        QVERIFY(TurnOf(*w).WaitingForFirstRoll());
     } else if (effect == QLatin1String("exit")) {
         QCOMPARE(end->count, 1);
-        QVERIFY(w->HasUnloaded());
+        QVERIFY(!w->isVisible());
     } else if (effect == QLatin1String("undo")) {
         // The turn's entry taken back: Threes open again, the player choosing.
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(-1));
-        QVERIFY(w->Turn().ChoosingCategory());
-        QVERIFY(w->Turn().CategorySelectable(3));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(-1));
+        QVERIFY(TurnOf(*w).ChoosingCategory());
+        QVERIFY(TurnOf(*w).CategorySelectable(3));
         QVERIFY(!Action("mnuUndo")->isEnabled());
         QCOMPARE(Accessibility::LastAnnouncement(w.get()), QStringLiteral("Undone: 9 in Threes."));
     } else if (effect == QLatin1String("help")) {
         QVERIFY(HelpViewer::Window(w.get()));
         QVERIFY(HelpViewer::Window(w.get())->isVisible());
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(9));
     } else {
         QVERIFY(option);
         QCOMPARE(option->isChecked(), !wasOn);
-        QCOMPARE(w->Turn().GameState().Score(1, 3), qint16(9));
+        QCOMPARE(TurnOf(*w).GameState().Score(1, 3), qint16(9));
     }
     QCOMPARE(end->count, effect == QLatin1String("exit") ? 1 : 0);
 }

@@ -70,7 +70,7 @@ private:
     QSqlDatabase m_db;
 };
 
-QStringList Names(const frmMain &w) { return w.Turn().GameState().Entries(); }
+QStringList Names(const frmMain &w) { return TurnOf(w).GameState().Entries(); }
 
 } // namespace
 
@@ -111,13 +111,14 @@ private:
     }
     void Exit()
     {
-        w->mnuExit_Click();
-        QVERIFY(w->HasUnloaded());
+        const int ended = end->count;
+        Action(*w, "mnuExit")->trigger();
+        QCOMPARE(end->count, ended + 1);
     }
     void SetPlayers(const QStringList &names)
     {
-        w->Turn().SetSeats(names);
-        w->StartNewGame();
+        TurnOf(*w).SetSeats(names);
+        Action(*w, "mnuNewGame")->trigger();
     }
 };
 
@@ -172,20 +173,20 @@ void tst_startup::menuTree()
     QCOMPARE(top.at(2)->text(), QStringLiteral("&Help"));
     // Separators where the menus have them.
     QStringList options;
-    for (QAction *a : w->mnuOptions->actions())
+    for (QAction *a : Menu(*w, "mnuOptions")->actions())
         options.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
     QCOMPARE(options, QStringList({"mnuRememberPlayers", "mnuKeepGame", "-", "mnuUseKeyboard", "mnuScoringPreview", "mnuAnimation",
                                    "mnuCoach", "mnuHints", "mnuComputerStrength", "mnuZoom", "-", "mnuScoringSummary", "mnuHighScores"}));
-    QCOMPARE(w->mnuFile->actions().at(2)->isSeparator(), true);
-    QCOMPARE(w->mnuFile->actions().at(3)->objectName(), QStringLiteral("mnuUndo"));
-    QCOMPARE(w->mnuFile->actions().at(4)->isSeparator(), true);
-    QVERIFY(!w->mnuUndo->isEnabled()); // nothing entered yet
-    QCOMPARE(w->mnuHelp->actions().at(1)->isSeparator(), true);
+    QCOMPARE(Menu(*w, "mnuFile")->actions().at(2)->isSeparator(), true);
+    QCOMPARE(Menu(*w, "mnuFile")->actions().at(3)->objectName(), QStringLiteral("mnuUndo"));
+    QCOMPARE(Menu(*w, "mnuFile")->actions().at(4)->isSeparator(), true);
+    QVERIFY(!Action(*w, "mnuUndo")->isEnabled()); // nothing entered yet
+    QCOMPARE(Menu(*w, "mnuHelp")->actions().at(1)->isSeparator(), true);
     // A checkable item toggles once per trigger.
-    w->mnuRememberPlayers->trigger();
-    QVERIFY(w->mnuRememberPlayers->isChecked());
-    w->mnuAnimation->trigger();
-    QVERIFY(!w->mnuAnimation->isChecked());
+    Action(*w, "mnuRememberPlayers")->trigger();
+    QVERIFY(Action(*w, "mnuRememberPlayers")->isChecked());
+    Action(*w, "mnuAnimation")->trigger();
+    QVERIFY(!Action(*w, "mnuAnimation")->isChecked());
 }
 
 void tst_startup::defaultsWithoutADataFile()
@@ -193,15 +194,15 @@ void tst_startup::defaultsWithoutADataFile()
     QFile::remove(data->Path());
     Start();
     QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
-    QVERIFY(!w->mnuRememberPlayers->isChecked());
-    QVERIFY(!w->mnuUseKeyboard->isChecked());
-    QVERIFY(!w->mnuScoringPreview->isChecked());
-    QVERIFY(w->mnuAnimation->isChecked());
-    QVERIFY(!w->mnuScoringSummary->isEnabled());
+    QVERIFY(!Action(*w, "mnuRememberPlayers")->isChecked());
+    QVERIFY(!Action(*w, "mnuUseKeyboard")->isChecked());
+    QVERIFY(!Action(*w, "mnuScoringPreview")->isChecked());
+    QVERIFY(Action(*w, "mnuAnimation")->isChecked());
+    QVERIFY(!Action(*w, "mnuScoringSummary")->isEnabled());
     QVERIFY(messages->asked.isEmpty());
-    QCOMPARE(w->Turn().EditGame().Seats(), 1);
-    QCOMPARE(int(w->Turn().EditGame().Session(1).SessionLow), 9999);
-    QVERIFY(Shown(w->lblPleaseRoll));
+    QCOMPARE(TurnOf(*w).EditGame().Seats(), 1);
+    QCOMPARE(int(TurnOf(*w).EditGame().Session(1).SessionLow), 9999);
+    QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
     Exit();
     QVERIFY(!QFile::exists(data->Path())); // never created by the game
     QVERIFY(messages->asked.isEmpty());
@@ -210,9 +211,9 @@ void tst_startup::defaultsWithoutADataFile()
 void tst_startup::defaultsWithAnEmptySetupTable()
 {
     Start();
-    QVERIFY(w->mnuAnimation->isChecked());
-    QVERIFY(!w->mnuRememberPlayers->isChecked() && !w->mnuUseKeyboard->isChecked());
-    QVERIFY(!w->mnuScoringSummary->isEnabled());
+    QVERIFY(Action(*w, "mnuAnimation")->isChecked());
+    QVERIFY(!Action(*w, "mnuRememberPlayers")->isChecked() && !Action(*w, "mnuUseKeyboard")->isChecked());
+    QVERIFY(!Action(*w, "mnuScoringSummary")->isEnabled());
     Exit();
     Sql sql(data->Path());
     QCOMPARE(sql.Rows(QStringLiteral("SELECT count(*) FROM Setup")).first().first(), QStringLiteral("1"));
@@ -226,15 +227,15 @@ void tst_startup::storedOptionsAreRead()
         sql.Run(QStringLiteral("INSERT INTO Setup VALUES (0, 0, 0, 1)")); // further rows are ignored
     }
     Start();
-    QVERIFY(w->mnuRememberPlayers->isChecked());
-    QVERIFY(w->mnuUseKeyboard->isChecked());
-    QVERIFY(w->mnuScoringPreview->isChecked());
-    QVERIFY(!w->mnuAnimation->isChecked());
+    QVERIFY(Action(*w, "mnuRememberPlayers")->isChecked());
+    QVERIFY(Action(*w, "mnuUseKeyboard")->isChecked());
+    QVERIFY(Action(*w, "mnuScoringPreview")->isChecked());
+    QVERIFY(!Action(*w, "mnuAnimation")->isChecked());
     // Use Keyboard came from the file: no question, and the cursor after a roll.
     dice->Push({1, 2, 3, 4, 5});
     ClickRoll(*w);
     FinishRoll(*w);
-    QVERIFY(w->imgDie[2]->PictureInverted());
+    QVERIFY(Die(*w, 2)->PictureInverted());
     QTest::keyClick(w->centralWidget(), Qt::Key_Down);
     QVERIFY(messages->asked.isEmpty());
     QCOMPARE(DieTop(*w, 2), 960);
@@ -261,12 +262,12 @@ void tst_startup::unreadableStoredValuesGiveTheDefaults()
     }
     Start();
     QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
-    QVERIFY(w->Turn().EditGame().Seats() <= 8);
+    QVERIFY(TurnOf(*w).EditGame().Seats() <= 8);
     if (players <= 8) {
         // The whole row counts as unreadable: every option at its default.
-        QVERIFY(!w->mnuRememberPlayers->isChecked());
-        QVERIFY(!w->mnuUseKeyboard->isChecked());
-        QVERIFY(w->mnuAnimation->isChecked());
+        QVERIFY(!Action(*w, "mnuRememberPlayers")->isChecked());
+        QVERIFY(!Action(*w, "mnuUseKeyboard")->isChecked());
+        QVERIFY(Action(*w, "mnuAnimation")->isChecked());
     }
     QVERIFY(messages->asked.isEmpty());
 }
@@ -283,7 +284,7 @@ void tst_startup::noSolverBeforeTheFirstFrame()
 void tst_startup::rememberedPlayersComeBackInOrder()
 {
     Start();
-    w->mnuRememberPlayers_Click();
+    Action(*w, "mnuRememberPlayers")->trigger();
     SetPlayers({"Zoe", "< Player 2 >", "adam"});
     Exit();
     {
@@ -294,16 +295,16 @@ void tst_startup::rememberedPlayersComeBackInOrder()
     end->count = 0;
     Start();
     QCOMPARE(Names(*w), QStringList({"Zoe", "< Player 2 >", "adam"}));
-    QVERIFY(w->mnuScoringSummary->isEnabled());
-    QCOMPARE(w->Turn().EditGame().Seats(), 3);
-    QCOMPARE(w->lblPleaseRoll->Caption(), QStringLiteral("Zoe's turn. Please roll."));
+    QVERIFY(Action(*w, "mnuScoringSummary")->isEnabled());
+    QCOMPARE(TurnOf(*w).EditGame().Seats(), 3);
+    QCOMPARE(Label(*w, "lblPleaseRoll")->Caption(), QStringLiteral("Zoe's turn. Please roll."));
 }
 
 void tst_startup::playersAreWrittenEvenWhenNotRemembered()
 {
     Start();
     SetPlayers({"Ann", "Bob", "Cy"});
-    QVERIFY(!w->mnuRememberPlayers->isChecked());
+    QVERIFY(!Action(*w, "mnuRememberPlayers")->isChecked());
     Exit();
     {
         Sql sql(data->Path());
@@ -312,11 +313,11 @@ void tst_startup::playersAreWrittenEvenWhenNotRemembered()
     Start();
     QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
     // Ticking it now brings back only this run's single player next time.
-    w->mnuRememberPlayers_Click();
+    Action(*w, "mnuRememberPlayers")->trigger();
     Exit();
     Start();
     QCOMPARE(Names(*w), QStringList({"< Player 1 >"}));
-    QVERIFY(w->mnuRememberPlayers->isChecked());
+    QVERIFY(Action(*w, "mnuRememberPlayers")->isChecked());
 }
 
 void tst_startup::shutDownReplacesTheRowsByEveryPath_data()
@@ -338,11 +339,11 @@ void tst_startup::shutDownReplacesTheRowsByEveryPath()
             sql.Run(QStringLiteral("INSERT INTO PlayersInUse VALUES (?, ?)"), {i, QStringLiteral("Old%1").arg(i)});
     }
     Start();
-    w->mnuAnimation->setChecked(false);
-    w->mnuUseKeyboard->setChecked(true);
+    Action(*w, "mnuAnimation")->setChecked(false);
+    Action(*w, "mnuUseKeyboard")->setChecked(true);
     SetPlayers({"Ann", "Bob", "Cy"});
     if (path == 0) {
-        w->mnuExit->trigger();
+        Action(*w, "mnuExit")->trigger();
     } else if (path == 1) {
         w->close();
     } else {
@@ -353,7 +354,7 @@ void tst_startup::shutDownReplacesTheRowsByEveryPath()
             for (int seat = 1; seat <= 3; ++seat)
                 PlayTurn(*w, *dice, *messages, {6, 6, 6, 6, 6}, k);
     }
-    QVERIFY(w->HasUnloaded());
+    QCOMPARE(end->count, 1);
     QCOMPARE(end->count, 1);
     Sql sql(data->Path());
     QCOMPARE(sql.Rows(QStringLiteral("SELECT RememberPlayers, UseKeyboard, ShowScoringPreview, AnimateRolling FROM Setup")),
@@ -401,12 +402,12 @@ void tst_startup::unreadAtStartUpKeepsWhatIsStored()
     const QString away = data->Path() + QStringLiteral(".away");
     QVERIFY(QFile::rename(data->Path(), away));
     Start();
-    QVERIFY(!w->mnuRememberPlayers->isChecked());
-    QVERIFY(w->mnuAnimation->isChecked());
+    QVERIFY(!Action(*w, "mnuRememberPlayers")->isChecked());
+    QVERIFY(Action(*w, "mnuAnimation")->isChecked());
     QCOMPARE(Names(*w), QStringList{QStringLiteral("< Player 1 >")});
     QVERIFY(QFile::rename(away, data->Path()));
     if (toggleKeyboard)
-        w->mnuUseKeyboard->trigger();
+        Action(*w, "mnuUseKeyboard")->trigger();
     if (!players.isEmpty())
         SetPlayers(players);
     Exit();
@@ -431,7 +432,7 @@ void tst_startup::shutDownWithoutADataFileIsSilent()
 void tst_startup::newGameShortcutMidTurnAsksNothing()
 {
     Start();
-    w->mnuAnimation->setChecked(false);
+    Action(*w, "mnuAnimation")->setChecked(false);
     PlayTurn(*w, *dice, *messages, {2, 3, 4, 5, 6}, 11);
     dice->Push({1, 1, 1, 1, 1});
     ClickRoll(*w);
@@ -441,26 +442,26 @@ void tst_startup::newGameShortcutMidTurnAsksNothing()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QTest::keyClick(w.get(), Qt::Key_F3);
     QVERIFY(messages->asked.isEmpty());
-    QCOMPARE(int(w->Turn().EditGame().Score(1, 11)), -1);
-    QVERIFY(w->ScoreCell(11)->Caption().isEmpty());
-    QCOMPARE(w->lblTotal->Caption(), QStringLiteral("0"));
-    QVERIFY(Shown(w->lblPleaseRoll));
-    QCOMPARE(w->Turn().RollCount(), qint16(0));
+    QCOMPARE(int(TurnOf(*w).EditGame().Score(1, 11)), -1);
+    QVERIFY(Cell(*w, 11)->Caption().isEmpty());
+    QCOMPARE(Label(*w, "lblTotal")->Caption(), QStringLiteral("0"));
+    QVERIFY(Shown(Label(*w, "lblPleaseRoll")));
+    QCOMPARE(TurnOf(*w).RollCount(), qint16(0));
 }
 
 void tst_startup::previewToggleBetweenRollsChangesNothingVisible()
 {
     Start();
-    w->mnuAnimation->setChecked(false);
+    Action(*w, "mnuAnimation")->setChecked(false);
     dice->Push({1, 2, 3, 4, 5});
     ClickRoll(*w);
     FinishRoll(*w);
-    w->mnuScoringPreview_Click();
+    Action(*w, "mnuScoringPreview")->trigger();
     for (int k = 1; k <= 13; ++k) {
-        QVERIFY(w->ScoreCell(k)->Caption().isEmpty());
+        QVERIFY(Cell(*w, k)->Caption().isEmpty());
         QVERIFY(!Raised(*w, k));
     }
-    QVERIFY(w->mnuScoringPreview->isChecked());
+    QVERIFY(Action(*w, "mnuScoringPreview")->isChecked());
 }
 
 QTEST_MAIN(tst_startup)

@@ -4,6 +4,7 @@
 // player told; a huge value is left out or shown cut and never written back;
 // the game never writes invalid UTF-8 itself.
 
+#include "GameDriver.h"
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
@@ -86,9 +87,9 @@ void tst_storedbytes::damagedName()
     Exec(QStringLiteral("INSERT INTO HighScores (Player, Score, Date) VALUES (%1, 1, '2020-01-01T00:00:00')").arg(stored));
 
     auto w = std::make_unique<frmMain>();
-    QCOMPARE(w->Turn().GameState().Seats(), 1);
-    QCOMPARE(w->Turn().GameState().Entry(1), reads);
-    w->FinishStartUp();
+    QCOMPARE(TurnOf(*w).GameState().Seats(), 1);
+    QCOMPARE(TurnOf(*w).GameState().Entry(1), reads);
+    FinishStartUp(*w);
     // Repaired in the file, and the player told which name.
     QCOMPARE(messages->asked.size(), 1);
     QCOMPARE(messages->asked[0].title, QStringLiteral("Tarno - Data File Repaired"));
@@ -99,16 +100,16 @@ void tst_storedbytes::damagedName()
         QCOMPARE(Sql(Path(), QLatin1String(table)), (QList<QVariantList>{{QStringLiteral("text"), hex}}));
 
     // The game is recorded on the name's own row.
-    RecordsTest::SetTotal(w->Turn().EditGame(), 1, 100);
+    RecordsTest::SetTotal(TurnOf(*w).EditGame(), 1, 100);
     {
         frmPlayerResults results(w.get());
-        SeatEnd::KeepResults(results, w->Turn().EditGame(), 1, w.get());
+        SeatEnd::KeepResults(results, TurnOf(*w).EditGame(), 1, w.get());
         QVERIFY(!RecordsTest::Lbl(&results, QStringLiteral("lblAll"))->isHidden());
     }
     QCOMPARE(Sql(Path(), QStringLiteral("SELECT GamesPlayed, LowScore FROM Player WHERE hex(PlayerName) = '%1'").arg(hex)),
              (QList<QVariantList>{{3, 100}}));
     // Listed by the players dialog as it reads.
-    frmPlayers players(w.get(), w->Turn().GameState().Entries());
+    frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
     QCOMPARE(players.lstPlayers->List().Names(), QStringList{reads});
     QCOMPARE(players.cboPlayer[0]->currentText(), reads);
     QCOMPARE(messages->asked.size(), 1);
@@ -180,13 +181,13 @@ void tst_storedbytes::hugeValues()
     QElapsedTimer timer;
     timer.start();
     auto w = std::make_unique<frmMain>();
-    w->FinishStartUp();
+    FinishStartUp(*w);
     const qint64 startMs = timer.elapsed();
-    QCOMPARE(w->mnuRememberPlayers->isChecked(), optionsRead);
-    QCOMPARE(w->Turn().GameState().Entry(1), seat1);
+    QCOMPARE(Action(*w, "mnuRememberPlayers")->isChecked(), optionsRead);
+    QCOMPARE(TurnOf(*w).GameState().Entry(1), seat1);
     timer.restart();
     {
-        frmPlayers players(w.get(), w->Turn().GameState().Entries());
+        frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
         // Only names of a sane length are listed.
         for (const QString &name : players.lstPlayers->List().Names())
             QVERIFY2(name.size() < 100, qPrintable(QString::number(name.size())));
@@ -203,8 +204,8 @@ void tst_storedbytes::hugeValues()
     for (const modDatabase::HighScoreEntry &e : scores)
         QVERIFY(e.player.toUtf8().size() <= modDatabase::MaxStoredTextBytes);
     qInfo("start-up %lld ms, players dialog %lld ms", startMs, dialogMs);
-    w->mnuExit_Click();
-    QVERIFY(w->HasUnloaded());
+    Action(*w, "mnuExit")->trigger();
+    QCOMPARE(end->count, 1);
     // Nothing changed in the run: nothing written back.
     QCOMPARE(Sql(Path(), QStringLiteral(
                              "SELECT (SELECT group_concat(typeof(RememberPlayers) || length(RememberPlayers) || UseKeyboard || AnimateRolling) FROM Setup), "

@@ -8,6 +8,7 @@
 #include "game/Settings.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
+#include "ui/HelpViewer.h"
 #include "ui/Zoom.h"
 #include "ui/frmMain.h"
 
@@ -20,6 +21,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +45,9 @@ private slots:
     void anUnreadableChoiceGivesTheDefault_data();
     void anUnreadableChoiceGivesTheDefault();
     void zoomingKeepsTheTurnAndTheFocus();
+    void theWindowGrowsAboutItsCentreWithinTheScreen_data();
+    void theWindowGrowsAboutItsCentreWithinTheScreen();
+    void theHelpTextGrowsWithTheZoom();
     void picturesAreDrawnAtTheirZoomedSize_data();
     void picturesAreDrawnAtTheirZoomedSize();
 
@@ -196,10 +203,16 @@ void tst_zoom::aZoomTheScreenCannotHoldIsNotOffered()
     ZoomedScreen::Remember(300);
     Start();
     QCOMPARE(Zoom::Current(), largest);
-    QCOMPARE(w->LargestZoom(), largest);
     QVERIFY(w->frameGeometry().width() <= area.width() || largest == 100);
     QCOMPARE(ZoomedScreen::Stored(), QStringLiteral("300"));
     w->findChild<QMenu *>(QStringLiteral("mnuZoom"))->aboutToShow();
+    // The menu offers the steps up to the largest the screen holds.
+    int offered = 0;
+    for (int percent : Zoom::Steps) {
+        if (Item(QStringLiteral("mnuZoom%1").arg(percent))->isEnabled())
+            offered = percent;
+    }
+    QCOMPARE(offered, largest);
     for (int percent : Zoom::Steps) {
         QAction *a = Item(QStringLiteral("mnuZoom%1").arg(percent));
         QCOMPARE(a->isEnabled(), percent <= largest);
@@ -209,7 +222,7 @@ void tst_zoom::aZoomTheScreenCannotHoldIsNotOffered()
     // Neither a key nor the item itself takes it further.
     Key(Qt::Key_Plus);
     QCOMPARE(Zoom::Current(), largest);
-    w->SetZoom(300);
+    Item("mnuZoom300")->trigger();
     QCOMPARE(Zoom::Current(), largest);
 }
 
@@ -248,17 +261,87 @@ void tst_zoom::zoomingKeepsTheTurnAndTheFocus()
     QTest::keyClick(w->centralWidget(), Qt::Key_Right); // the cursor to the second die
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
-    const int rolls = w->Turn().RollCount();
+    const int rolls = TurnOf(*w).RollCount();
     Key(Qt::Key_Plus);
     QCOMPARE(Zoom::Current(), 125);
     QCOMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(w->Turn().RollCount(), rolls);
+    QCOMPARE(TurnOf(*w).RollCount(), rolls);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Die(i)->PictureFace(), int(w->Turn().PictureFace(i)));
+        QCOMPARE(Die(i)->PictureFace(), int(TurnOf(*w).PictureFace(i)));
     // Where each die stands, at the new zoom: its twips times 1.25.
     for (int i = 0; i < 5; ++i)
         QCOMPARE(Die(i)->pos(),
-                 QPoint(qRound(w->Turn().DieLeft(i) / 15 * 1.25), qRound(w->Turn().DieTop(i) / 15 * 1.25)));
+                 QPoint(qRound(TurnOf(*w).DieLeft(i) / 15 * 1.25), qRound(TurnOf(*w).DieTop(i) / 15 * 1.25)));
+}
+
+void tst_zoom::theWindowGrowsAboutItsCentreWithinTheScreen_data()
+{
+    QTest::addColumn<QPoint>("at"); // the window's top left at 100%
+    QTest::addColumn<QString>("where");
+    QTest::newRow("mid-screen") << QPoint(600, 300) << "about its centre";
+    QTest::newRow("at the right edge") << QPoint(1920 - 310, 300) << "against the right edge";
+    QTest::newRow("at the bottom edge") << QPoint(600, 1080 - 330) << "against the bottom edge";
+    QTest::newRow("at the top left") << QPoint(0, 0) << "at the top left";
+}
+
+void tst_zoom::theWindowGrowsAboutItsCentreWithinTheScreen()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, where);
+    screen->SetArea(QSize(1920, 1080));
+    Start();
+    w->move(at);
+    const QRect before = w->frameGeometry();
+    QVERIFY(QRect(0, 0, 1920, 1080).contains(before));
+    Item("mnuZoom200")->trigger();
+    const QRect after = w->frameGeometry();
+    QCOMPARE(w->centralWidget()->width(), 610);
+    QVERIFY(QRect(0, 0, 1920, 1080).contains(after));
+    if (where == QLatin1String("about its centre")) {
+        QVERIFY(qAbs(after.center().x() - before.center().x()) <= 1);
+        QVERIFY(qAbs(after.center().y() - before.center().y()) <= 1);
+    } else if (where == QLatin1String("against the right edge")) {
+        QCOMPARE(after.right(), 1919);
+        QVERIFY(qAbs(after.center().y() - before.center().y()) <= 1);
+    } else if (where == QLatin1String("against the bottom edge")) {
+        QCOMPARE(after.bottom(), 1079);
+        QVERIFY(qAbs(after.center().x() - before.center().x()) <= 1);
+    } else {
+        QCOMPARE(after.topLeft(), QPoint(0, 0));
+    }
+}
+
+// The help's text and its headings, whose sizes the page gives in points,
+// at 200%: the page open while the zoom changes, and one opened after.
+void tst_zoom::theHelpTextGrowsWithTheZoom()
+{
+    Start();
+    const QString page = QStringLiteral(TARNO_SOURCE_DIR "/resources/Tarno.html");
+    HelpViewer::ShowContents(w.get(), page);
+    frmHelp *help = HelpViewer::Window(w.get());
+    QVERIFY(help);
+    // The largest size on the page: its title, 16 points.
+    const auto largest = [help] {
+        qreal most = 0;
+        for (QTextBlock b = help->txtHelp->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                most = qMax(most, it.fragment().charFormat().fontPointSize());
+        return most;
+    };
+    QCOMPARE(largest(), 16.0);
+    QCOMPARE(help->txtHelp->document()->defaultFont().pointSizeF(), 10.0);
+    const QSize at100 = help->size();
+    Item("mnuZoom200")->trigger();
+    QCOMPARE(largest(), 32.0);
+    // 10 points are 13.3 pixels at 100%: 26 whole pixels at 200%.
+    QCOMPARE(help->txtHelp->document()->defaultFont().pixelSize(), 26);
+    // Twice its size, or wider where its buttons' words need more.
+    QCOMPARE(help->height(), at100.height() * 2);
+    QVERIFY(help->width() >= at100.width() * 2);
+    // Another page of the help, read at the zoom: once grown, not twice.
+    help->close();
+    HelpViewer::ShowContents(w.get(), page);
+    QCOMPARE(largest(), 32.0);
 }
 
 void tst_zoom::picturesAreDrawnAtTheirZoomedSize_data()
@@ -279,7 +362,8 @@ void tst_zoom::picturesAreDrawnAtTheirZoomedSize()
     QFETCH(int, side);
     QFETCH(int, hairline);
     Start();
-    w->SetZoom(percent);
+    Item(QStringLiteral("mnuZoom%1").arg(percent))->trigger();
+    QCOMPARE(Zoom::Current(), percent);
     DieView *die = Die(0);
     QCOMPARE(die->size(), QSize(side, side));
     // Painted at that size, not a 100% picture stretched.
