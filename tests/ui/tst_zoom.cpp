@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
+#include <QWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -42,6 +44,7 @@ private slots:
     void theChoiceComesBackAtTheNextStart();
     void aZoomTheScreenCannotHoldIsNotOffered_data();
     void aZoomTheScreenCannotHoldIsNotOffered();
+    void onAnotherScreenTheZoomThatFitsThere();
     void anUnreadableChoiceGivesTheDefault_data();
     void anUnreadableChoiceGivesTheDefault();
     void zoomingKeepsTheTurnAndTheFocus();
@@ -224,6 +227,38 @@ void tst_zoom::aZoomTheScreenCannotHoldIsNotOffered()
     QCOMPARE(Zoom::Current(), largest);
     Item("mnuZoom300")->trigger();
     QCOMPARE(Zoom::Current(), largest);
+}
+
+// Run with two screens (tst_zoom_two_screens): 1920 x 1080 and 1280 x 720.
+void tst_zoom::onAnotherScreenTheZoomThatFitsThere()
+{
+    QScreen *large = nullptr;
+    QScreen *small = nullptr;
+    for (QScreen *s : QGuiApplication::screens()) {
+        if (s->geometry().size() == QSize(1920, 1080))
+            large = s;
+        else if (s->geometry().size() == QSize(1280, 720))
+            small = s;
+    }
+    if (!large || !small)
+        QSKIP("needs a screen of 1920 x 1080 and one of 1280 x 720 (the tst_zoom_two_screens run)");
+    screen.reset(); // the screens' own areas
+    ZoomedScreen::Remember(300);
+    Start();
+    QCOMPARE(w->screen(), large);
+    QCOMPARE(Zoom::Current(), 300);
+    // Moved onto the smaller screen.
+    w->move(small->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(w->screen(), small);
+    QCOMPARE(Zoom::Current(), 200);
+    QCOMPARE(Accessibility::LastAnnouncement(w.get()), QStringLiteral("Zoom 200%."));
+    QVERIFY(small->availableGeometry().contains(w->frameGeometry()));
+    QVERIFY(!Item("mnuZoom300")->isEnabled());
+    QCOMPARE(ZoomedScreen::Stored(), QStringLiteral("300")); // still the choice
+    w->move(large->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(w->screen(), large);
+    QCOMPARE(Zoom::Current(), 300);
+    QVERIFY(Item("mnuZoom300")->isChecked());
 }
 
 void tst_zoom::anUnreadableChoiceGivesTheDefault_data()
