@@ -318,9 +318,9 @@ void WinChances::Run()
             ++m_dropped;
             continue;
         }
+        ++m_posted; // first: whoever sees the chances delivered sees them counted
         QMetaObject::invokeMethod(
             this, [this, generation, chances] { Deliver(generation, chances); }, Qt::QueuedConnection);
-        ++m_posted;
     }
 }
 

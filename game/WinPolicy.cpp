@@ -135,9 +135,11 @@ Decision ExpertWinPolicy::decideAtTable(const Game &game) const
     cache.exact.Trim();
     const std::uint16_t outOfPlay = solver.startState().filled;
 
-    // Every other seat worked out exactly costs up to some 20 ms the first
-    // time: at a full table only the last turns' are.
-    const int othersExact = game.Seats() <= 3 ? ExactOpenBoxes : 3;
+    // A sheet with five boxes open costs up to some 60 ms to work out the
+    // first time, four some 10 ms: the others' sheets are worked out from
+    // four boxes (at a table of four or more from three), so that a
+    // decision stays well within its time.
+    const int othersExact = game.Seats() <= 3 ? ExactOpenBoxes - 1 : 3;
 
     // What each total of this seat is worth against the others' totals.
     std::vector<Distribution> others;

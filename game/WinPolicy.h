@@ -11,8 +11,8 @@
 // ExactOpenBoxes boxes open (every roll and decision to come, weighed by its
 // chance), otherwise a normal distribution of the mean and the variance the
 // solver's tables give for the rest of the game. Each decision takes well
-// under a millisecond on average and some 150 ms at worst, the first time
-// a seat's last five turns are worked out. It needs the solver solved and
+// a millisecond or two on average and well under 200 ms at worst, the
+// first time a seat's last five turns are worked out. It needs the solver solved and
 // its second moments (Ready()); decideAtTable otherwise waits for them.
 
 #include "game/Policy.h"
@@ -36,8 +36,8 @@ public:
 
     // Options by expected score considered at each decision.
     static constexpr int Candidates = 5;
-    // A sheet with at most this many boxes open is worked out exactly (at a
-    // table of four or more, the others' sheets from three).
+    // Its own sheet with at most this many boxes open is worked out exactly;
+    // the others' with one box fewer (at a table of four or more, three).
     static constexpr int ExactOpenBoxes = 5;
 
     // Whether the shared solver and, for a table of two or more, its second

@@ -145,20 +145,21 @@ void tst_winpolicy::endgameTakesTheBestChance()
     const Game game = Endgame(opponent, row, dice, rollsDone);
     const Decision d = Computer::ExpertWinPolicy(solver).decideAtTable(game);
     const Decision e = Computer::ExpertPolicy(solver).decide(dice, rollsDone, row);
-    const double chance = ShareAgainst(EnumerateAfter(solver, row, dice, rollsDone, d), opponent);
+    ExpertEnumerator every(solver);
+    const double chance = ShareAgainst(every.After(row, dice, rollsDone, d), opponent);
     // Every option it weighs (the best few by expected score) has no better chance.
     const Solve::Advice advice = solver.advise(dice, rollsDone, row);
     const int options = int(rollsDone >= 3 ? advice.categories.size() : advice.keeps.size());
     for (int i = 0; i < std::min(options, Computer::ExpertWinPolicy::Candidates); ++i) {
         const Decision o = rollsDone >= 3 ? Decision::Choose(advice.categories[std::size_t(i)].category)
                                           : Decision::Keep(advice.keeps[std::size_t(i)].mask);
-        const double other = ShareAgainst(EnumerateAfter(solver, row, dice, rollsDone, o), opponent);
+        const double other = ShareAgainst(every.After(row, dice, rollsDone, o), opponent);
         QVERIFY2(other <= chance + 1e-12,
                  qPrintable(QStringLiteral("%1 has %2, its choice %3 %4").arg(Describe(o)).arg(other).arg(Describe(d)).arg(chance)));
     }
     QCOMPARE(!Same(d, e), differs);
     if (differs) {
-        const double expert = ShareAgainst(EnumerateAfter(solver, row, dice, rollsDone, e), opponent);
+        const double expert = ShareAgainst(every.After(row, dice, rollsDone, e), opponent);
         qInfo("to win %.4f, the Expert %.4f", chance, expert);
         QVERIFY(chance > expert + 1e-6);
     }
@@ -166,16 +167,23 @@ void tst_winpolicy::endgameTakesTheBestChance()
 
 void tst_winpolicy::midGameStaysAmongTheBestFew()
 {
-    // Two and three seats of seeded games at every decision of one seat:
-    // each choice is one of the best few by expected score, and with the
-    // seats level early on it is mostly the Expert's own.
+    // Two and three seats of seeded games, every decision of the first
+    // eight turns (more boxes open than it works out exactly): each choice
+    // is one of the best few by expected score, and with the seats level
+    // early on it is mostly the Expert's own.
     Solve::Solver &solver = Shared();
     const Computer::ExpertWinPolicy toWin(solver);
     for (int seats : {2, 3}) {
         Game game(UnnamedSeats(seats));
         DiceStream dice(unsigned(40 + seats));
         int decisions = 0, asTheExpert = 0;
-        while (!game.Finished()) {
+        const auto open = [&game](int seat) {
+            int n = 0;
+            for (int k = 1; k <= 13; ++k)
+                n += game.Score(seat, k) < 0 ? 1 : 0;
+            return n;
+        };
+        while (open(game.CurrentSeat()) > Computer::ExpertWinPolicy::ExactOpenBoxes) {
             if (game.RollCount() == 0) {
                 QVERIFY(game.Roll(dice.Next()));
                 continue;

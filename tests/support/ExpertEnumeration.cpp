@@ -3,7 +3,7 @@
 #include "game/Policy.h"
 #include "game/Solver.h"
 
-#include <QString>
+#include <array>
 
 #include <algorithm>
 #include <vector>
@@ -43,14 +43,17 @@ const std::vector<Throw> &Throws(int n)
     return all[std::size_t(n)];
 }
 
-QString KeyOf(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone)
+using Key = std::array<qint16, 21>; // the sheet, the dice in face order, the rolls done
+
+Key KeyOf(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone)
 {
-    QString key;
+    Key key{};
     for (int slot = 1; slot <= 14; ++slot)
-        key += QString::number(row[std::size_t(slot)]) + QLatin1Char(',');
-    for (qint16 f : dice)
-        key += QString::number(f);
-    return key + QLatin1Char('/') + QString::number(rollsDone);
+        key[std::size_t(slot - 1)] = row[std::size_t(slot)];
+    for (int i = 0; i < 5; ++i)
+        key[std::size_t(14 + i)] = dice[std::size_t(i)];
+    key[19] = qint16(rollsDone);
+    return key;
 }
 
 bool Full(const Scoring::SheetRow &row)
@@ -62,70 +65,101 @@ bool Full(const Scoring::SheetRow &row)
     return true;
 }
 
+// Chances of the totals low, low + 1, ...
+struct Dense
+{
+    int low = 0;
+    std::vector<double> p;
+};
+
+// Sums of weighed distributions, over every total a sheet can reach.
+struct Sum
+{
+    std::vector<double> p = std::vector<double>(2048, 0.0);
+    int low = 2048, high = -1;
+    void Add(const Dense &d, double weight)
+    {
+        for (std::size_t i = 0; i < d.p.size(); ++i)
+            p[std::size_t(d.low) + i] += weight * d.p[i];
+        low = std::min(low, d.low);
+        high = std::max(high, d.low + int(d.p.size()) - 1);
+    }
+    Dense Done() const
+    {
+        Dense d;
+        d.low = low;
+        d.p.assign(p.begin() + low, p.begin() + high + 1);
+        return d;
+    }
+};
+
 struct Enumeration
 {
     const Solve::Solver &solver;
-    std::map<QString, Finals> memo;
+    std::map<Key, Dense> memo;
 
-    Finals From(const Scoring::SheetRow &row, Scoring::Dice dice, int rollsDone)
+    const Dense &From(const Scoring::SheetRow &row, Scoring::Dice dice, int rollsDone)
     {
-        if (Full(row))
-            return {{SheetTotal(row), 1.0}};
-        if (rollsDone == 0)
+        if (rollsDone == 0 || Full(row))
             dice = {};
         std::sort(dice.begin(), dice.end());
-        const QString key = KeyOf(row, dice, rollsDone);
+        const Key key = KeyOf(row, dice, Full(row) ? 0 : rollsDone);
         const auto known = memo.find(key);
         if (known != memo.end())
             return known->second;
-        Finals out;
-        const auto add = [&out](const Finals &f, double weight) {
-            for (const auto &[total, chance] : f)
-                out[total] += weight * chance;
-        };
-        if (rollsDone == 0) {
+        Dense out;
+        if (Full(row)) {
+            out.low = SheetTotal(row);
+            out.p = {1.0};
+        } else if (rollsDone == 0) {
+            Sum sum;
             for (const Throw &t : Throws(5))
-                add(From(row, {t.faces[0], t.faces[1], t.faces[2], t.faces[3], t.faces[4]}, 1), t.chance);
+                sum.Add(From(row, {t.faces[0], t.faces[1], t.faces[2], t.faces[3], t.faces[4]}, 1), t.chance);
+            out = sum.Done();
         } else {
             const Computer::ExpertPolicy expert(solver);
             out = After(row, dice, rollsDone, expert.decideAtTable(PositionGame(row, dice, rollsDone)));
         }
-        memo.emplace(key, out);
-        return out;
+        return memo.emplace(key, std::move(out)).first->second;
     }
 
-    Finals After(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone, const Computer::Decision &d)
+    Dense After(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone, const Computer::Decision &d)
     {
-        Finals out;
-        const auto add = [&out](const Finals &f, double weight) {
-            for (const auto &[total, chance] : f)
-                out[total] += weight * chance;
-        };
         if (rollsDone >= 3) {
             Game game = PositionGame(row, dice, rollsDone);
             game.Enter(qint16(d.category));
-            add(From(game.Row(1), {}, 0), 1.0);
-        } else if (d.accepts()) {
-            add(From(row, dice, 3), 1.0);
-        } else {
-            std::vector<qint16> kept;
-            for (int i = 0; i < 5; ++i) {
-                if (d.keepMask & (1u << i))
-                    kept.push_back(dice[std::size_t(i)]);
-            }
-            for (const Throw &t : Throws(5 - int(kept.size()))) {
-                Scoring::Dice next{};
-                std::size_t i = 0;
-                for (qint16 f : kept)
-                    next[i++] = f;
-                for (qint16 f : t.faces)
-                    next[i++] = f;
-                add(From(row, next, rollsDone + 1), t.chance);
-            }
+            return From(game.Row(1), {}, 0);
         }
-        return out;
+        if (d.accepts())
+            return From(row, dice, 3);
+        std::vector<qint16> kept;
+        for (int i = 0; i < 5; ++i) {
+            if (d.keepMask & (1u << i))
+                kept.push_back(dice[std::size_t(i)]);
+        }
+        Sum sum;
+        for (const Throw &t : Throws(5 - int(kept.size()))) {
+            Scoring::Dice next{};
+            std::size_t i = 0;
+            for (qint16 f : kept)
+                next[i++] = f;
+            for (qint16 f : t.faces)
+                next[i++] = f;
+            sum.Add(From(row, next, rollsDone + 1), t.chance);
+        }
+        return sum.Done();
     }
 };
+
+Finals AsFinals(const Dense &d)
+{
+    Finals f;
+    for (std::size_t i = 0; i < d.p.size(); ++i) {
+        if (d.p[i] != 0.0)
+            f[d.low + int(i)] = d.p[i];
+    }
+    return f;
+}
 
 } // namespace
 
@@ -145,14 +179,37 @@ Finals EnumerateFinals(const Solve::Solver &solver, const Scoring::SheetRow &row
                        int rollsDone)
 {
     Enumeration e{solver, {}};
-    return e.From(row, dice, rollsDone);
+    return AsFinals(e.From(row, dice, rollsDone));
 }
 
 Finals EnumerateAfter(const Solve::Solver &solver, const Scoring::SheetRow &row, const Scoring::Dice &dice,
                       int rollsDone, const Computer::Decision &decision)
 {
     Enumeration e{solver, {}};
-    return e.After(row, dice, rollsDone, decision);
+    return AsFinals(e.After(row, dice, rollsDone, decision));
+}
+
+struct ExpertEnumerator::Impl
+{
+    Enumeration e;
+};
+
+ExpertEnumerator::ExpertEnumerator(const Solve::Solver &solver)
+    : m(new Impl{Enumeration{solver, {}}})
+{
+}
+
+ExpertEnumerator::~ExpertEnumerator() = default;
+
+Finals ExpertEnumerator::Final(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone)
+{
+    return AsFinals(m->e.From(row, dice, rollsDone));
+}
+
+Finals ExpertEnumerator::After(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone,
+                               const Computer::Decision &d)
+{
+    return AsFinals(m->e.After(row, dice, rollsDone, d));
 }
 
 Scoring::SheetRow SheetWithOpen(std::initializer_list<int> open)

@@ -9,6 +9,7 @@
 #include "game/Scoring.h"
 
 #include <map>
+#include <memory>
 
 namespace Solve {
 class Solver;
@@ -35,6 +36,21 @@ Finals EnumerateFinals(const Solve::Solver &solver, const Scoring::SheetRow &row
 // keep, all five accepting; 3: a category), the Expert deciding after it.
 Finals EnumerateAfter(const Solve::Solver &solver, const Scoring::SheetRow &row, const Scoring::Dice &dice,
                       int rollsDone, const Computer::Decision &decision);
+
+// Both of the above with one memory of the positions gone through, for
+// several questions about one sheet.
+class ExpertEnumerator
+{
+public:
+    explicit ExpertEnumerator(const Solve::Solver &solver);
+    ~ExpertEnumerator();
+    Finals Final(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone);
+    Finals After(const Scoring::SheetRow &row, const Scoring::Dice &dice, int rollsDone, const Computer::Decision &d);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
 
 // A sheet with every box filled as a good game fills it (Left 3 of each
 // face, bonus earned; 20, 18, 25, 30, 40, 50, 22 on the right), then the
