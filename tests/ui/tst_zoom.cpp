@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 #include <QMenu>
@@ -51,6 +54,8 @@ private slots:
     void theWindowGrowsAboutItsCentreWithinTheScreen_data();
     void theWindowGrowsAboutItsCentreWithinTheScreen();
     void theHelpTextGrowsWithTheZoom();
+    void messagesAndMenusTakeTheZoomedText_data();
+    void messagesAndMenusTakeTheZoomedText();
     void picturesAreDrawnAtTheirZoomedSize_data();
     void picturesAreDrawnAtTheirZoomedSize();
 
@@ -377,6 +382,35 @@ void tst_zoom::theHelpTextGrowsWithTheZoom()
     help->close();
     HelpViewer::ShowContents(w.get(), page);
     QCOMPARE(largest(), 32.0);
+}
+
+void tst_zoom::messagesAndMenusTakeTheZoomedText_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("pixels"); // 8.25 points are 11 pixels at 100%
+    QTest::newRow("125%") << 125 << 13;
+    QTest::newRow("150%") << 150 << 16;
+    QTest::newRow("200%") << 200 << 22;
+    QTest::newRow("300%") << 300 << 33;
+}
+
+// The windows that have no font of their own, a message box and the menus,
+// take the zoomed one; back at 100% the desktop's point size again.
+void tst_zoom::messagesAndMenusTakeTheZoomedText()
+{
+    QFETCH(int, percent);
+    QFETCH(int, pixels);
+    Start();
+    Item(QStringLiteral("mnuZoom%1").arg(percent))->trigger();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarno"), QStringLiteral("The data file is missing."),
+                    QMessageBox::Ok, w.get());
+    QCOMPARE(QFontInfo(box.font()).pixelSize(), pixels);
+    auto *options = w->findChild<QMenu *>(QStringLiteral("mnuOptions"));
+    QCOMPARE(QFontInfo(options->font()).pixelSize(), pixels);
+    QCOMPARE(QFontInfo(w->menuBar()->font()).pixelSize(), pixels);
+    Item("mnuZoom100")->trigger();
+    QCOMPARE(QApplication::font().pointSizeF(), 8.25);
+    QCOMPARE(QFontInfo(options->font()).pixelSize(), 11);
 }
 
 void tst_zoom::picturesAreDrawnAtTheirZoomedSize_data()
