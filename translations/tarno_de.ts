@@ -433,7 +433,7 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Working out best play</source>
-        <translation>Bestes Spiel wird berechnet</translation>
+        <translation>Optimales Spiel wird berechnet</translation>
     </message>
     <message>
         <source>Options</source>
@@ -477,19 +477,19 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1 was best play</source>
-        <translation>%1 war das beste Spiel</translation>
+        <translation>%1 war optimal</translation>
     </message>
     <message>
         <source>Working out best play...</source>
-        <translation>Bestes Spiel wird berechnet...</translation>
+        <translation>Optimales Spiel wird berechnet...</translation>
     </message>
     <message>
         <source>No turn in play.</source>
-        <translation>Kein Zug im Gang.</translation>
+        <translation>Gerade ist niemand am Zug.</translation>
     </message>
     <message>
         <source>%1&apos;s turn. Expected final score with best play: %2.</source>
-        <translation>%1 ist dran. Erwartetes Endergebnis bei bestem Spiel: %2.</translation>
+        <translation>%1 ist dran. Erwartetes Endergebnis bei optimalem Spiel: %2.</translation>
     </message>
     <message>
         <source>%1 is rolling.</source>
@@ -541,7 +541,7 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1, choose a category. Best: %2, scoring %3, expected final score %4.</source>
-        <translation>%1, wähle ein Feld. Am besten: %2 mit %3 Punkten, erwartetes Endergebnis %4.</translation>
+        <translation>%1, bitte ein Feld wählen. Am besten: %2 mit %3 Punkten, erwartetes Endergebnis %4.</translation>
     </message>
     <message>
         <source>&amp;Decisions of %1 in this game:</source>
@@ -605,19 +605,19 @@ Die Bestleistung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1 lost %2 points to best play this game: %3% of its value.</source>
-        <translation>%1 hat in diesem Spiel %2 Punkte gegenüber bestem Spiel verloren: %3% seines Werts.</translation>
+        <translation>%1 hat in diesem Spiel %2 Punkte gegenüber optimalem Spiel verloren: %3 % seines Werts.</translation>
     </message>
     <message>
         <source>You lost %1 points to best play this game: %2% of its value.</source>
-        <translation>Sie haben in diesem Spiel %1 Punkte gegenüber bestem Spiel verloren: %2% seines Werts.</translation>
+        <translation>Sie haben in diesem Spiel %1 Punkte gegenüber optimalem Spiel verloren: %2 % seines Werts.</translation>
     </message>
     <message>
         <source>%1 scored %2 points above best play&apos;s value this game: %3% of it.</source>
-        <translation>%1 hat in diesem Spiel %2 Punkte mehr erzielt, als bestes Spiel erwarten ließ: %3% seines Werts.</translation>
+        <translation>%1 hat in diesem Spiel %2 Punkte mehr erzielt, als bei optimalem Spiel zu erwarten war: %3 % davon.</translation>
     </message>
     <message>
         <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
-        <translation>Sie haben in diesem Spiel %1 Punkte mehr erzielt, als bestes Spiel erwarten ließ: %2% seines Werts.</translation>
+        <translation>Sie haben in diesem Spiel %1 Punkte mehr erzielt, als bei optimalem Spiel zu erwarten war: %2 % davon.</translation>
     </message>
 </context>
 <context>

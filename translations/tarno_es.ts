@@ -541,7 +541,7 @@ La mejor puntuación no se ha guardado.</translation>
     </message>
     <message>
         <source>%1, choose a category. Best: %2, scoring %3, expected final score %4.</source>
-        <translation>%1, elige una casilla. Lo mejor: %2, que da %3, puntuación final esperada %4.</translation>
+        <translation>%1, elija una casilla. Lo mejor: %2, que da %3, puntuación final esperada %4.</translation>
     </message>
     <message>
         <source>&amp;Decisions of %1 in this game:</source>

@@ -17,15 +17,15 @@ namespace Twips {
 namespace {
 double g_scale = 1.0;
 double g_zoom = 1.0;
-// The twips a control was placed at, and the pixels that gave.
+// The twips a control was placed at; the fixed size a window was given.
 constexpr const char *PlacedKey = "tarnoTwips";
-constexpr const char *PlacedPxKey = "tarnoTwipsPx";
 constexpr const char *FixedKey = "tarnoTwipsFixed";
 
-void Remember(QWidget *w, const QRect &twips)
+void Remember(QWidget *w, const QRect &twips) { w->setProperty(PlacedKey, twips); }
+
+QRect InPixels(const QRect &twips)
 {
-    w->setProperty(PlacedKey, twips);
-    w->setProperty(PlacedPxKey, w->geometry());
+    return QRect(ToPx(twips.x()), ToPx(twips.y()), ToPx(twips.width()), ToPx(twips.height()));
 }
 } // namespace
 
@@ -97,15 +97,13 @@ void SetHeight(QWidget *w, int height)
 void SetFixedSize(QWidget *w, int width, int height)
 {
     w->setFixedSize(ToPx(width), ToPx(height));
-    w->setProperty(FixedKey, QRect(QPoint(ToPx(width), ToPx(height)), QSize(width, height)));
+    w->setProperty(FixedKey, QSize(width, height));
 }
 
 QRect Placed(const QWidget *w)
 {
-    const QVariant px = w->property(PlacedPxKey);
-    if (!px.isValid() || px.toRect() != w->geometry())
-        return QRect();
-    return w->property(PlacedKey).toRect();
+    const QRect twips = Design(w);
+    return twips.isValid() && InPixels(twips) == w->geometry() ? twips : QRect();
 }
 
 QRect Design(const QWidget *w)
@@ -116,9 +114,8 @@ QRect Design(const QWidget *w)
 
 QSize DesignFixedSize(const QWidget *w)
 {
-    // Kept as the pixels it gave (top left) and the twips (size).
     const QVariant fixed = w->property(FixedKey);
-    return fixed.isValid() ? fixed.toRect().size() : QSize();
+    return fixed.isValid() ? fixed.toSize() : QSize();
 }
 
 } // namespace Twips

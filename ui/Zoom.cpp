@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QScreen>
 #include <QWidget>
 
@@ -114,6 +115,13 @@ bool Apply(int percent)
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         Replace(window, oldScale);
+    // A menu took its window's font when it was made and does not follow it
+    // on its own: it takes the zoomed one (from then on it is zoomed as any
+    // control with a font of its own).
+    for (QWidget *window : windows) {
+        if (qobject_cast<QMenu *>(window) && window->parentWidget() && !window->testAttribute(Qt::WA_SetFont))
+            window->setFont(window->parentWidget()->font());
+    }
     emit Notifier::Instance()->changed(percent);
     // Whatever longer texts needed room at the old zoom may need it again.
     for (QWidget *window : windows) {

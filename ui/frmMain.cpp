@@ -586,6 +586,7 @@ void frmMain::FinishStartUp()
     if (!m_startUpPending || m_unloaded)
         return;
     m_startUpPending = false;
+    WatchScreen();
     // Held by another program: wait for it (the wait shows), then ask. The
     // game that began on the defaults starts again on the stored options and
     // players before the player has done anything in it.

@@ -186,6 +186,11 @@ private:
     int FittingZoom() const;
     // Ticks the zoom in effect and offers the steps the screen holds.
     void FollowZoom();
+    // Puts a zoom into effect (no larger than the screen holds) without
+    // making it the player's choice, and says it.
+    void PutZoom(int percent);
+    // Follows the window to another screen: the zoom that fits there.
+    void WatchScreen();
     void CentreOnScreen();
     void TakeFocus();
     // The turn model's questions and the windows at the end of a seat and of

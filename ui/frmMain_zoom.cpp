@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -121,10 +122,13 @@ int frmMain::FittingZoom() const
 
 void frmMain::SetZoom(int percent)
 {
-    const int largest = LargestZoom();
-    if (percent > largest)
-        percent = largest;
-    m_settings.set(Settings::Zoom, StepIndex(percent));
+    m_settings.set(Settings::Zoom, StepIndex(qMin(percent, LargestZoom())));
+    PutZoom(percent);
+}
+
+void frmMain::PutZoom(int percent)
+{
+    percent = qMin(percent, LargestZoom());
     // The window grows or shrinks about its centre, and stays on its screen.
     const QPoint centre = frameGeometry().center();
     const bool changed = Zoom::Apply(percent);
@@ -142,6 +146,17 @@ void frmMain::SetZoom(int percent)
         move(frame.topLeft());
     }
     Accessibility::ZoomChanged(m_access, percent);
+}
+
+void frmMain::WatchScreen()
+{
+    // On another monitor the zoom chosen is taken again if it fits there,
+    // or the largest that does; the choice itself stays.
+    QWindow *window = windowHandle();
+    if (!window || window->property("tarnoZoomWatched").toBool())
+        return;
+    window->setProperty("tarnoZoomWatched", true);
+    connect(window, &QWindow::screenChanged, this, [this] { PutZoom(FittingZoom()); });
 }
 
 void frmMain::FollowZoom()

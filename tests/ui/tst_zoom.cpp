@@ -18,6 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -42,12 +47,15 @@ private slots:
     void theChoiceComesBackAtTheNextStart();
     void aZoomTheScreenCannotHoldIsNotOffered_data();
     void aZoomTheScreenCannotHoldIsNotOffered();
+    void onAnotherScreenTheZoomThatFitsThere();
     void anUnreadableChoiceGivesTheDefault_data();
     void anUnreadableChoiceGivesTheDefault();
     void zoomingKeepsTheTurnAndTheFocus();
     void theWindowGrowsAboutItsCentreWithinTheScreen_data();
     void theWindowGrowsAboutItsCentreWithinTheScreen();
     void theHelpTextGrowsWithTheZoom();
+    void messagesAndMenusTakeTheZoomedText_data();
+    void messagesAndMenusTakeTheZoomedText();
     void picturesAreDrawnAtTheirZoomedSize_data();
     void picturesAreDrawnAtTheirZoomedSize();
 
@@ -226,6 +234,38 @@ void tst_zoom::aZoomTheScreenCannotHoldIsNotOffered()
     QCOMPARE(Zoom::Current(), largest);
 }
 
+// Run with two screens (tst_zoom_two_screens): 1920 x 1080 and 1280 x 720.
+void tst_zoom::onAnotherScreenTheZoomThatFitsThere()
+{
+    QScreen *large = nullptr;
+    QScreen *small = nullptr;
+    for (QScreen *s : QGuiApplication::screens()) {
+        if (s->geometry().size() == QSize(1920, 1080))
+            large = s;
+        else if (s->geometry().size() == QSize(1280, 720))
+            small = s;
+    }
+    if (!large || !small)
+        QSKIP("needs a screen of 1920 x 1080 and one of 1280 x 720 (the tst_zoom_two_screens run)");
+    screen.reset(); // the screens' own areas
+    ZoomedScreen::Remember(300);
+    Start();
+    QCOMPARE(w->screen(), large);
+    QCOMPARE(Zoom::Current(), 300);
+    // Moved onto the smaller screen.
+    w->move(small->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(w->screen(), small);
+    QCOMPARE(Zoom::Current(), 200);
+    QCOMPARE(Accessibility::LastAnnouncement(w.get()), QStringLiteral("Zoom 200%."));
+    QVERIFY(small->availableGeometry().contains(w->frameGeometry()));
+    QVERIFY(!Item("mnuZoom300")->isEnabled());
+    QCOMPARE(ZoomedScreen::Stored(), QStringLiteral("300")); // still the choice
+    w->move(large->geometry().topLeft() + QPoint(40, 40));
+    QTRY_COMPARE(w->screen(), large);
+    QCOMPARE(Zoom::Current(), 300);
+    QVERIFY(Item("mnuZoom300")->isChecked());
+}
+
 void tst_zoom::anUnreadableChoiceGivesTheDefault_data()
 {
     QTest::addColumn<QByteArray>("store");
@@ -342,6 +382,35 @@ void tst_zoom::theHelpTextGrowsWithTheZoom()
     help->close();
     HelpViewer::ShowContents(w.get(), page);
     QCOMPARE(largest(), 32.0);
+}
+
+void tst_zoom::messagesAndMenusTakeTheZoomedText_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("pixels"); // 8.25 points are 11 pixels at 100%
+    QTest::newRow("125%") << 125 << 13;
+    QTest::newRow("150%") << 150 << 16;
+    QTest::newRow("200%") << 200 << 22;
+    QTest::newRow("300%") << 300 << 33;
+}
+
+// The windows that have no font of their own, a message box and the menus,
+// take the zoomed one; back at 100% the desktop's point size again.
+void tst_zoom::messagesAndMenusTakeTheZoomedText()
+{
+    QFETCH(int, percent);
+    QFETCH(int, pixels);
+    Start();
+    Item(QStringLiteral("mnuZoom%1").arg(percent))->trigger();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarno"), QStringLiteral("The data file is missing."),
+                    QMessageBox::Ok, w.get());
+    QCOMPARE(QFontInfo(box.font()).pixelSize(), pixels);
+    auto *options = w->findChild<QMenu *>(QStringLiteral("mnuOptions"));
+    QCOMPARE(QFontInfo(options->font()).pixelSize(), pixels);
+    QCOMPARE(QFontInfo(w->menuBar()->font()).pixelSize(), pixels);
+    Item("mnuZoom100")->trigger();
+    QCOMPARE(QApplication::font().pointSizeF(), 8.25);
+    QCOMPARE(QFontInfo(options->font()).pixelSize(), 11);
 }
 
 void tst_zoom::picturesAreDrawnAtTheirZoomedSize_data()
