@@ -2,7 +2,9 @@
 
 #include "game/Language.h"
 #include "game/Solver.h"
+#include "ui/CellCache.h"
 #include "ui/CoachPlacement.h"
+#include "ui/SteadyLabel.h"
 #include "game/TurnModel.h"
 #include "ui/Controls.h"
 #include "ui/Zoom.h"
@@ -70,28 +72,47 @@ int FacesKey(const std::array<int, 7> &counts)
 // Draws a row's dice from its faces in the place of an icon: six small faces
 // painted once serve every row, where a picture of each row's dice would be
 // a new image for every set of faces ever shown (and Qt's icon cache keeps
-// copies of each).
-class CoachDiceColumn : public QStyledItemDelegate
+// copies of each). The rest of each cell is kept by the cache it derives
+// from.
+class CoachDiceColumn : public CellCache
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellCache::CellCache;
 
-    void Forget() { m_faces = {}; }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void ForgetFaces()
     {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const int key = index.data(FacesRole).isValid() ? index.data(FacesRole).toInt() : -1;
-        if (key >= 0) {
-            opt.features |= QStyleOptionViewItem::HasDecoration;
-            opt.decorationSize = PictureSize();
-        }
+        m_faces = {};
+        Forget();
+    }
+
+    static QSize PictureSize() { return QSize(5 * (SmallDie() + DieGap()), SmallDie()); }
+
+protected:
+    quint64 ExtraKey(const QModelIndex &index) const override
+    {
+        const QVariant faces = index.data(FacesRole);
+        return faces.isValid() ? quint64(faces.toInt() + 1) : 0;
+    }
+
+    // The style's cell, with room for the dice where they go.
+    void PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStyleOptionViewItem opt = Laid(option, index);
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+    // The dice themselves: a few small pictures, drawn where the style
+    // leaves their room (the last may reach past a narrow column).
+    void PaintOver(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int key = index.data(FacesRole).isValid() ? index.data(FacesRole).toInt() : -1;
         if (key < 0)
             return;
+        const QStyleOptionViewItem opt = Laid(option, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
         const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
         const qreal dpr = painter->device()->devicePixelRatioF();
         int x = box.x();
@@ -103,7 +124,7 @@ public:
         }
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QSize CellSize(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (index.data(FacesRole).isValid() && index.data(FacesRole).toInt() >= 0)
@@ -111,9 +132,18 @@ public:
         return size;
     }
 
-    static QSize PictureSize() { return QSize(5 * (SmallDie() + DieGap()), SmallDie()); }
-
 private:
+    QStyleOptionViewItem Laid(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (index.data(FacesRole).isValid() && index.data(FacesRole).toInt() >= 0) {
+            opt.features |= QStyleOptionViewItem::HasDecoration;
+            opt.decorationSize = PictureSize();
+        }
+        return opt;
+    }
+
     // The game's own die, painted at its size and shrunk: its edges are
     // drawn for that size.
     const QPixmap &Face(int f, qreal dpr) const
@@ -207,7 +237,7 @@ void frmCoach::Build()
 
     auto *layout = new QVBoxLayout(this);
 
-    lblCoachStatus = new QLabel(this);
+    lblCoachStatus = new SteadyLabel(this);
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
     lblCoachStatus->setWordWrap(true);
     KeepRoom(lblCoachStatus, 3);
@@ -226,7 +256,7 @@ void frmCoach::Build()
     prgCoachSolve->hide();
     layout->addWidget(prgCoachSolve);
 
-    lblCoachOptions = new QLabel(this);
+    lblCoachOptions = new SteadyLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     KeepRoom(lblCoachOptions, 1);
     layout->addWidget(lblCoachOptions);
@@ -240,9 +270,11 @@ void frmCoach::Build()
     lblCoachOptions->setBuddy(lvwCoachOptions);
     m_dice = new CoachDiceColumn(lvwCoachOptions);
     lvwCoachOptions->setItemDelegateForColumn(0, m_dice);
+    m_optionCells = new CellCache(lvwCoachOptions);
+    lvwCoachOptions->setItemDelegate(m_optionCells);
     layout->addWidget(lvwCoachOptions, 3);
 
-    lblCoachSetup = new QLabel(this);
+    lblCoachSetup = new SteadyLabel(this);
     lblCoachSetup->setObjectName(QStringLiteral("lblCoachSetup"));
     lblCoachSetup->setWordWrap(true);
     // Its room stays when it hides, so that nothing below it moves (and is
@@ -250,7 +282,7 @@ void frmCoach::Build()
     KeepRoom(lblCoachSetup, 2);
     layout->addWidget(lblCoachSetup);
 
-    lblCoachLog = new QLabel(this);
+    lblCoachLog = new SteadyLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
     layout->addWidget(lblCoachLog);
     cboCoachSeat = new QComboBox(this);
@@ -269,10 +301,12 @@ void frmCoach::Build()
     logHeader->setSectionResizeMode(QHeaderView::Fixed);
     logHeader->setSectionResizeMode(1, QHeaderView::Stretch);
     logHeader->setSectionResizeMode(2, QHeaderView::Interactive);
+    m_logCells = new CellCache(lvwCoachLog);
+    lvwCoachLog->setItemDelegate(m_logCells);
     lblCoachLog->setBuddy(lvwCoachLog);
     layout->addWidget(lvwCoachLog, 2);
 
-    lblCoachTotal = new QLabel(this);
+    lblCoachTotal = new SteadyLabel(this);
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
     lblCoachTotal->setWordWrap(true);
     KeepRoom(lblCoachTotal, 2);
@@ -320,7 +354,7 @@ void frmCoach::FitToZoom()
     layout()->setSpacing(Twips::Px(6));
     for (QTreeWidget *list : {lvwCoachOptions, lvwCoachLog})
         list->setIconSize(QSize(5 * (SmallDie() + DieGap()), SmallDie()));
-    m_dice->Forget();
+    m_dice->ForgetFaces();
     // Widths from the texts the columns can hold, not from their rows.
     QHeaderView *header = lvwCoachOptions->header();
     header->resizeSection(1, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Scores now (points)"),
@@ -871,7 +905,9 @@ void frmCoach::changeEvent(QEvent *event)
     // Pictures painted for the old palette or screen are painted again.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ScreenChangeInternal) {
         m_haveShown = false;
-        m_dice->Forget();
+        m_dice->ForgetFaces();
+        m_optionCells->Forget();
+        m_logCells->Forget();
         lvwCoachOptions->viewport()->update();
     }
     QWidget::changeEvent(event);

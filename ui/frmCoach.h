@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CellCache;
 class CoachDiceColumn;
 class QAction;
 class QComboBox;
@@ -129,6 +130,8 @@ private:
     int m_adviceRolls = -1;
     bool m_haveAdvice = false;
     CoachDiceColumn *m_dice = nullptr; // draws the options' dice
+    CellCache *m_optionCells = nullptr; // the options' other columns
+    CellCache *m_logCells = nullptr;
     int m_logSeat = 0; // the seat whose log shows; 0: the current one
     // The log as shown: whose, at which revision, and its rows' valued marks.
     int m_logShownSeat = -1;

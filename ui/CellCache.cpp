@@ -1,0 +1,212 @@
+#include "ui/CellCache.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+// The part of a painted cell that differs from its ground, on whole logical
+// pixels.
+QRect InkOf(const QImage &cell, QRgb ground, int ratio)
+{
+    int left = cell.width(), right = -1, top = cell.height(), bottom = -1;
+    for (int y = 0; y < cell.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(cell.constScanLine(y));
+        for (int x = 0; x < cell.width(); ++x) {
+            if ((line[x] | 0xff000000u) != (ground | 0xff000000u)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
+}
+
+} // namespace
+
+CellCache::Picture CellCache::Inked(const QImage &cell, QRgb ground, int ratio)
+{
+    const QRect ink = InkOf(cell, ground, ratio);
+    Picture picture;
+    if (ink.isNull())
+        return picture;
+    const QRect device(ink.topLeft() * ratio, ink.size() * ratio);
+    picture.pixmap = QPixmap::fromImage(cell.copy(device));
+    picture.pixmap.setDevicePixelRatio(ratio);
+    picture.at = ink.topLeft();
+    return picture;
+}
+
+size_t qHash(const CellCache::SizeKey &key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.text, key.font, key.features, key.alignment, key.icon, key.extra,
+                      key.decoration.width(), key.decoration.height());
+}
+
+size_t qHash(const CellCache::Key &key, size_t seed) noexcept
+{
+    return qHashMulti(qHash(key.cell, seed), key.size.width(), key.size.height(), key.state, key.palette, key.ground,
+                      key.ratio);
+}
+
+CellCache::CellCache(QObject *parent, int cells)
+    : QStyledItemDelegate(parent)
+    , m_most(cells)
+{
+}
+
+CellCache::~CellCache() = default;
+
+void CellCache::Forget()
+{
+    m_cells.entries.clear();
+    m_sizes.entries.clear();
+}
+
+void CellCache::SetKeptCells(int cells)
+{
+    m_most = cells;
+    Forget();
+}
+
+int CellCache::KeptCells() const { return int(m_cells.entries.size()); }
+
+void CellCache::PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+}
+
+QSize CellCache::CellSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index);
+}
+
+quint64 CellCache::ExtraKey(const QModelIndex &) const { return 0; }
+
+void CellCache::PaintOver(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const {}
+
+CellCache::SizeKey CellCache::SizeKeyOf(const QStyleOptionViewItem &opt, const QModelIndex &index) const
+{
+    SizeKey key;
+    key.text = opt.text;
+    key.font = opt.font;
+    key.decoration = opt.decorationSize;
+    key.features = int(opt.features);
+    key.alignment = int(opt.displayAlignment);
+    key.icon = opt.icon.isNull() ? 0 : opt.icon.cacheKey();
+    key.extra = ExtraKey(index);
+    return key;
+}
+
+QSize CellCache::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    // Wrapped text depends on the width offered: measured each time.
+    if (opt.features & QStyleOptionViewItem::WrapText)
+        return CellSize(option, index);
+    const SizeKey key = SizeKeyOf(opt, index);
+    if (const QSize *known = m_sizes.Find(key))
+        return *known;
+    const QSize size = CellSize(option, index);
+    if (m_most > 0)
+        m_sizes.Insert(key, size, 4 * m_most);
+    return size;
+}
+
+void CellCache::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+
+    // A kept picture is only as good as a cell painted in place where the
+    // view's ground under it is one opaque colour and the picture's pixels
+    // fall on the device's pixels. A selected cell or the one with the focus
+    // (a row or two, drawn over what the view drew under them) is painted
+    // in place.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const QWidget *viewport = view ? view->viewport() : nullptr;
+    const QBrush ground = viewport ? viewport->palette().brush(viewport->backgroundRole()) : QBrush();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QTransform &transform = painter->deviceTransform();
+    bool keepable = m_most > 0 && viewport && viewport->autoFillBackground() && ground.style() == Qt::SolidPattern
+                          && ground.color().alpha() == 255 && opt.rect.isValid() && dpr == std::round(dpr)
+                          && transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx())
+                          && transform.dy() == std::round(transform.dy()) && painter->opacity() == 1.0
+                          && !(opt.state & (QStyle::State_Editing | QStyle::State_Selected | QStyle::State_HasFocus));
+    // Painted as the device is: text is drawn differently on other formats.
+    QImage::Format format = QImage::Format_Invalid;
+    QPaintDevice *device = painter->device();
+    // A widget is painted on its window's backing store.
+    if (device && device->devType() == QInternal::Widget) {
+        QBackingStore *store = static_cast<QWidget *>(device)->window()->backingStore();
+        device = store ? store->paintDevice() : nullptr;
+    }
+    if (device) {
+        if (device->devType() == QInternal::Image)
+            format = static_cast<QImage *>(device)->format();
+        else if (device->devType() == QInternal::Pixmap)
+            format = static_cast<QPixmap *>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                       : QImage::Format_RGB32;
+    }
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        keepable = false;
+    if (!keepable) {
+        ++m_painted;
+        PaintCell(painter, option, index);
+        PaintOver(painter, option, index);
+        return;
+    }
+
+    Key key;
+    key.cell = SizeKeyOf(opt, index);
+    key.size = opt.rect.size();
+    key.state = int(opt.state);
+    key.elide = int(opt.textElideMode);
+    key.direction = int(opt.direction);
+    key.position = int(opt.viewItemPosition);
+    key.check = int(opt.checkState);
+    key.palette = opt.palette.cacheKey();
+    key.ground = ground.color().rgba();
+    key.background = opt.backgroundBrush.color().rgba();
+    key.backgroundStyle = int(opt.backgroundBrush.style());
+    key.ratio = int(dpr);
+    key.format = int(format);
+
+    const Picture *kept = m_cells.Find(key);
+    if (!kept) {
+        ++m_painted;
+        QImage cell(opt.rect.size() * key.ratio, format);
+        cell.setDevicePixelRatio(key.ratio);
+        const QRgb groundPixel = ground.color().rgb();
+        cell.fill(groundPixel);
+        {
+            QPainter p(&cell);
+            p.setRenderHints(painter->renderHints());
+            QStyleOptionViewItem at = option;
+            at.rect.moveTopLeft(QPoint(0, 0));
+            // What the view paints under a cell of a selected or alternate row.
+            QStyleOptionViewItem row = opt;
+            row.rect = at.rect;
+            row.state &= ~QStyle::State_MouseOver;
+            QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_PanelItemViewRow, &row, &p, option.widget);
+            PaintCell(&p, at, index);
+        }
+        kept = m_cells.Insert(key, Inked(cell, groundPixel, key.ratio), m_most);
+    }
+    if (!kept->pixmap.isNull())
+        painter->drawPixmap(opt.rect.topLeft() + kept->at, kept->pixmap);
+    PaintOver(painter, option, index);
+}

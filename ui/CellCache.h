@@ -1,0 +1,133 @@
+#pragma once
+// A delegate for item views that paints each cell the way Qt's own delegate
+// does, but only once for each look: the finished cell is kept as a picture
+// and drawn again from there. Laying out and shaping a cell's text is most of
+// the cost of painting a list row; a list that changes a row or two at each
+// move (and is then painted whole by its view) pays it for the changed cells
+// alone. Subclasses that draw more than the style does say so in ExtraKey.
+
+#include <QHash>
+#include <QPixmap>
+#include <QFont>
+#include <QRgb>
+#include <QStyledItemDelegate>
+
+class CellCache : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    // cells: how many finished cells are kept, the least recently drawn
+    // going first.
+    explicit CellCache(QObject *parent = nullptr, int cells = 160);
+    ~CellCache() override;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const final;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const final;
+
+    // Drops every kept cell (a new palette, font or screen resolution gives
+    // new keys anyway; this only frees the old pictures sooner).
+    void Forget();
+    // How many finished cells are kept at most; none paints every cell in place.
+    void SetKeptCells(int cells);
+    // What is kept now, for the tests.
+    int KeptCells() const;
+    int PaintedCells() const { return m_painted; }
+
+protected:
+    // Paints the cell as it is to look; the default is Qt's delegate.
+    virtual void PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The cell's size as the view is to lay it out; the default is Qt's.
+    virtual QSize CellSize(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // Whatever PaintCell draws from the index beyond the style option's
+    // fields (its text, font, colours, state, alignment, icon and size are
+    // in the key already).
+    virtual quint64 ExtraKey(const QModelIndex &index) const;
+    // Drawn over the cell each time, kept or not: what is cheap to draw and
+    // may reach past the cell (the default draws nothing).
+    virtual void PaintOver(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+private:
+    // What a cell's size depends on.
+    struct SizeKey
+    {
+        QString text;
+        QFont font;
+        QSize decoration;
+        int features = 0;
+        int alignment = 0;
+        qint64 icon = 0;
+        quint64 extra = 0;
+        bool operator==(const SizeKey &o) const
+        {
+            return text == o.text && font == o.font && decoration == o.decoration && features == o.features
+                   && alignment == o.alignment && icon == o.icon && extra == o.extra;
+        }
+    };
+    // And what its pixels depend on besides.
+    struct Key
+    {
+        SizeKey cell;
+        QSize size;
+        int state = 0;
+        int elide = 0;
+        int direction = 0;
+        int position = 0;
+        int check = 0;
+        qint64 palette = 0;
+        QRgb ground = 0;     // what lies under the cell
+        QRgb background = 0; // the cell's own background brush, if any
+        int backgroundStyle = 0;
+        int ratio = 1;
+        int format = 0;
+        bool operator==(const Key &o) const
+        {
+            return cell == o.cell && size == o.size && state == o.state && elide == o.elide
+                   && direction == o.direction && position == o.position && check == o.check
+                   && palette == o.palette && ground == o.ground && background == o.background
+                   && backgroundStyle == o.backgroundStyle && ratio == o.ratio && format == o.format;
+        }
+    };
+    friend size_t qHash(const SizeKey &key, size_t seed) noexcept;
+    friend size_t qHash(const Key &key, size_t seed) noexcept;
+    SizeKey SizeKeyOf(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The kept cells and sizes, each with the count of the cell drawn last
+    // when it was last used (the oldest go first).
+    template<typename K, typename V> struct Kept
+    {
+        QHash<K, std::pair<V, quint64>> entries;
+        quint64 clock = 0;
+        const V *Find(const K &key)
+        {
+            const auto it = entries.find(key);
+            if (it == entries.end())
+                return nullptr;
+            it->second = ++clock;
+            return &it->first;
+        }
+        const V *Insert(const K &key, V value, int most)
+        {
+            while (entries.size() >= most && !entries.isEmpty()) {
+                auto oldest = entries.begin();
+                for (auto it = entries.begin(); it != entries.end(); ++it) {
+                    if (it->second < oldest->second)
+                        oldest = it;
+                }
+                entries.erase(oldest);
+            }
+            return &entries.insert(key, {std::move(value), ++clock})->first;
+        }
+    };
+    int m_most;
+    // A finished cell: only its inked part, where it differs from the
+    // ground, so that the rest of the cell shows what lies there as it
+    // would under a cell painted in place.
+    struct Picture
+    {
+        QPixmap pixmap;
+        QPoint at; // within the cell
+    };
+    static Picture Inked(const QImage &cell, QRgb ground, int ratio);
+    mutable Kept<Key, Picture> m_cells;
+    mutable Kept<SizeKey, QSize> m_sizes;
+    mutable int m_painted = 0; // cells painted afresh (not drawn from the cache)
+};
