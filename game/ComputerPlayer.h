@@ -26,7 +26,9 @@ class ComputerPlayer : public QObject
 {
     Q_OBJECT
 public:
-    enum class Strength { Expert, Casual };
+    // ExpertWin: the Expert that plays to finish first (Computer::
+    // ExpertWinPolicy); alone at the table it plays as the Expert.
+    enum class Strength { Expert, Casual, ExpertWin };
 
     // A strength's policy, and whether it can decide yet (the Expert waits
     // for the solver, which works on its own thread).
@@ -125,6 +127,7 @@ private:
     QTimer *m_timer;
     Player m_expert;
     Player m_casual;
+    Player m_expertWin;
     Strength m_strength = Strength::Expert;
     Strength m_nextStrength = Strength::Expert;
     double m_paceScale = 1.0;
