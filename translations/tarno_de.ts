@@ -162,11 +162,11 @@
     </message>
     <message>
         <source>%1 on.</source>
-        <translation>%1 ein.</translation>
+        <translation>%1: ein.</translation>
     </message>
     <message>
         <source>%1 off.</source>
-        <translation>%1 aus.</translation>
+        <translation>%1: aus.</translation>
     </message>
     <message>
         <source>Undone: %1 in %2.</source>
