@@ -5,6 +5,7 @@
 // remembered seats and what a screen reader is told.
 
 #include "GameDriver.h"
+#include "DialogParts.h"
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
@@ -331,7 +332,7 @@ void tst_computerseats::stoppedInTheMiddleOfItsTurn()
         modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
             // Held while the dialog is open.
             QVERIFY(!ComputerOf(*w).Waiting());
-            qobject_cast<frmPlayers *>(dlg)->cmdPlay->click();
+            TestSupport::Button(*qobject_cast<frmPlayers *>(dlg), "cmdPlay")->click();
         });
         Action(*w, "mnuNewPlayers")->trigger();
         QCOMPARE(modals->Count(QStringLiteral("frmPlayers")), 1);
@@ -380,7 +381,7 @@ void tst_computerseats::changePlayersClosedLetsTheTurnGoOn()
         QVERIFY(!ComputerOf(*w).Waiting());
         QTest::qWait(100);
         QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
-        qobject_cast<frmPlayers *>(dlg)->cmdCancel->click();
+        TestSupport::Button(*qobject_cast<frmPlayers *>(dlg), "cmdCancel")->click();
     });
     Action(*w, "mnuNewPlayers")->trigger();
     QVERIFY(ComputerOf(*w).Waiting() || TurnOf(*w).RollPhase() != 0);
@@ -462,14 +463,14 @@ void tst_computerseats::computerSeatsAreRemembered()
     QVERIFY(Action(*w, "mnuRememberPlayers")->isChecked());
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
         auto *d = qobject_cast<frmPlayers *>(dlg);
-        QComboBox *row = d->cboPlayer[1];
+        QComboBox *row = TestSupport::SeatRow(*d, 1);
         const int at = row->findText(ComputerSeat);
         // Just below the row's own placeholder, under "< None >".
         QCOMPARE(at, 2);
         QCOMPARE(row->itemText(0), QStringLiteral("< None >"));
         QCOMPARE(row->itemText(1), modCommon::PlaceholderName(2));
         row->setCurrentIndex(at);
-        d->cmdPlay->click();
+        TestSupport::Button(*d, "cmdPlay")->click();
     });
     Action(*w, "mnuNewPlayers")->trigger();
     QCOMPARE(TurnOf(*w).GameState().Seats(), 2);
