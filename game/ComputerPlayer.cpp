@@ -2,6 +2,7 @@
 
 #include "game/Solver.h"
 #include "game/TurnModel.h"
+#include "game/WinPolicy.h"
 
 #include <QTimer>
 
@@ -44,18 +45,22 @@ ComputerPlayer::ComputerPlayer(TurnModel *model, QObject *parent)
         return solver.ready();
     };
     m_casual.policy = std::make_shared<Computer::CasualPolicy>();
+    m_expertWin.policy = std::make_shared<Computer::ExpertWinPolicy>();
+    // Alone it plays as the Expert: the second moments only at a table.
+    m_expertWin.ready = [this] { return Computer::ExpertWinPolicy::Ready(m_model->GameState().Seats() > 1); };
 }
 
 ComputerPlayer::~ComputerPlayer() = default;
 
 void ComputerPlayer::SetPolicy(Strength strength, Player player)
 {
-    (strength == Strength::Expert ? m_expert : m_casual) = std::move(player);
+    (strength == Strength::Expert ? m_expert : strength == Strength::Casual ? m_casual : m_expertWin) =
+        std::move(player);
 }
 
 ComputerPlayer::Player &ComputerPlayer::Active()
 {
-    return m_strength == Strength::Expert ? m_expert : m_casual;
+    return m_strength == Strength::Expert ? m_expert : m_strength == Strength::Casual ? m_casual : m_expertWin;
 }
 
 ComputerPlayer::Pace ComputerPlayer::CurrentPace() const
@@ -132,10 +137,11 @@ void ComputerPlayer::OnTurnStarted()
     m_strength = m_nextStrength;
     // An Expert at the table starts the solver early, so that its first
     // decision finds it ready.
-    if (m_strength == Strength::Expert && m_expert.ready) {
+    Player &active = Active();
+    if (m_strength != Strength::Casual && active.ready) {
         for (qint16 p = 1; p <= m_model->GameState().Seats(); ++p) {
             if (m_model->GameState().IsComputer(p)) {
-                m_expert.ready();
+                active.ready();
                 break;
             }
         }
@@ -168,8 +174,12 @@ void ComputerPlayer::Step()
     const qint16 seat = m_model->CurrentPlayer();
     const Pace pace = CurrentPace();
 
+    // The Expert that plays to win looks at the whole table; the others at
+    // their own row alone.
+    const bool atTable = m_strength == Strength::ExpertWin;
     if (m_model->ChoosingCategory()) {
-        const Computer::Decision d = player.policy->decide(m_model->DieValues(), 3, m_model->GameState().Row(seat));
+        const Computer::Decision d = atTable ? player.policy->decideAtTable(m_model->GameState())
+                                             : player.policy->decide(m_model->DieValues(), 3, m_model->GameState().Row(seat));
         qint16 k = qint16(d.category);
         if (d.kind != Computer::Decision::Kind::Choose || k < 1 || k > 13 || !m_model->CategorySelectable(k)) {
             // A policy never names a filled category; should one do so, the
@@ -193,8 +203,9 @@ void ComputerPlayer::Step()
         return;
 
     if (m_plan < 0 || m_planRoll != m_model->RollCount()) {
-        const Computer::Decision d =
-            player.policy->decide(m_model->DieValues(), m_model->RollCount(), m_model->GameState().Row(seat));
+        const Computer::Decision d = atTable
+            ? player.policy->decideAtTable(m_model->GameState())
+            : player.policy->decide(m_model->DieValues(), m_model->RollCount(), m_model->GameState().Row(seat));
         m_plan = int(d.kind == Computer::Decision::Kind::Keep ? d.keepMask & AllDice : AllDice);
         m_planRoll = m_model->RollCount();
         emit keepDecided(seat, m_model->DieValues(), unsigned(m_plan));

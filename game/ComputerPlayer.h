@@ -26,7 +26,9 @@ class ComputerPlayer : public QObject
 {
     Q_OBJECT
 public:
-    enum class Strength { Expert, Casual };
+    // ExpertWin: the Expert that plays to finish first (Computer::
+    // ExpertWinPolicy); alone at the table it plays as the Expert.
+    enum class Strength { Expert, Casual, ExpertWin };
 
     // A strength's policy, and whether it can decide yet (the Expert waits
     // for the solver, which works on its own thread).
@@ -67,6 +69,7 @@ public:
     // Test seam: every pause multiplied by this (1 = the real pace, 0 = as
     // soon as the event loop lets it).
     void SetPaceScale(double scale) { m_paceScale = scale; }
+    double PaceScale() const { return m_paceScale; }
     // Someone listening (a screen reader) needs the time to hear each
     // decision: while this says so, the quick pace is not used.
     void SetListenerPresent(std::function<bool()> present) { m_listenerPresent = std::move(present); }
@@ -125,6 +128,7 @@ private:
     QTimer *m_timer;
     Player m_expert;
     Player m_casual;
+    Player m_expertWin;
     Strength m_strength = Strength::Expert;
     Strength m_nextStrength = Strength::Expert;
     double m_paceScale = 1.0;

@@ -1,5 +1,6 @@
 #include "game/Policy.h"
 
+#include "game/Game.h"
 #include "game/Solver.h"
 
 namespace Computer {
@@ -18,6 +19,12 @@ ExpertPolicy::ExpertPolicy()
 ExpertPolicy::ExpertPolicy(const Solve::Solver &solver)
     : m_solver(&solver)
 {
+}
+
+Decision Policy::decideAtTable(const Game &game) const
+{
+    const int seat = game.CurrentSeat();
+    return decide(game.Dice(), game.RollCount(), game.Row(seat));
 }
 
 Decision ExpertPolicy::decide(const Dice &dice, int rollsDone, const SheetRow &row) const

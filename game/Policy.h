@@ -7,6 +7,8 @@
 
 #include <array>
 
+class Game;
+
 namespace Solve {
 class Solver;
 }
@@ -36,6 +38,11 @@ public:
     // the policy accepted: the category. row is the seat's sheet row
     // (slots 1..13, -1 open; slot 14 the bonus points).
     virtual Decision decide(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const = 0;
+    // The same decision with the whole table in view: the current seat of
+    // the game decides (RollCount() 1 or 2: the dice to keep; 3: the
+    // category). A policy that plays its own row alone answers as decide()
+    // does with that seat's dice and row.
+    virtual Decision decideAtTable(const Game &game) const;
 };
 
 // At every decision the option of highest expected final score. Needs the

@@ -44,7 +44,8 @@ public:
     // ---- every preference: one line each ----------------------------------
     static constexpr Flag CoachOpen{"Coach/Open", false};
     static constexpr Flag CoachHints{"Coach/Hints", false};
-    static constexpr Choice<2> ComputerStrength{"Computer/Strength", {"Expert", "Casual"}, 0};
+    // Indexes as ComputerPlayer::Strength; a new strength goes at the end.
+    static constexpr Choice<3> ComputerStrength{"Computer/Strength", {"Expert", "Casual", "ExpertWin"}, 0};
     static constexpr Choice<3> ComputerPace{"Computer/Pace", {"Slow", "Normal", "Fast"}, 1};
     static constexpr Flag KeepGame{"Game/KeepUnfinished", false};
     static constexpr Choice<5> Zoom{"View/Zoom", {"100", "125", "150", "200", "300"}, 0};

@@ -244,6 +244,8 @@ Solver::~Solver()
     m_cancel = true;
     if (m_worker.joinable())
         m_worker.join();
+    if (m_squareWorker.joinable())
+        m_squareWorker.join();
 }
 
 namespace {
@@ -647,7 +649,7 @@ void Solver::writeCache()
         SolverCache::Write(m_cacheFile, m_fingerprint, m_table); // without it the next run solves again
 }
 
-bool Solver::checkTable(int samples)
+std::vector<State> Solver::SampleStates(int samples) const
 {
     const int box = m_rules.fiveOfAKindBox;
     const bool boxInPlay = m_rules.inPlay & Bit(box);
@@ -685,6 +687,12 @@ bool Solver::checkTable(int samples)
     std::stable_sort(states.begin(), states.end(), [](const State &a, const State &b) {
         return std::popcount(a.filled) > std::popcount(b.filled);
     });
+    return states;
+}
+
+bool Solver::checkTable(int samples)
+{
+    const std::vector<State> states = SampleStates(samples);
     const auto w = std::make_unique<Work>();
     for (std::size_t from = 0; from < states.size(); from += kLanes) {
         const int n = int(std::min<std::size_t>(kLanes, states.size() - from));
@@ -707,6 +715,61 @@ void Solver::solveSecondMoment(int threads)
         for (int i = 0; i < n; ++i)
             m_square[index(states[i])] = float(solveSquare(states[i], w));
     });
+}
+
+bool Solver::checkSecondMoment(int samples)
+{
+    if (m_square.size() != m_table.size())
+        return false;
+    const auto w = std::make_unique<Work>();
+    for (const State &s : SampleStates(samples)) {
+        if (float(solveSquare(s, *w)) != m_square[index(s)])
+            return false;
+    }
+    return true;
+}
+
+void Solver::solveSecondMomentAsync()
+{
+    std::lock_guard lock(m_startMutex);
+    if (m_squareWorker.joinable() || secondMomentReady())
+        return;
+    m_squareWorker = std::thread([this] {
+        waitUntilReady();
+        if (m_cancel)
+            return;
+        const QString file = m_cacheFile.isEmpty() ? QString() : SecondMomentFile(m_cacheFile);
+        const std::uint64_t fingerprint = SolverCache::SecondMomentFingerprint(*this);
+        bool read = false;
+        if (!file.isEmpty()) {
+            m_square.assign(m_table.size(), 0.0f);
+            read = SolverCache::Read(file, fingerprint, m_square, SolverCache::HighestSquare)
+                    == SolverCache::ReadResult::Read
+                && checkSecondMoment(256);
+        }
+        if (!read) {
+            solveSecondMoment(0);
+            if (m_cancel)
+                return;
+            if (!file.isEmpty())
+                SolverCache::Write(file, fingerprint, m_square);
+        }
+        m_squareOrigin.store(read ? Origin::Cache : Origin::Solved, std::memory_order_release);
+        {
+            std::lock_guard doneLock(m_doneMutex);
+            m_squareReady.store(true, std::memory_order_release);
+        }
+        m_squareCondition.notify_all();
+    });
+}
+
+void Solver::waitForSecondMoment()
+{
+    if (secondMomentReady())
+        return;
+    solveSecondMomentAsync();
+    std::unique_lock lock(m_doneMutex);
+    m_squareCondition.wait(lock, [this] { return secondMomentReady(); });
 }
 
 Advice Solver::advise(const Scoring::Dice &dice, int rollsDone, const Scoring::SheetRow &row) const

@@ -173,6 +173,20 @@ public:
     // value), for the standard deviation of the final score. Solved on demand.
     void solveSecondMoment(int threads = 0);
     double futureSquare(const State &s) const { return m_square[index(s)]; }
+    // The same on a worker thread of its own, after the table (solveAsync
+    // first if need be): read from the file beside the table's when that
+    // holds them whole and they pass their check, else solved and written
+    // there. Never blocks the caller.
+    void solveSecondMomentAsync();
+    bool secondMomentReady() const { return m_squareReady.load(std::memory_order_acquire); }
+    // Where they came from (None until ready).
+    Origin secondMomentOrigin() const { return m_squareOrigin.load(std::memory_order_acquire); }
+    void waitForSecondMoment(); // tools, tests, simulations
+    // Recomputes that many reachable states' second moments from their
+    // successors; true when each matches the table.
+    bool checkSecondMoment(int samples);
+    // The file that keeps the second moments, for a table kept in file.
+    static QString SecondMomentFile(const QString &file) { return file + QStringLiteral(".squares"); }
 
 private:
     static std::size_t index(const State &s)
@@ -187,6 +201,7 @@ private:
     void forEachLevel(int threads, const std::function<void(int)> &progress, F &&perState);
     bool readCache();
     void writeCache();
+    std::vector<State> SampleStates(int samples) const;
 
     RuleSet m_rules;
     std::uint16_t m_outOfPlay = 0;
@@ -202,6 +217,11 @@ private:
     QString m_cacheFile;
     std::uint64_t m_fingerprint = 0;
     std::atomic<Origin> m_origin{Origin::None};
+
+    std::atomic<bool> m_squareReady{false};
+    std::atomic<Origin> m_squareOrigin{Origin::None};
+    std::thread m_squareWorker;
+    std::condition_variable m_squareCondition;
 
     std::atomic<bool> m_ready{false};
     std::atomic<bool> m_cancel{false};

@@ -45,7 +45,7 @@ struct Mix
     }
 };
 
-ReadResult ReadInto(const QString &file, std::uint64_t fingerprint, std::vector<float> &table)
+ReadResult ReadInto(const QString &file, std::uint64_t fingerprint, std::vector<float> &table, float highest)
 {
     const std::size_t entries = table.size();
     QFile f(file);
@@ -70,7 +70,7 @@ ReadResult ReadInto(const QString &file, std::uint64_t fingerprint, std::vector<
     // Expected points still to come: never negative, never beyond what a
     // sheet can score.
     for (float v : table) {
-        if (!std::isfinite(v) || v < 0.0f || v > 2000.0f)
+        if (!std::isfinite(v) || v < 0.0f || v > highest)
             return ReadResult::Damaged;
     }
     return ReadResult::Read;
@@ -115,6 +115,14 @@ std::uint64_t Fingerprint(const Solver &solver)
     return mix.h;
 }
 
+std::uint64_t SecondMomentFingerprint(const Solver &solver)
+{
+    Mix mix;
+    mix.Add(Fingerprint(solver));
+    mix.Add(0x5351554152455331ull); // "SQUARES1": raised with the way they are computed
+    return mix.h;
+}
+
 std::uint64_t Checksum(const std::vector<float> &entries)
 {
     Mix mix;
@@ -134,9 +142,9 @@ std::uint64_t Checksum(const std::vector<float> &entries)
     return mix.h;
 }
 
-ReadResult Read(const QString &file, std::uint64_t fingerprint, std::vector<float> &table)
+ReadResult Read(const QString &file, std::uint64_t fingerprint, std::vector<float> &table, float highest)
 {
-    const ReadResult result = ReadInto(file, fingerprint, table);
+    const ReadResult result = ReadInto(file, fingerprint, table, highest);
     if (result != ReadResult::Read)
         std::fill(table.begin(), table.end(), 0.0f);
     return result;

@@ -39,12 +39,17 @@ QString DefaultFile();
 // rules were called, has another fingerprint.
 std::uint64_t Fingerprint(const Solver &solver);
 std::uint64_t Checksum(const std::vector<float> &entries);
+// The table of second moments kept beside it: its own fingerprint, and
+// values up to the square of the highest total.
+std::uint64_t SecondMomentFingerprint(const Solver &solver);
+constexpr float HighestSquare = 4.0e6f;
 
 enum class ReadResult { Read, Missing, Unreadable, Foreign, Damaged };
 // Reads a table of table.size() entries solved under that fingerprint into
 // table, in place (4 MB: no second copy to allocate); on any other result
 // table holds zeros.
-ReadResult Read(const QString &file, std::uint64_t fingerprint, std::vector<float> &table);
+// Every value lies between 0 and highest, or the file is damaged.
+ReadResult Read(const QString &file, std::uint64_t fingerprint, std::vector<float> &table, float highest = 2000.0f);
 // Writes the table whole (the folder is made if need be); false when it
 // could not be written, and then no file of that name has changed.
 bool Write(const QString &file, std::uint64_t fingerprint, const std::vector<float> &table);

@@ -23,6 +23,7 @@
 #include "game/Seams.h"
 #include "ui/DialogSeams.h"
 #include "game/modCommon.h"
+#include "tests/support/DialogParts.h"
 #include "tests/support/MainParts.h"
 #include "ui/frmMain.h"
 
@@ -173,18 +174,24 @@ void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen, const QStrin
     f.open.push_back(Ms(t));
     hold.reset();
 
-    dlg->cboAddRemove->setEditText(QStringLiteral("ZZ NEW NAME"));
+    // Found before the clock runs: only the dialog's own work is timed.
+    QComboBox *box = TestSupport::AddRemoveBox(*dlg);
+    QPushButton *add = TestSupport::Button(*dlg, "cmdAdd");
+    QPushButton *remove = TestSupport::Button(*dlg, "cmdRemove");
+    QComboBox *first = TestSupport::SeatRow(*dlg, 0);
+    QComboBox *row = TestSupport::SeatRow(*dlg, 1);
+
+    box->setEditText(QStringLiteral("ZZ NEW NAME"));
     t.restart();
-    dlg->cmdAdd->click();
+    add->click();
     f.add.push_back(Ms(t));
 
     t.restart();
-    dlg->cmdRemove->click(); // the confirmation is answered Yes
+    remove->click(); // the confirmation is answered Yes
     f.remove.push_back(Ms(t));
 
     // A roster name chosen in row 2 leaves every other row's list; "< None >"
     // in row 2 puts it back.
-    QComboBox *row = dlg->cboPlayer[1];
     const int at = row->findText(chosen);
     t.restart();
     row->setCurrentIndex(at);
@@ -195,23 +202,23 @@ void MeasureOnce(frmMain &owner, Figures &f, const QString &chosen, const QStrin
 
     // A row's list opened, as a click on it opens it.
     t.restart();
-    dlg->cboPlayer[0]->showPopup();
+    first->showPopup();
     f.popup.push_back(Ms(t));
     f.rss.push_back(ResidentMb() - before);
-    dlg->cboPlayer[0]->hidePopup();
+    first->hidePopup();
 
     // A letter on a closed row: no name begins with "#", so the search goes
     // round the whole list.
     QKeyEvent hash(QEvent::KeyPress, Qt::Key_NumberSign, Qt::NoModifier, QStringLiteral("#"));
     t.restart();
-    QApplication::sendEvent(dlg->cboPlayer[1], &hash);
+    QApplication::sendEvent(row, &hash);
     f.search.push_back(Ms(t));
 
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("Q"));
-    dlg->cboAddRemove->setEditText(QString());
+    box->setEditText(QString());
     t.restart();
-    QApplication::sendEvent(dlg->cboAddRemove->lineEdit(), &letter);
-    dlg->cboAddRemove->lineEdit()->repaint();
+    QApplication::sendEvent(box->lineEdit(), &letter);
+    box->lineEdit()->repaint();
     f.boxKey.push_back(Ms(t));
     dlg.reset();
 }

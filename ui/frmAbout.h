@@ -21,6 +21,16 @@ public:
     // row with two on top, painted for the given size in logical pixels.
     static QPixmap PaintPicture(const QSize &size, qreal devicePixelRatio);
 
+public slots:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // ---- controls (each bears its name as objectName)
     QLabel *imgMain = nullptr;
     QWidget *picTitle = nullptr;
     CaptionLabel *lblTitle = nullptr;
@@ -31,16 +41,6 @@ public:
 
     void Form_Load();
     void cmdOK_Click();
-
-public slots:
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
     void CentreOnOwner();
 
     QWidget *m_owner;

@@ -16,13 +16,14 @@ public:
     // The button pressed; NotAnswered while none was (the window closed).
     Answer Result() const { return m_answer; }
 
-    void cmdYes_Click();
-    void cmdNo_Click();
-
+private:
+    // ---- controls (each bears its name as objectName)
     CaptionLabel *lblAnother = nullptr;
     QPushButton *cmdYes = nullptr;
     QPushButton *cmdNo = nullptr;
 
-private:
+    void cmdYes_Click();
+    void cmdNo_Click();
+
     Answer m_answer = NotAnswered;
 };

@@ -397,6 +397,7 @@ void frmPlayers::Form_Load()
     }
 
     lstPlayers = new RosterModel(std::move(roster), this);
+    lstPlayers->setObjectName(QStringLiteral("lstPlayers"));
     for (int i = 0; i < Rows; ++i) {
         m_entries[i] = new SeatEntries(lstPlayers, {modCommon::PlaceholderName(i + 1), modCommon::ComputerName()},
                                        cboPlayer[i]);

@@ -29,7 +29,11 @@ public:
     // What each row from the third on adds to the dialog, in twips.
     static constexpr int RowGrowth = 360;
 
-    // ---- controls
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // ---- controls (each bears its name as objectName; the roster too)
     CaptionFrame *fraCurrentPlayers = nullptr;
     std::array<CaptionLabel *, Rows> lblPlayer{};
     std::array<QComboBox *, Rows> cboPlayer{};
@@ -53,10 +57,6 @@ public:
     void cmdPlay_Click();
     void cmdCancel_Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void BuildWindow();
     void Form_Load();
     void GrowLayout(int twips);

@@ -5,6 +5,7 @@
 // saying why, without it.
 
 #include "GameDriver.h"
+#include "DialogParts.h"
 #include "TestSupport.h"
 #include "DataFileMessages.h"
 #include "tests/records/RecordsTestSupport.h"
@@ -209,14 +210,14 @@ void tst_fulldisk::cannotWrite()
                                                                           : QStringLiteral("the disk is full")));
         messages->asked.removeFirst();
         // The roster is read from the file all the same.
-        QCOMPARE(players.lstPlayers->List().Names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Dan")}));
+        QCOMPARE(TestSupport::Roster(players)->List().Names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Dan")}));
         if (phase == Phase::AddName) {
-            players.cboAddRemove->setEditText(QStringLiteral("Cy"));
-            players.cmdAdd->click();
+            TestSupport::AddRemoveBox(players)->setEditText(QStringLiteral("Cy"));
+            TestSupport::Button(players, "cmdAdd")->click();
         } else {
             messages->Answer(QMessageBox::Yes);
-            players.cboAddRemove->setEditText(QStringLiteral("Dan"));
-            players.cmdRemove->click();
+            TestSupport::AddRemoveBox(players)->setEditText(QStringLiteral("Dan"));
+            TestSupport::Button(players, "cmdRemove")->click();
             messages->asked.removeFirst(); // the question
         }
         break;

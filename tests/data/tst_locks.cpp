@@ -4,6 +4,7 @@
 // what the player was told, and that the window waited no longer than the
 // game's wait.
 
+#include "DialogParts.h"
 #include "TestSupport.h"
 #include "DataFileMessages.h"
 #include "tests/records/RecordsTestSupport.h"
@@ -214,12 +215,12 @@ void tst_locks::heldByAnotherProgram()
         frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
         QVERIFY(other.Start(lock, holdMs, Path()));
         if (phase == Phase::AddName) {
-            players.cboAddRemove->setEditText(QStringLiteral("Cy"));
-            players.cmdAdd->click();
+            TestSupport::AddRemoveBox(players)->setEditText(QStringLiteral("Cy"));
+            TestSupport::Button(players, "cmdAdd")->click();
         } else {
             messages->Answer(QMessageBox::Yes); // sure to delete
-            players.cboAddRemove->setEditText(QStringLiteral("Dan"));
-            players.cmdRemove->click();
+            TestSupport::AddRemoveBox(players)->setEditText(QStringLiteral("Dan"));
+            TestSupport::Button(players, "cmdRemove")->click();
             messages->asked.removeFirst();
         }
         waited = other.SinceHeld();

@@ -135,6 +135,8 @@ void tst_computer::everyDecisionFollowsThePolicy_data()
     QTest::addColumn<int>("high");
     QTest::newRow("Expert") << Strength::Expert << 200 << 235 << 265;
     QTest::newRow("Casual") << Strength::Casual << 300 << 190 << 235;
+    // Alone at the table it plays as the Expert, decision for decision.
+    QTest::newRow("Expert playing to win, alone") << Strength::ExpertWin << 100 << 225 << 275;
 }
 
 // A few hundred seeded games of one computer seat, one after another as
@@ -161,7 +163,7 @@ void tst_computer::everyDecisionFollowsThePolicy()
     computer.SetStrength(strength);
 
     std::unique_ptr<Computer::Policy> policy;
-    if (strength == Strength::Expert)
+    if (strength == Strength::Expert || strength == Strength::ExpertWin)
         policy = std::make_unique<Computer::ExpertPolicy>();
     else
         policy = std::make_unique<Computer::CasualPolicy>();
@@ -220,7 +222,7 @@ void tst_computer::everyDecisionFollowsThePolicy()
     for (const QList<int> &game : flow.totals)
         sum += game.at(0);
     const double average = sum / games;
-    qInfo("%s: average %.1f over %d games", strength == Strength::Expert ? "Expert" : "Casual", average, games);
+    qInfo("%s: average %.1f over %d games", QTest::currentDataTag(), average, games);
     QVERIFY2(average >= low && average <= high, qPrintable(QString::number(average)));
     QCOMPARE(flow.questions, 0);
     // A lone computer: each game's end, and nothing else to answer.

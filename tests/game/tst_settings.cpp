@@ -104,6 +104,8 @@ void tst_settings::takenOrRefused_data()
     QTest::newRow("the other values") << QByteArray("[Coach]\nOpen=false\n[Computer]\nStrength=Expert\n[Test]\nZoom=50\n")
                                       << false << 0 << 50;
     QTest::newRow("the range's top") << QByteArray("[Test]\nZoom=200\n") << false << 0 << 200;
+    // The third strength, added after the others: theirs keep their meaning.
+    QTest::newRow("the Expert playing to win") << QByteArray("[Computer]\nStrength=ExpertWin\n") << false << 2 << 100;
     QTest::newRow("a number for a flag") << QByteArray("[Coach]\nOpen=1\n") << false << 0 << 100;
     QTest::newRow("another word for a flag") << QByteArray("[Coach]\nOpen=yes\n") << false << 0 << 100;
     QTest::newRow("a flag in capitals") << QByteArray("[Coach]\nOpen=TRUE\n") << false << 0 << 100;
@@ -193,7 +195,7 @@ void tst_settings::numbersOutsideTheirRangeAreNotWritten()
     s.set(Zoom, 150);
     s.set(Zoom, 201);
     s.set(Zoom, 49);
-    s.set(Settings::ComputerStrength, 2);
+    s.set(Settings::ComputerStrength, 3);
     s.set(Settings::ComputerStrength, -1);
     QCOMPARE(s.value(Zoom), 150);
     QCOMPARE(StoreText(), QByteArray("[Test]\nZoom=150\n"));

@@ -75,6 +75,8 @@ private slots:
     void everyRuleThatChangesTheTableChangesTheFingerprint();
     void theTableMustAgreeWithTheSolver();
     void theGamesTableLivesInTheCacheLocation();
+    void secondMomentsAreKeptBesideTheTable_data();
+    void secondMomentsAreKeptBesideTheTable();
 
 private:
     QTemporaryDir m_dir;
@@ -312,6 +314,72 @@ void tst_solvercache::theGamesTableLivesInTheCacheLocation()
     QVERIFY(!cache.isEmpty());
     QCOMPARE(QFileInfo(file).absolutePath(), QFileInfo(cache).absoluteFilePath());
     QVERIFY(!file.endsWith(QStringLiteral(".dat")));
+}
+
+void tst_solvercache::secondMomentsAreKeptBesideTheTable_data()
+{
+    QTest::addColumn<Damage>("damage"); // of the second moments' file as solving wrote it; empty: none there
+    QTest::addColumn<bool>("read");
+    QTest::newRow("none there") << Damage() << false;
+    QTest::newRow("as written") << Damage([](const QByteArray &good, const QByteArray &) { return good; }) << true;
+    QTest::newRow("one entry changed") << Damage([](const QByteArray &good, const QByteArray &) {
+        QByteArray b = good;
+        b[SolverCache::HeaderBytes + 4 * 1000 + 1] = char(b[SolverCache::HeaderBytes + 4 * 1000 + 1] ^ 0x40);
+        return b;
+    }) << false;
+    QTest::newRow("cut short") << Damage([](const QByteArray &good, const QByteArray &) { return good.left(good.size() - 4); })
+                               << false;
+    // The table of expected points under the second moments' name: its
+    // fingerprint is not theirs.
+    QTest::newRow("the table itself") << Damage([](const QByteArray &, const QByteArray &table) { return table; }) << false;
+    // Checksum and fingerprint made to fit a table of other values: the
+    // recomputed states refuse it.
+    QTest::newRow("forged") << Damage([](const QByteArray &good, const QByteArray &) {
+        QByteArray b = good;
+        std::vector<float> v(std::size_t(1) << 20);
+        std::memcpy(v.data(), b.constData() + SolverCache::HeaderBytes, v.size() * 4);
+        for (float &f : v)
+            f *= 1.01f;
+        std::memcpy(b.data() + SolverCache::HeaderBytes, v.data(), v.size() * 4);
+        Put64(b, 32, SolverCache::Checksum(v));
+        return b;
+    }) << false;
+}
+
+void tst_solvercache::secondMomentsAreKeptBesideTheTable()
+{
+    QFETCH(Damage, damage);
+    QFETCH(bool, read);
+    const QString squares = Solver::SecondMomentFile(m_path);
+    QByteArray good;
+    {
+        Solver first(SmallGame());
+        first.setCacheFile(m_path);
+        first.solveSecondMomentAsync();
+        first.waitForSecondMoment();
+        QCOMPARE(first.secondMomentOrigin(), Solver::Origin::Solved);
+        good = ReadAll(squares);
+        QCOMPARE(good.size(), m_good.size());
+    }
+    if (damage)
+        QVERIFY(WriteAll(squares, damage(good, ReadAll(m_path))));
+    else
+        QVERIFY(QFile::remove(squares));
+    Solver s(SmallGame());
+    s.setCacheFile(m_path);
+    s.solveSecondMomentAsync();
+    s.waitForSecondMoment();
+    QVERIFY(s.ready());
+    QCOMPARE(s.secondMomentOrigin(), read ? Solver::Origin::Cache : Solver::Origin::Solved);
+    // Whatever was there, the file holds the true moments now, and they pass the check.
+    QCOMPARE(ReadAll(squares), good);
+    QVERIFY(s.checkSecondMoment(1000));
+    Solver reference(SmallGame());
+    reference.solve();
+    reference.solveSecondMoment();
+    const State start = reference.startState();
+    QCOMPARE(s.futureSquare(start), reference.futureSquare(start));
+    QVERIFY(reference.futureSquare(start) > reference.future(start) * reference.future(start));
 }
 
 QTEST_GUILESS_MAIN(tst_solvercache)

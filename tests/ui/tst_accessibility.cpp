@@ -2,6 +2,7 @@
 // through QAccessible, and the events that announce the game's changes.
 
 #include "GameDriver.h"
+#include "DialogParts.h"
 #include "TestSupport.h"
 
 #include "ui/frmPlayers.h"
@@ -328,8 +329,8 @@ void tst_accessibility::everyControlNamedOnceInEveryWindow()
         dialog.reset(players);
         // Open every row, so that the named rows are all on show.
         for (int row = 1; row < frmPlayers::Rows; ++row)
-            players->cboPlayer[std::size_t(row)]->setCurrentIndex(1);
-        QVERIFY(Shown(players->cboPlayer[frmPlayers::Rows - 1]));
+            TestSupport::SeatRow(*players, std::size_t(row))->setCurrentIndex(1);
+        QVERIFY(Shown(TestSupport::SeatRow(*players, frmPlayers::Rows - 1)));
     } else if (window == QLatin1String("frmPlayerResults")) {
         for (int slot = 1; slot <= 13; ++slot)
             TurnOf(*w).EditGame().SetScore(1, slot, 10);
@@ -968,8 +969,8 @@ void tst_accessibility::seatListsSpeakTheShownEntry()
     frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
     players.show();
     QVERIFY(QTest::qWaitForWindowExposed(&players));
-    QComboBox *first = players.cboPlayer[0];
-    QComboBox *second = players.cboPlayer[1];
+    QComboBox *first = TestSupport::SeatRow(players, 0);
+    QComboBox *second = TestSupport::SeatRow(players, 1);
     first->setCurrentIndex(0);
     second->setCurrentIndex(second->findText(QStringLiteral("< Computer >")));
     // Stored forms stay as they are.

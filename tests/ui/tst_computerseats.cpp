@@ -5,6 +5,7 @@
 // remembered seats and what a screen reader is told.
 
 #include "GameDriver.h"
+#include "DialogParts.h"
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
@@ -331,7 +332,7 @@ void tst_computerseats::stoppedInTheMiddleOfItsTurn()
         modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
             // Held while the dialog is open.
             QVERIFY(!ComputerOf(*w).Waiting());
-            qobject_cast<frmPlayers *>(dlg)->cmdPlay->click();
+            TestSupport::Button(*qobject_cast<frmPlayers *>(dlg), "cmdPlay")->click();
         });
         Action(*w, "mnuNewPlayers")->trigger();
         QCOMPARE(modals->Count(QStringLiteral("frmPlayers")), 1);
@@ -380,7 +381,7 @@ void tst_computerseats::changePlayersClosedLetsTheTurnGoOn()
         QVERIFY(!ComputerOf(*w).Waiting());
         QTest::qWait(100);
         QCOMPARE(TurnOf(*w).CurrentPlayer(), qint16(2));
-        qobject_cast<frmPlayers *>(dlg)->cmdCancel->click();
+        TestSupport::Button(*qobject_cast<frmPlayers *>(dlg), "cmdCancel")->click();
     });
     Action(*w, "mnuNewPlayers")->trigger();
     QVERIFY(ComputerOf(*w).Waiting() || TurnOf(*w).RollPhase() != 0);
@@ -400,6 +401,13 @@ void tst_computerseats::strengthSubmenu()
     QCOMPARE(Action(*w, "mnuCasual")->text(), QStringLiteral("&Casual"));
     QVERIFY(Action(*w, "mnuExpert")->actionGroup() && Action(*w, "mnuExpert")->actionGroup() == Action(*w, "mnuCasual")->actionGroup());
     QVERIFY(Action(*w, "mnuExpert")->actionGroup()->isExclusive());
+    QAction *toWin = Action(*w, "mnuExpertWin");
+    QCOMPARE(toWin->text(), QStringLiteral("Expert (plays to &win)"));
+    QVERIFY(toWin->isCheckable());
+    QVERIFY(!toWin->isChecked());
+    QCOMPARE(toWin->actionGroup(), Action(*w, "mnuExpert")->actionGroup());
+    // In this order, the paces after them.
+    QCOMPARE(menu->actions().mid(0, 3), QList<QAction *>({Action(*w, "mnuExpert"), Action(*w, "mnuCasual"), toWin}));
     // Expert at first.
     QVERIFY(Action(*w, "mnuExpert")->isChecked());
     QVERIFY(!Action(*w, "mnuCasual")->isChecked());
@@ -422,6 +430,24 @@ void tst_computerseats::strengthSubmenu()
     QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::Casual);
     QVERIFY(QTest::qWaitFor([&] { return Filled(TurnOf(*w).GameState(), 1) == 1 && TurnOf(*w).WaitingForFirstRoll(); }, 60000));
     QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::Expert);
+    // The Expert that plays to win likewise, and the Expert goes on
+    // maximising the expected score once chosen again.
+    Action(*w, "mnuExpertWin")->trigger();
+    QVERIFY(Action(*w, "mnuExpertWin")->isChecked());
+    QVERIFY(!Action(*w, "mnuExpert")->isChecked() && !Action(*w, "mnuCasual")->isChecked());
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
+             QStringLiteral("ExpertWin"));
+    QVERIFY(QTest::qWaitFor([&] { return Filled(TurnOf(*w).GameState(), 1) == 2 && TurnOf(*w).WaitingForFirstRoll(); }, 60000));
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::ExpertWin);
+    w.reset();
+    MakeWindow({ComputerSeat, ComputerSeat});
+    QVERIFY(Action(*w, "mnuExpertWin")->isChecked());
+    QVERIFY(!Action(*w, "mnuExpert")->isChecked() && !Action(*w, "mnuCasual")->isChecked());
+    QVERIFY(QTest::qWaitFor([&] { return Filled(TurnOf(*w).GameState(), 1) == 1; }, 60000));
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::ExpertWin);
+    Action(*w, "mnuExpert")->trigger();
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
+             QStringLiteral("Expert"));
     // Nothing of it goes into the data file.
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Setup")).value(0).value(0).toInt(), 0);
 }
@@ -437,14 +463,14 @@ void tst_computerseats::computerSeatsAreRemembered()
     QVERIFY(Action(*w, "mnuRememberPlayers")->isChecked());
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dlg) {
         auto *d = qobject_cast<frmPlayers *>(dlg);
-        QComboBox *row = d->cboPlayer[1];
+        QComboBox *row = TestSupport::SeatRow(*d, 1);
         const int at = row->findText(ComputerSeat);
         // Just below the row's own placeholder, under "< None >".
         QCOMPARE(at, 2);
         QCOMPARE(row->itemText(0), QStringLiteral("< None >"));
         QCOMPARE(row->itemText(1), modCommon::PlaceholderName(2));
         row->setCurrentIndex(at);
-        d->cmdPlay->click();
+        TestSupport::Button(*d, "cmdPlay")->click();
     });
     Action(*w, "mnuNewPlayers")->trigger();
     QCOMPARE(TurnOf(*w).GameState().Seats(), 2);

@@ -1,6 +1,7 @@
 // The about box: its layout, the game hidden while it shows and back as it
 // was after OK or Enter, and the picture and icon it shows.
 
+#include "DialogParts.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -143,22 +144,27 @@ void tst_frmAbout::boxIsTitleLessFixedAndCaptioned()
     QCOMPARE(box.maximumSize(), box.minimumSize());
     QCOMPARE(box.parentWidget(), &owner);
 
-    QCOMPARE(box.lblTitle->Caption(), QStringLiteral("Tarno"));
-    QCOMPARE(box.lblTitle->font().family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(box.lblTitle->font().pointSizeF(), 18.0);
-    QVERIFY(box.lblTitle->font().bold());
-    QVERIFY(box.lblTitle->Alignment().testFlag(Qt::AlignHCenter));
-    QCOMPARE(box.lblVersion->Caption(), QStringLiteral("Version 1.0"));
-    QCOMPARE(box.cmdOK->text(), QStringLiteral("OK"));
-    QVERIFY(box.cmdOK->isDefault());
-    for (CaptionLabel *line : {box.lblInfo, box.lblProgrammer}) {
+    CaptionLabel *title = TestSupport::Caption(box, "lblTitle");
+    CaptionLabel *version = TestSupport::Caption(box, "lblVersion");
+    CaptionLabel *info = TestSupport::Caption(box, "lblInfo");
+    CaptionLabel *programmer = TestSupport::Caption(box, "lblProgrammer");
+    QPushButton *ok = TestSupport::Button(box, "cmdOK");
+    QCOMPARE(title->Caption(), QStringLiteral("Tarno"));
+    QCOMPARE(title->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(title->font().pointSizeF(), 18.0);
+    QVERIFY(title->font().bold());
+    QVERIFY(title->Alignment().testFlag(Qt::AlignHCenter));
+    QCOMPARE(version->Caption(), QStringLiteral("Version 1.0"));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    for (CaptionLabel *line : {info, programmer}) {
         QVERIFY(!line->Caption().trimmed().isEmpty());
         QCOMPARE(line->font().family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(line->font().pointSizeF(), 8.25);
         QVERIFY(line->Alignment().testFlag(Qt::AlignHCenter));
     }
     // Every caption fits its label in the faces the program names.
-    for (CaptionLabel *label : {box.lblTitle, box.lblVersion, box.lblInfo, box.lblProgrammer})
+    for (CaptionLabel *label : {title, version, info, programmer})
         QVERIFY2(label->CaptionFits(), qPrintable(label->objectName() + QLatin1String(": ") + label->Caption()));
     QVERIFY(!box.windowIcon().pixmap(32).isNull());
 }
@@ -186,7 +192,7 @@ void tst_frmAbout::aboutHidesTheGameAndOKBringsItBackAsItWas()
         QVERIFY(!w.isVisible());
         QVERIFY(qAbs(box->geometry().center().x() - frameBefore.center().x()) <= 1);
         QVERIFY(qAbs(box->geometry().center().y() - frameBefore.center().y()) <= 1);
-        QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(TestSupport::Button(*box, "cmdOK"), Qt::LeftButton);
         QVERIFY(!box->isVisible());
         QVERIFY(w.isVisible());
     });
@@ -286,7 +292,7 @@ void tst_frmAbout::escapeLeavesTheBoxOpen()
     modals.OnNext(QStringLiteral("frmAbout"), [&](QDialog *dialog) {
         QTest::keyClick(dialog, Qt::Key_Escape);
         stillOpen = dialog->isVisible() && !w.isVisible();
-        QTest::mouseClick(static_cast<frmAbout *>(dialog)->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(TestSupport::Button(*static_cast<frmAbout *>(dialog), "cmdOK"), Qt::LeftButton);
     });
     Action(w, "mnuAbout")->trigger();
     QVERIFY(stillOpen);
@@ -338,10 +344,11 @@ void tst_frmAbout::pictureShowsWhiteDiceOnADarkGround()
 {
     QWidget owner;
     frmAbout box(&owner);
-    const QPixmap shown = box.imgMain->pixmap();
+    const QLabel *picture = TestSupport::Part<QLabel>(box, "imgMain");
+    const QPixmap shown = picture->pixmap();
     QVERIFY(!shown.isNull());
-    QCOMPARE(shown.deviceIndependentSize().toSize(), box.imgMain->size());
-    QVERIFY(box.imgMain->hasScaledContents());
+    QCOMPARE(shown.deviceIndependentSize().toSize(), picture->size());
+    QVERIFY(picture->hasScaledContents());
 
     const QImage img = frmAbout::PaintPicture(QSize(146, 117), 2.0).toImage();
     QCOMPARE(img.size(), QSize(292, 234));

@@ -7,6 +7,7 @@
 #include "game/Seams.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
+#include "tests/support/DialogParts.h"
 #include "tests/support/FileFixtures.h"
 #include "tests/support/MainParts.h"
 #include "tests/support/NameKeys.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -90,7 +92,7 @@ QStringList Items(const QComboBox *list)
 QStringList Shown(const frmPlayers &d)
 {
     QStringList shown;
-    for (const QComboBox *row : d.cboPlayer)
+    for (const QComboBox *row : TestSupport::SeatRows(d))
         shown.append(row->currentText());
     return shown;
 }
@@ -98,7 +100,7 @@ QStringList Shown(const frmPlayers &d)
 // A user's choice in a row; false when the row does not offer the entry.
 bool Choose(frmPlayers &d, int row, const QString &entry)
 {
-    QComboBox *list = d.cboPlayer[row];
+    QComboBox *list = TestSupport::SeatRow(d, row);
     const int at = int(Items(list).indexOf(entry));
     if (at < 0)
         return false;
@@ -142,16 +144,13 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
 
     const int visible = qMin(filled + 1, frmPlayers::Rows);
     for (int i = 0; i < frmPlayers::Rows; ++i) {
-        const QComboBox *row = d.cboPlayer[i];
-        if (row->isVisibleTo(&d) != (i < visible) || d.lblPlayer[i]->isVisibleTo(&d) != (i < visible))
+        const QComboBox *row = TestSupport::SeatRow(d, i);
+        if (row->isVisibleTo(&d) != (i < visible) || TestSupport::SeatLabel(d, i)->isVisibleTo(&d) != (i < visible))
             return QStringLiteral("row %1 visible: %2").arg(i + 1).arg(row->isVisibleTo(&d));
         if (i == filled && shown.at(i) != None)
             return QStringLiteral("row %1 shows %2 instead of < None >").arg(i + 1).arg(shown.at(i));
         if (i > filled && row->currentIndex() != -1)
             return QStringLiteral("hidden row %1 has a selection").arg(i + 1);
-        const QString selected = i <= filled ? shown.at(i) : None;
-        if (d.lstSelected.at(i) != selected)
-            return QStringLiteral("lstSelected(%1) is %2").arg(i).arg(d.lstSelected.at(i));
 
         QStringList expected;
         if (i == filled || (i == filled - 1 && i >= 1))
@@ -173,19 +172,19 @@ QString RowRuleViolation(const frmPlayers &d, const QStringList &roster)
     const struct { const char *what; int actual; int expected; } sizes[] = {
         {"dialog height", Twips::Height(&d), 2685 + growth},
         {"dialog width", Twips::Width(&d), 3615},
-        {"frame height", Twips::Height(d.fraCurrentPlayers), 1095 + growth},
-        {"cmdPlay top", Twips::Top(d.cmdPlay), 2190 + growth},
-        {"cmdCancel top", Twips::Top(d.cmdCancel), 2190 + growth},
-        {"fraAddRemove top", Twips::Top(d.fraAddRemove), 1335 + growth},
-        {"lblNote top", Twips::Top(d.lblNote), 1410 + growth},
+        {"frame height", Twips::Height(TestSupport::Frame(d, "fraCurrentPlayers")), 1095 + growth},
+        {"cmdPlay top", Twips::Top(TestSupport::Button(d, "cmdPlay")), 2190 + growth},
+        {"cmdCancel top", Twips::Top(TestSupport::Button(d, "cmdCancel")), 2190 + growth},
+        {"fraAddRemove top", Twips::Top(TestSupport::Frame(d, "fraAddRemove")), 1335 + growth},
+        {"lblNote top", Twips::Top(TestSupport::Caption(d, "lblNote")), 1410 + growth},
     };
     for (const auto &s : sizes) {
         if (s.actual != s.expected)
             return QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(s.what)).arg(s.actual).arg(s.expected);
     }
-    if (d.lstPlayers->List().Names() != SortedByCodes(roster) || Items(d.cboAddRemove) != d.lstPlayers->List().Names())
+    if (TestSupport::Roster(d)->List().Names() != SortedByCodes(roster) || Items(TestSupport::AddRemoveBox(d)) != TestSupport::Roster(d)->List().Names())
         return QStringLiteral("roster lists [%1] / [%2]")
-            .arg(d.lstPlayers->List().Names().join(QLatin1Char('|')), Items(d.cboAddRemove).join(QLatin1Char('|')));
+            .arg(TestSupport::Roster(d)->List().Names().join(QLatin1Char('|')), Items(TestSupport::AddRemoveBox(d)).join(QLatin1Char('|')));
     return QString();
 }
 
@@ -369,32 +368,33 @@ void tst_frmPlayers::windowAndControls()
     QVERIFY(UseRoster(QStringList{}));
     frmPlayers d(nullptr, g_seats);
     QCOMPARE(d.windowTitle(), QStringLiteral(" Tarno - Change Players"));
-    QCOMPARE(d.fraCurrentPlayers->Caption(), QStringLiteral("Selected Players:"));
-    QCOMPARE(d.fraAddRemove->Caption(), QStringLiteral("Add/Remove Players"));
-    QVERIFY(d.fraAddRemove->isVisibleTo(&d));
-    QVERIFY(!d.lblNote->isVisibleTo(&d));
+    QCOMPARE(TestSupport::Frame(d, "fraCurrentPlayers")->Caption(), QStringLiteral("Selected Players:"));
+    QCOMPARE(TestSupport::Frame(d, "fraAddRemove")->Caption(), QStringLiteral("Add/Remove Players"));
+    QVERIFY(TestSupport::Frame(d, "fraAddRemove")->isVisibleTo(&d));
+    QVERIFY(!TestSupport::Caption(d, "lblNote")->isVisibleTo(&d));
     for (int i = 0; i < 8; ++i) {
-        QCOMPARE(d.lblPlayer[i]->Caption(), QStringLiteral("Player %1:").arg(i + 1));
-        QCOMPARE(d.cboPlayer[i]->toolTip(), QStringLiteral("Select player #%1.").arg(i + 1));
-        QVERIFY(!d.cboPlayer[i]->isEditable());
+        QCOMPARE(TestSupport::SeatLabel(d, i)->Caption(), QStringLiteral("Player %1:").arg(i + 1));
+        QCOMPARE(TestSupport::SeatRow(d, i)->toolTip(), QStringLiteral("Select player #%1.").arg(i + 1));
+        QVERIFY(!TestSupport::SeatRow(d, i)->isEditable());
     }
-    QVERIFY(d.cboAddRemove->isEditable());
-    QCOMPARE(d.cboAddRemove->toolTip(), QStringLiteral("Select player to remove, or enter name to add."));
-    QCOMPARE(d.cmdAdd->text(), QStringLiteral("&Add"));
-    QCOMPARE(d.cmdAdd->toolTip(), QStringLiteral("Add the player to the list."));
-    QCOMPARE(d.cmdRemove->text(), QStringLiteral("&Remove"));
-    QCOMPARE(d.cmdRemove->toolTip(), QStringLiteral("Remove the selected player from the list."));
-    QCOMPARE(d.cmdPlay->text(), QStringLiteral("&Play"));
-    QCOMPARE(d.cmdPlay->toolTip(), QStringLiteral("Play with the currently selected players."));
-    QVERIFY(d.cmdPlay->isDefault());
-    QCOMPARE(d.cmdCancel->text(), QStringLiteral("&Close"));
-    QCOMPARE(d.cmdCancel->toolTip(), QStringLiteral("Play with the previously selected players."));
-    QVERIFY(!d.cmdCancel->isDefault());
-    QVERIFY(d.lblNote->Caption().startsWith(QStringLiteral(
+    QVERIFY(TestSupport::AddRemoveBox(d)->isEditable());
+    QCOMPARE(TestSupport::AddRemoveBox(d)->toolTip(), QStringLiteral("Select player to remove, or enter name to add."));
+    QCOMPARE(TestSupport::Button(d, "cmdAdd")->text(), QStringLiteral("&Add"));
+    QCOMPARE(TestSupport::Button(d, "cmdAdd")->toolTip(), QStringLiteral("Add the player to the list."));
+    QCOMPARE(TestSupport::Button(d, "cmdRemove")->text(), QStringLiteral("&Remove"));
+    QCOMPARE(TestSupport::Button(d, "cmdRemove")->toolTip(), QStringLiteral("Remove the selected player from the list."));
+    QCOMPARE(TestSupport::Button(d, "cmdPlay")->text(), QStringLiteral("&Play"));
+    QCOMPARE(TestSupport::Button(d, "cmdPlay")->toolTip(), QStringLiteral("Play with the currently selected players."));
+    QVERIFY(TestSupport::Button(d, "cmdPlay")->isDefault());
+    QCOMPARE(TestSupport::Button(d, "cmdCancel")->text(), QStringLiteral("&Close"));
+    QCOMPARE(TestSupport::Button(d, "cmdCancel")->toolTip(), QStringLiteral("Play with the previously selected players."));
+    QVERIFY(!TestSupport::Button(d, "cmdCancel")->isDefault());
+    QVERIFY(TestSupport::Caption(d, "lblNote")->Caption().startsWith(QStringLiteral(
         "Note: to be able to add or remove players, the file 'Tarno.dat' must exist in the same directory at the "
         "program file '")));
-    QVERIFY(d.lblNote->Caption().endsWith(QStringLiteral("'. ")));
-    QVERIFY(d.lstSelected.size() == 8);
+    QVERIFY(TestSupport::Caption(d, "lblNote")->Caption().endsWith(QStringLiteral("'. ")));
+    QCOMPARE(d.findChildren<QComboBox *>(QRegularExpression(QStringLiteral("^cboPlayer\\(\\d\\)$"))).size(),
+             frmPlayers::Rows);
 }
 
 // Every caption, and the longest placeholder in its row, is drawn whole.
@@ -406,20 +406,20 @@ void tst_frmPlayers::captionsFit()
     frmPlayers d(nullptr, g_seats);
     d.show();
     // The note is what this dialog shows without a data file.
-    QVERIFY(d.lblNote->isVisible());
-    for (const CaptionLabel *label : d.lblPlayer)
+    QVERIFY(TestSupport::Caption(d, "lblNote")->isVisible());
+    for (const CaptionLabel *label : TestSupport::SeatLabels(d))
         QVERIFY2(label->CaptionFits(), qPrintable(label->Caption()));
-    QVERIFY2(d.lblNote->CaptionFits(), qPrintable(d.lblNote->Caption()));
+    QVERIFY2(TestSupport::Caption(d, "lblNote")->CaptionFits(), qPrintable(TestSupport::Caption(d, "lblNote")->Caption()));
 
-    for (const QPushButton *b : {d.cmdAdd, d.cmdRemove, d.cmdPlay, d.cmdCancel}) {
+    for (const QPushButton *b : {TestSupport::Button(d, "cmdAdd"), TestSupport::Button(d, "cmdRemove"), TestSupport::Button(d, "cmdPlay"), TestSupport::Button(d, "cmdCancel")}) {
         const QString text = QString(b->text()).remove(QLatin1Char('&'));
         QVERIFY2(b->fontMetrics().horizontalAdvance(text) + 8 <= b->width(), qPrintable(text));
     }
     // A frame sets its caption into the top rule, 6 pixels in, with 2 on each side.
-    for (const CaptionFrame *frame : {d.fraCurrentPlayers, d.fraAddRemove})
+    for (const CaptionFrame *frame : {TestSupport::Frame(d, "fraCurrentPlayers"), TestSupport::Frame(d, "fraAddRemove")})
         QVERIFY2(6 + frame->fontMetrics().horizontalAdvance(frame->Caption()) + 4 <= frame->width(),
                  qPrintable(frame->Caption()));
-    for (const QComboBox *row : d.cboPlayer) {
+    for (const QComboBox *row : TestSupport::SeatRows(d)) {
         QStyleOptionComboBox option;
         option.initFrom(row);
         const QRect field = row->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, row);
@@ -542,7 +542,7 @@ void tst_frmPlayers::rowRules()
     for (const QString &choice : choices) {
         const int row = choice.section(QLatin1Char(':'), 0, 0).toInt();
         const QString entry = choice.section(QLatin1Char(':'), 1);
-        QVERIFY2(d.cboPlayer[row]->isVisibleTo(&d), qPrintable("hidden row: " + choice));
+        QVERIFY2(TestSupport::SeatRow(d, row)->isVisibleTo(&d), qPrintable("hidden row: " + choice));
         QVERIFY2(Choose(d, row, entry), qPrintable("not offered: " + choice));
         wrong = RowRuleViolation(d, roster);
         QVERIFY2(wrong.isEmpty(), qPrintable("after " + choice + ": " + wrong));
@@ -553,7 +553,7 @@ void tst_frmPlayers::rowRules()
     const int empty = int(expected.indexOf(None));
     if (empty >= 0)
         expected = expected.mid(0, empty);
-    d.cmdPlay->click();
+    TestSupport::Button(d, "cmdPlay")->click();
     QCOMPARE(CurrentPlayerNames(&d), expected);
 }
 
@@ -563,8 +563,8 @@ void tst_frmPlayers::growthAndShrinkage()
     QVERIFY(UseRoster(QStringList{"Amy", "Bob", "Cid"}));
     frmPlayers d(nullptr, g_seats);
     const auto heights = [&] {
-        return QList<int>{Twips::Height(&d), Twips::Height(d.fraCurrentPlayers), Twips::Top(d.cmdPlay),
-                          Twips::Top(d.cmdCancel), Twips::Top(d.fraAddRemove), Twips::Top(d.lblNote)};
+        return QList<int>{Twips::Height(&d), Twips::Height(TestSupport::Frame(d, "fraCurrentPlayers")), Twips::Top(TestSupport::Button(d, "cmdPlay")),
+                          Twips::Top(TestSupport::Button(d, "cmdCancel")), Twips::Top(TestSupport::Frame(d, "fraAddRemove")), Twips::Top(TestSupport::Caption(d, "lblNote"))};
     };
     const QList<int> start{2685, 1095, 2190, 2190, 1335, 1410};
     const auto grown = [&](int rows) {
@@ -577,21 +577,21 @@ void tst_frmPlayers::growthAndShrinkage()
     QVERIFY(Choose(d, 0, "Amy")); // row 1: row 2 is already open
     QCOMPARE(heights(), start);
     QVERIFY(Choose(d, 1, P2));
-    QVERIFY(d.cboPlayer[2]->isVisibleTo(&d));
+    QVERIFY(TestSupport::SeatRow(d, 2)->isVisibleTo(&d));
     QCOMPARE(heights(), grown(1));
     QVERIFY(Choose(d, 2, "Bob"));
-    QVERIFY(d.cboPlayer[3]->isVisibleTo(&d));
+    QVERIFY(TestSupport::SeatRow(d, 3)->isVisibleTo(&d));
     QCOMPARE(heights(), grown(2));
     QVERIFY(Choose(d, 3, "Cid"));
-    QVERIFY(d.cboPlayer[4]->isVisibleTo(&d));
+    QVERIFY(TestSupport::SeatRow(d, 4)->isVisibleTo(&d));
     QCOMPARE(heights(), grown(3));
     QVERIFY(Choose(d, 3, None));
-    QVERIFY(!d.cboPlayer[4]->isVisibleTo(&d));
-    QVERIFY(!d.lblPlayer[4]->isVisibleTo(&d));
+    QVERIFY(!TestSupport::SeatRow(d, 4)->isVisibleTo(&d));
+    QVERIFY(!TestSupport::SeatLabel(d, 4)->isVisibleTo(&d));
     QCOMPARE(heights(), grown(2));
     // After rows 1 to 3 are filled only row 3 and the empty row 4 offer "< None >".
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Items(d.cboPlayer[i]).contains(None), i == 2 || i == 3);
+        QCOMPARE(Items(TestSupport::SeatRow(d, i)).contains(None), i == 2 || i == 3);
 }
 
 void tst_frmPlayers::rosterNameTakenAndPutBack()
@@ -603,17 +603,17 @@ void tst_frmPlayers::rosterNameTakenAndPutBack()
     QVERIFY(Choose(d, 1, "Cid"));
     for (int i = 0; i < 8; ++i) {
         if (i != 1)
-            QVERIFY2(!Items(d.cboPlayer[i]).contains("Cid"), qPrintable(QString::number(i)));
+            QVERIFY2(!Items(TestSupport::SeatRow(d, i)).contains("Cid"), qPrintable(QString::number(i)));
     }
-    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat, "Amy", "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(TestSupport::SeatRow(d, 1)), (QStringList{None, P2, ComputerSeat, "Amy", "Bob", "Cid", "Dan"}));
     QVERIFY(Choose(d, 1, "Amy"));
-    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat, "Bob", "Cid", "Dan"}));
-    QCOMPARE(Items(d.cboPlayer[7]), (QStringList{"< Player 8 >", ComputerSeat, "Bob", "Cid", "Dan"}));
-    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(TestSupport::SeatRow(d, 0)), (QStringList{P1, ComputerSeat, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(TestSupport::SeatRow(d, 7)), (QStringList{"< Player 8 >", ComputerSeat, "Bob", "Cid", "Dan"}));
+    QCOMPARE(Items(TestSupport::SeatRow(d, 2)), (QStringList{None, P3, ComputerSeat, "Bob", "Cid", "Dan"}));
     // A placeholder is never offered in another row.
     for (int i = 0; i < 8; ++i) {
         for (int seat = 1; seat <= 8; ++seat)
-            QCOMPARE(Items(d.cboPlayer[i]).contains(modCommon::PlaceholderName(seat)), seat == i + 1);
+            QCOMPARE(Items(TestSupport::SeatRow(d, i)).contains(modCommon::PlaceholderName(seat)), seat == i + 1);
     }
 }
 
@@ -623,16 +623,16 @@ void tst_frmPlayers::keyboardChoiceRunsTheRules()
     QVERIFY(UseRoster(QStringList{"Amy"}));
     frmPlayers d(nullptr, g_seats);
     d.show();
-    d.cboPlayer[1]->setFocus();
-    QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
-    QCOMPARE(d.cboPlayer[1]->currentText(), P2);
-    QVERIFY(d.cboPlayer[2]->isVisible());
+    TestSupport::SeatRow(d, 1)->setFocus();
+    QTest::keyClick(TestSupport::SeatRow(d, 1), Qt::Key_Down);
+    QCOMPARE(TestSupport::SeatRow(d, 1)->currentText(), P2);
+    QVERIFY(TestSupport::SeatRow(d, 2)->isVisible());
     QCOMPARE(Twips::Height(&d), 2685 + 360);
-    QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
-    QCOMPARE(d.cboPlayer[1]->currentText(), ComputerSeat);
-    QTest::keyClick(d.cboPlayer[1], Qt::Key_Down);
-    QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Amy"));
-    QVERIFY(!Items(d.cboPlayer[0]).contains("Amy"));
+    QTest::keyClick(TestSupport::SeatRow(d, 1), Qt::Key_Down);
+    QCOMPARE(TestSupport::SeatRow(d, 1)->currentText(), ComputerSeat);
+    QTest::keyClick(TestSupport::SeatRow(d, 1), Qt::Key_Down);
+    QCOMPARE(TestSupport::SeatRow(d, 1)->currentText(), QStringLiteral("Amy"));
+    QVERIFY(!Items(TestSupport::SeatRow(d, 0)).contains("Amy"));
     QVERIFY2(RowRuleViolation(d, {"Amy"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy"})));
 }
 
@@ -672,10 +672,10 @@ void tst_frmPlayers::letterKeyFindsAName()
     if (!row1.isEmpty())
         QVERIFY(Choose(d, 0, row1));
     QVERIFY(Choose(d, 1, current));
-    d.cboPlayer[1]->setFocus();
+    TestSupport::SeatRow(d, 1)->setFocus();
     // As a keyboard layout sends a letter of its own: by its text.
-    QTest::sendKeyEvent(QTest::Click, d.cboPlayer[1], Qt::Key_unknown, key, Qt::NoModifier);
-    QCOMPARE(d.cboPlayer[1]->currentText(), found);
+    QTest::sendKeyEvent(QTest::Click, TestSupport::SeatRow(d, 1), Qt::Key_unknown, key, Qt::NoModifier);
+    QCOMPARE(TestSupport::SeatRow(d, 1)->currentText(), found);
     QVERIFY2(RowRuleViolation(d, roster).isEmpty(), qPrintable(RowRuleViolation(d, roster)));
 }
 
@@ -695,13 +695,13 @@ void tst_frmPlayers::keyFilter()
     frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.cboAddRemove->setEditText(before);
-    d.cboAddRemove->setFocus(Qt::MouseFocusReason);
+    TestSupport::AddRemoveBox(d)->setEditText(before);
+    TestSupport::AddRemoveBox(d)->setFocus(Qt::MouseFocusReason);
     QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus == d.cboAddRemove || d.cboAddRemove->isAncestorOf(focus));
+    QVERIFY(focus == TestSupport::AddRemoveBox(d) || TestSupport::AddRemoveBox(d)->isAncestorOf(focus));
     QVERIFY(PressKeys(keys));
-    QCOMPARE(d.cboAddRemove->currentText(), after);
-    QCOMPARE(Items(d.cboAddRemove), (QStringList{"Amy", "Bob"}));
+    QCOMPARE(TestSupport::AddRemoveBox(d)->currentText(), after);
+    QCOMPARE(Items(TestSupport::AddRemoveBox(d)), (QStringList{"Amy", "Bob"}));
 }
 
 // Text composed by an input method (accents, other scripts) comes without a
@@ -726,12 +726,12 @@ void tst_frmPlayers::inputMethodText()
     frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.cboAddRemove->setEditText(QStringLiteral("Am"));
-    d.cboAddRemove->setFocus(Qt::MouseFocusReason);
+    TestSupport::AddRemoveBox(d)->setEditText(QStringLiteral("Am"));
+    TestSupport::AddRemoveBox(d)->setFocus(Qt::MouseFocusReason);
     QInputMethodEvent event;
     event.setCommitString(committed);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
-    QCOMPARE(d.cboAddRemove->currentText(), after);
+    QCOMPARE(TestSupport::AddRemoveBox(d)->currentText(), after);
 }
 
 // What the box refuses never reaches the roster: typed at the focused box,
@@ -756,14 +756,14 @@ void tst_frmPlayers::typedNameIsAddedAsFiltered()
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     // Tab from the last row into the box, as a player would.
-    d.cboPlayer[1]->setFocus(Qt::TabFocusReason);
+    TestSupport::SeatRow(d, 1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(d.cboAddRemove->currentText(), QString());
+    QCOMPARE(TestSupport::AddRemoveBox(d)->currentText(), QString());
     QVERIFY(PressKeys(keys));
-    d.cmdAdd->click();
+    TestSupport::Button(d, "cmdAdd")->click();
     QVERIFY2(messages.asked.isEmpty(), qPrintable(Titles(messages.asked)));
     QCOMPARE(StoredRoster(), SortedByCodes({QStringLiteral("Amy"), stored}));
-    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes({QStringLiteral("Amy"), stored}));
+    QCOMPARE(TestSupport::Roster(d)->List().Names(), SortedByCodes({QStringLiteral("Amy"), stored}));
 }
 
 // --------------------------------------------------------------- add
@@ -821,8 +821,8 @@ void tst_frmPlayers::add()
     QVERIFY(UseRoster(roster));
     SetPlayerNames({P1, P2});
     frmPlayers d(nullptr, g_seats);
-    d.cboAddRemove->setEditText(typed);
-    d.cmdAdd->click();
+    TestSupport::AddRemoveBox(d)->setEditText(typed);
+    TestSupport::Button(d, "cmdAdd")->click();
 
     if (title.isEmpty()) {
         QCOMPARE(Titles(messages.asked), QString());
@@ -833,7 +833,7 @@ void tst_frmPlayers::add()
         QCOMPARE(messages.asked[0].icon, icon);
         QCOMPARE(messages.asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    QCOMPARE(d.cboAddRemove->currentText(), text);
+    QCOMPARE(TestSupport::AddRemoveBox(d)->currentText(), text);
     QVERIFY2(RowRuleViolation(d, listed).isEmpty(), qPrintable(RowRuleViolation(d, listed)));
 
     if (stored.isEmpty()) {
@@ -855,7 +855,7 @@ void tst_frmPlayers::add()
     // A new name can be chosen at once, and only by one row.
     if (listed.size() > roster.size()) {
         QVERIFY(Choose(d, 1, text));
-        QVERIFY(!Items(d.cboPlayer[0]).contains(text));
+        QVERIFY(!Items(TestSupport::SeatRow(d, 0)).contains(text));
         QVERIFY2(RowRuleViolation(d, listed).isEmpty(), qPrintable(RowRuleViolation(d, listed)));
     }
 }
@@ -866,22 +866,22 @@ void tst_frmPlayers::addAndRemoveWithoutTheFile()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{"Amy"}));
     frmPlayers d(nullptr, g_seats);
-    QVERIFY(d.fraAddRemove->isVisibleTo(&d));
+    QVERIFY(TestSupport::Frame(d, "fraAddRemove")->isVisibleTo(&d));
     QVERIFY(QFile::remove(m_file->Path()));
 
-    d.cboAddRemove->setEditText("Bob");
-    d.cmdAdd->click();
+    TestSupport::AddRemoveBox(d)->setEditText("Bob");
+    TestSupport::Button(d, "cmdAdd")->click();
     QCOMPARE(messages.asked.size(), 1);
     QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Cannot Open Data File"));
     QCOMPARE(messages.asked[0].text, QStringLiteral("There is an error in the data file.\r\nThe information will not be saved."));
     QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
     QVERIFY2(RowRuleViolation(d, {"Amy", "Bob"}).isEmpty(), qPrintable(RowRuleViolation(d, {"Amy", "Bob"})));
-    QCOMPARE(d.cboAddRemove->currentText(), QStringLiteral("Bob"));
+    QCOMPARE(TestSupport::AddRemoveBox(d)->currentText(), QStringLiteral("Bob"));
 
     messages.Clear();
     messages.Answer(QMessageBox::Yes);
-    d.cboAddRemove->setEditText("Amy");
-    d.cmdRemove->click();
+    TestSupport::AddRemoveBox(d)->setEditText("Amy");
+    TestSupport::Button(d, "cmdRemove")->click();
     QCOMPARE(Titles(messages.asked), QStringLiteral("Tarno - Confirm Delete|Tarno - Cannot Open Data File"));
     QCOMPARE(messages.asked[1].text, QStringLiteral("There is an error in the data file.\r\nThe removal will not be saved."));
     QCOMPARE(messages.asked[1].icon, QMessageBox::Critical);
@@ -929,8 +929,8 @@ void tst_frmPlayers::remove()
     QVERIFY(Choose(d, 2, "Cid")); // chosen now, not yet played
     for (auto a : answers)
         messages.Answer(a);
-    d.cboAddRemove->setEditText(name);
-    d.cmdRemove->click();
+    TestSupport::AddRemoveBox(d)->setEditText(name);
+    TestSupport::Button(d, "cmdRemove")->click();
 
     QCOMPARE(Titles(messages.asked), titles);
     const AskedMessage &asked = messages.asked[0];
@@ -952,7 +952,7 @@ void tst_frmPlayers::remove()
     QCOMPARE(StoredRoster(), left);
     QCOMPARE(Shown(d).mid(0, 4), (QStringList{"Amy", P2, "Cid", None}));
     // The box keeps the name; it never turns into another player's name.
-    QCOMPARE(d.cboAddRemove->currentText(), name);
+    QCOMPARE(TestSupport::AddRemoveBox(d)->currentText(), name);
 }
 
 // ------------------------------------------------------ without data file
@@ -968,16 +968,16 @@ void tst_frmPlayers::withoutDataFile()
     QCOMPARE(messages.asked[0].text, QStringLiteral("There was an error opening the\r\ndata file. Please make sure the "
                                                     "file\r\n'Tarno.dat' exists in this directory."));
     QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
-    QVERIFY(!d.fraAddRemove->isVisibleTo(&d));
-    QVERIFY(d.lblNote->isVisibleTo(&d));
-    QVERIFY(d.lstPlayers->List().Names().isEmpty());
-    QCOMPARE(Items(d.cboPlayer[0]), (QStringList{P1, ComputerSeat}));
-    QCOMPARE(Items(d.cboPlayer[1]), (QStringList{None, P2, ComputerSeat}));
-    QCOMPARE(Items(d.cboPlayer[2]), (QStringList{None, P3, ComputerSeat}));
+    QVERIFY(!TestSupport::Frame(d, "fraAddRemove")->isVisibleTo(&d));
+    QVERIFY(TestSupport::Caption(d, "lblNote")->isVisibleTo(&d));
+    QVERIFY(TestSupport::Roster(d)->List().Names().isEmpty());
+    QCOMPARE(Items(TestSupport::SeatRow(d, 0)), (QStringList{P1, ComputerSeat}));
+    QCOMPARE(Items(TestSupport::SeatRow(d, 1)), (QStringList{None, P2, ComputerSeat}));
+    QCOMPARE(Items(TestSupport::SeatRow(d, 2)), (QStringList{None, P3, ComputerSeat}));
     QCOMPARE(Shown(d).mid(0, 3), (QStringList{P1, P2, None}));
     QVERIFY(Choose(d, 2, P3));
-    QCOMPARE(Twips::Top(d.lblNote), 1410 + 720);
-    d.cmdPlay->click();
+    QCOMPARE(Twips::Top(TestSupport::Caption(d, "lblNote")), 1410 + 720);
+    TestSupport::Button(d, "cmdPlay")->click();
     QCOMPARE(CurrentPlayerNames(&d), (QStringList{P1, P2, P3}));
     QCOMPARE(messages.asked.size(), 1);
 }
@@ -1025,7 +1025,7 @@ void tst_frmPlayers::dataFileThatCannotBeWritten()
         QCOMPARE(messages.asked[0].title, title);
         QCOMPARE(messages.asked[0].text, text.arg(m_file->Path()));
         QCOMPARE(messages.asked[0].icon, QMessageBox::Critical);
-        QCOMPARE(d.lstPlayers->List().Names(), QStringList{QStringLiteral("Amy")});
+        QCOMPARE(TestSupport::Roster(d)->List().Names(), QStringList{QStringLiteral("Amy")});
         QCOMPARE(Shown(d).at(0), QStringLiteral("Amy"));
     }
 }
@@ -1080,7 +1080,7 @@ void tst_frmPlayers::play()
         QVERIFY(d);
         for (const QString &choice : choices)
             QVERIFY2(Choose(*d, choice.section(':', 0, 0).toInt(), choice.section(':', 1)), qPrintable(choice));
-        d->cmdPlay->click();
+        TestSupport::Button(*d, "cmdPlay")->click();
         closed = !d->isVisible() && d->result() == QDialog::Accepted;
     });
     Action(main, "mnuNewPlayers")->trigger();
@@ -1119,7 +1119,7 @@ void tst_frmPlayers::enterPlays()
     frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.cboAddRemove->setEditText(typed);
+    TestSupport::AddRemoveBox(d)->setEditText(typed);
     auto *box = qobject_cast<QComboBox *>(Child(&d, control));
     QWidget *target = box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : box;
     target->setFocus();
@@ -1127,7 +1127,7 @@ void tst_frmPlayers::enterPlays()
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(CurrentPlayerNames(&d), (QStringList{"Amy", P2}));
-    QCOMPARE(Items(d.cboAddRemove), QStringList{"Amy"});
+    QCOMPARE(Items(TestSupport::AddRemoveBox(d)), QStringList{"Amy"});
     QCOMPARE(StoredRoster(), QStringList{"Amy"});
 }
 
@@ -1154,16 +1154,16 @@ void tst_frmPlayers::enterInTheNameBoxAdds()
     frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.cboAddRemove->setFocus();
-    QTRY_VERIFY(d.cboAddRemove->hasFocus());
+    TestSupport::AddRemoveBox(d)->setFocus();
+    QTRY_VERIFY(TestSupport::AddRemoveBox(d)->hasFocus());
     // Typed key by key, as the player types it, then Enter.
     QTest::keyClicks(QApplication::focusWidget(), typed);
-    QCOMPARE(d.cboAddRemove->currentText(), typed);
+    QCOMPARE(TestSupport::AddRemoveBox(d)->currentText(), typed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), 0);
-    QCOMPARE(Items(d.cboAddRemove), roster);
+    QCOMPARE(Items(TestSupport::AddRemoveBox(d)), roster);
     QCOMPARE(StoredRoster(), roster);
     QCOMPARE(CurrentPlayerNames(&d), (QStringList{"Amy", P2}));
     QCOMPARE(messages.asked.size(), message.isEmpty() ? 0 : 1);
@@ -1171,7 +1171,7 @@ void tst_frmPlayers::enterInTheNameBoxAdds()
         QCOMPARE(messages.asked.first().title, message);
     // An added name is offered to the rows.
     if (message.isEmpty())
-        QVERIFY(d.cboPlayer[1]->findText(typed) >= 0);
+        QVERIFY(TestSupport::SeatRow(d, 1)->findText(typed) >= 0);
 }
 
 void tst_frmPlayers::accessKeys_data()
@@ -1196,10 +1196,10 @@ void tst_frmPlayers::accessKeys()
     frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.cboAddRemove->setEditText(typed);
-    d.cboPlayer[0]->setFocus();
-    QTRY_VERIFY(d.cboPlayer[0]->hasFocus());
-    QTest::keyClick(d.cboPlayer[0], Qt::Key(key), Qt::AltModifier);
+    TestSupport::AddRemoveBox(d)->setEditText(typed);
+    TestSupport::SeatRow(d, 0)->setFocus();
+    QTRY_VERIFY(TestSupport::SeatRow(d, 0)->hasFocus());
+    QTest::keyClick(TestSupport::SeatRow(d, 0), Qt::Key(key), Qt::AltModifier);
     // The button's own animated click lands a moment later.
     QTRY_COMPARE(StoredRoster(), roster);
     QVERIFY(d.isVisible());
@@ -1250,9 +1250,9 @@ void tst_frmPlayers::closeKeepsTheGame()
         auto *d = qobject_cast<frmPlayers *>(dialog);
         QVERIFY(Choose(*d, 1, None));
         // A roster change is saved at once, whatever the closing.
-        d->cboAddRemove->setEditText("Cy");
-        d->cmdAdd->click();
-        d->cmdCancel->click();
+        TestSupport::AddRemoveBox(*d)->setEditText("Cy");
+        TestSupport::Button(*d, "cmdAdd")->click();
+        TestSupport::Button(*d, "cmdCancel")->click();
         QVERIFY(!d->isVisible());
         QCOMPARE(d->result(), int(QDialog::Rejected));
     });
@@ -1305,12 +1305,12 @@ void tst_frmPlayers::rememberedPlayersSurviveARestart()
         modals.OnNext("frmPlayers", [&](QDialog *dialog) {
             auto *d = qobject_cast<frmPlayers *>(dialog);
             for (const QString &name : three) {
-                d->cboAddRemove->setEditText(name);
-                d->cmdAdd->click();
+                TestSupport::AddRemoveBox(*d)->setEditText(name);
+                TestSupport::Button(*d, "cmdAdd")->click();
             }
             for (int i = 0; i < 3; ++i)
                 QVERIFY(Choose(*d, i, three.at(i)));
-            d->cmdPlay->click();
+            TestSupport::Button(*d, "cmdPlay")->click();
         });
         Action(main, "mnuNewPlayers")->trigger();
         QCOMPARE(CurrentPlayerNames(), three);
@@ -1359,7 +1359,7 @@ void tst_frmPlayers::bigRosterInCodeOrder()
     modDatabase::CloseDataFile();
     SetPlayerNames({P1});
     frmPlayers d(nullptr, g_seats);
-    QCOMPARE(d.lstPlayers->List().Names(), SortedByCodes(roster));
+    QCOMPARE(TestSupport::Roster(d)->List().Names(), SortedByCodes(roster));
     QString wrong = RowRuleViolation(d, roster);
     QVERIFY2(wrong.isEmpty(), qPrintable("after loading: " + wrong));
 
@@ -1374,16 +1374,16 @@ void tst_frmPlayers::bigRosterInCodeOrder()
 
     // Added names go where the codes put them, also among the digits.
     for (const QString &name : {QStringLiteral("0NEW"), QStringLiteral("MNEW"), QStringLiteral("mzz"), QStringLiteral("ZZZ")}) {
-        d.cboAddRemove->setEditText(name);
-        d.cmdAdd->click();
+        TestSupport::AddRemoveBox(d)->setEditText(name);
+        TestSupport::Button(d, "cmdAdd")->click();
         roster.append(name);
         wrong = RowRuleViolation(d, roster);
         QVERIFY2(wrong.isEmpty(), qPrintable("after adding " + name + ": " + wrong));
     }
     for (const QString &name : {roster.at(0), QStringLiteral("MNEW")}) {
         messages.Answer(QMessageBox::Yes);
-        d.cboAddRemove->setEditText(name);
-        d.cmdRemove->click();
+        TestSupport::AddRemoveBox(d)->setEditText(name);
+        TestSupport::Button(d, "cmdRemove")->click();
         roster.removeAll(name);
         wrong = RowRuleViolation(d, roster);
         QVERIFY2(wrong.isEmpty(), qPrintable("after removing " + name + ": " + wrong));
@@ -1431,10 +1431,10 @@ void tst_frmPlayers::computerSeatNamesInTheLanguageShown()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Amy")}));
     frmPlayers d(nullptr, g_seats);
-    d.cboAddRemove->setEditText(name);
-    d.cmdAdd->click();
+    TestSupport::AddRemoveBox(d)->setEditText(name);
+    TestSupport::Button(d, "cmdAdd")->click();
     QCOMPARE(messages.asked.size(), refused ? 1 : 0);
-    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
+    QCOMPARE(TestSupport::Roster(d)->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
@@ -1450,9 +1450,9 @@ void tst_frmPlayers::computerSeatNames()
     ScriptedMessages messages;
     QVERIFY(UseRoster(QStringList{QStringLiteral("Computer 5")}));
     frmPlayers d(nullptr, g_seats);
-    QVERIFY(d.lstPlayers->List().Names().contains(QStringLiteral("Computer 5")));
-    d.cboAddRemove->setEditText(name);
-    d.cmdAdd->click();
+    QVERIFY(TestSupport::Roster(d)->List().Names().contains(QStringLiteral("Computer 5")));
+    TestSupport::AddRemoveBox(d)->setEditText(name);
+    TestSupport::Button(d, "cmdAdd")->click();
     if (refused) {
         QCOMPARE(messages.asked.size(), 1);
         QCOMPARE(messages.asked[0].title, QStringLiteral("Tarno - Cannot Add Player"));
@@ -1461,13 +1461,13 @@ void tst_frmPlayers::computerSeatNames()
     } else {
         QCOMPARE(messages.asked.size(), 0);
     }
-    QCOMPARE(d.lstPlayers->List().Names().contains(name), !refused);
+    QCOMPARE(TestSupport::Roster(d)->List().Names().contains(name), !refused);
     QVERIFY(modDatabase::OpenDataFile(false));
     QCOMPARE(modDatabase::RosterNames().contains(name), !refused);
     modDatabase::CloseDataFile();
     // The stored one is still chosen in a row.
-    d.cboPlayer[1]->setCurrentIndex(d.cboPlayer[1]->findText(QStringLiteral("Computer 5")));
-    QCOMPARE(d.cboPlayer[1]->currentText(), QStringLiteral("Computer 5"));
+    TestSupport::SeatRow(d, 1)->setCurrentIndex(TestSupport::SeatRow(d, 1)->findText(QStringLiteral("Computer 5")));
+    QCOMPARE(TestSupport::SeatRow(d, 1)->currentText(), QStringLiteral("Computer 5"));
 }
 
 QTEST_MAIN(tst_frmPlayers)
@@ -1509,7 +1509,7 @@ void tst_frmPlayers::openListReadsOnlyWhatItShows()
     frmPlayers d(nullptr, g_seats);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QComboBox *row = d.cboPlayer[1];
+    QComboBox *row = TestSupport::SeatRow(d, 1);
     const int entries = row->count();
     QCOMPARE(entries, roster.size() + 3); // "< None >", its placeholder, "< Computer >"
     auto *counting = new ReadCountingList(Items(row), row);

@@ -4,6 +4,7 @@
 // leaving it out.
 
 #include "MainParts.h"
+#include "DialogParts.h"
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
@@ -101,19 +102,19 @@ void tst_oddnames::oddNameInTheFile()
     bool dialogChecked = false;
     modals->OnNext(QStringLiteral("frmPlayers"), [&](QDialog *dialog) {
         auto *d = static_cast<frmPlayers *>(dialog);
-        QCOMPARE(d->lstPlayers->List().Names(), QStringList{QStringLiteral("Ann")});
-        QCOMPARE(Items(d->cboAddRemove), QStringList{QStringLiteral("Ann")});
-        QCOMPARE(d->cboPlayer[0]->currentText(), modCommon::PlaceholderName(1));
-        QCOMPARE(d->cboPlayer[1]->currentText(), QStringLiteral("Ann"));
+        QCOMPARE(TestSupport::Roster(*d)->List().Names(), QStringList{QStringLiteral("Ann")});
+        QCOMPARE(Items(TestSupport::AddRemoveBox(*d)), QStringList{QStringLiteral("Ann")});
+        QCOMPARE(TestSupport::SeatRow(*d, 0)->currentText(), modCommon::PlaceholderName(1));
+        QCOMPARE(TestSupport::SeatRow(*d, 1)->currentText(), QStringLiteral("Ann"));
         for (int i = 0; i < frmPlayers::Rows; ++i) {
-            for (const QString &item : Items(d->cboPlayer[i])) {
+            for (const QString &item : Items(TestSupport::SeatRow(*d, i))) {
                 const bool allowed = item == modCommon::PlaceholderName(i + 1) || item == QLatin1String("< None >")
                                      || item == modCommon::ComputerName() || item == QLatin1String("Ann");
                 QVERIFY2(allowed, qPrintable(QStringLiteral("row %1 offers \"%2\"").arg(i + 1).arg(item)));
             }
-            QCOMPARE(Items(d->cboPlayer[i]).count(QStringLiteral("< None >")), i == 2 || i == 1 ? 1 : 0);
+            QCOMPARE(Items(TestSupport::SeatRow(*d, i)).count(QStringLiteral("< None >")), i == 2 || i == 1 ? 1 : 0);
         }
-        d->cmdPlay->click();
+        TestSupport::Button(*d, "cmdPlay")->click();
         dialogChecked = true;
     });
     Action(*w, "mnuNewPlayers")->trigger();

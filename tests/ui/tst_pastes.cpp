@@ -4,6 +4,7 @@
 // measured and cut in whole characters.
 
 #include "MainParts.h"
+#include "DialogParts.h"
 #include "TestSupport.h"
 
 #include "game/NameRule.h"
@@ -100,8 +101,8 @@ void tst_pastes::arrivingText()
     if (box == Box::AddRemove) {
         auto *players = new frmPlayers(w.get(), TurnOf(*w).GameState().Entries());
         dialog.reset(players);
-        edit = players->cboAddRemove->lineEdit();
-        focus = players->cboAddRemove;
+        edit = TestSupport::AddRemoveBox(*players)->lineEdit();
+        focus = TestSupport::AddRemoveBox(*players);
     } else {
         auto *notify = new frmHighScoreNotify(w.get(), QString());
         dialog.reset(notify);

@@ -5,6 +5,7 @@
 // the game never writes invalid UTF-8 itself.
 
 #include "GameDriver.h"
+#include "DialogParts.h"
 #include "TestSupport.h"
 #include "tests/records/RecordsTestSupport.h"
 
@@ -110,8 +111,8 @@ void tst_storedbytes::damagedName()
              (QList<QVariantList>{{3, 100}}));
     // Listed by the players dialog as it reads.
     frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
-    QCOMPARE(players.lstPlayers->List().Names(), QStringList{reads});
-    QCOMPARE(players.cboPlayer[0]->currentText(), reads);
+    QCOMPARE(TestSupport::Roster(players)->List().Names(), QStringList{reads});
+    QCOMPARE(TestSupport::SeatRow(players, 0)->currentText(), reads);
     QCOMPARE(messages->asked.size(), 1);
 }
 
@@ -189,10 +190,10 @@ void tst_storedbytes::hugeValues()
     {
         frmPlayers players(w.get(), TurnOf(*w).GameState().Entries());
         // Only names of a sane length are listed.
-        for (const QString &name : players.lstPlayers->List().Names())
+        for (const QString &name : TestSupport::Roster(players)->List().Names())
             QVERIFY2(name.size() < 100, qPrintable(QString::number(name.size())));
-        QVERIFY(players.lstPlayers->List().Names().contains(QStringLiteral("Bob")));
-        players.cmdCancel->click();
+        QVERIFY(TestSupport::Roster(players)->List().Names().contains(QStringLiteral("Bob")));
+        TestSupport::Button(players, "cmdCancel")->click();
     }
     const qint64 dialogMs = timer.elapsed();
     const QVector<modDatabase::HighScoreEntry> scores = [] {
