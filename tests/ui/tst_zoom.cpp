@@ -13,6 +13,7 @@
 #include "ui/Zoom.h"
 #include "ui/frmMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -163,8 +164,28 @@ void tst_zoom::keysStepThroughTheZooms()
     QFETCH(QString, said);
     Start();
     const QString before = Accessibility::LastAnnouncement(w.get());
+    // What the screen reader is told while the keys go: the news shown, and
+    // nothing else (no focus moved, nothing else changed its name).
+    QStringList shown;
+    QStringList other;
+    QWidget *focused = QApplication::focusWidget();
+    Accessibility::SetEventObserver([&](QAccessibleEvent *e) {
+        QAccessibleInterface *iface = e->accessibleInterface();
+        const QString text = iface ? iface->text(QAccessible::Name) : QString();
+        if (e->type() == QAccessible::ObjectShow && e->object() && e->object()->objectName() == QLatin1String("news"))
+            shown << text;
+        else if (e->type() == QAccessible::Focus || e->type() == QAccessible::NameChanged)
+            other << text;
+    });
     for (int key : keys)
         Key(Qt::Key(key));
+    Accessibility::SetEventObserver({});
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY2(other.isEmpty(), qPrintable(other.join(QLatin1String(" | "))));
+    if (said.isEmpty())
+        QVERIFY(shown.isEmpty());
+    else
+        QCOMPARE(shown.isEmpty() ? QString() : shown.last(), said);
     QCOMPARE(Zoom::Current(), expected);
     QVERIFY(Item(QStringLiteral("mnuZoom%1").arg(expected))->isChecked());
     QCOMPARE(w->centralWidget()->size(), QSize(qRound(305 * expected / 100.0), 304 * expected / 100));
