@@ -18,6 +18,19 @@ SeatResult RecordSeat(Game &game, qint16 seat)
     return r;
 }
 
+std::optional<int> HighScoreToBeat()
+{
+    // Asked while a game is played: a file another program holds gives no
+    // figure rather than a frozen window.
+    const modDatabase::NoWait quick;
+    if (!modDatabase::OpenDataFile(false, modDatabase::Access::Read))
+        return std::nullopt;
+    bool ok = false;
+    const std::optional<int> lowest = modDatabase::LowestHighScore(&ok);
+    modDatabase::CloseDataFile();
+    return ok ? lowest : std::nullopt;
+}
+
 HighScoreCheck::HighScoreCheck(const Game &game, qint16 seat)
 {
     if (game.IsComputer(seat))

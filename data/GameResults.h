@@ -7,6 +7,8 @@
 #include "data/modDatabase.h"
 #include "game/Game.h"
 
+#include <optional>
+
 namespace GameResults {
 
 struct SeatResult
@@ -21,6 +23,12 @@ struct SeatResult
 // Counts the finished seat's total into its session and its Player row
 // (unnamed seats share one row). Call once per seat and game.
 SeatResult RecordSeat(Game &game, qint16 seat);
+
+// The total a game must beat to enter the high score table (its lowest
+// entry; -1 for a damaged one), read without waiting for another program
+// that holds the file: nothing when the file cannot be read now or the
+// table is empty.
+std::optional<int> HighScoreToBeat();
 
 // The high score table against one finished seat. The data file stays open
 // from the check to the end of this object's life, over the windows that

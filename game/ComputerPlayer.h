@@ -69,6 +69,7 @@ public:
     // Test seam: every pause multiplied by this (1 = the real pace, 0 = as
     // soon as the event loop lets it).
     void SetPaceScale(double scale) { m_paceScale = scale; }
+    double PaceScale() const { return m_paceScale; }
     // Someone listening (a screen reader) needs the time to hear each
     // decision: while this says so, the quick pace is not used.
     void SetListenerPresent(std::function<bool()> present) { m_listenerPresent = std::move(present); }

@@ -619,6 +619,86 @@ Die Bestleistung wurde nicht gespeichert.</translation>
         <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
         <translation>Sie haben in diesem Spiel %1 Punkte mehr erzielt, als bei optimalem Spiel zu erwarten war: %2 % davon.</translation>
     </message>
+    <message>
+        <source>Chances</source>
+        <translation>Chancen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Chance of winning</source>
+        <translation>Siegchance</translation>
+    </message>
+    <message>
+        <source>Chance of a high score</source>
+        <translation>Chance auf die Bestenliste</translation>
+    </message>
+    <message>
+        <source>computing</source>
+        <translation>wird berechnet</translation>
+    </message>
+    <message>
+        <source>%1, roll %2 of 3. Plays to win: working it out...</source>
+        <translation>%1, Wurf %2 von 3. Spielt auf Sieg: wird berechnet...</translation>
+    </message>
+    <message>
+        <source>%1, roll %2 of 3. Plays to win: %3.</source>
+        <translation>%1, Wurf %2 von 3. Spielt auf Sieg: %3.</translation>
+    </message>
+    <message>
+        <source>%1, choose a category. Plays to win: working it out...</source>
+        <translation>%1, wähle ein Feld. Spielt auf Sieg: wird berechnet...</translation>
+    </message>
+    <message>
+        <source>%1, choose a category. Plays to win: %2, scoring %3.</source>
+        <translation>%1, wähle ein Feld. Spielt auf Sieg: %2 mit %3 Punkten.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s chance of finishing first, every player playing on as the Expert does; a tie for first is shared equally.</source>
+        <translation>Die Chance jedes Spielers, als Erster abzuschließen, wenn alle wie der Experte weiterspielen; ein Gleichstand an der Spitze wird zu gleichen Teilen geteilt.</translation>
+    </message>
+    <message>
+        <source>The high score table cannot be read now.</source>
+        <translation>Die Bestenliste kann gerade nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The chance of a final score above %1, the lowest of the high scores, playing on as the Expert does.</source>
+        <translation>Die Chance auf ein Endergebnis über %1, dem niedrigsten Eintrag der Bestenliste, wenn wie der Experte weitergespielt wird.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a seat&apos;s name and its chance</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Chances: computing.</source>
+        <translation>Chancen: werden berechnet.</translation>
+    </message>
+    <message>
+        <source>Chance of a high score: %1.</source>
+        <translation>Chance auf die Bestenliste: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a seat&apos;s name and its chance in a sentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Chances: %1.</source>
+        <translation>Chancen: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the seats&apos; chances</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>frmHelp</name>
@@ -1046,6 +1126,10 @@ weil ein anderes Programm sie benutzt.
 
 Wiederholen wartet erneut auf sie; Abbrechen spielt ohne die
 gespeicherten Optionen und Spieler weiter (an ihnen ändert sich nichts).</translation>
+    </message>
+    <message>
+        <source>Expert (plays to &amp;win)</source>
+        <translation>Experte (spielt auf S&amp;ieg)</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,86 @@ La mejor puntuación no se ha guardado.</translation>
         <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
         <translation>Ha logrado %1 puntos más que el valor del mejor juego en esta partida: %2% de él.</translation>
     </message>
+    <message>
+        <source>Chances</source>
+        <translation>Probabilidades</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Chance of winning</source>
+        <translation>Probabilidad de ganar</translation>
+    </message>
+    <message>
+        <source>Chance of a high score</source>
+        <translation>Probabilidad de mejor puntuación</translation>
+    </message>
+    <message>
+        <source>computing</source>
+        <translation>calculando</translation>
+    </message>
+    <message>
+        <source>%1, roll %2 of 3. Plays to win: working it out...</source>
+        <translation>%1, tirada %2 de 3. Juega para ganar: calculando...</translation>
+    </message>
+    <message>
+        <source>%1, roll %2 of 3. Plays to win: %3.</source>
+        <translation>%1, tirada %2 de 3. Juega para ganar: %3.</translation>
+    </message>
+    <message>
+        <source>%1, choose a category. Plays to win: working it out...</source>
+        <translation>%1, elige una casilla. Juega para ganar: calculando...</translation>
+    </message>
+    <message>
+        <source>%1, choose a category. Plays to win: %2, scoring %3.</source>
+        <translation>%1, elige una casilla. Juega para ganar: %2, que da %3.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s chance of finishing first, every player playing on as the Expert does; a tie for first is shared equally.</source>
+        <translation>La probabilidad de cada jugador de terminar primero si todos siguen jugando como el Experto; un empate en cabeza se reparte a partes iguales.</translation>
+    </message>
+    <message>
+        <source>The high score table cannot be read now.</source>
+        <translation>La tabla de mejores puntuaciones no se puede leer ahora.</translation>
+    </message>
+    <message>
+        <source>The chance of a final score above %1, the lowest of the high scores, playing on as the Expert does.</source>
+        <translation>La probabilidad de una puntuación final superior a %1, la más baja de las mejores puntuaciones, siguiendo como el Experto.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a seat&apos;s name and its chance</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Chances: computing.</source>
+        <translation>Probabilidades: calculando.</translation>
+    </message>
+    <message>
+        <source>Chance of a high score: %1.</source>
+        <translation>Probabilidad de mejor puntuación: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a seat&apos;s name and its chance in a sentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Chances: %1.</source>
+        <translation>Probabilidades: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the seats&apos; chances</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>frmHelp</name>
@@ -1046,6 +1126,10 @@ porque otro programa lo está usando.
 
 Reintentar vuelve a esperarlo; Cancelar sigue sin las
 opciones y jugadores guardados (no se cambia nada de ellos).</translation>
+    </message>
+    <message>
+        <source>Expert (plays to &amp;win)</source>
+        <translation>Experto (juega para &amp;ganar)</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,86 @@ Le meilleur score n&apos;a pas été enregistré.</translation>
         <source>You scored %1 points above best play&apos;s value this game: %2% of it.</source>
         <translation>Vous avez marqué %1 points de plus que la valeur du meilleur jeu dans cette partie : %2 % de celle-ci.</translation>
     </message>
+    <message>
+        <source>Chances</source>
+        <translation>Chances</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Chance of winning</source>
+        <translation>Chance de gagner</translation>
+    </message>
+    <message>
+        <source>Chance of a high score</source>
+        <translation>Chance d&apos;un meilleur score</translation>
+    </message>
+    <message>
+        <source>computing</source>
+        <translation>calcul en cours</translation>
+    </message>
+    <message>
+        <source>%1, roll %2 of 3. Plays to win: working it out...</source>
+        <translation>%1, lancer %2 sur 3. Joue pour gagner : calcul en cours...</translation>
+    </message>
+    <message>
+        <source>%1, roll %2 of 3. Plays to win: %3.</source>
+        <translation>%1, lancer %2 sur 3. Joue pour gagner : %3.</translation>
+    </message>
+    <message>
+        <source>%1, choose a category. Plays to win: working it out...</source>
+        <translation>%1, choisissez une case. Joue pour gagner : calcul en cours...</translation>
+    </message>
+    <message>
+        <source>%1, choose a category. Plays to win: %2, scoring %3.</source>
+        <translation>%1, choisissez une case. Joue pour gagner : %2, qui rapporte %3.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a chance in percent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s chance of finishing first, every player playing on as the Expert does; a tie for first is shared equally.</source>
+        <translation>La chance de chaque joueur de finir premier si tous continuent à jouer comme l&apos;Expert ; une égalité en tête est partagée à parts égales.</translation>
+    </message>
+    <message>
+        <source>The high score table cannot be read now.</source>
+        <translation>Le tableau des meilleurs scores ne peut pas être lu pour le moment.</translation>
+    </message>
+    <message>
+        <source>The chance of a final score above %1, the lowest of the high scores, playing on as the Expert does.</source>
+        <translation>La chance d&apos;un score final supérieur à %1, le plus bas des meilleurs scores, en continuant à jouer comme l&apos;Expert.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a seat&apos;s name and its chance</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Chances: computing.</source>
+        <translation>Chances : calcul en cours.</translation>
+    </message>
+    <message>
+        <source>Chance of a high score: %1.</source>
+        <translation>Chance d&apos;un meilleur score : %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a seat&apos;s name and its chance in a sentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Chances: %1.</source>
+        <translation>Chances : %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the seats&apos; chances</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>frmHelp</name>
@@ -1046,6 +1126,10 @@ car un autre programme l&apos;utilise.
 
 Réessayer l&apos;attend de nouveau ; Annuler continue sans les
 options et joueurs enregistrés (rien n&apos;y est changé).</translation>
+    </message>
+    <message>
+        <source>Expert (plays to &amp;win)</source>
+        <translation>Expert (joue pour &amp;gagner)</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,13 @@
 #include "ui/CoachPlacement.h"
 #include "ui/SteadyLabel.h"
 #include "game/TurnModel.h"
+#include "game/WinChances.h"
 #include "ui/Controls.h"
 #include "ui/Zoom.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -28,6 +30,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <utility>
 
 
 namespace {
@@ -256,6 +260,19 @@ void frmCoach::Build()
     prgCoachSolve->hide();
     layout->addWidget(prgCoachSolve);
 
+    lvwCoachChances = MakeList(this, "lvwCoachChances", tr("Chances"));
+    lvwCoachChances->setColumnCount(2);
+    lvwCoachChances->setHeaderLabels({tr("Player"), tr("Chance of winning")});
+    lvwCoachChances->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lvwCoachChances->header()->setSectionResizeMode(QHeaderView::Fixed);
+    lvwCoachChances->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_chanceCells = new CellCache(lvwCoachChances);
+    lvwCoachChances->setItemDelegate(m_chanceCells);
+    layout->addWidget(lvwCoachChances);
+    m_chanceDelay = new QTimer(this);
+    m_chanceDelay->setSingleShot(true);
+    connect(m_chanceDelay, &QTimer::timeout, this, &frmCoach::AskChances);
+
     lblCoachOptions = new SteadyLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     KeepRoom(lblCoachOptions, 1);
@@ -370,6 +387,26 @@ void frmCoach::FitToZoom()
         best.append(Coach::CategoryText(k));
     logHeader->resizeSection(2, ColumnWidth(lvwCoachLog, best));
     logHeader->resizeSection(3, ColumnWidth(lvwCoachLog, {tr("Cost (points)"), QStringLiteral("88.88")}));
+    lvwCoachChances->header()->resizeSection(
+        1, ColumnWidth(lvwCoachChances, {tr("Chance of winning"), tr("Chance of a high score"), tr("computing"),
+                                         PercentText(100)}));
+    // The rows' height follows the font.
+    m_chanceRowsSized = -1;
+    if (m_haveChanceKey)
+        ShowChanceRows();
+    // The seat chooser holds its first entry whole in the zoomed font.
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(cboCoachSeat);
+        const QFontMetrics metrics(cboCoachSeat->font());
+        const QSize text(metrics.horizontalAdvance(tr("Current player")) + Twips::Px(4), metrics.height());
+        cboCoachSeat->setMinimumWidth(
+            cboCoachSeat->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, cboCoachSeat).width());
+    }
+    // The button holds its words whole in the zoomed font, its letters spaced.
+    QString say = cmdCoachSay->text();
+    say.remove(QLatin1Char('&'));
+    cmdCoachSay->setMinimumWidth(cmdCoachSay->fontMetrics().horizontalAdvance(say) + Twips::Px(16));
 }
 
 QRect frmCoach::OwnerFrame() const { return m_owner ? m_owner->frameGeometry() : QRect(); }
@@ -442,12 +479,15 @@ Coach::Position frmCoach::CurrentPosition() const { return m_recorder->Now(); }
 
 void frmCoach::Follow()
 {
-    // Closed, the coach draws nothing; the recorder logs on meanwhile.
+    // Closed, the coach draws nothing and asks for nothing; the recorder
+    // logs on meanwhile.
     if (!isVisible()) {
         m_haveShown = false;
+        ForgetChances();
         return;
     }
     Refresh(CurrentPosition());
+    FollowChances();
 }
 
 void frmCoach::AfterDecision()
@@ -484,6 +524,8 @@ void frmCoach::SolverReady()
     prgCoachSolve->hide();
     m_recorder->ValuePending();
     m_haveShown = false;
+    // The chances can be asked for now.
+    m_haveChanceKey = false;
     Follow();
 }
 
@@ -555,6 +597,25 @@ void frmCoach::Refresh(const Coach::Position &p)
             ShowCategories(p);
             status = m_status;
             break;
+        }
+        // A seat that plays to win: its best option is the one with the
+        // highest chance of finishing first, the lists' figures stay those
+        // of the expected score.
+        if (choosing && PlaysToWin(p.seat) && lvwCoachOptions->topLevelItemCount() > 0) {
+            const bool samePlace = m_haveWinAdviceFor && m_winAdviceFor.seat == p.seat && m_winAdviceFor.phase == p.phase
+                                   && m_winAdviceFor.rollCount == p.rollCount && m_winAdviceFor.row == p.row
+                                   && m_winAdviceFor.dice == p.dice;
+            if (!samePlace) {
+                if (!m_adviser)
+                    SetAdviser(CoachChances::MakeAdviser());
+                m_winAdvice.reset();
+                m_winAdviceFor = p;
+                m_haveWinAdviceFor = true;
+                m_adviceRequest = m_adviser->Request(m_model->GameState());
+            }
+            m_status = PlaysToWinText(p);
+            m_advice = m_status;
+            status = m_status;
         }
     }
     if (!choosing) {
@@ -865,6 +926,9 @@ QString frmCoach::AdviceText() const
     const QString last = LastDecisionText(m_shown.seat);
     if (!last.isEmpty())
         text += QLatin1Char(' ') + tr("Last decision: %1.").arg(last);
+    const QString chances = ChancesText();
+    if (!chances.isEmpty())
+        text += QLatin1Char(' ') + chances;
     return text;
 }
 
@@ -887,6 +951,7 @@ void frmCoach::hideEvent(QHideEvent *event)
     // Opened again, it comes back where it was if that still covers nothing.
     m_playerPlaced = frameGeometry();
     m_logShownSeat = -1;
+    ForgetChances();
     QWidget::hideEvent(event);
 }
 
@@ -908,7 +973,254 @@ void frmCoach::changeEvent(QEvent *event)
         m_dice->ForgetFaces();
         m_optionCells->Forget();
         m_logCells->Forget();
+        m_chanceCells->Forget();
         lvwCoachOptions->viewport()->update();
     }
     QWidget::changeEvent(event);
+}
+
+// ------------------------------------------------------------ the chances
+
+void frmCoach::SetChancesEngine(std::unique_ptr<CoachChances::Engine> engine)
+{
+    if (m_engine)
+        m_engine->Cancel();
+    m_engine = std::move(engine);
+    connect(m_engine.get(), &CoachChances::Engine::Ready, this,
+            [this](quint64 generation, const QVector<double> &chances, bool) { ChancesArrived(generation, chances); });
+    m_haveChanceKey = false;
+    if (isVisible())
+        FollowChances();
+}
+
+void frmCoach::SetAdviser(std::unique_ptr<CoachChances::Adviser> adviser)
+{
+    if (m_adviser)
+        m_adviser->Cancel();
+    m_adviser = std::move(adviser);
+    connect(m_adviser.get(), &CoachChances::Adviser::Ready, this, &frmCoach::AdviceArrived);
+    m_haveWinAdviceFor = false;
+    m_haveShown = false;
+}
+
+bool frmCoach::PlaysToWin(int seat) const
+{
+    return m_model->GameState().Seats() >= 2 && m_playsToWin && m_playsToWin(seat);
+}
+
+void frmCoach::AdviceArrived(quint64 generation, const Computer::Decision &decision)
+{
+    if (generation != m_adviceRequest || !m_haveWinAdviceFor)
+        return;
+    m_winAdvice = decision;
+    m_haveShown = false;
+    Follow();
+}
+
+QString frmCoach::PlaysToWinText(const Coach::Position &p) const
+{
+    const QString name = SeatName(p.seat);
+    if (p.phase == Coach::Phase::ChoosingDice) {
+        if (!m_winAdvice)
+            return tr("%1, roll %2 of 3. Plays to win: working it out...").arg(name).arg(p.rollCount);
+        const unsigned mask = m_winAdvice->kind == Computer::Decision::Kind::Keep ? m_winAdvice->keepMask : 0x1Fu;
+        return tr("%1, roll %2 of 3. Plays to win: %3.")
+            .arg(name)
+            .arg(p.rollCount)
+            .arg(Coach::KeepText(Coach::CountsOf(p.dice, mask), mask == 0x1Fu));
+    }
+    if (!m_winAdvice || m_winAdvice->kind != Computer::Decision::Kind::Choose)
+        return tr("%1, choose a category. Plays to win: working it out...").arg(name);
+    const qint16 k = qint16(m_winAdvice->category);
+    qint16 score = 0;
+    qint16 bonus = 0;
+    m_model->GameState().Outcome(k, score, bonus);
+    return tr("%1, choose a category. Plays to win: %2, scoring %3.")
+        .arg(name, Coach::CategoryText(k))
+        .arg(score + bonus);
+}
+
+QString frmCoach::PercentText(int percent)
+{
+    return tr("%1%", "a chance in percent").arg(Language::Shown().toString(percent));
+}
+
+void frmCoach::ForgetChances()
+{
+    // Nothing is worked out for a closed window; opened again it asks anew.
+    if (m_engine && m_chanceRequest != 0 && !m_chancesReady)
+        m_engine->Cancel();
+    if (m_adviser && m_haveWinAdviceFor)
+        m_adviser->Cancel();
+    m_haveWinAdviceFor = false;
+    m_winAdvice.reset();
+    m_chanceDelay->stop();
+    m_haveChanceKey = false;
+    m_chancesReady = false;
+    m_chanceRequest = 0;
+    m_filledSeen = -1;
+    m_sayChances = false;
+}
+
+void frmCoach::FollowChances()
+{
+    const Game &game = m_model->GameState();
+    ChanceKey key;
+    QStringList names;
+    int filled = 0;
+    for (int seat = 1; seat <= game.Seats(); ++seat) {
+        key.rows.push_back(game.Row(seat));
+        names.append(SeatName(seat));
+        for (int k = 1; k <= 13; ++k)
+            filled += game.Score(seat, k) >= 0;
+    }
+    key.seat = game.CurrentSeat();
+    key.rollCount = game.RollCount();
+    key.dice = game.Dice();
+    if (game.Seats() == 1 && m_highScoreToBeat)
+        key.target = m_highScoreToBeat();
+    // An entry since the last look: the chances that follow it are said.
+    if (m_filledSeen >= 0 && filled > m_filledSeen)
+        m_sayChances = true;
+    m_filledSeen = filled;
+    if (m_haveChanceKey && key == m_chanceKey && names == m_chanceNames)
+        return;
+    const bool sameState = m_haveChanceKey && key == m_chanceKey;
+    m_chanceNames = names;
+    if (!sameState) {
+        m_chanceKey = key;
+        m_haveChanceKey = true;
+        m_chancesReady = false;
+        m_percents.clear();
+        // Whatever the engine works on is of a state gone by.
+        if (m_engine && m_chanceRequest != 0)
+            m_engine->Cancel();
+        m_chanceRequest = 0;
+        // Asked once the state has stood for a moment: computers playing
+        // without a pause (Skip to my turn) pass through states whose
+        // chances nobody would see.
+        if (m_chancesDelayMs <= 0)
+            AskChances();
+        else
+            m_chanceDelay->start(m_chancesDelayMs);
+    }
+    ShowChanceRows();
+}
+
+void frmCoach::AskChances()
+{
+    m_chanceDelay->stop();
+    const Game &game = m_model->GameState();
+    if (!isVisible() || !m_haveChanceKey || m_chanceRequest != 0 || m_chancesReady)
+        return;
+    // A lone seat with no target known has nothing to be worked out; nor
+    // has an entry whose turn is about to pass on.
+    const bool passing = game.Entered() && !game.Finished();
+    if (game.Seats() < 1 || !TheSolver().ready() || passing || (game.Seats() == 1 && !m_chanceKey.target))
+        return;
+    if (m_unwatched && m_unwatched())
+        return;
+    if (!m_engine)
+        SetChancesEngine(CoachChances::MakeEngine());
+    // Above the lowest entry, not level with it, is a high score.
+    m_chanceRequest = m_engine->Request(game, game.Seats() == 1 ? *m_chanceKey.target + 1 : 0);
+}
+
+void frmCoach::ChancesArrived(quint64 generation, const QVector<double> &chances)
+{
+    // An answer to an older state, or to none asked for, is dropped.
+    if (generation == 0 || generation != m_chanceRequest || m_chancesReady || !isVisible())
+        return;
+    const int seats = int(m_chanceKey.rows.size());
+    if (chances.size() != seats)
+        return;
+    if (seats >= 2) {
+        m_percents = Win::Percentages(chances);
+    } else {
+        m_percents.clear();
+        for (double c : chances)
+            m_percents.append(qBound(0, qRound(100.0 * c), 100));
+    }
+    m_chancesReady = true;
+    ShowChanceRows();
+    if (std::exchange(m_sayChances, false))
+        emit speak(ChancesText(), true);
+}
+
+namespace {
+
+void SetText(QTreeWidgetItem *item, int column, const QString &text)
+{
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
+
+} // namespace
+
+void frmCoach::ShowChanceRows()
+{
+    const int seats = int(m_chanceNames.size());
+    const bool alone = seats == 1;
+    const bool noTarget = alone && !m_chanceKey.target;
+    // What the figures are, for the pointer and the screen reader.
+    QString about;
+    if (!alone)
+        about = tr("Each player's chance of finishing first, every player playing on as the Expert does; "
+                   "a tie for first is shared equally.");
+    else if (noTarget)
+        about = tr("The high score table cannot be read now.");
+    else
+        about = tr("The chance of a final score above %1, the lowest of the high scores, playing on as the "
+                   "Expert does.")
+                    .arg(*m_chanceKey.target);
+    if (lvwCoachChances->toolTip() != about) {
+        lvwCoachChances->setToolTip(about);
+        lvwCoachChances->setAccessibleDescription(about);
+    }
+    const QString head = alone ? tr("Chance of a high score") : tr("Chance of winning");
+    if (lvwCoachChances->headerItem()->text(1) != head)
+        lvwCoachChances->headerItem()->setText(1, head);
+
+    const bool grew = m_chanceRowsSized != seats;
+    while (lvwCoachChances->topLevelItemCount() > seats)
+        delete lvwCoachChances->takeTopLevelItem(lvwCoachChances->topLevelItemCount() - 1);
+    while (lvwCoachChances->topLevelItemCount() < seats) {
+        auto *item = new QTreeWidgetItem(lvwCoachChances);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int i = 0; i < seats; ++i) {
+        QTreeWidgetItem *item = lvwCoachChances->topLevelItem(i);
+        const QString chance = noTarget                        ? QStringLiteral("\u2014")
+                               : m_chancesReady && i < m_percents.size() ? PercentText(m_percents.at(i))
+                                                                         : tr("computing");
+        SetText(item, 0, m_chanceNames.at(i));
+        SetText(item, 1, chance);
+        const QString spoken = tr("%1: %2", "a seat's name and its chance").arg(m_chanceNames.at(i), chance);
+        if (item->data(0, Qt::AccessibleTextRole).toString() != spoken)
+            item->setData(0, Qt::AccessibleTextRole, spoken);
+    }
+    if (grew) {
+        m_chanceRowsSized = seats;
+        // Room for every seat up to four, the rest scrolled to.
+        const int rows = qBound(1, seats, 4);
+        const int row = lvwCoachChances->sizeHintForRow(0) > 0 ? lvwCoachChances->sizeHintForRow(0)
+                                                              : QFontMetrics(lvwCoachChances->font()).height() + 4;
+        lvwCoachChances->setFixedHeight(lvwCoachChances->header()->sizeHint().height() + rows * row
+                                        + 2 * lvwCoachChances->frameWidth());
+    }
+}
+
+QString frmCoach::ChancesText() const
+{
+    const int seats = int(m_chanceNames.size());
+    if (seats == 0 || (seats == 1 && !m_chanceKey.target))
+        return QString();
+    if (!m_chancesReady || m_percents.size() != seats)
+        return tr("Chances: computing.");
+    if (seats == 1)
+        return tr("Chance of a high score: %1.").arg(PercentText(m_percents.at(0)));
+    QStringList parts;
+    for (int i = 0; i < seats; ++i)
+        parts.append(tr("%1 %2", "a seat's name and its chance in a sentence").arg(m_chanceNames.at(i), PercentText(m_percents.at(i))));
+    return tr("Chances: %1.").arg(parts.join(tr(", ", "between the seats' chances")));
 }

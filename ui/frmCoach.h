@@ -4,12 +4,19 @@
 // logs what each decision of the game cost.
 
 #include "game/CoachLog.h"
+#include "game/Policy.h"
 #include "game/Solver.h"
+#include "ui/CoachChances.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class CellCache;
 class CoachDiceColumn;
@@ -18,6 +25,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TurnModel;
@@ -36,7 +44,7 @@ public:
     // How many of the best keeps are listed.
     static constexpr int KeepRows = 5;
     // The window's size where the screen has room for it.
-    static constexpr QSize PreferredSize{480, 560}; // at 100%
+    static constexpr QSize PreferredSize{480, 640}; // at 100%
     // The size it takes at the zoom in effect.
     static QSize Preferred();
     // The solve shows its progress when it takes longer than this.
@@ -57,8 +65,36 @@ public:
     const Coach::DecisionLog &Log() const { return m_recorder->Log(); }
     Coach::Position CurrentPosition() const;
 
+    // ---- each seat's chances, every seat playing on as the Expert does
+    // The engines the chances and the plays-to-win advice come from (the
+    // game's own unless a test puts in others); a new one is asked at once.
+    void SetChancesEngine(std::unique_ptr<CoachChances::Engine> engine);
+    void SetAdviser(std::unique_ptr<CoachChances::Adviser> adviser);
+    // With one seat: the total its game must beat to enter the high score
+    // table, nothing when that is not known.
+    void SetHighScoreToBeat(std::function<std::optional<int>()> source) { m_highScoreToBeat = std::move(source); }
+    // Whether a seat plays to win (a computer seat of that strength, at a
+    // table of two or more).
+    void SetPlaysToWin(std::function<bool(int seat)> playsToWin) { m_playsToWin = std::move(playsToWin); }
+    // Whether the computer plays on with nobody to watch its moves (Skip to
+    // my turn, or without any pause): the states it passes through are not
+    // worked out.
+    void SetUnwatched(std::function<bool()> unwatched) { m_unwatched = std::move(unwatched); }
+    // The chances as said: "Chances: Ann 62%, Bob 38%.", "Chances: computing.".
+    QString ChancesText() const;
+    // How long a new state of the game stands before its chances are asked
+    // for (0: at once; tests).
+    static constexpr int ChancesDelayMs = 100;
+    void SetChancesDelay(int ms) { m_chancesDelayMs = ms; }
+    // A chance as shown in the language of the window: "62%", "62 %".
+    static QString PercentText(int percent);
+    // The chances shown are those of the game as it stands.
+    bool ChancesShown() const { return m_chancesReady; }
+
     QLabel *lblCoachStatus = nullptr;
     QProgressBar *prgCoachSolve = nullptr;
+    // One row a seat: its name and its chance.
+    QTreeWidget *lvwCoachChances = nullptr;
     QLabel *lblCoachOptions = nullptr;
     QTreeWidget *lvwCoachOptions = nullptr;
     QLabel *lblCoachSetup = nullptr;
@@ -114,6 +150,18 @@ private:
     QString SeatName(int seat) const;
     QString LastDecisionText(int seat) const;
 
+    // The chances: asked for when the game's state changes, shown when
+    // they come.
+    void FollowChances();
+    void ForgetChances();
+    void AskChances();
+    void ChancesArrived(quint64 generation, const QVector<double> &chances);
+    void ShowChanceRows();
+    // The plays-to-win advice for the position shown.
+    bool PlaysToWin(int seat) const;
+    void AdviceArrived(quint64 generation, const Computer::Decision &decision);
+    QString PlaysToWinText(const Coach::Position &p) const;
+
     TurnModel *m_model;
     Coach::Recorder *m_recorder;
     QWidget *m_owner;
@@ -132,6 +180,7 @@ private:
     CoachDiceColumn *m_dice = nullptr; // draws the options' dice
     CellCache *m_optionCells = nullptr; // the options' other columns
     CellCache *m_logCells = nullptr;
+    CellCache *m_chanceCells = nullptr;
     int m_logSeat = 0; // the seat whose log shows; 0: the current one
     // The log as shown: whose, at which revision, and its rows' valued marks.
     int m_logShownSeat = -1;
@@ -144,4 +193,37 @@ private:
     // Where the player put the window, kept for its next opening.
     QRect m_playerPlaced;
     QRect m_placedFrame; // what this window asked for last
+
+    // What the chances shown are for: every sheet, whose turn, the dice and
+    // the rolls of the turn, and a lone seat's target.
+    struct ChanceKey
+    {
+        std::vector<Scoring::SheetRow> rows;
+        qint16 seat = 0;
+        int rollCount = 0;
+        Scoring::Dice dice{};
+        std::optional<int> target;
+        bool operator==(const ChanceKey &) const = default;
+    };
+    std::unique_ptr<CoachChances::Engine> m_engine;
+    QTimer *m_chanceDelay = nullptr;
+    int m_chancesDelayMs = ChancesDelayMs;
+    std::function<std::optional<int>()> m_highScoreToBeat;
+    std::function<bool(int)> m_playsToWin;
+    std::function<bool()> m_unwatched;
+    ChanceKey m_chanceKey;
+    bool m_haveChanceKey = false;
+    quint64 m_chanceRequest = 0; // the generation awaited
+    bool m_chancesReady = false;
+    QVector<int> m_percents; // as shown, one per seat
+    int m_chanceRowsSized = -1; // the rows the list's height was set for
+    QStringList m_chanceNames;
+    int m_filledSeen = -1; // boxes filled at the table when last looked
+    bool m_sayChances = false; // an entry was made: say the next chances
+    // The plays-to-win advice: for which position, and the answer.
+    std::unique_ptr<CoachChances::Adviser> m_adviser;
+    quint64 m_adviceRequest = 0;
+    Coach::Position m_winAdviceFor;
+    bool m_haveWinAdviceFor = false;
+    std::optional<Computer::Decision> m_winAdvice;
 };

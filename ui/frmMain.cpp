@@ -36,6 +36,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 
 namespace {
 
@@ -439,7 +442,7 @@ void frmMain::BuildMenus()
     mnuScoringPreview = option(mnuOptions, "mnuScoringPreview", tr("Show &Scoring Preview"), false, QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuAnimation = option(mnuOptions, "mnuAnimation", tr("&Animate Rolling"), true, QKeySequence(Qt::CTRL | Qt::Key_A));
     BuildCoachMenu();
-    // How well the computer's seats play: one of two, like radio buttons.
+    // How well the computer's seats play: one of three, like radio buttons.
     mnuComputerStrength = mnuOptions->addMenu(tr("Computer S&trength"));
     mnuComputerStrength->setObjectName(QStringLiteral("mnuComputerStrength"));
     mnuComputerStrength->menuAction()->setObjectName(QStringLiteral("mnuComputerStrength"));
@@ -448,8 +451,10 @@ void frmMain::BuildMenus()
     strengths->setExclusive(true);
     mnuExpert = option(mnuComputerStrength, "mnuExpert", tr("&Expert"), true);
     mnuCasual = option(mnuComputerStrength, "mnuCasual", tr("&Casual"), false);
+    mnuExpertWin = option(mnuComputerStrength, "mnuExpertWin", tr("Expert (plays to &win)"), false);
     strengths->addAction(mnuExpert);
     strengths->addAction(mnuCasual);
+    strengths->addAction(mnuExpertWin);
     // How quickly they play, and a way past their turns altogether.
     separator(mnuComputerStrength, "mnuDivPace");
     auto *paces = new QActionGroup(mnuComputerStrength);
@@ -499,6 +504,7 @@ void frmMain::BuildMenus()
     // The group has ticked the item already; the handlers keep it ticked.
     connect(mnuExpert, &QAction::triggered, this, [this] { mnuExpert_Click(); });
     connect(mnuCasual, &QAction::triggered, this, [this] { mnuCasual_Click(); });
+    connect(mnuExpertWin, &QAction::triggered, this, [this] { mnuExpertWin_Click(); });
     connect(mnuPaceSlow, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Slow); });
     connect(mnuPaceNormal, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Normal); });
     connect(mnuPaceFast, &QAction::triggered, this, [this] { SetComputerPace(ComputerPlayer::PaceChoice::Fast); });
@@ -775,6 +781,8 @@ void frmMain::FinishSeat(qint16 seat)
         const modDatabase::WaitOnce waitOnce;
         SeatEnd::ShowResults(m_turn->EditGame(), seat, this);
         SeatEnd::CheckHighScore(m_turn->GameState(), seat, this);
+        // The table may hold a new entry now.
+        m_scoreToBeatRead = false;
     }
     m_turn->PassTurn();
 }
@@ -884,13 +892,24 @@ void frmMain::mnuExpert_Click() { SetComputerStrength(ComputerPlayer::Strength::
 
 void frmMain::mnuCasual_Click() { SetComputerStrength(ComputerPlayer::Strength::Casual); }
 
+void frmMain::mnuExpertWin_Click() { SetComputerStrength(ComputerPlayer::Strength::ExpertWin); }
+
+namespace {
+
+// The strengths in the order of their stored names.
+constexpr std::array<ComputerPlayer::Strength, 3> StoredStrengths{
+    ComputerPlayer::Strength::Expert, ComputerPlayer::Strength::Casual, ComputerPlayer::Strength::ExpertWin};
+
+} // namespace
+
 void frmMain::SetComputerStrength(ComputerPlayer::Strength strength)
 {
-    const bool expert = strength == ComputerPlayer::Strength::Expert;
-    mnuExpert->setChecked(expert);
-    mnuCasual->setChecked(!expert);
+    mnuExpert->setChecked(strength == ComputerPlayer::Strength::Expert);
+    mnuCasual->setChecked(strength == ComputerPlayer::Strength::Casual);
+    mnuExpertWin->setChecked(strength == ComputerPlayer::Strength::ExpertWin);
     m_computer->SetStrength(strength);
-    m_settings.set(Settings::ComputerStrength, expert ? 0 : 1);
+    m_settings.set(Settings::ComputerStrength,
+                   int(std::find(StoredStrengths.begin(), StoredStrengths.end(), strength) - StoredStrengths.begin()));
 }
 
 void frmMain::SetComputerPace(ComputerPlayer::PaceChoice pace)
@@ -915,9 +934,12 @@ void frmMain::LoadComputerStrength()
         mnuPaceFast->setChecked(pace == Pace::Fast);
         m_computer->SetPaceChoice(pace);
     }
-    // Anything but "Casual" (nothing stored yet, or a value of no meaning) is the Expert.
-    const bool casual = m_settings.value(Settings::ComputerStrength) == 1;
-    mnuExpert->setChecked(!casual);
-    mnuCasual->setChecked(casual);
-    m_computer->SetStrength(casual ? ComputerPlayer::Strength::Casual : ComputerPlayer::Strength::Expert);
+    // Nothing stored yet, or a value of no meaning, is the Expert.
+    const int stored = m_settings.value(Settings::ComputerStrength);
+    const ComputerPlayer::Strength strength =
+        stored >= 0 && stored < int(StoredStrengths.size()) ? StoredStrengths[std::size_t(stored)] : ComputerPlayer::Strength::Expert;
+    mnuExpert->setChecked(strength == ComputerPlayer::Strength::Expert);
+    mnuCasual->setChecked(strength == ComputerPlayer::Strength::Casual);
+    mnuExpertWin->setChecked(strength == ComputerPlayer::Strength::ExpertWin);
+    m_computer->SetStrength(strength);
 }

@@ -103,6 +103,7 @@ private:
     void mnuAbout_Click();
     void mnuExpert_Click();
     void mnuCasual_Click();
+    void mnuExpertWin_Click();
     // Ticks the strength's item, remembers it and applies it from the next computer turn.
     void SetComputerStrength(ComputerPlayer::Strength strength);
     // Ticks the pace's item, remembers it and applies it from the next move.
@@ -162,6 +163,7 @@ private:
     QMenu *mnuComputerStrength = nullptr;
     QAction *mnuExpert = nullptr;
     QAction *mnuCasual = nullptr;
+    QAction *mnuExpertWin = nullptr;
     QMenu *mnuZoom = nullptr;
     // mnuZoom100 ... mnuZoom300, one for each of Zoom::Steps.
     std::array<QAction *, 5> mnuZoomStep{};
@@ -262,6 +264,10 @@ private:
     unsigned m_hintRollAgain = 0;
     int m_hintCategory = 0;
     frmCoach *m_coach = nullptr;
+    // The total a lone seat must beat for the high score table, read once
+    // the coach first needs it and again after each seat's end.
+    std::optional<int> m_scoreToBeat;
+    bool m_scoreToBeatRead = false;
     // Logs every decision from the game's start, the coach open or not.
     Coach::Recorder *m_coachLog = nullptr;
 

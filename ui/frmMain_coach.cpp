@@ -4,6 +4,7 @@
 
 #include "ui/frmMain.h"
 
+#include "data/GameResults.h"
 #include "game/Policy.h"
 #include "game/ShownBoard.h"
 #include "game/Solver.h"
@@ -117,6 +118,26 @@ void frmMain::ShowCoach(bool shown)
         });
         connect(m_coach, &frmCoach::speak, this,
                 [this](const QString &text, bool now) { Accessibility::CoachRemark(m_access, text, now); });
+        m_coach->SetHighScoreToBeat([this]() -> std::optional<int> {
+            if (!m_scoreToBeatRead) {
+                m_scoreToBeat = GameResults::HighScoreToBeat();
+                m_scoreToBeatRead = true;
+            }
+            return m_scoreToBeat;
+        });
+        m_coach->SetUnwatched([this] {
+            return m_computer->ComputerTurn() && (m_computer->Skipping() || m_computer->PaceScale() == 0);
+        });
+        // The strength the seat's turn plays with: the one chosen applies
+        // from the next computer turn on.
+        m_coach->SetPlaysToWin([this](int seat) {
+            const Game &game = m_turn->GameState();
+            if (!game.IsComputer(seat))
+                return false;
+            const bool current = seat == game.CurrentSeat() && m_computer->ComputerTurn();
+            return current ? m_computer->CurrentStrength() == ComputerPlayer::Strength::ExpertWin
+                           : mnuExpertWin->isChecked();
+        });
     }
     const bool playing = isActiveWindow();
     if (!m_coach->isVisible())

@@ -322,6 +322,18 @@ class Game:
                     self.check_coach(label, said, r"^notification %s scored" % COMPUTER,
                                      r"%s \(%d\)" % (re.escape(CATEGORIES[k]), sc + b))
                 return
+            m = re.match(r"^Chances: (.+)\.$", line)
+            if m and self.coach:
+                # After each turn with the coach open: every seat's chance of
+                # winning, in seat order, adding up to 100.
+                parts = [item.rsplit(" ", 1) for item in m.group(1).split(", ")]
+                names = [name for name, _ in parts]
+                shares = [share for _, share in parts]
+                if names != self.seats or not all(re.fullmatch(r"\d+%", x) for x in shares) \
+                        or sum(int(x[:-1]) for x in shares) != 100:
+                    self.p.fail(label, "chances of other seats or not adding up to 100: %r" % line, said)
+                self.p.checked.append((label, "chances", line))
+                continue
             self.p.fail(label, "news not in the table: %r" % line, said)
         self.p.fail(label, "the computer's entry was not heard", said)
 

@@ -275,8 +275,9 @@ void tst_coachpaint::coachListsLookAsPaintedInPlace()
     QCoreApplication::processEvents();
     QVERIFY(coach->lvwCoachOptions->topLevelItemCount() > 0);
     QVERIFY(coach->lvwCoachLog->topLevelItemCount() > 0);
+    QVERIFY(coach->lvwCoachChances->topLevelItemCount() > 0);
 
-    for (QTreeWidget *list : {coach->lvwCoachOptions, coach->lvwCoachLog}) {
+    for (QTreeWidget *list : {coach->lvwCoachOptions, coach->lvwCoachLog, coach->lvwCoachChances}) {
         const int before = Painted(list);
         const auto [kept, inPlace] = KeptAndInPlace(list);
         QVERIFY2(Painted(list) > before, qPrintable(list->objectName()));

@@ -401,6 +401,13 @@ void tst_computerseats::strengthSubmenu()
     QCOMPARE(Action(*w, "mnuCasual")->text(), QStringLiteral("&Casual"));
     QVERIFY(Action(*w, "mnuExpert")->actionGroup() && Action(*w, "mnuExpert")->actionGroup() == Action(*w, "mnuCasual")->actionGroup());
     QVERIFY(Action(*w, "mnuExpert")->actionGroup()->isExclusive());
+    QAction *toWin = Action(*w, "mnuExpertWin");
+    QCOMPARE(toWin->text(), QStringLiteral("Expert (plays to &win)"));
+    QVERIFY(toWin->isCheckable());
+    QVERIFY(!toWin->isChecked());
+    QCOMPARE(toWin->actionGroup(), Action(*w, "mnuExpert")->actionGroup());
+    // In this order, the paces after them.
+    QCOMPARE(menu->actions().mid(0, 3), QList<QAction *>({Action(*w, "mnuExpert"), Action(*w, "mnuCasual"), toWin}));
     // Expert at first.
     QVERIFY(Action(*w, "mnuExpert")->isChecked());
     QVERIFY(!Action(*w, "mnuCasual")->isChecked());
@@ -423,6 +430,24 @@ void tst_computerseats::strengthSubmenu()
     QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::Casual);
     QVERIFY(QTest::qWaitFor([&] { return Filled(TurnOf(*w).GameState(), 1) == 1 && TurnOf(*w).WaitingForFirstRoll(); }, 60000));
     QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::Expert);
+    // The Expert that plays to win likewise, and the Expert goes on
+    // maximising the expected score once chosen again.
+    Action(*w, "mnuExpertWin")->trigger();
+    QVERIFY(Action(*w, "mnuExpertWin")->isChecked());
+    QVERIFY(!Action(*w, "mnuExpert")->isChecked() && !Action(*w, "mnuCasual")->isChecked());
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
+             QStringLiteral("ExpertWin"));
+    QVERIFY(QTest::qWaitFor([&] { return Filled(TurnOf(*w).GameState(), 1) == 2 && TurnOf(*w).WaitingForFirstRoll(); }, 60000));
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::ExpertWin);
+    w.reset();
+    MakeWindow({ComputerSeat, ComputerSeat});
+    QVERIFY(Action(*w, "mnuExpertWin")->isChecked());
+    QVERIFY(!Action(*w, "mnuExpert")->isChecked() && !Action(*w, "mnuCasual")->isChecked());
+    QVERIFY(QTest::qWaitFor([&] { return Filled(TurnOf(*w).GameState(), 1) == 1; }, 60000));
+    QCOMPARE(ComputerOf(*w).CurrentStrength(), ComputerPlayer::Strength::ExpertWin);
+    Action(*w, "mnuExpert")->trigger();
+    QCOMPARE(QSettings(QStringLiteral("Tarno"), QStringLiteral("Tarno")).value("Computer/Strength").toString(),
+             QStringLiteral("Expert"));
     // Nothing of it goes into the data file.
     QCOMPARE(RecordsTest::Sql(data->Path(), QStringLiteral("SELECT count(*) FROM Setup")).value(0).value(0).toInt(), 0);
 }

@@ -4,6 +4,7 @@
 // names every window stays exactly as it is.
 
 #include "GameDriver.h"
+#include "MainParts.h"
 #include "TestSupport.h"
 #include "../records/RecordsTestSupport.h"
 
@@ -29,6 +30,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -235,8 +239,42 @@ const QList<Case> &Cases()
                  RecordsTest::SetTotal(p, 100 * p);
              return std::make_unique<frmSummary>(&m, RecordsTest::Table());
          }},
+        // The coach beside a game of three, its chances being worked out.
+        {"coach open, three seats",
+         [](frmMain &m) -> std::unique_ptr<QWidget> {
+             Seats({WidestName, LongName, "< Computer >"});
+             TurnOf(m).SetSeats(RecordsTest::Table().Entries());
+             Action(m, "mnuNewGame")->trigger();
+             Action(m, "mnuCoach")->trigger();
+             QCoreApplication::processEvents();
+             return nullptr;
+         }},
     };
     return cases;
+}
+
+// The texts of a list's columns of fixed width that need more room than
+// their column has: its heads and its rows' texts.
+QStringList ColumnsClipped(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QTreeWidget *list : window->findChildren<QTreeWidget *>()) {
+        const QHeaderView *header = list->header();
+        const QFontMetrics metrics(list->font());
+        const int margin = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list);
+        for (int c = 0; c < list->columnCount(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionResizeMode(c) == QHeaderView::Stretch)
+                continue;
+            QStringList texts{list->headerItem()->text(c)};
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                texts << list->topLevelItem(i)->text(c);
+            for (const QString &text : texts) {
+                if (metrics.horizontalAdvance(text) + margin > header->sectionSize(c))
+                    clipped << QStringLiteral("%1 column %2: \"%3\"").arg(list->objectName()).arg(c).arg(text);
+            }
+        }
+    }
+    return clipped;
 }
 
 // Whatever the player does that makes the game show message boxes, each
@@ -390,8 +428,10 @@ void tst_fit::everyWindowShowsEveryText()
     shown->show();
     QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
     // The coach follows the game in its own window.
-    if (frmCoach *coach = CoachOf(*main))
+    if (frmCoach *coach = CoachOf(*main)) {
         QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
+        QVERIFY2(ColumnsClipped(coach).isEmpty(), qPrintable(ColumnsClipped(coach).join(QLatin1String("; "))));
+    }
     window.reset();
     main.reset();
 }
@@ -589,8 +629,10 @@ void tst_fit::everyWindowShowsEveryTextAtEveryZoom()
     QWidget *shown = window ? window.get() : main.get();
     shown->show();
     QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
-    if (frmCoach *coach = CoachOf(*main))
+    if (frmCoach *coach = CoachOf(*main)) {
         QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
+        QVERIFY2(ColumnsClipped(coach).isEmpty(), qPrintable(ColumnsClipped(coach).join(QLatin1String("; "))));
+    }
     window.reset();
     main.reset();
 }

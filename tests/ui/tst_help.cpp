@@ -280,6 +280,10 @@ void tst_help::helpNamesEveryCategoryAndTopic_data()
     QTest::newRow("high scores") << QStringLiteral("High Scores...");
     QTest::newRow("summary") << QStringLiteral("Scoring Summary...");
     QTest::newRow("players") << QStringLiteral("Change Players...");
+    QTest::newRow("playing to win") << QStringLiteral("Expert (plays to win)");
+    QTest::newRow("chances") << QStringLiteral("chance of winning");
+    QTest::newRow("chances computing") << QStringLiteral("computing");
+    QTest::newRow("lone chance") << QStringLiteral("chance of a high score");
 }
 
 void tst_help::helpNamesEveryCategoryAndTopic()
@@ -548,6 +552,10 @@ void tst_help::helpInEveryLanguage()
     words << QCoreApplication::translate("frmCoach", "You lost %1 points to best play this game: %2% of its value.")
                  .arg(QStringLiteral("11.5"), QStringLiteral("95.4"));
     QVERIFY(!words.last().startsWith(QLatin1String("You lost")));
+    // The chances list's words, as the coach shows them.
+    for (const char *word : {"Chance of winning", "computing"})
+        words << QCoreApplication::translate("frmCoach", word);
+    QVERIFY(!words.last().startsWith(QLatin1String("computing")));
     for (QString word : words) {
         word.remove(QLatin1Char('&'));
         QVERIFY2(text.contains(word, Qt::CaseInsensitive), qPrintable(word));

@@ -463,9 +463,11 @@ void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey()
     const QList<QAction *> bar = w->menuBar()->actions();
     QVERIFY(bar.size() >= 3);
     int menus = 0, items = 0;
+    QList<QAction *> walked;
     std::function<void(const QList<QAction *> &)> count = [&](const QList<QAction *> &list) {
         for (QAction *a : list) {
             items += !a->isSeparator();
+            walked.append(a);
             if (a->menu()) {
                 ++menus;
                 count(a->menu()->actions());
@@ -474,6 +476,9 @@ void tst_keyboard::noMenuHoldsTwoItemsOnOneAccessKey()
     };
     count(bar);
     QVERIFY2(menus >= 4, "the walk reaches the submenus"); // File, Options, Computer Strength, Help
+    // Each of the three strengths among them.
+    for (QAction *strength : {Action(*w, "mnuExpert"), Action(*w, "mnuCasual"), Action(*w, "mnuExpertWin")})
+        QVERIFY2(walked.contains(strength), qPrintable(strength->objectName()));
     QVERIFY(items >= 15);
     QStringList clashes;
     CollectClashes(QStringLiteral("menu bar"), bar, clashes);
@@ -490,6 +495,7 @@ void tst_keyboard::accessKeysSwitchTheirOptionAtOnce_data()
     QTest::newRow("Animate Rolling") << QStringLiteral("mnuAnimation") << QList<int>{Qt::Key_A};
     QTest::newRow("Coach") << QStringLiteral("mnuCoach") << QList<int>{Qt::Key_C};
     QTest::newRow("Computer Strength, Casual") << QStringLiteral("mnuCasual") << QList<int>{Qt::Key_T, Qt::Key_C};
+    QTest::newRow("Computer Strength, Expert plays to win") << QStringLiteral("mnuExpertWin") << QList<int>{Qt::Key_T, Qt::Key_W};
 }
 
 // Alt+O opens Options through the window; the item's letter acts at once,
