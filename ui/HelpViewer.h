@@ -21,14 +21,14 @@ public:
     QString HelpFile() const { return m_helpFile; }
     bool FileFound() const { return m_fileFound; }
 
+private:
+    // ---- controls (each bears its name as objectName)
     QTextBrowser *txtHelp = nullptr;
     QPushButton *cmdContents = nullptr;
     QPushButton *cmdBack = nullptr;
     QPushButton *cmdForward = nullptr;
     QPushButton *cmdClose = nullptr;
 
-
-private:
     void ShowMissingFile();
     void PlaceBesideOwner();
 

@@ -5,12 +5,14 @@
 // program with that name.
 
 #include "ui/Controls.h"
+#include "ui/HelpViewer.h"
 #include "ui/RosterModel.h"
 #include "ui/frmPlayers.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <array>
@@ -68,5 +70,10 @@ inline RosterModel *Roster(const frmPlayers &d)
         qFatal("the players dialog has no roster named 'lstPlayers'");
     return roster;
 }
+
+// ---- the help window
+
+// The pane the help file shows in.
+inline QTextBrowser *HelpPane(const frmHelp &help) { return Part<QTextBrowser>(help, "txtHelp"); }
 
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 // The help window: contents every time, the same window each time, a missing
 // help file reported in the window, and a help file that covers the game.
 
+#include "DialogParts.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -128,9 +129,9 @@ void tst_help::contentsOpensTheHelpBesideTheGame()
     QVERIFY(!help->isModal());
     QVERIFY(help->FileFound());
     QCOMPARE(help->windowTitle(), QStringLiteral("Tarno Help"));
-    QCOMPARE(help->txtHelp->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(HelpSource));
-    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("Contents")));
-    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+    QCOMPARE(TestSupport::HelpPane(*help)->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(HelpSource));
+    QVERIFY(TestSupport::HelpPane(*help)->toPlainText().contains(QStringLiteral("Contents")));
+    QCOMPARE(TestSupport::HelpPane(*help)->verticalScrollBar()->value(), 0);
     // The game's window stays as it was and can still be used.
     QVERIFY(m_owner->isVisible());
     QVERIFY(m_owner->isEnabled());
@@ -142,7 +143,7 @@ void tst_help::contentsTwiceReturnsTheSameWindowToTheContents()
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);
     QVERIFY(help);
-    QTextBrowser *browser = help->txtHelp;
+    QTextBrowser *browser = TestSupport::HelpPane(*help);
 
     // Read on somewhere far down the page.
     QUrl far = QUrl::fromLocalFile(HelpSource);
@@ -157,7 +158,7 @@ void tst_help::contentsTwiceReturnsTheSameWindowToTheContents()
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
     QVERIFY(browser->source().fragment().isEmpty());
     // The page the reader left is one step back.
-    QVERIFY(help->cmdBack->isEnabled());
+    QVERIFY(TestSupport::Button(*help, "cmdBack")->isEnabled());
 }
 
 void tst_help::contentsAfterClosingBringsTheWindowBack()
@@ -165,7 +166,7 @@ void tst_help::contentsAfterClosingBringsTheWindowBack()
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);
     QVERIFY(help);
-    QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+    QTest::mouseClick(TestSupport::Button(*help, "cmdClose"), Qt::LeftButton);
     QVERIFY(!help->isVisible());
     QVERIFY(m_owner->isVisible());
 
@@ -173,7 +174,7 @@ void tst_help::contentsAfterClosingBringsTheWindowBack()
     QCOMPARE(HelpViewer::Window(m_owner), help);
     QCOMPARE(CountHelpWindows(m_owner), 1);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+    QCOMPARE(TestSupport::HelpPane(*help)->verticalScrollBar()->value(), 0);
 }
 
 void tst_help::contentsButtonGoesBackToTheContents()
@@ -183,15 +184,15 @@ void tst_help::contentsButtonGoesBackToTheContents()
     QVERIFY(help);
     QUrl section = QUrl::fromLocalFile(HelpSource);
     section.setFragment(QStringLiteral("datafile"));
-    help->txtHelp->setSource(section);
-    QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+    TestSupport::HelpPane(*help)->setSource(section);
+    QVERIFY(TestSupport::HelpPane(*help)->verticalScrollBar()->value() > 0);
 
-    QTest::mouseClick(help->cmdContents, Qt::LeftButton);
-    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
-    QVERIFY(help->txtHelp->source().fragment().isEmpty());
+    QTest::mouseClick(TestSupport::Button(*help, "cmdContents"), Qt::LeftButton);
+    QCOMPARE(TestSupport::HelpPane(*help)->verticalScrollBar()->value(), 0);
+    QVERIFY(TestSupport::HelpPane(*help)->source().fragment().isEmpty());
 
-    QTest::mouseClick(help->cmdBack, Qt::LeftButton);
-    QCOMPARE(help->txtHelp->source().fragment(), QStringLiteral("datafile"));
+    QTest::mouseClick(TestSupport::Button(*help, "cmdBack"), Qt::LeftButton);
+    QCOMPARE(TestSupport::HelpPane(*help)->source().fragment(), QStringLiteral("datafile"));
 }
 
 void tst_help::missingFileIsReportedInTheWindow_data()
@@ -212,11 +213,11 @@ void tst_help::missingFileIsReportedInTheWindow()
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(!help->FileFound());
-    const QString text = help->txtHelp->toPlainText();
+    const QString text = TestSupport::HelpPane(*help)->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("The help file could not be found")), qPrintable(text));
     if (!emptyName)
         QVERIFY2(text.contains(missing), qPrintable(text));
-    QVERIFY(!help->cmdBack->isEnabled());
+    QVERIFY(!TestSupport::Button(*help, "cmdBack")->isEnabled());
     // The game is untouched and not blocked.
     QVERIFY(m_owner->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -234,21 +235,21 @@ void tst_help::helpFileIsReadAfreshEachTime()
     QVERIFY(QFile::copy(HelpSource, path));
     HelpViewer::ShowContents(m_owner, path);
     QVERIFY(help->FileFound());
-    QVERIFY(!help->txtHelp->toPlainText().contains(QStringLiteral("could not be found")));
-    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("Full House")));
+    QVERIFY(!TestSupport::HelpPane(*help)->toPlainText().contains(QStringLiteral("could not be found")));
+    QVERIFY(TestSupport::HelpPane(*help)->toPlainText().contains(QStringLiteral("Full House")));
 
     // And a help file that goes away again is reported, not shown stale.
     QVERIFY(QFile::remove(path));
     HelpViewer::ShowContents(m_owner, path);
     QVERIFY(!help->FileFound());
-    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("could not be found")));
+    QVERIFY(TestSupport::HelpPane(*help)->toPlainText().contains(QStringLiteral("could not be found")));
 
     // Put back, it is read again rather than the report left standing; and
     // a help file replaced on disk shows as it is now.
     QVERIFY(QFile::copy(HelpSource, path));
     HelpViewer::ShowContents(m_owner, path);
     QVERIFY(help->FileFound());
-    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("Full House")));
+    QVERIFY(TestSupport::HelpPane(*help)->toPlainText().contains(QStringLiteral("Full House")));
     {
         QFile f(path);
         QVERIFY(f.setPermissions(f.permissions() | QFileDevice::WriteOwner));
@@ -256,7 +257,7 @@ void tst_help::helpFileIsReadAfreshEachTime()
         f.write("<html><body><h1>Contents</h1><p>A newer help file.</p></body></html>");
     }
     HelpViewer::ShowContents(m_owner, path);
-    QVERIFY(help->txtHelp->toPlainText().contains(QStringLiteral("A newer help file.")));
+    QVERIFY(TestSupport::HelpPane(*help)->toPlainText().contains(QStringLiteral("A newer help file.")));
 }
 
 void tst_help::helpNamesEveryCategoryAndTopic_data()
@@ -293,7 +294,7 @@ void tst_help::helpNamesEveryCategoryAndTopic()
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);
     QVERIFY(help);
-    const QString text = help->txtHelp->toPlainText().simplified();
+    const QString text = TestSupport::HelpPane(*help)->toPlainText().simplified();
     const QRegularExpression word(QStringLiteral("(^|\\W)%1($|\\W)").arg(QRegularExpression::escape(phrase)));
     QVERIFY2(word.match(text).hasMatch(), qPrintable(phrase));
 }
@@ -338,7 +339,7 @@ void tst_help::helpSaysWhatTheRecordWindowsShow()
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);
     QVERIFY(help);
-    const QString text = help->txtHelp->toPlainText().simplified();
+    const QString text = TestSupport::HelpPane(*help)->toPlainText().simplified();
     const QString section = Between(text, QStringLiteral("End of a game: results"), QStringLiteral("The data file"));
     const QString results = Between(text, QStringLiteral("The results window"), QStringLiteral("If the score beats"));
     QVERIFY(!section.isEmpty());
@@ -373,7 +374,7 @@ void tst_help::optionsSectionNamesEveryItemOfTheOptionsMenu()
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);
     QVERIFY(help);
-    const QString text = help->txtHelp->toPlainText().simplified();
+    const QString text = TestSupport::HelpPane(*help)->toPlainText().simplified();
     const QString section = Between(text, QStringLiteral("The four options"), QStringLiteral("Coach in the Options menu"));
     QVERIFY(!section.isEmpty());
     QVERIFY(!section.contains(QStringLiteral("the options menu has four options,")));
@@ -395,7 +396,7 @@ void tst_help::everyContentsLinkLeadsToASection()
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);
     QVERIFY(help);
-    const QSet<QString> anchors = AnchorNames(help->txtHelp->document());
+    const QSet<QString> anchors = AnchorNames(TestSupport::HelpPane(*help)->document());
 
     QStringList targets;
     const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
@@ -408,8 +409,8 @@ void tst_help::everyContentsLinkLeadsToASection()
     // Following a link below the contents moves the page down to it.
     QUrl url = QUrl::fromLocalFile(HelpSource);
     url.setFragment(QStringLiteral("joker"));
-    help->txtHelp->setSource(url);
-    QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+    TestSupport::HelpPane(*help)->setSource(url);
+    QVERIFY(TestSupport::HelpPane(*help)->verticalScrollBar()->value() > 0);
 }
 
 namespace {
@@ -453,14 +454,14 @@ void tst_help::contentsFromTheMenuTwiceLeavesTheGameWhereItWas()
     QVERIFY(help->isVisible());
     QUrl section = QUrl::fromLocalFile(HelpSource);
     section.setFragment(QStringLiteral("keyboard"));
-    help->txtHelp->setSource(section);
-    QVERIFY(help->txtHelp->verticalScrollBar()->value() > 0);
+    TestSupport::HelpPane(*help)->setSource(section);
+    QVERIFY(TestSupport::HelpPane(*help)->verticalScrollBar()->value() > 0);
 
     Action(w, "mnuInstructions")->trigger();
     QCOMPARE(HelpViewer::Window(&w), help);
     QCOMPARE(int(w.findChildren<frmHelp *>().size()), 1);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->txtHelp->verticalScrollBar()->value(), 0);
+    QCOMPARE(TestSupport::HelpPane(*help)->verticalScrollBar()->value(), 0);
 
     // No modal window came up, and the turn is as it was and goes on.
     QCOMPARE(modals.shown, QStringList());
@@ -486,7 +487,7 @@ void tst_help::contentsWithoutAHelpFileBesideTheProgram()
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(!help->FileFound());
-    QVERIFY(help->txtHelp->toPlainText().contains(expected));
+    QVERIFY(TestSupport::HelpPane(*help)->toPlainText().contains(expected));
     QCOMPARE(modals.shown, QStringList());
     QCOMPARE(TurnState(w), before);
     QVERIFY(RollButton(w)->isEnabled());
@@ -517,17 +518,17 @@ void tst_help::helpInEveryLanguage()
     HelpViewer::ShowContents(m_owner, HelpSource);
     frmHelp *help = HelpViewer::Window(m_owner);
     QVERIFY(help);
-    const QSet<QString> english = AnchorNames(help->txtHelp->document());
+    const QSet<QString> english = AnchorNames(TestSupport::HelpPane(*help)->document());
     HelpViewer::ShowContents(m_owner, path);
     QVERIFY(help->FileFound());
-    QCOMPARE(AnchorNames(help->txtHelp->document()), english);
+    QCOMPARE(AnchorNames(TestSupport::HelpPane(*help)->document()), english);
     const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
     for (auto it = link.globalMatch(html); it.hasNext();) {
         const QString target = it.next().captured(1);
         QVERIFY2(english.contains(target), qPrintable(target));
     }
 
-    const QString text = help->txtHelp->toPlainText().simplified();
+    const QString text = TestSupport::HelpPane(*help)->toPlainText().simplified();
     TestSupport::TempDataFile data;
     TestSupport::RecordedEnd end;
     frmMain w;

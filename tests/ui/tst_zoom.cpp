@@ -2,6 +2,7 @@
 // store for the next start, a zoom the screen cannot hold never taken, and
 // the screen reader told; focus and the game stay as they were.
 
+#include "DialogParts.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -384,18 +385,18 @@ void tst_zoom::theHelpTextGrowsWithTheZoom()
     // The largest size on the page: its title, 16 points.
     const auto largest = [help] {
         qreal most = 0;
-        for (QTextBlock b = help->txtHelp->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = TestSupport::HelpPane(*help)->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 most = qMax(most, it.fragment().charFormat().fontPointSize());
         return most;
     };
     QCOMPARE(largest(), 16.0);
-    QCOMPARE(help->txtHelp->document()->defaultFont().pointSizeF(), 10.0);
+    QCOMPARE(TestSupport::HelpPane(*help)->document()->defaultFont().pointSizeF(), 10.0);
     const QSize at100 = help->size();
     Item("mnuZoom200")->trigger();
     QCOMPARE(largest(), 32.0);
     // 10 points are 13.3 pixels at 100%: 26 whole pixels at 200%.
-    QCOMPARE(help->txtHelp->document()->defaultFont().pixelSize(), 26);
+    QCOMPARE(TestSupport::HelpPane(*help)->document()->defaultFont().pixelSize(), 26);
     // Twice its size, or wider where its buttons' words need more.
     QCOMPARE(help->height(), at100.height() * 2);
     QVERIFY(help->width() >= at100.width() * 2);
