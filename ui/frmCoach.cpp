@@ -491,6 +491,14 @@ void frmCoach::PlaceWith(const QSize &margins)
     request.main = OwnerFrame();
     request.preferred = Preferred() + margins;
     request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
+    // A screen lower than the window's least height: the options list gives
+    // up what is missing, down to a few rows.
+    const int fewRows = 4 * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
+    if (request.area.isValid() && request.minimum.height() > request.area.height()) {
+        lvwCoachOptions->setMinimumHeight(
+            qMax(fewRows, m_optionsLeast - (request.minimum.height() - request.area.height())));
+        request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
+    }
     request.kept = m_playerPlaced;
     const CoachPlacement::Placement placed = CoachPlacement::Place(request);
     m_ownerFrame = request.main;
@@ -503,10 +511,9 @@ void frmCoach::PlaceWith(const QSize &margins)
     if (layout()->hasHeightForWidth()) {
         const int needed = layout()->totalMinimumHeightForWidth(inside.width())
                            + 2 * QFontMetrics(lblCoachStatus->font()).lineSpacing();
-        if (needed > inside.height()) {
-            const int rows = 4 * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
-            lvwCoachOptions->setMinimumHeight(qMax(rows, m_optionsLeast - (needed - inside.height())));
-        }
+        if (needed > inside.height())
+            lvwCoachOptions->setMinimumHeight(
+                qMax(fewRows, lvwCoachOptions->minimumHeight() - (needed - inside.height())));
     }
     resize(inside);
     move(placed.frame.topLeft());
