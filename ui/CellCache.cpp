@@ -16,11 +16,14 @@ namespace {
 // pixels.
 QRect InkOf(const QImage &cell, QRgb ground, int ratio)
 {
-    int left = cell.width(), right = -1, top = cell.height(), bottom = -1;
-    for (int y = 0; y < cell.height(); ++y) {
+    const int width = cell.width();
+    const int height = cell.height();
+    const QRgb plain = ground | 0xff000000u;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(cell.constScanLine(y));
-        for (int x = 0; x < cell.width(); ++x) {
-            if ((line[x] | 0xff000000u) != (ground | 0xff000000u)) {
+        for (int x = 0; x < width; ++x) {
+            if ((line[x] | 0xff000000u) != plain) {
                 left = qMin(left, x);
                 right = qMax(right, x);
                 top = qMin(top, y);
@@ -71,6 +74,7 @@ CellCache::~CellCache() = default;
 void CellCache::Forget()
 {
     m_cells.entries.clear();
+    m_seen.entries.clear();
     m_sizes.entries.clear();
 }
 
@@ -185,6 +189,16 @@ void CellCache::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     key.format = int(format);
 
     const Picture *kept = m_cells.Find(key);
+    // A cell seen for the first time is painted in place: a list of new
+    // figures at each roll would pay for pictures drawn once. Painted
+    // again, it is worth keeping.
+    if (!kept && !m_seen.Find(key)) {
+        m_seen.Insert(key, true, 4 * m_most);
+        ++m_painted;
+        PaintCell(painter, option, index);
+        PaintOver(painter, option, index);
+        return;
+    }
     if (!kept) {
         ++m_painted;
         QImage cell(opt.rect.size() * key.ratio, format);

@@ -12,6 +12,9 @@
 #include <QRgb>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <vector>
+
 class CellCache : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -104,15 +107,18 @@ private:
             it->second = ++clock;
             return &it->first;
         }
+        // Full, the older half goes at once: one pass for many insertions.
         const V *Insert(const K &key, V value, int most)
         {
-            while (entries.size() >= most && !entries.isEmpty()) {
-                auto oldest = entries.begin();
-                for (auto it = entries.begin(); it != entries.end(); ++it) {
-                    if (it->second < oldest->second)
-                        oldest = it;
-                }
-                entries.erase(oldest);
+            if (entries.size() >= most) {
+                std::vector<quint64> uses;
+                uses.reserve(std::size_t(entries.size()));
+                for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+                    uses.push_back(it->second);
+                const auto middle = uses.begin() + std::ptrdiff_t(uses.size() / 2);
+                std::nth_element(uses.begin(), middle, uses.end());
+                const quint64 newest = *middle;
+                entries.removeIf([newest](const auto &entry) { return entry.value().second <= newest; });
             }
             return &entries.insert(key, {std::move(value), ++clock})->first;
         }
@@ -128,6 +134,7 @@ private:
     };
     static Picture Inked(const QImage &cell, QRgb ground, int ratio);
     mutable Kept<Key, Picture> m_cells;
+    mutable Kept<Key, bool> m_seen; // cells painted once, in place
     mutable Kept<SizeKey, QSize> m_sizes;
     mutable int m_painted = 0; // cells painted afresh (not drawn from the cache)
 };

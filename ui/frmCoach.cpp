@@ -86,6 +86,7 @@ public:
     void ForgetFaces()
     {
         m_faces = {};
+        m_boxes.clear();
         Forget();
     }
 
@@ -98,34 +99,23 @@ protected:
         return faces.isValid() ? quint64(faces.toInt() + 1) : 0;
     }
 
-    // The style's cell, with room for the dice where they go.
+    // The style's cell, with the dice where they go when they fit in it.
     void PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QStyleOptionViewItem opt = Laid(option, index);
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (Fit(option, index))
+            PaintDice(painter, option, index);
     }
 
-    // The dice themselves: a few small pictures, drawn where the style
-    // leaves their room (the last may reach past a narrow column).
+    // Dice that reach past a narrow column are drawn each time, over
+    // whatever the next column has there.
     void PaintOver(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const int key = index.data(FacesRole).isValid() ? index.data(FacesRole).toInt() : -1;
-        if (key < 0)
-            return;
-        const QStyleOptionViewItem opt = Laid(option, index);
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
-        const qreal dpr = painter->device()->devicePixelRatioF();
-        int x = box.x();
-        for (int f = 1; f <= 6; ++f) {
-            for (int n = 0; n < ((key >> (3 * (f - 1))) & 7); ++n) {
-                painter->drawPixmap(QPoint(x, box.y() + (box.height() - SmallDie()) / 2), Face(f, dpr));
-                x += SmallDie() + DieGap();
-            }
-        }
+        if (FacesOf(index) >= 0 && !Fit(option, index))
+            PaintDice(painter, option, index);
     }
 
     QSize CellSize(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -137,6 +127,59 @@ protected:
     }
 
 private:
+    static int FacesOf(const QModelIndex &index)
+    {
+        const QVariant faces = index.data(FacesRole);
+        return faces.isValid() ? faces.toInt() : -1;
+    }
+
+    static int Count(int key)
+    {
+        int n = 0;
+        for (int f = 1; f <= 6; ++f)
+            n += (key >> (3 * (f - 1))) & 7;
+        return n;
+    }
+
+    // Where the style leaves the dice their room, within a cell of that
+    // size (the same for every cell of the size).
+    QRect Box(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const auto known = m_boxes.constFind(option.rect.size());
+        if (known != m_boxes.constEnd())
+            return known->translated(option.rect.topLeft());
+        const QStyleOptionViewItem opt = Laid(option, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
+        if (m_boxes.size() > 32)
+            m_boxes.clear();
+        m_boxes.insert(option.rect.size(), box.translated(-option.rect.topLeft()));
+        return box;
+    }
+
+    bool Fit(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const int key = FacesOf(index);
+        if (key < 0)
+            return false;
+        return Box(option, index).x() + Count(key) * (SmallDie() + DieGap()) - DieGap() <= option.rect.right() + 1;
+    }
+
+    void PaintDice(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const int key = FacesOf(index);
+        const QRect box = Box(option, index);
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        int x = box.x();
+        for (int f = 1; f <= 6; ++f) {
+            for (int n = 0; n < ((key >> (3 * (f - 1))) & 7); ++n) {
+                painter->drawPixmap(QPoint(x, box.y() + (box.height() - SmallDie()) / 2), Face(f, dpr));
+                x += SmallDie() + DieGap();
+            }
+        }
+    }
+
     QStyleOptionViewItem Laid(const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
         QStyleOptionViewItem opt = option;
@@ -169,6 +212,7 @@ private:
     }
     mutable std::array<QPixmap, 7> m_faces;
     mutable qreal m_dpr = 0;
+    mutable QHash<QSize, QRect> m_boxes;
 };
 
 namespace {
@@ -379,7 +423,8 @@ void frmCoach::FitToZoom()
     header->resizeSection(2, ColumnWidth(lvwCoachOptions, {tr("Expected (points)"), tr("Short by (points)"),
                                                            QStringLiteral("888.88")}));
     // Room for the best keeps, accepting and the set-up without scrolling.
-    lvwCoachOptions->setMinimumHeight((KeepRows + 3) * (SmallDie() + Twips::Px(4)) + Twips::Px(8));
+    m_optionsLeast = (KeepRows + 3) * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
+    lvwCoachOptions->setMinimumHeight(m_optionsLeast);
     QHeaderView *logHeader = lvwCoachLog->header();
     logHeader->resizeSection(0, ColumnWidth(lvwCoachLog, {tr("Turn"), QStringLiteral("13")}));
     QStringList best{Coach::KeepText({0, 0, 0, 0, 0, 0, 4}, false), Coach::KeepText({}, true), Coach::KeepText({}, false)};
@@ -426,8 +471,21 @@ void frmCoach::PlaceBeside()
 {
     if (!m_owner)
         return;
+    // Its words first: the lines they wrap to are part of its least height.
+    m_haveShown = false;
+    Refresh(CurrentPosition());
+    PlaceWith(FrameMargins());
+    // The frame's edges are a guess until the window manager has framed it.
+    m_checkFrame = true;
+}
+
+void frmCoach::PlaceWith(const QSize &margins)
+{
     const QScreen *screen = m_owner->screen() ? m_owner->screen() : QGuiApplication::primaryScreen();
-    const QSize margins = FrameMargins();
+    // The options list back at its full least height, unless the screen is
+    // too low for it (below).
+    if (lvwCoachOptions->minimumHeight() != m_optionsLeast)
+        lvwCoachOptions->setMinimumHeight(m_optionsLeast);
     CoachPlacement::Request request;
     request.area = screen ? screen->availableGeometry() : QRect();
     request.main = OwnerFrame();
@@ -437,8 +495,35 @@ void frmCoach::PlaceBeside()
     const CoachPlacement::Placement placed = CoachPlacement::Place(request);
     m_ownerFrame = request.main;
     m_placedFrame = placed.frame;
-    resize(placed.frame.size() - margins);
+    const QSize inside = placed.frame.size() - margins;
+    // Words wrapped in a narrow window need more lines than the least size
+    // says; on a low screen the options list gives up the room (down to a
+    // few rows, and a few lines more for words still to come), so that the
+    // window never grows past the screen's edge.
+    if (layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalMinimumHeightForWidth(inside.width())
+                           + 2 * QFontMetrics(lblCoachStatus->font()).lineSpacing();
+        if (needed > inside.height()) {
+            const int rows = 4 * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
+            lvwCoachOptions->setMinimumHeight(qMax(rows, m_optionsLeast - (needed - inside.height())));
+        }
+    }
+    resize(inside);
     move(placed.frame.topLeft());
+}
+
+void frmCoach::moveEvent(QMoveEvent *event)
+{
+    // Framed now: placed again if the frame's real edges take it past the
+    // screen's, where the guess had it fit.
+    if (m_checkFrame && isVisible() && frameGeometry().size() != size()) {
+        m_checkFrame = false;
+        const QScreen *screen = this->screen();
+        const QSize margins = frameGeometry().size() - size();
+        if (screen && !screen->availableGeometry().contains(frameGeometry()) && m_owner)
+            PlaceWith(margins);
+    }
+    QWidget::moveEvent(event);
 }
 
 bool frmCoach::eventFilter(QObject *watched, QEvent *event)

@@ -118,12 +118,15 @@ protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void Build();
     // The room around the texts, the dice in the lists and the columns'
     // widths, at the zoom in effect.
     void FitToZoom();
+    // Places the window for frame edges of margins.
+    void PlaceWith(const QSize &margins);
     double m_scale = 1.0; // the zoom the window was last fitted to
     void SolverReady();
     void ShowProgress();
@@ -193,6 +196,8 @@ private:
     // Where the player put the window, kept for its next opening.
     QRect m_playerPlaced;
     QRect m_placedFrame; // what this window asked for last
+    bool m_checkFrame = false; // placed on a guess of its frame's edges
+    int m_optionsLeast = 0;    // the options list's least height where there is room
 
     // What the chances shown are for: every sheet, whose turn, the dice and
     // the rolls of the turn, and a lone seat's target.

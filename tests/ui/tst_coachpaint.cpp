@@ -51,19 +51,34 @@ QString FirstDifference(const QImage &a, const QImage &b)
 
 // What a list looks like with its cells kept and painted in place; a cache
 // that keeps none paints every cell in place.
-std::pair<QImage, QImage> KeptAndInPlace(QAbstractItemView *list)
+void KeptAndInPlace(QAbstractItemView *list, QImage &kept, QImage &inPlace)
 {
     const QList<CellCache *> caches = list->findChildren<CellCache *>();
     for (CellCache *cache : caches)
         cache->SetKeptCells(160);
-    list->grab(); // fills the caches
-    const QImage kept = list->grab().toImage();
+    // A cell is kept from its second painting on: the third is drawn from
+    // what was kept.
+    list->grab();
+    list->grab();
+    const int painted = [&] {
+        int n = 0;
+        for (const CellCache *cache : caches)
+            n += cache->PaintedCells();
+        return n;
+    }();
+    kept = list->grab().toImage();
+    for (const CellCache *cache : caches)
+        QVERIFY2(cache->KeptCells() > 0 || cache->PaintedCells() == 0, "no cell was kept");
+    int after = 0;
+    for (const CellCache *cache : caches)
+        after += cache->PaintedCells();
+    // Selected cells and the one with the focus are painted in place each time.
+    QVERIFY2(after - painted <= list->model()->columnCount() * 2, "the kept cells were painted again");
     for (CellCache *cache : caches)
         cache->SetKeptCells(0);
-    const QImage inPlace = list->grab().toImage();
+    inPlace = list->grab().toImage();
     for (CellCache *cache : caches)
         cache->SetKeptCells(160);
-    return {kept, inPlace};
 }
 
 int Painted(const QAbstractItemView *list)
@@ -186,7 +201,10 @@ void tst_coachpaint::cellsLookAsPaintedInPlace()
     if (selected)
         list.setFocus();
 
-    const auto [kept, inPlace] = KeptAndInPlace(&list);
+    QImage kept, inPlace;
+    KeptAndInPlace(&list, kept, inPlace);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(cache->KeptCells() == 0); // none kept once it may keep none
     const QString difference = FirstDifference(kept, inPlace);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -279,7 +297,10 @@ void tst_coachpaint::coachListsLookAsPaintedInPlace()
 
     for (QTreeWidget *list : {coach->lvwCoachOptions, coach->lvwCoachLog, coach->lvwCoachChances}) {
         const int before = Painted(list);
-        const auto [kept, inPlace] = KeptAndInPlace(list);
+        QImage kept, inPlace;
+        KeptAndInPlace(list, kept, inPlace);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(Painted(list) > before, qPrintable(list->objectName()));
         const QString difference = FirstDifference(kept, inPlace);
         QVERIFY2(difference.isEmpty(), qPrintable(list->objectName() + QLatin1String(": ") + difference));
