@@ -397,12 +397,15 @@ void frmCoach::Build()
     scrCoach = new QScrollArea(this);
     scrCoach->setObjectName(QStringLiteral("scrCoach"));
     scrCoach->setFrameShape(QFrame::NoFrame);
-    scrCoach->setWidgetResizable(true);
+    // The pane's size is set here (FitContent): at the window's size where
+    // that holds everything, as a window without a pane would be.
+    scrCoach->setWidgetResizable(false);
     scrCoach->setFocusPolicy(Qt::NoFocus);
     // Scroll bars only when the window cannot have its least size.
     scrCoach->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrCoach->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrCoach->setWidget(m_content);
+    scrCoach->viewport()->installEventFilter(this);
     outer->addWidget(scrCoach);
 
     // What the window gets the focus at first: the advice.
@@ -558,6 +561,7 @@ void frmCoach::PlaceWith(const QSize &margins)
     const Qt::ScrollBarPolicy bars = scrolled ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     scrCoach->setVerticalScrollBarPolicy(bars);
     scrCoach->setHorizontalScrollBarPolicy(bars);
+    FitContent();
     m_ownerFrame = request.main;
     m_placedFrame = placed.frame;
     const QSize inside = placed.frame.size() - margins;
@@ -612,8 +616,24 @@ void frmCoach::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
 }
 
+void frmCoach::FitContent()
+{
+    const QSize port = scrCoach->viewport()->size();
+    QSize size = port;
+    if (scrCoach->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        size.setWidth(qMax(port.width(), m_content->minimumSizeHint().width()));
+        const int least = m_layout->hasHeightForWidth() ? m_layout->totalMinimumHeightForWidth(size.width())
+                                                        : m_content->minimumSizeHint().height();
+        size.setHeight(qMax(port.height(), least));
+    }
+    if (m_content->size() != size)
+        m_content->resize(size);
+}
+
 bool frmCoach::eventFilter(QObject *watched, QEvent *event)
 {
+    if (scrCoach && watched == scrCoach->viewport() && event->type() == QEvent::Resize)
+        FitContent();
     // A coach beside the main window goes with it when it moves, and one
     // that it now covers moves out of the way.
     if (watched == m_owner && event->type() == QEvent::Move) {
@@ -1384,6 +1404,7 @@ void frmCoach::ShowChanceRows()
             && m_layout->totalMinimumHeightForWidth(scrCoach->viewport()->width()) > scrCoach->viewport()->height()) {
             scrCoach->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             scrCoach->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            FitContent();
         }
     }
 }

@@ -139,6 +139,8 @@ private:
     int CompactListHeight(const QTreeWidget *list) const;
     // The least size of everything in the window, unscrolled.
     QSize ContentMinimum() const;
+    // The pane at the window's size, or at its least where it scrolls.
+    void FitContent();
     double m_scale = 1.0; // the zoom the window was last fitted to
     void SolverReady();
     void ShowProgress();
