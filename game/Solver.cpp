@@ -626,11 +626,57 @@ void Solver::solve(int threads, const std::function<void(int)> &progress)
     m_origin.store(Origin::Solved, std::memory_order_release);
 }
 
+namespace {
+// Raised whenever the solver computes its table another way with the same
+// rules: every table kept under the old way is then refused.
+constexpr std::uint64_t SolverVersion = 1;
+} // namespace
+
+std::uint64_t Solver::fingerprint() const
+{
+    SolverCache::Mix mix;
+    mix.Add(SolverVersion);
+    mix.Add(tableBytes());
+    const State start = startState();
+    mix.Add(start.filled);
+    mix.Add(std::uint64_t(start.left));
+    // Sheets that reach every kind of outcome: nothing filled, the
+    // five-of-a-kind box filled with and without its points, each section
+    // full but one box, and Left sums short of, just short of and at the
+    // bonus.
+    const std::uint16_t none = start.filled;
+    const std::uint16_t sheets[] = {none, std::uint16_t(none | 0x0800), std::uint16_t(none | 0x003E),
+                                    std::uint16_t(none | 0x0FC0)};
+    for (std::uint16_t filled : sheets) {
+        for (int left : {0, 60, 62, 63}) {
+            for (bool holds : {false, true}) {
+                const State s{filled, left, holds};
+                for (int k = 1; k <= 13; ++k) {
+                    for (int r = 0; r < DiceSets::kRolls; ++r) {
+                        const CategoryOutcome o = outcome(k, r, s);
+                        mix.Add((std::uint64_t(o.allowed) << 40) ^ (std::uint64_t(std::uint32_t(o.score)) << 20)
+                                ^ std::uint64_t(std::uint32_t(o.bonus)));
+                    }
+                }
+            }
+        }
+    }
+    return mix.h;
+}
+
+std::uint64_t Solver::secondMomentFingerprint() const
+{
+    SolverCache::Mix mix;
+    mix.Add(fingerprint());
+    mix.Add(0x5351554152455331ull); // "SQUARES1": raised with the way they are computed
+    return mix.h;
+}
+
 bool Solver::readCache()
 {
     if (m_cacheFile.isEmpty())
         return false;
-    m_fingerprint = SolverCache::Fingerprint(*this);
+    m_fingerprint = fingerprint();
     if (SolverCache::Read(m_cacheFile, m_fingerprint, m_table) != SolverCache::ReadResult::Read)
         return false;
     // Whole and of these rules by its header; of this solver only if its
@@ -739,7 +785,7 @@ void Solver::solveSecondMomentAsync()
         if (m_cancel)
             return;
         const QString file = m_cacheFile.isEmpty() ? QString() : SecondMomentFile(m_cacheFile);
-        const std::uint64_t fingerprint = SolverCache::SecondMomentFingerprint(*this);
+        const std::uint64_t fingerprint = secondMomentFingerprint();
         bool read = false;
         if (!file.isEmpty()) {
             m_square.assign(m_table.size(), 0.0f);

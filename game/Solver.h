@@ -134,6 +134,13 @@ public:
 
     const RuleSet &rules() const { return m_rules; }
     std::size_t tableBytes() const { return m_table.size() * sizeof(float); }
+    // The rules as this solver plays them (every category's outcome for every
+    // roll in a spread of sheets, the start and the table's size) and the
+    // solver's own version: a kept table solved under anything else,
+    // whatever the rules were called, has another fingerprint.
+    std::uint64_t fingerprint() const;
+    // The same for the table of second moments kept beside it.
+    std::uint64_t secondMomentFingerprint() const;
 
     // Expected points still to come from the start of a turn in state s.
     double future(const State &s) const { return m_table[index(s)]; }

@@ -1,7 +1,5 @@
 #include "game/SolverCache.h"
 
-#include "game/Solver.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +14,6 @@ namespace Solve::SolverCache {
 
 namespace {
 
-// Raised whenever the solver computes its table another way with the same
-// rules: every table kept under the old way is then refused.
-constexpr std::uint64_t SolverVersion = 1;
 constexpr char Magic[8] = {'T', 'a', 'r', 'n', 'o', 'S', 'o', 'l'};
 
 struct Header
@@ -32,18 +27,6 @@ struct Header
 };
 static_assert(sizeof(Header) == HeaderBytes);
 
-// A 64-bit mix over whole words: damage anywhere changes it, and 4 MB take
-// well under a millisecond.
-struct Mix
-{
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    void Add(std::uint64_t v)
-    {
-        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
-    }
-};
 
 ReadResult ReadInto(const QString &file, std::uint64_t fingerprint, std::vector<float> &table, float highest)
 {
@@ -81,46 +64,6 @@ ReadResult ReadInto(const QString &file, std::uint64_t fingerprint, std::vector<
 QString DefaultFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/solved-table.bin");
-}
-
-std::uint64_t Fingerprint(const Solver &solver)
-{
-    Mix mix;
-    mix.Add(SolverVersion);
-    mix.Add(solver.tableBytes());
-    const State start = solver.startState();
-    mix.Add(start.filled);
-    mix.Add(std::uint64_t(start.left));
-    // Sheets that reach every kind of outcome: nothing filled, the
-    // five-of-a-kind box filled with and without its points, each section
-    // full but one box, and Left sums short of, just short of and at the
-    // bonus.
-    const std::uint16_t none = start.filled;
-    const std::uint16_t sheets[] = {none, std::uint16_t(none | 0x0800), std::uint16_t(none | 0x003E),
-                                    std::uint16_t(none | 0x0FC0)};
-    for (std::uint16_t filled : sheets) {
-        for (int left : {0, 60, 62, 63}) {
-            for (bool holds : {false, true}) {
-                const State s{filled, left, holds};
-                for (int k = 1; k <= 13; ++k) {
-                    for (int r = 0; r < DiceSets::kRolls; ++r) {
-                        const CategoryOutcome o = solver.outcome(k, r, s);
-                        mix.Add((std::uint64_t(o.allowed) << 40) ^ (std::uint64_t(std::uint32_t(o.score)) << 20)
-                                ^ std::uint64_t(std::uint32_t(o.bonus)));
-                    }
-                }
-            }
-        }
-    }
-    return mix.h;
-}
-
-std::uint64_t SecondMomentFingerprint(const Solver &solver)
-{
-    Mix mix;
-    mix.Add(Fingerprint(solver));
-    mix.Add(0x5351554152455331ull); // "SQUARES1": raised with the way they are computed
-    return mix.h;
 }
 
 std::uint64_t Checksum(const std::vector<float> &entries)

@@ -21,10 +21,6 @@
 #include <cstdint>
 #include <vector>
 
-namespace Solve {
-class Solver;
-}
-
 namespace Solve::SolverCache {
 
 constexpr int FormatVersion = 1;
@@ -33,15 +29,22 @@ constexpr int HeaderBytes = 40;
 // Where the game keeps the table of its own rules.
 QString DefaultFile();
 
-// The rules as the solver plays them (every category's outcome for every
-// roll in a spread of sheets, the start and the table's size) and the
-// solver's own version: a table solved under anything else, whatever the
-// rules were called, has another fingerprint.
-std::uint64_t Fingerprint(const Solver &solver);
+// A 64-bit mix over whole words: damage anywhere changes it, and 4 MB take
+// well under a millisecond. The solver's fingerprints are made with it too.
+struct Mix
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    void Add(std::uint64_t v)
+    {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+};
+
 std::uint64_t Checksum(const std::vector<float> &entries);
-// The table of second moments kept beside it: its own fingerprint, and
-// values up to the square of the highest total.
-std::uint64_t SecondMomentFingerprint(const Solver &solver);
+// The second moments are kept beside the table, with values up to the
+// square of the highest total.
 constexpr float HighestSquare = 4.0e6f;
 
 enum class ReadResult { Read, Missing, Unreadable, Foreign, Damaged };

@@ -519,6 +519,13 @@ void frmCoach::PlaceWith(const QSize &margins)
     request.main = OwnerFrame();
     request.preferred = Preferred() + margins;
     request.minimum = ContentMinimum() + margins;
+    // A screen lower than the window's least height: the options list gives
+    // up what is missing, down to a few rows.
+    if (request.area.isValid() && request.minimum.height() > request.area.height()) {
+        lvwCoachOptions->setMinimumHeight(
+            qMax(fourRows, m_optionsLeast - (request.minimum.height() - request.area.height())));
+        request.minimum = ContentMinimum() + margins;
+    }
     request.kept = m_playerPlaced;
     CoachPlacement::Placement placed = CoachPlacement::Place(request);
     // The height the words need at a width, wrapped, with a few lines more
@@ -539,7 +546,7 @@ void frmCoach::PlaceWith(const QSize &margins)
     // Zoomed on a low screen there is no side with room for the lists at
     // their usual heights: they give it up, down to a row each (they scroll),
     // so that the window fits beside the main window and its button shows.
-    if (screened && !roomy(m_optionsLeast - fourRows)) {
+    if (screened && !roomy(lvwCoachOptions->minimumHeight() - fourRows)) {
         SetCompact(true);
         request.minimum = ContentMinimum() + margins;
         placed = CoachPlacement::Place(request);
@@ -571,10 +578,9 @@ void frmCoach::PlaceWith(const QSize &margins)
     // window never grows past the screen's edge.
     if (!scrolled && !m_compact && m_layout->hasHeightForWidth()) {
         const int words = needed(inside.width());
-        if (words > inside.height()) {
-            const int rows = m_compact ? CompactListHeight(lvwCoachOptions) : fourRows;
-            lvwCoachOptions->setMinimumHeight(qMax(rows, m_optionsLeast - (words - inside.height())));
-        }
+        if (words > inside.height())
+            lvwCoachOptions->setMinimumHeight(
+                qMax(fourRows, lvwCoachOptions->minimumHeight() - (words - inside.height())));
     }
     resize(inside);
     move(placed.frame.topLeft());

@@ -225,7 +225,7 @@ void tst_solvercache::anyOtherFileIsRefusedAndWrittenAnew()
         QVERIFY(ReadAll(m_path) != m_good);
     }
     std::vector<float> table(std::size_t(1) << 20, 1.0f);
-    QCOMPARE(SolverCache::Read(m_path, SolverCache::Fingerprint(Solver(SmallGame())), table), read);
+    QCOMPARE(SolverCache::Read(m_path, Solver(SmallGame()).fingerprint(), table), read);
     if (read != SolverCache::ReadResult::Read)
         QVERIFY(std::all_of(table.begin(), table.end(), [](float v) { return v == 0.0f; })); // nothing of it kept
     Solver s(SmallGame());
@@ -284,9 +284,9 @@ void tst_solvercache::everyRuleThatChangesTheTableChangesTheFingerprint_data()
 void tst_solvercache::everyRuleThatChangesTheTableChangesTheFingerprint()
 {
     QFETCH(RuleSet, rules);
-    const std::uint64_t tarno = SolverCache::Fingerprint(Solver(RuleSet::Tarno()));
-    QCOMPARE(SolverCache::Fingerprint(Solver(RuleSet::Tarno())), tarno); // the same rules, the same print
-    QVERIFY(SolverCache::Fingerprint(Solver(rules)) != tarno);
+    const std::uint64_t tarno = Solver(RuleSet::Tarno()).fingerprint();
+    QCOMPARE(Solver(RuleSet::Tarno()).fingerprint(), tarno); // the same rules, the same print
+    QVERIFY(Solver(rules).fingerprint() != tarno);
 }
 
 void tst_solvercache::theTableMustAgreeWithTheSolver()
@@ -299,7 +299,7 @@ void tst_solvercache::theTableMustAgreeWithTheSolver()
     QVERIFY(WriteAll(m_path, forged));
     Solver probe(SmallGame());
     std::vector<float> table(std::size_t(1) << 20);
-    QCOMPARE(SolverCache::Read(m_path, SolverCache::Fingerprint(probe), table),
+    QCOMPARE(SolverCache::Read(m_path, probe.fingerprint(), table),
              SolverCache::ReadResult::Read);
     Solver own(SmallGame());
     own.solve();
