@@ -406,6 +406,7 @@ void frmCoach::Build()
     scrCoach->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrCoach->setWidget(m_content);
     scrCoach->viewport()->installEventFilter(this);
+    m_content->installEventFilter(this);
     outer->addWidget(scrCoach);
 
     // What the window gets the focus at first: the advice.
@@ -639,6 +640,10 @@ void frmCoach::FitContent()
 bool frmCoach::eventFilter(QObject *watched, QEvent *event)
 {
     if (scrCoach && watched == scrCoach->viewport() && event->type() == QEvent::Resize)
+        FitContent();
+    // Words that wrap to more lines make a scrolled pane longer.
+    if (scrCoach && watched == m_content && event->type() == QEvent::LayoutRequest
+        && scrCoach->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         FitContent();
     // A coach beside the main window goes with it when it moves, and one
     // that it now covers moves out of the way.
