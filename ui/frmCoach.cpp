@@ -23,6 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QApplication>
@@ -283,7 +285,9 @@ void frmCoach::Build()
     setAccessibleName(tr("Coach"));
     setFont(Fonts::Sans(9));
 
-    auto *layout = new QVBoxLayout(this);
+    m_content = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_content);
+    m_layout = layout;
 
     lblCoachStatus = new SteadyLabel(this);
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
@@ -387,6 +391,24 @@ void frmCoach::Build()
     addAction(mnuCoachSay);
     connect(mnuCoachSay, &QAction::triggered, this, &frmCoach::SayAdvice);
 
+    // No frame and no margins: where there is room the pane is the window.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scrCoach = new QScrollArea(this);
+    scrCoach->setObjectName(QStringLiteral("scrCoach"));
+    scrCoach->setFrameShape(QFrame::NoFrame);
+    // The pane's size is set here (FitContent): at the window's size where
+    // that holds everything, as a window without a pane would be.
+    scrCoach->setWidgetResizable(false);
+    scrCoach->setFocusPolicy(Qt::NoFocus);
+    // Scroll bars only when the window cannot have its least size.
+    scrCoach->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrCoach->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrCoach->setWidget(m_content);
+    scrCoach->viewport()->installEventFilter(this);
+    m_content->installEventFilter(this);
+    outer->addWidget(scrCoach);
+
     // What the window gets the focus at first: the advice.
     lblCoachStatus->setFocus(Qt::OtherFocusReason);
     FitToZoom();
@@ -402,7 +424,13 @@ void frmCoach::Build()
             const int lines = label == lblCoachStatus ? 3 : label == lblCoachOptions ? 1 : 2;
             label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing() + 2 * label->margin());
         }
-        resize((QSizeF(size()) * ratio).toSize().expandedTo(minimumSizeHint()));
+        resize((QSizeF(size()) * ratio).toSize().expandedTo(ContentMinimum()));
+        // Grown past the screen's edge or over the main window: placed anew.
+        if (isVisible() && m_owner) {
+            const QRect frame = frameGeometry();
+            if (!Zoom::AvailableArea(m_owner).contains(frame) || frame.intersects(OwnerFrame()))
+                PlaceWith(FrameMargins());
+        }
     });
 }
 
@@ -411,8 +439,8 @@ QSize frmCoach::Preferred() { return QSize(Twips::Px(PreferredSize.width()), Twi
 void frmCoach::FitToZoom()
 {
     m_scale = Twips::Scale();
-    layout()->setContentsMargins(Twips::Px(8), Twips::Px(8), Twips::Px(8), Twips::Px(8));
-    layout()->setSpacing(Twips::Px(6));
+    m_layout->setContentsMargins(Twips::Px(8), Twips::Px(8), Twips::Px(8), Twips::Px(8));
+    m_layout->setSpacing(Twips::Px(6));
     for (QTreeWidget *list : {lvwCoachOptions, lvwCoachLog})
         list->setIconSize(QSize(5 * (SmallDie() + DieGap()), SmallDie()));
     m_dice->ForgetFaces();
@@ -481,26 +509,67 @@ void frmCoach::PlaceBeside()
 
 void frmCoach::PlaceWith(const QSize &margins)
 {
-    const QScreen *screen = m_owner->screen() ? m_owner->screen() : QGuiApplication::primaryScreen();
-    // The options list back at its full least height, unless the screen is
-    // too low for it (below).
+    // The lists back at their full least heights, unless the screen is too
+    // low for them (below).
+    SetCompact(false);
     if (lvwCoachOptions->minimumHeight() != m_optionsLeast)
         lvwCoachOptions->setMinimumHeight(m_optionsLeast);
+    const int fourRows = 4 * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
     CoachPlacement::Request request;
-    request.area = screen ? screen->availableGeometry() : QRect();
+    request.area = Zoom::AvailableArea(m_owner);
     request.main = OwnerFrame();
     request.preferred = Preferred() + margins;
-    request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
+    request.minimum = ContentMinimum() + margins;
     // A screen lower than the window's least height: the options list gives
     // up what is missing, down to a few rows.
-    const int fewRows = 4 * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
     if (request.area.isValid() && request.minimum.height() > request.area.height()) {
         lvwCoachOptions->setMinimumHeight(
-            qMax(fewRows, m_optionsLeast - (request.minimum.height() - request.area.height())));
-        request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
+            qMax(fourRows, m_optionsLeast - (request.minimum.height() - request.area.height())));
+        request.minimum = ContentMinimum() + margins;
     }
     request.kept = m_playerPlaced;
-    const CoachPlacement::Placement placed = CoachPlacement::Place(request);
+    CoachPlacement::Placement placed = CoachPlacement::Place(request);
+    // The height the words need at a width, wrapped, with a few lines more
+    // for words still to come.
+    const auto needed = [&](int width) {
+        return m_layout->hasHeightForWidth() ? m_layout->totalMinimumHeightForWidth(width)
+                                                   + 2 * QFontMetrics(lblCoachStatus->font()).lineSpacing()
+                                             : ContentMinimum().height();
+    };
+    // Whether the place holds the window unscrolled, the options list giving
+    // up to `spare` of its height to wrapped words.
+    const auto roomy = [&](int spare) {
+        const QSize inside = placed.frame.size() - margins;
+        return placed.side != CoachPlacement::Side::Over && placed.frame.height() >= request.minimum.height()
+               && placed.frame.width() >= request.minimum.width() && needed(inside.width()) - spare <= inside.height();
+    };
+    const bool screened = request.area.isValid();
+    // Zoomed on a low screen there is no side with room for the lists at
+    // their usual heights: they give it up, down to a row each (they scroll),
+    // so that the window fits beside the main window and its button shows.
+    if (screened && !roomy(lvwCoachOptions->minimumHeight() - fourRows)) {
+        SetCompact(true);
+        request.minimum = ContentMinimum() + margins;
+        placed = CoachPlacement::Place(request);
+    }
+    // Still too low or narrow: the pane scrolls, the window as wide as its
+    // words need if there is room for that, a part of it else.
+    bool scrolled = false;
+    if (screened && m_compact && !roomy(0)) {
+        scrolled = true;
+        const QSize least = ContentMinimum();
+        request.minimum = QSize(least.width() + scrCoach->verticalScrollBar()->sizeHint().width(), least.height() / 3)
+                          + margins;
+        placed = CoachPlacement::Place(request);
+        if (placed.side == CoachPlacement::Side::Over) {
+            request.minimum = QSize(least.width() / 3, least.height() / 3) + margins;
+            placed = CoachPlacement::Place(request);
+        }
+    }
+    const Qt::ScrollBarPolicy bars = scrolled ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    scrCoach->setVerticalScrollBarPolicy(bars);
+    scrCoach->setHorizontalScrollBarPolicy(bars);
+    FitContent();
     m_ownerFrame = request.main;
     m_placedFrame = placed.frame;
     const QSize inside = placed.frame.size() - margins;
@@ -508,15 +577,37 @@ void frmCoach::PlaceWith(const QSize &margins)
     // says; on a low screen the options list gives up the room (down to a
     // few rows, and a few lines more for words still to come), so that the
     // window never grows past the screen's edge.
-    if (layout()->hasHeightForWidth()) {
-        const int needed = layout()->totalMinimumHeightForWidth(inside.width())
-                           + 2 * QFontMetrics(lblCoachStatus->font()).lineSpacing();
-        if (needed > inside.height())
+    if (!scrolled && !m_compact && m_layout->hasHeightForWidth()) {
+        const int words = needed(inside.width());
+        if (words > inside.height())
             lvwCoachOptions->setMinimumHeight(
-                qMax(fewRows, lvwCoachOptions->minimumHeight() - (needed - inside.height())));
+                qMax(fourRows, lvwCoachOptions->minimumHeight() - (words - inside.height())));
     }
     resize(inside);
     move(placed.frame.topLeft());
+}
+
+QSize frmCoach::ContentMinimum() const { return m_content->minimumSizeHint().expandedTo(m_content->minimumSize()); }
+
+int frmCoach::CompactListHeight(const QTreeWidget *list) const
+{
+    const int row = qMax(SmallDie() + Twips::Px(4), QFontMetrics(list->font()).height() + 4);
+    // Room for a scroll bar below the row, in a window narrower than the columns.
+    return list->header()->sizeHint().height() + row + list->horizontalScrollBar()->sizeHint().height()
+           + 2 * list->frameWidth();
+}
+
+void frmCoach::SetCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    lvwCoachOptions->setMinimumHeight(compact ? CompactListHeight(lvwCoachOptions) : m_optionsLeast);
+    lvwCoachLog->setMinimumHeight(compact ? CompactListHeight(lvwCoachLog) : 0);
+    // The chances list keeps its height for its seats where there is room.
+    m_chanceRowsSized = -1;
+    if (m_haveChanceKey)
+        ShowChanceRows();
 }
 
 void frmCoach::moveEvent(QMoveEvent *event)
@@ -525,16 +616,35 @@ void frmCoach::moveEvent(QMoveEvent *event)
     // screen's, where the guess had it fit.
     if (m_checkFrame && isVisible() && frameGeometry().size() != size()) {
         m_checkFrame = false;
-        const QScreen *screen = this->screen();
         const QSize margins = frameGeometry().size() - size();
-        if (screen && !screen->availableGeometry().contains(frameGeometry()) && m_owner)
+        if (m_owner && !Zoom::AvailableArea(m_owner).contains(frameGeometry()))
             PlaceWith(margins);
     }
     QWidget::moveEvent(event);
 }
 
+void frmCoach::FitContent()
+{
+    const QSize port = scrCoach->viewport()->size();
+    QSize size = port;
+    if (scrCoach->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        size.setWidth(qMax(port.width(), m_content->minimumSizeHint().width()));
+        const int least = m_layout->hasHeightForWidth() ? m_layout->totalMinimumHeightForWidth(size.width())
+                                                        : m_content->minimumSizeHint().height();
+        size.setHeight(qMax(port.height(), least));
+    }
+    if (m_content->size() != size)
+        m_content->resize(size);
+}
+
 bool frmCoach::eventFilter(QObject *watched, QEvent *event)
 {
+    if (scrCoach && watched == scrCoach->viewport() && event->type() == QEvent::Resize)
+        FitContent();
+    // Words that wrap to more lines make a scrolled pane longer.
+    if (scrCoach && watched == m_content && event->type() == QEvent::LayoutRequest
+        && scrCoach->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        FitContent();
     // A coach beside the main window goes with it when it moves, and one
     // that it now covers moves out of the way.
     if (watched == m_owner && event->type() == QEvent::Move) {
@@ -543,13 +653,12 @@ bool frmCoach::eventFilter(QObject *watched, QEvent *event)
         m_ownerFrame = newMain;
         const QRect coach = isVisible() ? frameGeometry() : m_playerPlaced;
         if (oldMain.isValid() && coach.isValid() && oldMain != newMain) {
-            const QScreen *screen = m_owner->screen();
             const QSize margins = FrameMargins();
             CoachPlacement::Request request;
-            request.area = screen ? screen->availableGeometry() : QRect();
+            request.area = Zoom::AvailableArea(m_owner);
             request.main = newMain;
             request.preferred = Preferred() + margins;
-            request.minimum = minimumSizeHint().expandedTo(minimumSize()) + margins;
+            request.minimum = ContentMinimum() + margins;
             const QRect to = CoachPlacement::Follow(coach, oldMain, request);
             if (to.isValid()) {
                 if (isVisible()) {
@@ -1299,6 +1408,15 @@ void frmCoach::ShowChanceRows()
                                                               : QFontMetrics(lvwCoachChances->font()).height() + 4;
         lvwCoachChances->setFixedHeight(lvwCoachChances->header()->sizeHint().height() + rows * row
                                         + 2 * lvwCoachChances->frameWidth());
+        if (m_compact)
+            lvwCoachChances->setMinimumHeight(CompactListHeight(lvwCoachChances));
+        // Grown past the room the window has: it scrolls rather than hide the rest.
+        if (isVisible() && scrCoach->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            && m_layout->totalMinimumHeightForWidth(scrCoach->viewport()->width()) > scrCoach->viewport()->height()) {
+            scrCoach->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            scrCoach->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            FitContent();
+        }
     }
 }
 

@@ -28,6 +28,8 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QScrollArea;
+class QVBoxLayout;
 class TurnModel;
 
 class frmCoach : public QWidget
@@ -105,6 +107,11 @@ public:
     QTreeWidget *lvwCoachLog = nullptr;
     QLabel *lblCoachTotal = nullptr;
     QPushButton *cmdCoachSay = nullptr;
+    // Everything above, in a pane that scrolls where the screen is too low
+    // for it even with its lists down to a row.
+    QScrollArea *scrCoach = nullptr;
+    QWidget *m_content = nullptr;
+    QVBoxLayout *m_layout = nullptr;
     QAction *mnuCoachSay = nullptr;
 
 signals:
@@ -127,6 +134,13 @@ private:
     void FitToZoom();
     // Places the window for frame edges of margins.
     void PlaceWith(const QSize &margins);
+    // The lists at their usual least heights, or down to a row each.
+    void SetCompact(bool compact);
+    int CompactListHeight(const QTreeWidget *list) const;
+    // The least size of everything in the window, unscrolled.
+    QSize ContentMinimum() const;
+    // The pane at the window's size, or at its least where it scrolls.
+    void FitContent();
     double m_scale = 1.0; // the zoom the window was last fitted to
     void SolverReady();
     void ShowProgress();
@@ -198,6 +212,7 @@ private:
     QRect m_placedFrame; // what this window asked for last
     bool m_checkFrame = false; // placed on a guess of its frame's edges
     int m_optionsLeast = 0;    // the options list's least height where there is room
+    bool m_compact = false;    // the lists down to a row each: a screen too low for more
 
     // What the chances shown are for: every sheet, whose turn, the dice and
     // the rolls of the turn, and a lone seat's target.

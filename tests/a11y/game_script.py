@@ -413,6 +413,11 @@ def run(s, p, args):
                 p.step("Ctrl+P", "ctrl+p", [r"^notification Show Scoring Preview on\.$"])
             if t == 3 and seat == 0:
                 p.step("Ctrl+A", "ctrl+a", [r"^notification Animate Rolling on\.$"])
+            if t == 2 and seat == 1:
+                # Zooming in and back says the zoom and nothing else: the
+                # focus and the turn stay as they were.
+                p.step("Ctrl+Plus", "ctrl+plus", [r"^notification Zoom 125%\.$"])
+                p.step("Ctrl+0", "ctrl+0", [r"^notification Zoom 100%\.$"])
             g.turn(player, other, t)
             if p.errors and args.stop_on_failure:
                 return 1

@@ -1,12 +1,30 @@
 // Where the coach's window goes on screens from 800x600 up, at twice the
 // scale too: never over the main window, always on the screen, shrunk to the
-// room there is; and where it goes when the main window moves.
+// room there is; and where it goes when the main window moves. The real
+// windows too, at every zoom each screen has room for.
+
+#include "MainParts.h"
+#include "TestSupport.h"
 
 #include "ui/CoachPlacement.h"
+#include "ui/Zoom.h"
+#include "ui/frmCoach.h"
+#include "ui/frmMain.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
+#include <array>
+#include <memory>
+#include <utility>
+
 using CoachPlacement::Side;
+using namespace TestSupport;
 
 Q_DECLARE_METATYPE(CoachPlacement::Side)
 
@@ -29,6 +47,8 @@ private slots:
     void placement();
     void followsTheMainWindow_data();
     void followsTheMainWindow();
+    void theRealCoachFitsAtEveryZoom_data();
+    void theRealCoachFitsAtEveryZoom();
 };
 
 void tst_coachplacement::placement_data()
@@ -132,5 +152,89 @@ void tst_coachplacement::followsTheMainWindow()
     QVERIFY(area.contains(now));
 }
 
-QTEST_APPLESS_MAIN(tst_coachplacement)
+void tst_coachplacement::theRealCoachFitsAtEveryZoom_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("percent");
+    // Each screen with every zoom its main window fits at.
+    const std::array<std::pair<QSize, int>, 4> screens{
+        {{QSize(800, 600), 150}, {QSize(1024, 768), 200}, {QSize(1280, 720), 200}, {QSize(1920, 1080), 300}}};
+    for (const auto &[screen, largest] : screens) {
+        for (int percent : Zoom::Steps) {
+            if (percent <= largest)
+                QTest::addRow("%dx%d at %d%%", screen.width(), screen.height(), percent) << screen << percent;
+        }
+    }
+}
+
+// The main window centred, as the game starts, at a zoom the screen has room
+// for; the coach opened beside it: on the screen, off the main window, every
+// list showing a row at least, and the Say Advice button reached with Tab
+// within the window. At 100% nothing scrolls and the lists keep their rows.
+void tst_coachplacement::theRealCoachFitsAtEveryZoom()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, percent);
+    GameDoubles doubles;
+    doubles.MakeDoubles();
+    {
+        ZoomedScreen zoomed(screen);
+        ZoomedScreen::Remember(percent);
+        auto main = std::make_unique<frmMain>();
+        QCOMPARE(Zoom::Current(), percent);
+        Action(*main, "mnuAnimation")->setChecked(false);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        const QRect area(QPoint(0, 0), screen);
+        main->move(area.center() - QPoint(main->frameGeometry().width(), main->frameGeometry().height()) / 2);
+        QVERIFY(area.contains(main->frameGeometry()));
+        Action(*main, "mnuCoach")->trigger();
+        QCoreApplication::processEvents();
+        frmCoach *coach = CoachOf(*main);
+        QVERIFY(coach && coach->isVisible());
+
+        const auto where = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const QRect frame = coach->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(where(frame)));
+        QVERIFY2(!frame.intersects(main->frameGeometry()), qPrintable(where(frame) + QLatin1String(" over ") + where(main->frameGeometry())));
+        auto *pane = coach->findChild<QScrollArea *>(QStringLiteral("scrCoach"));
+        QVERIFY(pane && pane->widget() && pane->widget()->layout());
+        // Nothing squeezed below its least height for its words, wrapped.
+        const QWidget *content = pane->widget();
+        QVERIFY2(content->height() >= content->layout()->totalMinimumHeightForWidth(content->width())
+                     && content->width() >= content->minimumSizeHint().width(),
+                 qPrintable(where(content->geometry())));
+        // And what lies past the window's edge is scrolled to.
+        QVERIFY2(content->height() <= pane->viewport()->height() || pane->verticalScrollBar()->isVisible(),
+                 qPrintable(where(content->geometry()) + QLatin1String(" in ") + where(pane->viewport()->geometry())));
+        QVERIFY2(content->width() <= pane->viewport()->width() || pane->horizontalScrollBar()->isVisible(),
+                 qPrintable(where(content->geometry()) + QLatin1String(" in ") + where(pane->viewport()->geometry())));
+        for (const char *name : {"lvwCoachOptions", "lvwCoachLog", "lvwCoachChances"}) {
+            auto *list = coach->findChild<QAbstractScrollArea *>(QLatin1String(name));
+            QVERIFY2(list && list->viewport()->height() >= list->fontMetrics().height(), name);
+        }
+        if (percent == 100) {
+            QVERIFY(!pane->verticalScrollBar()->isVisible());
+            QVERIFY(!pane->horizontalScrollBar()->isVisible());
+            // Four rows of small dice at least, as ever.
+            QVERIFY(coach->findChild<QWidget *>(QStringLiteral("lvwCoachOptions"))->height() >= 104);
+        }
+
+        // The player's path to the button: Tab from the advice, in the coach.
+        auto *say = coach->findChild<QPushButton *>(QStringLiteral("cmdCoachSay"));
+        QVERIFY(say);
+        coach->findChild<QWidget *>(QStringLiteral("lblCoachStatus"))->setFocus(Qt::OtherFocusReason);
+        for (int tab = 0; tab < 20 && coach->focusWidget() != say; ++tab)
+            QTest::keyClick(coach->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(coach->focusWidget(), say);
+        QCoreApplication::processEvents();
+        const QRect button(say->mapTo(coach, QPoint(0, 0)), say->size());
+        QVERIFY2(coach->rect().contains(button), qPrintable(where(button) + QLatin1String(" in ") + where(coach->rect())));
+    }
+    doubles.DropDoubles();
+}
+
+QTEST_MAIN(tst_coachplacement)
 #include "tst_coachplacement.moc"
