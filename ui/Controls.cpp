@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -359,7 +358,6 @@ void CaptionLabel::SetDrawnByFrame(bool drawn)
 
 void CaptionLabel::Changed()
 {
-    m_picture.image = QImage();
     update();
     if (!m_drawnByFrame)
         return;
@@ -389,11 +387,6 @@ bool CaptionLabel::event(QEvent *event)
     return QWidget::event(event);
 }
 
-namespace {
-int g_captionLayouts = 0;
-bool g_keepPictures = true;
-} // namespace
-
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     // Nothing to draw: a transparent label without border or caption (the
@@ -401,50 +394,8 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     if (m_drawnByFrame || (!m_opaque && !MarkShown() && m_borderStyle != 1 && !m_hint && m_caption.isEmpty()))
         return;
     QPainter p(this);
-    // An opaque label covers every pixel of its rectangle: a picture of it in
-    // the backing store's own format, put down one to one, is the very pixels
-    // drawing it afresh would give. Anything else is drawn as it stands.
-    const QPaintDevice *target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    const qreal ratio = devicePixelRatio();
-    const QTransform &to = p.deviceTransform();
-    const bool oneToOne = ratio == std::floor(ratio) && to.type() <= QTransform::TxScale && to.m11() == ratio
-                          && to.m22() == ratio && to.dx() == std::floor(to.dx()) && to.dy() == std::floor(to.dy());
-    if (!g_keepPictures || !(m_opaque || MarkShown()) || BackRgb().alpha() != 255 || !oneToOne || !target
-        || target->devType() != QInternal::Image) {
-        Draw(p, rect());
-        return;
-    }
-    const QImage &store = *static_cast<const QImage *>(target);
-    if (!m_picture.Shows(*this, store)) {
-        QImage image(size() * int(ratio), store.format());
-        image.setDevicePixelRatio(ratio);
-        // Points become the pixels they are on the screen.
-        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        if (image.isNull() || image.logicalDpiX() != logicalDpiX() || image.logicalDpiY() != logicalDpiY()) {
-            Draw(p, rect());
-            return;
-        }
-        {
-            QPainter q(&image);
-            Draw(q, rect());
-        }
-        m_picture = {image, m_caption, font(), BackRgb(), PaintedForeColor(), Twips::Hairline(), logicalDpiY()};
-    }
-    p.drawImage(QPoint(0, 0), m_picture.image);
+    Draw(p, rect());
 }
-
-bool CaptionLabel::Picture::Shows(const CaptionLabel &label, const QImage &target) const
-{
-    const qreal ratio = label.devicePixelRatio();
-    return !image.isNull() && image.format() == target.format() && image.devicePixelRatio() == ratio
-           && image.size() == label.size() * int(ratio) && caption == label.m_caption && hairline == Twips::Hairline()
-           && dpi == label.logicalDpiY() && back == label.BackRgb() && fore == label.PaintedForeColor()
-           && font == label.font();
-}
-
-int CaptionLabel::CaptionLayouts() { return g_captionLayouts; }
-void CaptionLabel::SetKeepsPictures(bool keep) { g_keepPictures = keep; }
 
 namespace {
 // A rectangle's outline `width` pixels wide inside r: at one pixel the
@@ -500,7 +451,6 @@ void CaptionLabel::Draw(QPainter &p, const QRect &r) const
         flags |= Qt::TextWordWrap;
     // Text starts a pixel (at 100%) below the top edge; a border takes its width each side.
     const int inset = m_borderStyle == 1 ? h : 0;
-    ++g_captionLayouts;
     p.drawText(r.adjusted(inset, h, -inset, 0), flags, m_caption);
 }
 

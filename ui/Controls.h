@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -150,11 +149,6 @@ public:
     // Draws what the label shows into r, with the painter's origin at the
     // label's top left corner.
     void Draw(QPainter &p, const QRect &r) const;
-    // How many times any label has laid out its caption's text: a label
-    // repainted unchanged shows the picture it kept and lays out nothing.
-    static int CaptionLayouts();
-    // Whether opaque labels keep their pictures (tests draw them in place to compare).
-    static void SetKeepsPictures(bool keep);
 
 signals:
     void clicked();
@@ -183,21 +177,6 @@ private:
     bool m_wordWrap = false;
     bool m_pressed = false;
     bool m_drawnByFrame = false;
-    // An opaque label's last picture, with what it was drawn from: the
-    // scoreboard repaints its cells far more often than they change, and
-    // laying out the text is most of a cell's paint.
-    struct Picture
-    {
-        QImage image;
-        QString caption;
-        QFont font;
-        QColor back;
-        QColor fore;
-        int hairline = 0;
-        int dpi = 0;
-        bool Shows(const CaptionLabel &label, const QImage &target) const;
-    };
-    Picture m_picture;
 };
 
 // A frame: an etched rectangle with its caption set into the top rule.
