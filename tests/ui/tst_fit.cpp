@@ -401,6 +401,25 @@ private:
     GameDoubles m_doubles;
 };
 
+// Builds the main window and the case's window in the language and zoom set
+// up, and checks that no text of either (nor of the coach beside them) is cut.
+void CheckCaseShowsEveryText(int index, int percent)
+{
+    auto main = std::make_unique<frmMain>();
+    QCOMPARE(Zoom::Current(), percent);
+    main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
+    main->show();
+    std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
+    QWidget *shown = window ? window.get() : main.get();
+    shown->show();
+    QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
+    // The coach follows the game in its own window.
+    if (frmCoach *coach = CoachOf(*main)) {
+        QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
+        QVERIFY2(ColumnsClipped(coach).isEmpty(), qPrintable(ColumnsClipped(coach).join(QLatin1String("; "))));
+    }
+}
+
 void tst_fit::everyWindowShowsEveryText_data()
 {
     QTest::addColumn<QString>("language");
@@ -420,20 +439,7 @@ void tst_fit::everyWindowShowsEveryText()
     QFETCH(QString, language);
     QFETCH(int, index);
     QVERIFY(Language::Install(language));
-    auto main = std::make_unique<frmMain>();
-    main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    main->show();
-    std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
-    QWidget *shown = window ? window.get() : main.get();
-    shown->show();
-    QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
-    // The coach follows the game in its own window.
-    if (frmCoach *coach = CoachOf(*main)) {
-        QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
-        QVERIFY2(ColumnsClipped(coach).isEmpty(), qPrintable(ColumnsClipped(coach).join(QLatin1String("; "))));
-    }
-    window.reset();
-    main.reset();
+    CheckCaseShowsEveryText(index, 100);
 }
 
 void tst_fit::englishWindowsStayAsTheyAre_data()
@@ -621,20 +627,7 @@ void tst_fit::everyWindowShowsEveryTextAtEveryZoom()
     QVERIFY(Language::Install(language));
     ZoomedScreen screen;
     ZoomedScreen::Remember(percent);
-    auto main = std::make_unique<frmMain>();
-    QCOMPARE(Zoom::Current(), percent);
-    main->findChild<QAction *>(QStringLiteral("mnuAnimation"))->setChecked(false);
-    main->show();
-    std::unique_ptr<QWidget> window = Cases().at(index).make(*main);
-    QWidget *shown = window ? window.get() : main.get();
-    shown->show();
-    QVERIFY2(Fit::Clipped(shown).isEmpty(), qPrintable(Describe(Fit::Clipped(shown))));
-    if (frmCoach *coach = CoachOf(*main)) {
-        QVERIFY2(Fit::Clipped(coach).isEmpty(), qPrintable(Describe(Fit::Clipped(coach))));
-        QVERIFY2(ColumnsClipped(coach).isEmpty(), qPrintable(ColumnsClipped(coach).join(QLatin1String("; "))));
-    }
-    window.reset();
-    main.reset();
+    CheckCaseShowsEveryText(index, percent);
 }
 
 void tst_fit::everyWindowScalesAsOne_data()
