@@ -182,7 +182,7 @@ class Game:
                 r"^notification %s, roll 2 of 3\. Best: (keep [1-6 ]+|roll all five|keep all and accept), "
                 r"expected final score \d+\.\d\d\. Set up now: keep %s, "
                 r"(\d+\.\d\d points short of the best|the best)\. Last decision: kept [1-6 ]+ "
-                r"(was best play|cost \d+\.\d\d points; best was [^.]+)\.( Chances: [^.]+%%\.)?$" % (player, kept)])
+                r"(was best play|cost \d+\.\d\d points; best was [^.]+)\.( Chances: ([^.]+%%|computing)\.)?$" % (player, kept)])
             self.coach_said.append((tag + ": Ctrl+B", self.grab(said, r"^notification ").string))
             self.moved = (3,)
             said = self.roll(tag + ": third roll", "Return", 3, 3,
@@ -190,7 +190,7 @@ class Game:
             self.step(tag + ": Ctrl+B, choosing", "ctrl+b", [
                 r"^notification %s, choose a category\. Best: [A-Z][A-Za-z ]+, scoring \d+, "
                 r"expected final score \d+\.\d\d\. Last decision: kept [1-6 ]+ "
-                r"(was best play|cost \d+\.\d\d points; best was [^.]+)\.( Chances: [^.]+%%\.)?$" % player])
+                r"(was best play|cost \d+\.\d\d points; best was [^.]+)\.( Chances: ([^.]+%%|computing)\.)?$" % player])
         elif t % 4 == 3:
             # Accept the second roll.
             self.step(tag + ": accept", "Return", [r"^alert Tarno - Confirm\.$",
