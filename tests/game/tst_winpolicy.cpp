@@ -66,6 +66,22 @@ double ShareAgainst(const Finals &finals, int opponent)
     return share;
 }
 
+// Carries a decision out on the game as a seat would: the category entered,
+// the roll accepted, or the dice kept and the rest thrown again. False when
+// the game refuses a step.
+bool Play(Game &game, const Decision &d, DiceStream &dice)
+{
+    if (d.kind == Decision::Kind::Choose)
+        return game.Choose(qint16(d.category));
+    if (d.accepts())
+        return game.Accept();
+    for (int i = 0; i < 5; ++i) {
+        if (!game.SetKept(i, (d.keepMask >> i) & 1u))
+            return false;
+    }
+    return game.Roll(dice.Next());
+}
+
 } // namespace
 
 class tst_winpolicy : public QObject
@@ -106,15 +122,7 @@ void tst_winpolicy::aloneItIsTheExpert()
         QVERIFY2(Same(d, e), qPrintable(Describe(d) + QStringLiteral(" against ") + Describe(e)));
         QVERIFY(Same(toWin.decide(game.Dice(), game.RollCount(), game.Row(1)), e));
         ++decisions;
-        if (d.kind == Decision::Kind::Choose) {
-            QVERIFY(game.Choose(qint16(d.category)));
-        } else if (d.accepts()) {
-            QVERIFY(game.Accept());
-        } else {
-            for (int i = 0; i < 5; ++i)
-                QVERIFY(game.SetKept(i, (d.keepMask >> i) & 1u));
-            QVERIFY(game.Roll(dice.Next()));
-        }
+        QVERIFY2(Play(game, d, dice), qPrintable(Describe(d)));
     }
     QVERIFY(decisions >= 26);
 }
@@ -202,15 +210,7 @@ void tst_winpolicy::midGameStaysAmongTheBestFew()
             QVERIFY2(rank >= 0 && rank < Computer::ExpertWinPolicy::Candidates, qPrintable(Describe(d)));
             ++decisions;
             asTheExpert += rank == 0 ? 1 : 0;
-            if (d.kind == Decision::Kind::Choose) {
-                QVERIFY(game.Choose(qint16(d.category)));
-            } else if (d.accepts()) {
-                QVERIFY(game.Accept());
-            } else {
-                for (int i = 0; i < 5; ++i)
-                    QVERIFY(game.SetKept(i, (d.keepMask >> i) & 1u));
-                QVERIFY(game.Roll(dice.Next()));
-            }
+            QVERIFY2(Play(game, d, dice), qPrintable(Describe(d)));
         }
         qInfo("%d seats: %d of %d decisions the Expert's", seats, asTheExpert, decisions);
         QVERIFY(asTheExpert * 10 >= decisions * 8);
