@@ -4,7 +4,8 @@
 //   tarno_benchmark [--launches N] [--callgrind N] [--idle-launches N]
 //                   [--idle-seconds S] [--data-file FILE] [--keep DIR]
 //                   [--clicks N] [--games N] [--rolls N] [--coach-games N]
-//                   [--no-input]
+//                   [--no-input] [--solver-cache FILE] [--collect KIND]
+//                   [--count-paints]
 //
 // Start-up is measured on the real program: the built tarno executable,
 // copied into a scratch folder with a copy of the data file beside it, started
@@ -29,6 +30,13 @@
 // main window, and once more with the coach open, where each input is timed
 // with everything the event loop does until both windows have settled. Runs on the offscreen platform unless QT_QPA_PLATFORM names
 // another one (e.g. QT_QPA_PLATFORM=xcb DISPLAY=:1 for a real X server).
+//
+// To see where an input's instructions go: keep the solved table in a file
+// (--solver-cache, so that a profiled run need not solve), and run under
+//   valgrind --tool=callgrind --collect-atstart=no
+// with --collect die|accept|category|expert: only that kind of input, with
+// the coach open, is counted. --count-paints prints the paints, layouts and
+// update requests each kind of input causes, widget by widget.
 //
 // Not a test: nothing here is registered with CTest.
 
@@ -66,6 +74,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <map>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -73,6 +82,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 using namespace TestSupport;
 
@@ -633,6 +643,75 @@ double SettledCpuUs(const std::function<void()> &input)
 
 void Settle() { SettledCpuUs([] {}); }
 
+// Profiling aids (--collect, --count-paints): which kind of input callgrind
+// collects, when it runs with --collect-atstart=no, and the paints and
+// layouts each kind causes.
+std::string g_collect;
+bool g_countPaints = false;
+
+bool Profiled(const char *kind) { return g_collect == kind; }
+
+// Counts the paint, layout and update events of the windows' widgets.
+class EventCounter : public QObject
+{
+public:
+    std::map<std::string, int> counts;
+    int inputs = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const char *what = event->type() == QEvent::Paint           ? "paint"
+                           : event->type() == QEvent::LayoutRequest ? "layout"
+                           : event->type() == QEvent::UpdateRequest ? "update"
+                                                                    : nullptr;
+        if (what) {
+            // Qt's inner widgets (viewports, scroll bar boxes) by the nearest name.
+            const QObject *named = watched;
+            while (named && (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
+                named = named->parent();
+            ++counts[std::string(what) + " " + watched->metaObject()->className() + " in "
+                     + (named ? named->objectName().toStdString() : std::string("?"))];
+        }
+        return false;
+    }
+};
+
+EventCounter &CounterOf(const std::string &kind)
+{
+    static std::map<std::string, EventCounter> counters;
+    return counters[kind];
+}
+
+void PrintCounts()
+{
+    for (const char *kind : {"die", "accept", "category"}) {
+        const EventCounter &c = CounterOf(kind);
+        std::printf("\n  events per input, %s (%d inputs):\n", kind, c.inputs);
+        for (const auto &[name, n] : c.counts)
+            std::printf("    %7.2f %s\n", double(n) / qMax(1, c.inputs), name.c_str());
+    }
+}
+
+double ProfiledCpuUs(const char *kind, const std::function<void()> &input)
+{
+    if (g_countPaints) {
+        EventCounter &counter = CounterOf(kind);
+        ++counter.inputs;
+        qApp->installEventFilter(&counter);
+        const double us = SettledCpuUs(input);
+        qApp->removeEventFilter(&counter);
+        return us;
+    }
+    const bool on = Profiled(kind);
+    if (on)
+        CALLGRIND_TOGGLE_COLLECT;
+    const double us = SettledCpuUs(input);
+    if (on)
+        CALLGRIND_TOGGLE_COLLECT;
+    return us;
+}
+
 struct CoachFigures
 {
     std::vector<double> dieUs;
@@ -676,21 +755,21 @@ bool MeasureCoachInputs(frmMain &w, int games, CoachFigures &f)
                 DieView *die = Die(w, i);
                 const int top = Twips::Top(die);
                 const QPoint at = CentreIn(&w, die);
-                f.dieUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
+                f.dieUs.push_back(ProfiledCpuUs("die", [&] { ClickAt(&w, at); }));
                 if (Twips::Top(die) == top) {
                     std::fprintf(stderr, "a click on die %d did not move it\n", i);
                     return false;
                 }
             }
             const QPoint roll = CentreIn(&w, RollButton(w));
-            f.acceptUs.push_back(SettledCpuUs([&] { ClickAt(&w, roll); }));
+            f.acceptUs.push_back(ProfiledCpuUs("accept", [&] { ClickAt(&w, roll); }));
             CaptionLabel *cell = Cell(w, k);
             if (cell->BorderStyle() != 1) {
                 std::fprintf(stderr, "accepting did not open category %d for choosing\n", k);
                 return false;
             }
             const QPoint at = CentreIn(&w, cell);
-            f.categoryUs.push_back(SettledCpuUs([&] { ClickAt(&w, at); }));
+            f.categoryUs.push_back(ProfiledCpuUs("category", [&] { ClickAt(&w, at); }));
             if (TurnOf(w).GameState().Score(1, k) < 0) {
                 std::fprintf(stderr, "choosing category %d did not score it\n", k);
                 return false;
@@ -736,10 +815,14 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
     for (int g = 0; g < games; ++g) {
         decisions = 0;
         entries = 0;
-        guard.start(120000);
+        guard.start(1200000); // long enough for a game under callgrind
         const qint64 t0 = ThreadCpuNs();
+        if (Profiled("expert"))
+            CALLGRIND_TOGGLE_COLLECT;
         Action(w, "mnuNewGame")->trigger();
         loop.exec();
+        if (Profiled("expert"))
+            CALLGRIND_TOGGLE_COLLECT;
         const qint64 t1 = last;
         if (entries != 13) {
             std::fprintf(stderr, "the Expert did not finish its game\n");
@@ -783,7 +866,8 @@ int PrintUsage(const char *program, FILE *to)
     std::fprintf(to,
                  "usage: %s [--launches N] [--callgrind N] [--idle-launches N] [--idle-seconds S]\n"
                  "          [--data-file FILE] [--keep DIR] [--clicks N] [--games N] [--rolls N]\n"
-                 "          [--coach-games N] [--no-input]\n"
+                 "          [--coach-games N] [--no-input] [--solver-cache FILE] [--collect KIND]\n"
+                 "          [--count-paints]\n"
                  "  --launches N       pairs of launches for wall time and memory (default 31, at least 5)\n"
                  "  --callgrind N      pairs of launches under callgrind for instruction counts\n"
                  "                     (default 3; 0 leaves them out)\n"
@@ -793,7 +877,11 @@ int PrintUsage(const char *program, FILE *to)
                  "  --keep DIR         keep the callgrind profiles in DIR (for callgrind_annotate)\n"
                  "  --clicks, --games, --rolls   counts of the in-process input and roll figures\n"
                  "  --coach-games N    games played with the coach open (default 5; 0 leaves them out)\n"
-                 "  --no-input         leave the in-process figures out\n",
+                 "  --no-input         leave the in-process figures out\n"
+                 "  --solver-cache FILE keep the solved table in FILE between runs\n"
+                 "  --collect KIND     under callgrind --collect-atstart=no: count only the coach-open\n"
+                 "                     inputs of KIND (die, accept, category or expert)\n"
+                 "  --count-paints     print the paints and layouts of each coach-open input\n",
                  program);
     return to == stderr ? 2 : 0;
 }
@@ -813,6 +901,7 @@ int main(int argc, char *argv[])
     bool input = true;
     std::string dataSource = TARNO_FRESH_DATA_FILE;
     std::string keep;
+    std::string solverCache;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto number = [&](int &into, int least) {
@@ -850,6 +939,12 @@ int main(int argc, char *argv[])
             ok = number(coachGames, 0);
         else if (a == "--no-input")
             input = false;
+        else if (a == "--collect")
+            ok = text(g_collect);
+        else if (a == "--count-paints")
+            g_countPaints = true;
+        else if (a == "--solver-cache")
+            ok = text(solverCache);
         else if (a == "--help" || a == "-h")
             return PrintUsage(argv[0], stdout);
         else
@@ -858,6 +953,8 @@ int main(int argc, char *argv[])
             return PrintUsage(argv[0], stderr);
     }
 
+    if (!solverCache.empty())
+        Solve::Solver::setInstanceCacheFile([solverCache] { return QString::fromStdString(solverCache); });
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         std::fprintf(stderr, "cannot make a temporary folder\n");
@@ -1100,6 +1197,8 @@ int main(int argc, char *argv[])
             std::printf("    Expert decision, its moves included (%d decisions in %d games, per game):\n",
                         coach.expertDecisions, coachGames);
             coachMet = coachRow("", coach.expertUs, 2000.0, "under 2 ms") && coachMet;
+            if (g_countPaints)
+                PrintCounts();
         }
         w.hide();
     }
