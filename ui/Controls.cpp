@@ -2,6 +2,7 @@
 
 #include "game/OneBased.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -119,6 +120,18 @@ QSize DesignFixedSize(const QWidget *w)
 }
 
 } // namespace Twips
+
+bool EnabledChangeUnseen(QWidget *control, QEvent *event)
+{
+    if (event->type() != QEvent::EnabledChange)
+        return false;
+    // What Qt's own handling does besides the repaint.
+    QAccessible::State state;
+    state.disabled = true;
+    QAccessibleStateChangeEvent change(control, state);
+    QAccessible::updateAccessibility(&change);
+    return true;
+}
 
 namespace Palette {
 QColor Color(int index)
@@ -387,6 +400,27 @@ bool CaptionLabel::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool CaptionLabel::LooksAlikeDisabled() const
+{
+    // Only a label on the window's ground takes colours from the palette:
+    // its ground, and its text unless it has a colour of its own.
+    if (m_opaque || MarkShown())
+        return true;
+    const QPalette &pal = palette();
+    const auto alike = [&pal](QPalette::ColorRole role) {
+        const QColor disabled = pal.color(QPalette::Disabled, role);
+        return disabled == pal.color(QPalette::Active, role) && disabled == pal.color(QPalette::Inactive, role);
+    };
+    return alike(QPalette::Window) && (m_foreRgb.isValid() || alike(QPalette::WindowText));
+}
+
+void CaptionLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && LooksAlikeDisabled() && EnabledChangeUnseen(this, event))
+        return;
+    QWidget::changeEvent(event);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     // Nothing to draw: a transparent label without border or caption (the
@@ -398,16 +432,11 @@ void CaptionLabel::paintEvent(QPaintEvent *)
 }
 
 namespace {
-// A rectangle's outline `width` pixels wide inside r: at one pixel the
-// outline a one-pixel pen draws, wider as solid strips, crisp at every zoom.
+// A rectangle's outline `width` pixels wide inside r, as solid strips:
+// crisp at every zoom, at one pixel the outline a one-pixel pen draws, and
+// filled far more cheaply than a pen strokes it.
 void Outline(QPainter &p, const QRect &r, int width, const QColor &colour)
 {
-    if (width == 1) {
-        p.setPen(QPen(colour, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        return;
-    }
     p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
     p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
     p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
@@ -424,15 +453,10 @@ void CaptionLabel::Draw(QPainter &p, const QRect &r) const
         Outline(p, r, h, Palette::Color(Palette::Black));
         // A shade inside the lower and right edges makes a raised cell stand up.
         if (m_opaque && m_backColor != Palette::DarkGrey) {
+            // Strips a hairline wide, inside the outline.
             const QColor shade = Palette::Color(Palette::DarkGrey);
-            if (h == 1) {
-                p.setPen(QPen(shade, 1));
-                p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-                p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
-            } else {
-                p.fillRect(QRect(r.left() + h, r.bottom() - 2 * h + 1, r.width() - 2 * h, h), shade);
-                p.fillRect(QRect(r.right() - 2 * h + 1, r.top() + h, h, r.height() - 2 * h), shade);
-            }
+            p.fillRect(QRect(r.left() + h, r.bottom() - 2 * h + 1, r.width() - 2 * h, h), shade);
+            p.fillRect(QRect(r.right() - 2 * h + 1, r.top() + h, h, r.height() - 2 * h), shade);
         }
     }
     if (m_hint) {
@@ -483,6 +507,7 @@ void CaptionFrame::SetCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    m_captionSize = QSize();
     update();
 }
 
@@ -503,8 +528,12 @@ QRect CaptionFrame::CaptionRect() const
 {
     if (m_caption.isEmpty())
         return QRect();
-    const QFontMetrics fm(font());
-    return QRect(Twips::Px(6), 0, fm.horizontalAdvance(m_caption) + Twips::Px(4), fm.height());
+    // Measured once for each caption and font: every paint asks.
+    if (!m_captionSize.isValid()) {
+        const QFontMetrics fm(font());
+        m_captionSize = QSize(fm.horizontalAdvance(m_caption), fm.height());
+    }
+    return QRect(Twips::Px(6), 0, m_captionSize.width() + Twips::Px(4), m_captionSize.height());
 }
 
 void CaptionFrame::mousePressEvent(QMouseEvent *event)
@@ -526,6 +555,8 @@ void CaptionFrame::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::StyleChange)
         m_fixed = QPixmap();
+    if (event->type() == QEvent::FontChange)
+        m_captionSize = QSize();
     QWidget::changeEvent(event);
 }
 
@@ -638,6 +669,12 @@ void RuleLine::paintEvent(QPaintEvent *)
     p.fillRect(rect(), m_colour);
 }
 
+void RuleLine::changeEvent(QEvent *event)
+{
+    if (!EnabledChangeUnseen(this, event))
+        QWidget::changeEvent(event);
+}
+
 // --------------------------------------------------------------- DieView
 
 DieView::DieView(QWidget *parent)
@@ -673,6 +710,12 @@ void DieView::paintEvent(QPaintEvent *)
         else
             p.drawRect(QRectF(rect()).adjusted(1.5 * h, 1.5 * h, -1.5 * h, -1.5 * h));
     }
+}
+
+void DieView::changeEvent(QEvent *event)
+{
+    if (!EnabledChangeUnseen(this, event))
+        QWidget::changeEvent(event);
 }
 
 void DieView::SetHintMark(bool shown)

@@ -103,6 +103,18 @@ protected:
             return;
         QFrame::paintEvent(event);
     }
+    // The tray is disabled while a category is chosen and enabled for the
+    // next turn. Only its border is drawn in the disabled colours: the felt
+    // is the same in every state (its colour is set for all of them), and
+    // the controls on it repaint what of theirs changes.
+    void changeEvent(QEvent *event) override
+    {
+        if (EnabledChangeUnseen(this, event)) {
+            update(QRegion(rect()).subtracted(QRegion(contentsRect())));
+            return;
+        }
+        QFrame::changeEvent(event);
+    }
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "PaintCount.h"
 #include "TestSupport.h"
 
+#include "ui/Controls.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 using namespace TestSupport;
 
@@ -39,6 +41,10 @@ private slots:
     void onePassPaintsOnlyWhatChanged_data();
     void onePassPaintsOnlyWhatChanged();
     void pressShowsBeforeRelease();
+    void raisedCellsEdges_data();
+    void raisedCellsEdges();
+    void scoreboardCaptionFollowsItsTextAndFont();
+    void disabledTrayRepaintsItsBorderAlone();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -162,7 +168,8 @@ void tst_repaints::onePassPaintsOnlyWhatChanged_data()
     QStringList cursor = column;
     cursor.removeAll(QStringLiteral("imgDie(3)"));
     QTest::newRow("Right moves the die cursor") << Input::ArrowKey << (cursor << QStringLiteral("imgDie(1)"));
-    QTest::newRow("Accept clicked") << Input::Accept << board;
+    // The dice stay; the tray's rules between its rows too.
+    QTest::newRow("Accept clicked") << Input::Accept << (board + QStringList{QStringLiteral("Line7"), QStringLiteral("Line8")});
     // Chance entered: the round, the Right and grand totals change, the Left
     // side's way to its bonus not.
     QTest::newRow("category clicked")
@@ -223,6 +230,105 @@ void tst_repaints::pressShowsBeforeRelease()
     QVERIFY(!roll->isDown());
     QCOMPARE(roll->text(), QStringLiteral("Accept"));
     QVERIFY(Screen() == Whole());
+}
+
+void tst_repaints::raisedCellsEdges_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("100%") << 100;
+    QTest::newRow("200%") << 200;
+}
+
+// A raised cell: a black outline a hairline wide, a dark grey shade a
+// hairline wide inside its lower and right edges, its own ground elsewhere.
+void tst_repaints::raisedCellsEdges()
+{
+    QFETCH(int, zoom);
+    const ZoomedScreen screen;
+    ZoomedScreen::Remember(zoom);
+    MakeWindow();
+    RollWith(*w, *dice, {1, 2, 3, 4, 6});
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    RunQueued();
+    const int h = Twips::Hairline();
+    QCOMPARE(h, zoom / 100);
+    const QColor black(0, 0, 0), shade(128, 128, 128);
+    // Ones scores 1 (white), Tarno nothing (light grey).
+    for (const auto &[k, ground] : {std::pair{1, QColor(255, 255, 255)}, std::pair{12, QColor(192, 192, 192)}}) {
+        CaptionLabel *cell = Cell(*w, k);
+        QVERIFY(Raised(*w, k));
+        const QImage image = cell->grab().toImage();
+        const int wd = image.width() / int(image.devicePixelRatio());
+        const int ht = image.height() / int(image.devicePixelRatio());
+        const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+        for (int i = 0; i < h; ++i) {
+            for (int x = 0; x < wd; ++x) {
+                QCOMPARE(at(x, i), black);
+                QCOMPARE(at(x, ht - 1 - i), black);
+            }
+            for (int y = 0; y < ht; ++y) {
+                QCOMPARE(at(i, y), black);
+                QCOMPARE(at(wd - 1 - i, y), black);
+            }
+            // The shade: its row from the outline's inner edge to the
+            // shade's column, its column from the top's inner edge down.
+            for (int x = h; x < wd - h; ++x)
+                QCOMPARE(at(x, ht - 1 - h - i), shade);
+            for (int y = h; y < ht - h; ++y)
+                QCOMPARE(at(wd - 1 - h - i, y), shade);
+        }
+        // Inside the shade, the top left corner and the pixel before the
+        // shade's corner show the ground.
+        QCOMPARE(at(h, h), ground);
+        QCOMPARE(at(wd - 2 * h - 1, ht - 2 * h - 1), ground);
+    }
+}
+
+void tst_repaints::scoreboardCaptionFollowsItsTextAndFont()
+{
+    // The caption's place in the top rule, where a click browses the seats,
+    // is measured again for a new text and a new font.
+    MakeWindow();
+    CaptionFrame *board = Scoreboard(*w);
+    const QRect first = board->CaptionRect();
+    QVERIFY(first.width() > 0);
+    board->SetCaption(board->Caption() + QStringLiteral(" and more"));
+    const QRect longer = board->CaptionRect();
+    QVERIFY(longer.width() > first.width());
+    QCOMPARE(longer.height(), first.height());
+    QFont larger = board->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    board->setFont(larger);
+    const QRect bigger = board->CaptionRect();
+    QVERIFY(bigger.width() > longer.width());
+    QVERIFY(bigger.height() > longer.height());
+    board->SetCaption(QString());
+    QVERIFY(board->CaptionRect().isEmpty());
+}
+
+void tst_repaints::disabledTrayRepaintsItsBorderAlone()
+{
+    // While a category is chosen the dice tray is disabled: its border takes
+    // the disabled colours, its felt, dice and rules look as they did.
+    MakeWindow();
+    RollWith(*w, *dice, {1, 2, 3, 4, 6});
+    RunQueued();
+    QWidget *tray = DiceArea(*w);
+    for (const bool enabled : {false, true}) {
+        const QImage before = Screen();
+        PaintCount count(w.get());
+        tray->setEnabled(enabled);
+        RunQueued();
+        QCOMPARE(count.Passes(), 1);
+        QCOMPARE(count.Of(QStringLiteral("picDisplayer")), 1);
+        for (const QString &name : {QStringLiteral("imgDie(0)"), QStringLiteral("imgDie(4)"), QStringLiteral("Line7"),
+                                    QStringLiteral("Line8"), QStringLiteral("lblKeep(2)"), QStringLiteral("lblRoll(2)")})
+            QVERIFY2(count.Of(name) == 0, qPrintable(name + QStringLiteral(" painted; painted: ") + count.Painted().join(QLatin1Char(' ')) + (enabled ? QStringLiteral(" (enabled)") : QStringLiteral(" (disabled)"))));
+        const QImage after = Screen();
+        QVERIFY(after != before);
+        QVERIFY(after == Whole());
+    }
 }
 
 QTEST_MAIN(tst_repaints)
