@@ -1,6 +1,6 @@
 #include "ui/SteadyLabel.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -73,6 +73,35 @@ void SteadyLabel::SetSelectableWhenFocused(bool selectable)
 {
     m_selectableWhenFocused = selectable;
     Selectable(selectable && hasFocus());
+}
+
+bool SteadyLabel::event(QEvent *event)
+{
+    const bool handled = QLabel::event(event);
+    // However the focus came and went (a window shown and activated by the
+    // platform, then another one), the label is selectable while it has it.
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (m_selectableWhenFocused && !(event->type() == QEvent::FocusOut
+                                         && static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason))
+            Selectable(hasFocus());
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void SteadyLabel::paintEvent(QPaintEvent *event)
+{
+    // (Its own menu, open, has the focus: the selection it copies stays.)
+    if (m_selectableWhenFocused && !hasFocus() && !QApplication::activePopupWidget())
+        Selectable(false);
+    QLabel::paintEvent(event);
 }
 
 void SteadyLabel::focusInEvent(QFocusEvent *event)
