@@ -10,6 +10,7 @@
 // first run after the file is removed is cold and the others warm. Not a
 // test: nothing here is registered with CTest.
 
+#include "tests/support/CoachParts.h"
 #include "game/Seams.h"
 #include "game/Solver.h"
 #include "game/SolverCache.h"
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
     while (clock.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         frmCoach *coach = CoachOf(w);
-        if (coach && coach->isVisible() && coach->lvwCoachOptions->topLevelItemCount() > 0) {
+        if (coach && coach->isVisible() && CoachOptionRows(*coach)->topLevelItemCount() > 0) {
             shown = clock.nsecsElapsed() / 1000;
             break;
         }

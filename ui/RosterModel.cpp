@@ -86,37 +86,30 @@ bool IsPrefixSearch(int role, const QVariant &value, Qt::MatchFlags flags)
 
 } // namespace
 
-// ---------------------------------------------------------------- RosterModel
+// ---------------------------------------------------------------- NameListModel
 
-RosterModel::RosterModel(RosterList names, QObject *parent)
-    : QAbstractListModel(parent)
-    , m_names(std::move(names))
+template <typename Entries> QVariant NameListModel<Entries>::data(const QModelIndex &index, int role) const
 {
-}
-
-int RosterModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_names.Count(); }
-
-QVariant RosterModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_names.Count())
+    if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return m_names.At(index.row());
+        return Self().At(index.row());
     case Qt::AccessibleTextRole:
         // Read to a screen reader as it is shown.
-        return modCommon::ShownEntry(m_names.At(index.row()));
+        return modCommon::ShownEntry(Self().At(index.row()));
     default:
         return QVariant();
     }
 }
 
-QModelIndexList RosterModel::match(const QModelIndex &start, int role, const QVariant &value, int hits,
-                                   Qt::MatchFlags flags) const
+template <typename Entries>
+QModelIndexList NameListModel<Entries>::match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                                              Qt::MatchFlags flags) const
 {
     if (IsExactLookup(start, role, value, hits, flags)) {
-        const int row = Find(value.toString());
+        const int row = Self().Find(value.toString());
         return row < 0 ? QModelIndexList() : QModelIndexList{index(row, start.column())};
     }
     if (!IsPrefixSearch(role, value, flags))
@@ -124,8 +117,25 @@ QModelIndexList RosterModel::match(const QModelIndex &start, int role, const QVa
     const QString typed = value.toString();
     const QByteArray typedUtf8 = typed.toUtf8();
     const bool cs = flags.testFlag(Qt::MatchCaseSensitive);
-    return Search(this, start, hits, flags,
-                  [&](int row) { return RosterSearch::Begins(m_names.Utf8At(row), typed, typedUtf8, cs); });
+    return Search(this, start, hits, flags, [&](int row) { return Self().Begins(row, typed, typedUtf8, cs); });
+}
+
+template class NameListModel<RosterModel>;
+template class NameListModel<SeatEntries>;
+
+// ---------------------------------------------------------------- RosterModel
+
+RosterModel::RosterModel(RosterList names, QObject *parent)
+    : NameListModel(parent)
+    , m_names(std::move(names))
+{
+}
+
+int RosterModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_names.Count(); }
+
+bool RosterModel::Begins(int row, const QString &typed, const QByteArray &typedUtf8, bool caseSensitive) const
+{
+    return RosterSearch::Begins(m_names.Utf8At(row), typed, typedUtf8, caseSensitive);
 }
 
 int RosterModel::Insert(const QString &name)
@@ -152,7 +162,7 @@ void RosterModel::Remove(const QString &name)
 // ---------------------------------------------------------------- SeatEntries
 
 SeatEntries::SeatEntries(RosterModel *roster, const QStringList &own, QObject *parent)
-    : QAbstractListModel(parent)
+    : NameListModel(parent)
     , m_roster(roster)
     , m_own(own)
 {
@@ -196,39 +206,11 @@ QString SeatEntries::At(int row) const
     return row < m_own.size() ? m_own.at(row) : m_roster->At(RosterRow(row));
 }
 
-QVariant SeatEntries::data(const QModelIndex &index, int role) const
+bool SeatEntries::Begins(int row, const QString &typed, const QByteArray &typedUtf8, bool caseSensitive) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
-        return QVariant();
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return At(index.row());
-    case Qt::AccessibleTextRole:
-        return modCommon::ShownEntry(At(index.row()));
-    default:
-        return QVariant();
-    }
-}
-
-QModelIndexList SeatEntries::match(const QModelIndex &start, int role, const QVariant &value, int hits,
-                                   Qt::MatchFlags flags) const
-{
-    if (IsExactLookup(start, role, value, hits, flags)) {
-        const int row = Find(value.toString());
-        return row < 0 ? QModelIndexList() : QModelIndexList{index(row, start.column())};
-    }
-    if (!IsPrefixSearch(role, value, flags))
-        return QAbstractListModel::match(start, role, value, hits, flags);
-    const QString typed = value.toString();
-    const QByteArray typedUtf8 = typed.toUtf8();
-    const bool cs = flags.testFlag(Qt::MatchCaseSensitive);
-    const int own = int(m_own.size());
-    return Search(this, start, hits, flags, [&](int row) {
-        if (row < own)
-            return m_own.at(row).startsWith(typed, cs ? Qt::CaseSensitive : Qt::CaseInsensitive);
-        return RosterSearch::Begins(m_roster->List().Utf8At(RosterRow(row)), typed, typedUtf8, cs);
-    });
+    if (row < m_own.size())
+        return m_own.at(row).startsWith(typed, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    return RosterSearch::Begins(m_roster->List().Utf8At(RosterRow(row)), typed, typedUtf8, caseSensitive);
 }
 
 int SeatEntries::Find(const QString &name) const

@@ -12,16 +12,31 @@
 
 #include <vector>
 
-class RosterModel : public QAbstractListModel
+// What a list of names shows and reads of its rows, and the look-ups its
+// combo box and keyboard make, done once for both lists below. Entries, the
+// list itself, gives At(row), Find(name) (the first row that equals it, or
+// -1) and Begins(row, typed, typedUtf8, caseSensitive): called straight, not
+// through a virtual table, as a search may run over a million rows.
+template <typename Entries> class NameListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                          Qt::MatchFlags flags) const override;
+
+private:
+    const Entries &Self() const { return static_cast<const Entries &>(*this); }
+};
+
+class RosterModel : public NameListModel<RosterModel>
 {
     Q_OBJECT
 public:
     RosterModel(RosterList names, QObject *parent);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits,
-                          Qt::MatchFlags flags) const override;
 
     const RosterList &List() const { return m_names; }
     int Count() const { return m_names.Count(); }
@@ -32,19 +47,19 @@ public:
     void Remove(const QString &name);
 
 private:
+    friend class NameListModel<RosterModel>;
+    bool Begins(int row, const QString &typed, const QByteArray &typedUtf8, bool caseSensitive) const;
+
     RosterList m_names;
 };
 
-class SeatEntries : public QAbstractListModel
+class SeatEntries : public NameListModel<SeatEntries>
 {
     Q_OBJECT
 public:
     SeatEntries(RosterModel *roster, const QStringList &own, QObject *parent);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits,
-                          Qt::MatchFlags flags) const override;
 
     // The first entry that equals the name exactly, or -1.
     int Find(const QString &name) const;
@@ -59,6 +74,8 @@ public:
     QString At(int row) const;
 
 private:
+    friend class NameListModel<SeatEntries>;
+    bool Begins(int row, const QString &typed, const QByteArray &typedUtf8, bool caseSensitive) const;
     // The roster row shown at `row` (at or past the own entries).
     int RosterRow(int row) const;
     // The row at which roster row k shows (when not taken).

@@ -93,6 +93,8 @@ public:
     // The chances shown are those of the game as it stands.
     bool ChancesShown() const { return m_chancesReady; }
 
+private:
+    // The window's controls are its own; tests and tools find them by name.
     QLabel *lblCoachStatus = nullptr;
     QProgressBar *prgCoachSolve = nullptr;
     // One row a seat: its name and its chance.

@@ -1,6 +1,7 @@
 // The coach window: its menu item and remembered state, its rows against the
 // solver's values, and a whole two-player game followed without a stale row.
 
+#include "CoachParts.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -121,7 +122,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(TheSolver().ready(), 600000);
         // The solver says so from its own thread; the window hears it queued.
         QCoreApplication::processEvents();
-        QVERIFY(!Coach() || Coach()->prgCoachSolve->isHidden());
+        QVERIFY(!Coach() || CoachProgress(*Coach())->isHidden());
     }
     void Roll(const QList<int> &faces)
     {
@@ -197,15 +198,15 @@ void tst_coach::shortcutOpensAndClosesTheCoach()
     // The first opening starts the solve; the game goes on meanwhile, and a
     // solve still running after the delay shows its progress.
     QVERIFY(!TheSolver().ready());
-    QVERIFY(coach->prgCoachSolve->isHidden());
-    QCOMPARE(coach->lblCoachStatus->text(), QStringLiteral("Working out best play..."));
+    QVERIFY(CoachProgress(*coach)->isHidden());
+    QCOMPARE(CoachStatus(*coach)->text(), QStringLiteral("Working out best play..."));
     Roll({1, 2, 3, 4, 6});
     QVERIFY(TurnOf(*w).DiceMovable());
     QTest::qWait(frmCoach::ProgressDelayMs + 100);
     if (!TheSolver().ready())
-        QVERIFY(!coach->prgCoachSolve->isHidden());
+        QVERIFY(!CoachProgress(*coach)->isHidden());
     WaitForSolver();
-    QVERIFY(coach->lblCoachStatus->text().startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: ")));
+    QVERIFY(CoachStatus(*coach)->text().startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: ")));
     QVERIFY(Action(*w, "mnuCoach")->isChecked());
     QCOMPARE(coach->windowTitle(), QStringLiteral("Tarno - Coach"));
     QVERIFY(!coach->isModal());
@@ -218,7 +219,7 @@ void tst_coach::shortcutOpensAndClosesTheCoach()
     // The same key in the coach window closes it again.
     coach->activateWindow();
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == coach);
-    QCOMPARE(QApplication::focusWidget(), coach->lblCoachStatus);
+    QCOMPARE(QApplication::focusWidget(), CoachStatus(*coach));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!coach->isVisible());
     QVERIFY(!Action(*w, "mnuCoach")->isChecked());
@@ -308,7 +309,7 @@ void tst_coach::keepRowsEqualTheSolversValues()
     frmCoach *coach = Coach();
     const Solve::Advice advice = TheSolver().advise(TurnOf(*w).DieValues(), TurnOf(*w).RollCount(), row);
     QVERIFY(advice.keeps.size() > std::size_t(frmCoach::KeepRows));
-    const QStringList expected = Column(coach->lvwCoachOptions, 1);
+    const QStringList expected = Column(CoachOptionRows(*coach), 1);
     for (int i = 0; i < frmCoach::KeepRows; ++i)
         QCOMPARE(expected.at(i), Coach::Points(advice.keeps[std::size_t(i)].expectedFinal));
     // Accepting is always listed, at its value.
@@ -316,8 +317,8 @@ void tst_coach::keepRowsEqualTheSolversValues()
     for (const Solve::KeepOption &o : advice.keeps) {
         if (o.mask != 0x1F)
             continue;
-        for (int i = 0; i < coach->lvwCoachOptions->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *item = coach->lvwCoachOptions->topLevelItem(i);
+        for (int i = 0; i < CoachOptionRows(*coach)->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = CoachOptionRows(*coach)->topLevelItem(i);
             if (item->text(0).startsWith(QStringLiteral("Keep all and accept"))) {
                 acceptShown = true;
                 QCOMPARE(item->text(1), Coach::Points(o.expectedFinal));
@@ -343,17 +344,17 @@ void tst_coach::categoryRowsEqualTheSolversValues()
 
     const Solve::Advice advice = TheSolver().advise(DiceOf({4, 4, 4, 4, 4}), 3, row);
     frmCoach *coach = Coach();
-    QCOMPARE(coach->lvwCoachOptions->topLevelItemCount(), 9); // the open ones
+    QCOMPARE(CoachOptionRows(*coach)->topLevelItemCount(), 9); // the open ones
     QCOMPARE(int(advice.categories.size()), 9);
     for (int i = 0; i < 9; ++i) {
         const Solve::CategoryOption &o = advice.categories[std::size_t(i)];
-        const QTreeWidgetItem *item = coach->lvwCoachOptions->topLevelItem(i);
+        const QTreeWidgetItem *item = CoachOptionRows(*coach)->topLevelItem(i);
         QCOMPARE(item->text(0), Coach::CategoryText(qint16(o.category)));
         QCOMPARE(item->text(1), QString::number(o.score + o.bonus));
         QCOMPARE(item->text(2), Coach::Points(o.expectedFinal));
     }
     // A joker of fours: the Left box of fours is filled, so 100 comes with any box that scores.
-    QCOMPARE(coach->lvwCoachOptions->topLevelItem(0)->text(1).toInt() >= 100, true);
+    QCOMPARE(CoachOptionRows(*coach)->topLevelItem(0)->text(1).toInt() >= 100, true);
 }
 
 void tst_coach::decisionsAreLoggedWithTheirCost()
@@ -376,12 +377,12 @@ void tst_coach::decisionsAreLoggedWithTheirCost()
     }
     QVERIFY(keptOne > 0);
     // The set-up falls short by exactly what the solver says.
-    QCOMPARE(coach->lblCoachSetup->text(),
+    QCOMPARE(CoachSetup(*coach)->text(),
              QStringLiteral("Set up now: keep 1, %1 points short of the best.")
                  .arg(Coach::Points(first.keeps.front().expectedFinal - keptOne)));
     Roll({3, 3, 3, 3});
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 1);
-    const QTreeWidgetItem *keep = coach->lvwCoachLog->topLevelItem(0);
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), 1);
+    const QTreeWidgetItem *keep = CoachLogRows(*coach)->topLevelItem(0);
     QCOMPARE(keep->text(0), QStringLiteral("1"));
     QCOMPARE(keep->text(1), QStringLiteral("Roll 1: kept 1"));
     QCOMPARE(keep->text(2), Coach::KeepText(first.keeps.front().kept, first.keeps.front().mask == 0x1F));
@@ -390,20 +391,20 @@ void tst_coach::decisionsAreLoggedWithTheirCost()
     // Roll 2: 3 3 3 3 1 accepted; then the best category: no cost shown.
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 2);
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), 2);
     const Solve::Advice cats = TheSolver().advise(TurnOf(*w).DieValues(), 3, empty);
     ClickCategory(*w, qint16(cats.categories.front().category));
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 3);
-    QCOMPARE(coach->lvwCoachLog->topLevelItem(2)->text(3), QString());
-    QCOMPARE(coach->lvwCoachLog->topLevelItem(2)->text(2),
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), 3);
+    QCOMPARE(CoachLogRows(*coach)->topLevelItem(2)->text(3), QString());
+    QCOMPARE(CoachLogRows(*coach)->topLevelItem(2)->text(2),
              Coach::CategoryText(qint16(cats.categories.front().category)));
     const double total = coach->Log().TotalCost(1);
-    QCOMPARE(coach->lblCoachTotal->text(), QStringLiteral("Cost so far: %1 points.").arg(Coach::Points(total)));
+    QCOMPARE(CoachTotal(*coach)->text(), QStringLiteral("Cost so far: %1 points.").arg(Coach::Points(total)));
     QVERIFY(total > 0.05);
 
     // A new game starts the log afresh.
     QTest::keyClick(w.get(), Qt::Key_F3);
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), 0);
     QVERIFY(coach->Log().Empty());
 }
 
@@ -438,7 +439,7 @@ void tst_coach::followingATurnSendsNoStateChanges()
     QVERIFY(!Coach()->OptionsUsable()); // nothing to choose before the roll
     Roll({2, 2, 4, 5, 1});
     QVERIFY(Coach()->OptionsUsable());
-    QVERIFY(Coach()->lvwCoachOptions->topLevelItemCount() > 0);
+    QVERIFY(CoachOptionRows(*Coach())->topLevelItemCount() > 0);
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
     ClickCategory(*w, 2);
@@ -486,18 +487,18 @@ void tst_coach::CheckCoachFollows(const QString &where)
     const qint16 seat = m.CurrentPlayer();
     const QString name = TurnOf(*w).EditGame().DisplayName(seat);
     const Scoring::SheetRow row = m.GameState().Row(seat);
-    const QString status = coach->lblCoachStatus->text();
+    const QString status = CoachStatus(*coach)->text();
     const QString context = where + QStringLiteral(": ") + status;
     QVERIFY2(status.startsWith(name), qPrintable(context));
-    QVERIFY2(coach->lblCoachLog->text().contains(name), qPrintable(context));
-    const QTreeWidget *options = coach->lvwCoachOptions;
+    QVERIFY2(CoachLogCaption(*coach)->text().contains(name), qPrintable(context));
+    const QTreeWidget *options = CoachOptionRows(*coach);
     if (m.ChoosingCategory()) {
         const Solve::Advice advice = TheSolver().advise(m.DieValues(), 3, row);
         QCOMPARE(options->topLevelItemCount(), int(advice.categories.size()));
         QCOMPARE(options->headerItem()->text(0), QStringLiteral("Category"));
         for (int i = 0; i < options->topLevelItemCount(); ++i)
             QCOMPARE(options->topLevelItem(i)->text(2), Coach::Points(advice.categories[std::size_t(i)].expectedFinal));
-        QVERIFY2(coach->lblCoachSetup->isHidden(), qPrintable(context));
+        QVERIFY2(CoachSetup(*coach)->isHidden(), qPrintable(context));
     } else if (m.DiceMovable() && m.RollPhase() == 0) {
         const Solve::Advice advice = TheSolver().advise(m.DieValues(), m.RollCount(), row);
         QCOMPARE(options->headerItem()->text(0), QStringLiteral("Keep"));
@@ -505,7 +506,7 @@ void tst_coach::CheckCoachFollows(const QString &where)
         QVERIFY2(status.contains(QStringLiteral("roll %1 of 3").arg(m.RollCount())), qPrintable(context));
         // Exactly one row is what the keep row holds now.
         QCOMPARE(Column(options, 0).filter(QStringLiteral("(set up now)")).size(), 1);
-        QVERIFY2(!coach->lblCoachSetup->isHidden(), qPrintable(context));
+        QVERIFY2(!CoachSetup(*coach)->isHidden(), qPrintable(context));
     } else {
         QCOMPARE(options->topLevelItemCount(), 0);
         if (m.WaitingForFirstRoll())
@@ -513,11 +514,11 @@ void tst_coach::CheckCoachFollows(const QString &where)
     }
     // The log shows the current seat's decisions, each valued.
     const QList<Coach::Decision> &log = coach->Log().Of(seat);
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), int(log.size()));
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), int(log.size()));
     for (int i = 0; i < int(log.size()); ++i) {
         const Coach::Decision &d = log.at(i);
         QVERIFY2(d.valued, qPrintable(context));
-        QCOMPARE(coach->lvwCoachLog->topLevelItem(i)->text(3),
+        QCOMPARE(CoachLogRows(*coach)->topLevelItem(i)->text(3),
                  d.Cost() > Coach::ShownCost ? Coach::Points(d.Cost()) : QString());
     }
 }
@@ -534,9 +535,9 @@ void tst_coach::followsAWholeTwoPlayerGame()
     modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *) {
         // Behind the results window the coach shows the finished seat's game.
         const int seat = TurnOf(*w).CurrentPlayer();
-        totals[std::size_t(seat)] = coach->lblCoachTotal->text();
+        totals[std::size_t(seat)] = CoachTotal(*coach)->text();
         scores[std::size_t(seat)] = TurnOf(*w).GameState().Total(seat);
-        QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), decisions[std::size_t(seat)]);
+        QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), decisions[std::size_t(seat)]);
     });
     modals->OnEvery(QStringLiteral("frmNewGame"), [](QDialog *d) {
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cmdYes")), Qt::LeftButton);
@@ -598,7 +599,7 @@ void tst_coach::followsAWholeTwoPlayerGame()
     QCOMPARE(modals->Count(QStringLiteral("frmNewGame")), 1);
     QVERIFY(coach->Log().Empty());
     CheckCoachFollows(QStringLiteral("new game"));
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), 0);
 }
 
 // A whole game played with the coach closed but for its last turn: the log
@@ -608,7 +609,7 @@ void tst_coach::decisionsWithTheCoachClosedAreLogged()
     MakeWindow();
     WaitForSolver();
     QString total;
-    modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *) { total = Coach()->lblCoachTotal->text(); });
+    modals->OnEvery(QStringLiteral("frmPlayerResults"), [&](QDialog *) { total = CoachTotal(*Coach())->text(); });
     double cost = 0;
     for (int turn = 1; turn <= 13; ++turn) {
         if (turn == 13)
@@ -676,7 +677,7 @@ void tst_coach::numbersInTheLanguageShown()
     const Solve::Advice advice = TheSolver().advise(TurnOf(*w).DieValues(), TurnOf(*w).RollCount(), Sheet(QString()));
     QVERIFY(!advice.keeps.empty());
     const QString best = QString::number(advice.keeps.front().expectedFinal, 'f', 2).replace(QLatin1Char('.'), decimal);
-    const QTreeWidgetItem *top = Coach()->lvwCoachOptions->topLevelItem(0);
+    const QTreeWidgetItem *top = CoachOptionRows(*Coach())->topLevelItem(0);
     QVERIFY(top);
     QCOMPARE(top->text(1), best);
     const QString spoken = top->data(0, Qt::AccessibleTextRole).toString();

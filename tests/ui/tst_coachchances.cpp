@@ -5,6 +5,7 @@
 // chances said after each turn and with the advice; and the best option of
 // a seat that plays to win.
 
+#include "CoachParts.h"
 #include "FakeChances.h"
 #include "GameDriver.h"
 #include "GamePlay.h"
@@ -121,7 +122,8 @@ private:
         ClickRoll(*w);
         FinishRoll(*w);
     }
-    QTreeWidget *Rows() const { return Coach()->lvwCoachChances; }
+    QTreeWidget *Rows() const { return CoachChanceRows(*Coach()); }
+    QString Status() const { return CoachStatus(*Coach())->text(); }
 };
 
 void tst_coachchances::init()
@@ -498,7 +500,7 @@ void tst_coachchances::bestOptionSaysWhichViewItFollows()
     Coach()->SetAdviser(std::move(adviser));
     // A person's turn follows the expected score whatever the computer plays.
     Roll({5, 5, 5, 2, 3});
-    QVERIFY(Coach()->lblCoachStatus->text().startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: ")));
+    QVERIFY(Status().startsWith(QStringLiteral("Player 1, roll 1 of 3. Best: ")));
     QCOMPARE(advice->asked.size(), 0);
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
@@ -513,13 +515,13 @@ void tst_coachchances::bestOptionSaysWhichViewItFollows()
     TurnOf(*w).RollOrAccept();
     TurnOf(*w).FinishRoll();
     QVERIFY(TurnOf(*w).DiceMovable());
-    QVERIFY2(Coach()->lblCoachStatus->text().startsWith(waiting), qPrintable(Coach()->lblCoachStatus->text()));
+    QVERIFY2(Status().startsWith(waiting), qPrintable(Status()));
     QCOMPARE(advice->asked.size(), toWin ? 1 : 0);
     if (toWin) {
         QVERIFY(advice->asked.last() == TurnOf(*w).GameState());
         advice->AnswerLatest(Computer::Decision::Keep(0x07));
     }
-    QVERIFY2(Coach()->lblCoachStatus->text().startsWith(keeping), qPrintable(Coach()->lblCoachStatus->text()));
+    QVERIFY2(Status().startsWith(keeping), qPrintable(Status()));
     // Ctrl+B says the same best option.
     QVERIFY(Coach()->AdviceText().startsWith(keeping));
     // Moving the dice is no new position to advise on.
@@ -531,15 +533,15 @@ void tst_coachchances::bestOptionSaysWhichViewItFollows()
     QVERIFY(TurnOf(*w).ChoosingCategory());
     if (toWin) {
         QCOMPARE(advice->asked.size(), 2);
-        QVERIFY2(Coach()->lblCoachStatus->text()
+        QVERIFY2(Status()
                      == QStringLiteral("Computer 2, choose a category. Plays to win: working it out..."),
-                 qPrintable(Coach()->lblCoachStatus->text()));
+                 qPrintable(Status()));
         // An answer to the position before is dropped.
         advice->Answer(1, Computer::Decision::Keep(0x1F));
-        QVERIFY(Coach()->lblCoachStatus->text().endsWith(QStringLiteral("working it out...")));
+        QVERIFY(Status().endsWith(QStringLiteral("working it out...")));
         advice->AnswerLatest(Computer::Decision::Choose(5));
     }
-    QVERIFY2(Coach()->lblCoachStatus->text().startsWith(choosing), qPrintable(Coach()->lblCoachStatus->text()));
+    QVERIFY2(Status().startsWith(choosing), qPrintable(Status()));
     ComputerOf(*w).Resume();
 }
 

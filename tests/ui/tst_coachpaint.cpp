@@ -3,6 +3,7 @@
 // kept cell is drawn again and not painted anew, and its labels' heights are
 // those of Qt's label.
 
+#include "CoachParts.h"
 #include "GameDriver.h"
 #include "MainParts.h"
 #include "TestSupport.h"
@@ -286,16 +287,16 @@ void tst_coachpaint::coachListsLookAsPaintedInPlace()
         Settle();
     }
     if (step >= 3) {
-        coach->lvwCoachOptions->setCurrentItem(coach->lvwCoachOptions->topLevelItem(1));
-        coach->lvwCoachLog->setCurrentItem(coach->lvwCoachLog->topLevelItem(0));
-        coach->lvwCoachOptions->setFocus();
+        CoachOptionRows(*coach)->setCurrentItem(CoachOptionRows(*coach)->topLevelItem(1));
+        CoachLogRows(*coach)->setCurrentItem(CoachLogRows(*coach)->topLevelItem(0));
+        CoachOptionRows(*coach)->setFocus();
     }
     QCoreApplication::processEvents();
-    QVERIFY(coach->lvwCoachOptions->topLevelItemCount() > 0);
-    QVERIFY(coach->lvwCoachLog->topLevelItemCount() > 0);
-    QVERIFY(coach->lvwCoachChances->topLevelItemCount() > 0);
+    QVERIFY(CoachOptionRows(*coach)->topLevelItemCount() > 0);
+    QVERIFY(CoachLogRows(*coach)->topLevelItemCount() > 0);
+    QVERIFY(CoachChanceRows(*coach)->topLevelItemCount() > 0);
 
-    for (QTreeWidget *list : {coach->lvwCoachOptions, coach->lvwCoachLog, coach->lvwCoachChances}) {
+    for (QTreeWidget *list : {CoachOptionRows(*coach), CoachLogRows(*coach), CoachChanceRows(*coach)}) {
         const int before = Painted(list);
         QImage kept, inPlace;
         KeptAndInPlace(list, kept, inPlace);

@@ -3,6 +3,7 @@
 // room there is; and where it goes when the main window moves. The real
 // windows too, at every zoom each screen has room for.
 
+#include "CoachParts.h"
 #include "MainParts.h"
 #include "TestSupport.h"
 
@@ -199,8 +200,8 @@ void tst_coachplacement::theRealCoachFitsAtEveryZoom()
         const QRect frame = coach->frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(where(frame)));
         QVERIFY2(!frame.intersects(main->frameGeometry()), qPrintable(where(frame) + QLatin1String(" over ") + where(main->frameGeometry())));
-        auto *pane = coach->findChild<QScrollArea *>(QStringLiteral("scrCoach"));
-        QVERIFY(pane && pane->widget() && pane->widget()->layout());
+        QScrollArea *pane = CoachPane(*coach);
+        QVERIFY(pane->widget() && pane->widget()->layout());
         // Nothing squeezed below its least height for its words, wrapped.
         const QWidget *content = pane->widget();
         QVERIFY2(content->height() >= content->layout()->totalMinimumHeightForWidth(content->width())
@@ -211,21 +212,18 @@ void tst_coachplacement::theRealCoachFitsAtEveryZoom()
                  qPrintable(where(content->geometry()) + QLatin1String(" in ") + where(pane->viewport()->geometry())));
         QVERIFY2(content->width() <= pane->viewport()->width() || pane->horizontalScrollBar()->isVisible(),
                  qPrintable(where(content->geometry()) + QLatin1String(" in ") + where(pane->viewport()->geometry())));
-        for (const char *name : {"lvwCoachOptions", "lvwCoachLog", "lvwCoachChances"}) {
-            auto *list = coach->findChild<QAbstractScrollArea *>(QLatin1String(name));
-            QVERIFY2(list && list->viewport()->height() >= list->fontMetrics().height(), name);
-        }
+        for (const QTreeWidget *list : {CoachOptionRows(*coach), CoachLogRows(*coach), CoachChanceRows(*coach)})
+            QVERIFY2(list->viewport()->height() >= list->fontMetrics().height(), qPrintable(list->objectName()));
         if (percent == 100) {
             QVERIFY(!pane->verticalScrollBar()->isVisible());
             QVERIFY(!pane->horizontalScrollBar()->isVisible());
             // Four rows of small dice at least, as ever.
-            QVERIFY(coach->findChild<QWidget *>(QStringLiteral("lvwCoachOptions"))->height() >= 104);
+            QVERIFY(CoachOptionRows(*coach)->height() >= 104);
         }
 
         // The player's path to the button: Tab from the advice, in the coach.
-        auto *say = coach->findChild<QPushButton *>(QStringLiteral("cmdCoachSay"));
-        QVERIFY(say);
-        coach->findChild<QWidget *>(QStringLiteral("lblCoachStatus"))->setFocus(Qt::OtherFocusReason);
+        QPushButton *say = CoachSay(*coach);
+        CoachStatus(*coach)->setFocus(Qt::OtherFocusReason);
         for (int tab = 0; tab < 20 && coach->focusWidget() != say; ++tab)
             QTest::keyClick(coach->focusWidget(), Qt::Key_Tab);
         QCOMPARE(coach->focusWidget(), say);

@@ -2,6 +2,7 @@
 // player's at first, any seat's decisions on request; the units in the
 // column heads.
 
+#include "CoachParts.h"
 #include "GameDriver.h"
 #include "TestSupport.h"
 
@@ -41,8 +42,8 @@ private:
     QStringList Entries() const
     {
         QStringList entries;
-        for (int i = 0; i < coach->cboCoachSeat->count(); ++i)
-            entries.append(coach->cboCoachSeat->itemText(i));
+        for (int i = 0; i < CoachSeat(*coach)->count(); ++i)
+            entries.append(CoachSeat(*coach)->itemText(i));
         return entries;
     }
     // One turn: a roll, dice 0 and 1 rolled again, accepted, category k.
@@ -84,61 +85,61 @@ void tst_coachseats::cleanup()
 void tst_coachseats::logOfAnySeat()
 {
     QCOMPARE(Entries(), (QStringList{"Current player", "Ann", "Bob", "Cy"}));
-    QCOMPARE(coach->cboCoachSeat->currentIndex(), 0);
+    QCOMPARE(CoachSeat(*coach)->currentIndex(), 0);
 
     Turn(5); // Ann: two keeps and an entry
     QCOMPARE(TurnOf(*w).GameState().CurrentSeat(), qint16(2));
     // Following the current seat: Bob's, empty so far.
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
-    QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Bob in this game:"));
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), 0);
+    QCOMPARE(CoachLogCaption(*coach)->text(), QStringLiteral("&Decisions of Bob in this game:"));
 
     // Ann's decisions stay to be looked at.
-    coach->cboCoachSeat->setCurrentIndex(1);
-    QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Ann in this game:"));
-    const int annDecisions = coach->lvwCoachLog->topLevelItemCount();
+    CoachSeat(*coach)->setCurrentIndex(1);
+    QCOMPARE(CoachLogCaption(*coach)->text(), QStringLiteral("&Decisions of Ann in this game:"));
+    const int annDecisions = CoachLogRows(*coach)->topLevelItemCount();
     QCOMPARE(annDecisions, int(coach->Log().Of(1).size()));
     QVERIFY(annDecisions >= 2);
-    QCOMPARE(coach->lvwCoachLog->topLevelItem(annDecisions - 1)->text(1), QStringLiteral("Fives (10)"));
+    QCOMPARE(CoachLogRows(*coach)->topLevelItem(annDecisions - 1)->text(1), QStringLiteral("Fives (10)"));
 
     // Bob plays: the chooser keeps to Ann.
     Turn(6);
     QCOMPARE(TurnOf(*w).GameState().CurrentSeat(), qint16(3));
-    QCOMPARE(coach->cboCoachSeat->currentIndex(), 1);
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), annDecisions);
-    QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Ann in this game:"));
+    QCOMPARE(CoachSeat(*coach)->currentIndex(), 1);
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), annDecisions);
+    QCOMPARE(CoachLogCaption(*coach)->text(), QStringLiteral("&Decisions of Ann in this game:"));
 
     // Bob's own, by name.
-    coach->cboCoachSeat->setCurrentIndex(2);
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), int(coach->Log().Of(2).size()));
-    QCOMPARE(coach->lvwCoachLog->topLevelItem(coach->lvwCoachLog->topLevelItemCount() - 1)->text(1),
+    CoachSeat(*coach)->setCurrentIndex(2);
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), int(coach->Log().Of(2).size()));
+    QCOMPARE(CoachLogRows(*coach)->topLevelItem(CoachLogRows(*coach)->topLevelItemCount() - 1)->text(1),
              QStringLiteral("Sixes (6)"));
 
     // Back to following: Cy's, whose turn it is.
-    coach->cboCoachSeat->setCurrentIndex(0);
-    QCOMPARE(coach->lblCoachLog->text(), QStringLiteral("&Decisions of Cy in this game:"));
-    QCOMPARE(coach->lvwCoachLog->topLevelItemCount(), 0);
+    CoachSeat(*coach)->setCurrentIndex(0);
+    QCOMPARE(CoachLogCaption(*coach)->text(), QStringLiteral("&Decisions of Cy in this game:"));
+    QCOMPARE(CoachLogRows(*coach)->topLevelItemCount(), 0);
 
     // Fewer seats: a chosen seat no longer there gives way to the current one.
-    coach->cboCoachSeat->setCurrentIndex(3);
+    CoachSeat(*coach)->setCurrentIndex(3);
     TurnOf(*w).SetSeats({QStringLiteral("Ann"), QStringLiteral("Bob")});
     Action(*w, "mnuNewGame")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(Entries(), (QStringList{"Current player", "Ann", "Bob"}));
-    QCOMPARE(coach->cboCoachSeat->currentIndex(), 0);
+    QCOMPARE(CoachSeat(*coach)->currentIndex(), 0);
 }
 
 void tst_coachseats::unitsInTheColumnHeads()
 {
-    QCOMPARE(coach->lvwCoachLog->headerItem()->text(3), QStringLiteral("Cost (points)"));
+    QCOMPARE(CoachLogRows(*coach)->headerItem()->text(3), QStringLiteral("Cost (points)"));
     RollWith(*w, *dice, {1, 2, 3, 4, 6});
     QCoreApplication::processEvents();
-    QCOMPARE(coach->lvwCoachOptions->headerItem()->text(1), QStringLiteral("Expected (points)"));
-    QCOMPARE(coach->lvwCoachOptions->headerItem()->text(2), QStringLiteral("Short by (points)"));
+    QCOMPARE(CoachOptionRows(*coach)->headerItem()->text(1), QStringLiteral("Expected (points)"));
+    QCOMPARE(CoachOptionRows(*coach)->headerItem()->text(2), QStringLiteral("Short by (points)"));
     messages->Answer(QMessageBox::Yes);
     ClickRoll(*w);
     QCoreApplication::processEvents();
-    QCOMPARE(coach->lvwCoachOptions->headerItem()->text(1), QStringLiteral("Scores now (points)"));
-    QCOMPARE(coach->lvwCoachOptions->headerItem()->text(2), QStringLiteral("Expected (points)"));
+    QCOMPARE(CoachOptionRows(*coach)->headerItem()->text(1), QStringLiteral("Scores now (points)"));
+    QCOMPARE(CoachOptionRows(*coach)->headerItem()->text(2), QStringLiteral("Expected (points)"));
 }
 
 void tst_coachseats::hintsOnTheBoard_data()

@@ -277,6 +277,8 @@ private slots:
     void openListReadsOnlyWhatItShows();
     void letterKeyFindsAName_data();
     void letterKeyFindsAName();
+    void letterKeyInRosterListFindsAName_data();
+    void letterKeyInRosterListFindsAName();
 
 };
 
@@ -677,6 +679,47 @@ void tst_frmPlayers::letterKeyFindsAName()
     QTest::sendKeyEvent(QTest::Click, TestSupport::SeatRow(d, 1), Qt::Key_unknown, key, Qt::NoModifier);
     QCOMPARE(TestSupport::SeatRow(d, 1)->currentText(), found);
     QVERIFY2(RowRuleViolation(d, roster).isEmpty(), qPrintable(RowRuleViolation(d, roster)));
+}
+
+void tst_frmPlayers::letterKeyInRosterListFindsAName_data()
+{
+    QTest::addColumn<QString>("current"); // the add/remove box's entry before the list opens
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("found");   // its entry after the key and Return
+    // The list offers the roster alone: Ann, Bob, amy, bert, zed, \u00C9mile.
+    QTest::newRow("either case") << "Ann" << "b" << "Bob";
+    QTest::newRow("the next one from the chosen") << "Bob" << "b" << "bert";
+    QTest::newRow("capital key, small name") << "Ann" << "Z" << "zed";
+    QTest::newRow("wraps to the top") << "amy" << "a" << "Ann";
+    QTest::newRow("accented letter") << "Ann" << "\u00E9" << "\u00C9mile";
+    QTest::newRow("no name begins so") << "Bob" << "q" << "Bob";
+}
+
+// The add/remove box's open list is searched by a letter as the seats' lists
+// are, over the roster itself; Return takes the name found.
+void tst_frmPlayers::letterKeyInRosterListFindsAName()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, key);
+    QFETCH(QString, found);
+    ScriptedMessages messages;
+    QVERIFY(UseRoster(QStringList{"zed", "amy", "Bob", "\u00C9mile", "bert", "Ann"}));
+    SetPlayerNames({P1});
+    frmPlayers d(nullptr, g_seats);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QComboBox *box = TestSupport::AddRemoveBox(d);
+    box->setCurrentIndex(box->findText(current));
+    QCOMPARE(box->currentText(), current);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QTRY_VERIFY(box->view()->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), box->view());
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, key, Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentText(), found);
 }
 
 // --------------------------------------------------------- typing a name
