@@ -86,9 +86,10 @@ bool SteadyLabel::event(QEvent *event)
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
-        if (m_selectableWhenFocused && !(event->type() == QEvent::FocusOut
-                                         && static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason))
-            Selectable(hasFocus());
+        if (m_selectableWhenFocused && !hasFocus()
+            && !(event->type() == QEvent::FocusOut
+                 && static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason))
+            Selectable(false);
         break;
     default:
         break;
@@ -106,8 +107,19 @@ void SteadyLabel::paintEvent(QPaintEvent *event)
 
 void SteadyLabel::focusInEvent(QFocusEvent *event)
 {
-    if (m_selectableWhenFocused)
-        Selectable(true);
+    if (!m_selectableWhenFocused) {
+        QLabel::focusInEvent(event);
+        return;
+    }
+    // The player came to the words (Tab, a click, a key): they can select
+    // them. The focus given back with its window (another window closed, the
+    // window manager's choice) leaves a plain label, which Qt's own handling
+    // would give its text document all the same.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        QFrame::focusInEvent(event);
+        return;
+    }
+    Selectable(true);
     QLabel::focusInEvent(event);
 }
 

@@ -200,8 +200,8 @@ void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
     QCOMPARE(advice->textInteractionFlags(), selectable);
 
     // Another window taking the keys leaves a plain label behind, and so
-    // does its own window's coming back (Qt's label makes its document at
-    // any focus).
+    // does its own window's coming back with the focus on the label (Qt's
+    // label makes its document at any focus): a click or Tab selects again.
     QWidget other;
     for (int twice = 0; twice < 2; ++twice) {
         other.show();
@@ -214,6 +214,7 @@ void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
         QApplication::setActiveWindow(&window);
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QVERIFY(advice->hasFocus());
+        QVERIFY(!TextDocumentIn(advice));
     }
 }
 
