@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBackingStore>
+#include <QEvent>
 #include <QPainter>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPixmap>
+#include <QRegion>
 #include <QStyle>
 
 #include <cmath>
@@ -37,6 +40,35 @@ QRect InkOf(const QImage &cell, QRgb ground, int ratio)
 }
 
 } // namespace
+
+QImage *PaintedImage(QPainter *painter)
+{
+    // The engine's device, not the painter's: a widget painted into a
+    // picture (grab, render) is redirected there.
+    QPaintDevice *device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+}
+
+QImage::Format KeptFormat(QPainter *painter)
+{
+    QImage::Format format = QImage::Format_Invalid;
+    QPaintDevice *device = painter->device();
+    // A widget is painted on its window's backing store.
+    if (device && device->devType() == QInternal::Widget) {
+        QBackingStore *store = static_cast<QWidget *>(device)->window()->backingStore();
+        device = store ? store->paintDevice() : nullptr;
+    }
+    if (device) {
+        if (device->devType() == QInternal::Image)
+            format = static_cast<QImage *>(device)->format();
+        else if (device->devType() == QInternal::Pixmap)
+            format = static_cast<QPixmap *>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                       : QImage::Format_RGB32;
+    }
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return QImage::Format_Invalid;
+    return format;
+}
 
 CellCache::Picture CellCache::Inked(const QImage &cell, QRgb ground, int ratio)
 {
@@ -150,21 +182,8 @@ void CellCache::paint(QPainter *painter, const QStyleOptionViewItem &option, con
                           && transform.dy() == std::round(transform.dy()) && painter->opacity() == 1.0
                           && !(opt.state & (QStyle::State_Editing | QStyle::State_Selected | QStyle::State_HasFocus));
     // Painted as the device is: text is drawn differently on other formats.
-    QImage::Format format = QImage::Format_Invalid;
-    QPaintDevice *device = painter->device();
-    // A widget is painted on its window's backing store.
-    if (device && device->devType() == QInternal::Widget) {
-        QBackingStore *store = static_cast<QWidget *>(device)->window()->backingStore();
-        device = store ? store->paintDevice() : nullptr;
-    }
-    if (device) {
-        if (device->devType() == QInternal::Image)
-            format = static_cast<QImage *>(device)->format();
-        else if (device->devType() == QInternal::Pixmap)
-            format = static_cast<QPixmap *>(device)->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                       : QImage::Format_RGB32;
-    }
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+    const QImage::Format format = KeptFormat(painter);
+    if (format == QImage::Format_Invalid)
         keepable = false;
     if (!keepable) {
         ++m_painted;
@@ -193,9 +212,20 @@ void CellCache::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     // figures at each roll would pay for pictures drawn once. Painted
     // again, it is worth keeping.
     if (!kept && !m_seen.Find(key)) {
-        m_seen.Insert(key, true, 4 * m_most);
         ++m_painted;
         PaintCell(painter, option, index);
+        // Painted whole on the window's own pixels: those are the picture,
+        // taken as they are, with no second painting.
+        const QImage *device = PaintedImage(painter);
+        const QRect at = painter->deviceTransform().mapRect(opt.rect);
+        if (device && !painter->hasClipping() && device->rect().contains(at)
+            && (QRegion(at) - painter->paintEngine()->systemClip()).isEmpty()) {
+            QImage cell = device->copy(at);
+            cell.setDevicePixelRatio(key.ratio);
+            m_cells.Insert(key, Inked(cell, ground.color().rgb(), key.ratio), m_most);
+        } else {
+            m_seen.Insert(key, true, 4 * m_most);
+        }
         PaintOver(painter, option, index);
         return;
     }
@@ -223,4 +253,114 @@ void CellCache::paint(QPainter *painter, const QStyleOptionViewItem &option, con
     if (!kept->pixmap.isNull())
         painter->drawPixmap(opt.rect.topLeft() + kept->at, kept->pixmap);
     PaintOver(painter, option, index);
+}
+
+size_t qHash(const HeaderCache::Key &key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.state, key.position, key.palette,
+                      key.ratio);
+}
+
+HeaderCache::HeaderCache(Qt::Orientation orientation, QWidget *parent)
+    : QHeaderView(orientation, parent)
+{
+}
+
+HeaderCache::~HeaderCache() = default;
+
+void HeaderCache::SetKeeping(bool keep)
+{
+    m_keep = keep;
+    m_sections.clear();
+}
+
+bool HeaderCache::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ScreenChangeInternal:
+        m_hint = QSize();
+        m_sections.clear();
+        break;
+    case QEvent::PaletteChange:
+        m_sections.clear();
+        break;
+    default:
+        break;
+    }
+    return QHeaderView::event(event);
+}
+
+QSize HeaderCache::sizeHint() const
+{
+    // Qt's hint measures each section's words; for one line of the header's
+    // font the height is the same whatever the words, and the width is the
+    // sections' length.
+    if (!m_hint.isValid() || count() == 0)
+        m_hint = QHeaderView::sizeHint();
+    return orientation() == Qt::Horizontal ? QSize(length(), m_hint.height()) : QSize(m_hint.width(), length());
+}
+
+void HeaderCache::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QTransform &transform = painter->deviceTransform();
+    const QImage::Format format = KeptFormat(painter);
+    if (!m_keep || format == QImage::Format_Invalid || dpr != std::round(dpr)
+        || transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx())
+        || transform.dy() != std::round(transform.dy()) || painter->opacity() != 1.0) {
+        ++m_painted;
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    initStyleOptionForIndex(&opt, logicalIndex);
+    Key key;
+    key.text = opt.text;
+    key.size = rect.size();
+    key.font = painter->font();
+    key.state = int(opt.state);
+    key.position = int(opt.position);
+    key.selected = int(opt.selectedPosition);
+    key.alignment = int(opt.textAlignment) | int(opt.iconAlignment) << 16;
+    key.sort = int(opt.sortIndicator) | (opt.icon.isNull() ? 0 : 4);
+    key.direction = int(opt.direction) | int(opt.orientation) << 4;
+    key.palette = opt.palette.cacheKey();
+    key.ratio = int(dpr);
+    key.format = int(format);
+    auto kept = m_sections.constFind(key);
+    if (kept == m_sections.constEnd()) {
+        ++m_painted;
+        // Painted on two grounds: a section that covers its rect whole looks
+        // the same on both and is kept; one that lets its ground show is
+        // painted in place each time.
+        QImage pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            QImage &picture = pictures[i];
+            picture = QImage(rect.size() * key.ratio, format);
+            picture.setDevicePixelRatio(key.ratio);
+            picture.fill(i == 0 ? Qt::black : Qt::white);
+            QPainter p(&picture);
+            p.setRenderHints(painter->renderHints());
+            p.setFont(painter->font());
+            p.setLayoutDirection(painter->layoutDirection());
+            p.translate(-rect.topLeft());
+            QHeaderView::paintSection(&p, rect, logicalIndex);
+        }
+        if (pictures[0] != pictures[1]) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        // Few looks in all (a list's headers change among a handful of words).
+        if (m_sections.size() > 64)
+            m_sections.clear();
+        QPixmap pixmap = QPixmap::fromImage(pictures[0]);
+        pixmap.setDevicePixelRatio(key.ratio);
+        kept = m_sections.insert(key, pixmap);
+    }
+    painter->drawPixmap(rect.topLeft(), *kept);
 }

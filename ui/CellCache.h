@@ -7,6 +7,8 @@
 // alone. Subclasses that draw more than the style does say so in ExtraKey.
 
 #include <QHash>
+#include <QHeaderView>
+#include <QImage>
 #include <QPixmap>
 #include <QFont>
 #include <QRgb>
@@ -138,3 +140,63 @@ private:
     mutable Kept<SizeKey, QSize> m_sizes;
     mutable int m_painted = 0; // cells painted afresh (not drawn from the cache)
 };
+
+// A header that keeps each finished section as a picture, as CellCache does
+// for cells: a list whose rows change at each move paints its header again
+// with them, and laying out the sections' words is most of that. Its height
+// is measured once for its font and style, not at each change of its words
+// (which are one line each).
+class HeaderCache : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit HeaderCache(Qt::Orientation orientation, QWidget *parent = nullptr);
+    ~HeaderCache() override;
+
+    QSize sizeHint() const override;
+
+    // Whether finished sections are kept; not kept, each is painted in place.
+    void SetKeeping(bool keep);
+    // Sections painted afresh (not drawn from a kept picture), for the tests.
+    int PaintedSections() const { return m_painted; }
+    int KeptSections() const { return int(m_sections.size()); }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    bool event(QEvent *event) override;
+
+private:
+    struct Key
+    {
+        QString text;
+        QSize size;
+        QFont font;
+        int state = 0;
+        int position = 0;
+        int selected = 0;
+        int alignment = 0;
+        int sort = 0;
+        int direction = 0;
+        qint64 palette = 0;
+        int ratio = 1;
+        int format = 0;
+        bool operator==(const Key &o) const
+        {
+            return text == o.text && size == o.size && font == o.font && state == o.state && position == o.position
+                   && selected == o.selected && alignment == o.alignment && sort == o.sort
+                   && direction == o.direction && palette == o.palette && ratio == o.ratio && format == o.format;
+        }
+    };
+    friend size_t qHash(const Key &key, size_t seed) noexcept;
+    bool m_keep = true;
+    mutable QHash<Key, QPixmap> m_sections;
+    mutable QSize m_hint;
+    mutable int m_painted = 0;
+};
+
+// The format a painter's pixels end up in (a widget's: its window's backing
+// store), where a kept picture is drawn exactly as in place; Invalid where
+// that is not known.
+QImage::Format KeptFormat(QPainter *painter);
+// The image a painter's pixels land in, where that is one (a backing store's).
+QImage *PaintedImage(QPainter *painter);

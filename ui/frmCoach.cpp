@@ -10,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/Zoom.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
@@ -29,6 +30,7 @@
 #include <QStyledItemDelegate>
 #include <QApplication>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -44,9 +46,50 @@ int DieGap() { return Twips::Px(3); }
 
 Solve::Solver &TheSolver() { return Solve::Solver::instance(); }
 
+// A list that lays its rows out when told, before the window paints: left
+// to itself, a view lays out rows added or taken away from within its next
+// paint, and the scroll bars and header it then sets ask for a second paint
+// of the whole list.
+class CoachList : public QTreeWidget
+{
+public:
+    explicit CoachList(QWidget *parent)
+        : QTreeWidget(parent)
+    {
+        setHeader(new HeaderCache(Qt::Horizontal, this));
+    }
+    // What the view would do at the event loop's next turns, done now: rows
+    // laid out, the scroll bars shown or hidden for the new range (a queued
+    // call), the list's parts laid out anew, and the header's and columns'
+    // resizing that follows (zero-time timers).
+    void Settle()
+    {
+        executeDelayedItemsLayout();
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+            bool due = false;
+            for (QObject *part : {static_cast<QObject *>(header()), static_cast<QObject *>(this)}) {
+                for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(part)) {
+                    if (timer.interval != 0)
+                        continue;
+                    due = true;
+                    QTimerEvent event(timer.timerId);
+                    QCoreApplication::sendEvent(part, &event);
+                }
+            }
+            if (!due)
+                break;
+        }
+    }
+};
+
+void Settle(QTreeWidget *list) { static_cast<CoachList *>(list)->Settle(); }
+
 QTreeWidget *MakeList(QWidget *parent, const char *name, const QString &accessibleName)
 {
-    auto *list = new QTreeWidget(parent);
+    auto *list = new CoachList(parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleName(accessibleName);
     list->setRootIsDecorated(false);
@@ -884,6 +927,7 @@ void frmCoach::SetOptionHeaders(const QStringList &headers)
     // Nothing to choose: the one header has the list's whole width.
     for (int c = 1; c < 3; ++c)
         lvwCoachOptions->header()->setSectionHidden(c, headers.value(c).isEmpty());
+    Settle(lvwCoachOptions);
 }
 
 QTreeWidgetItem *frmCoach::OptionRow(int i)
@@ -902,6 +946,7 @@ void frmCoach::KeepOptionRows(int count)
 {
     while (lvwCoachOptions->topLevelItemCount() > count)
         delete lvwCoachOptions->takeTopLevelItem(lvwCoachOptions->topLevelItemCount() - 1);
+    Settle(lvwCoachOptions);
 }
 
 namespace {
@@ -1092,6 +1137,7 @@ void frmCoach::ShowLog(const Coach::Position &p)
         if (int(log.size()) > shown)
             lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
     }
+    Settle(lvwCoachLog);
 
     const Game &game = m_model->GameState();
     const bool finished = seat >= 1 && seat <= game.Seats() && game.SheetFull(seat);
@@ -1394,6 +1440,7 @@ void frmCoach::ShowChanceRows()
         auto *item = new QTreeWidgetItem(lvwCoachChances);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
+    Settle(lvwCoachChances);
     for (int i = 0; i < seats; ++i) {
         QTreeWidgetItem *item = lvwCoachChances->topLevelItem(i);
         const QString chance = noTarget                        ? QStringLiteral("\u2014")
