@@ -58,6 +58,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -410,7 +411,9 @@ QMessageBox::StandardButton AnswerYes(QWidget *, const QString &, const QString 
 }
 
 // Presses and releases the left button where a player would, on whatever
-// control lies on top there.
+// control lies on top there. The events come as the window system's do
+// (spontaneous): a press moves the keyboard focus by the control's focus
+// policy, with the repaints that causes, as a player's click does.
 void ClickAt(QWidget *window, QPoint pos)
 {
     // A click on a window makes it the active one, as with a window manager.
@@ -425,10 +428,12 @@ void ClickAt(QWidget *window, QPoint pos)
     const QPointF global = window->mapToGlobal(QPointF(pos));
     QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    qApp->notify(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    QSpontaneKeyEvent::setSpontaneous(&release);
+    qApp->notify(target, &release);
 }
 
 QPoint CentreIn(QWidget *window, QWidget *w) { return w->mapTo(window, w->rect().center()); }

@@ -689,6 +689,60 @@ void DieView::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
+// ------------------------------------------------------------ CommandButton
+
+CommandButton::CommandButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    // Released, the button is drawn afresh before its click is handled, so
+    // that a window the click opens finds it drawn as released.
+    connect(this, &QAbstractButton::released, this, [this] {
+        if (!updatesEnabled())
+            setUpdatesEnabled(true);
+    });
+}
+
+template <typename Handler> void CommandButton::Deferring(Handler handler)
+{
+    // Qt paints a button at once only while its updates are on; off for the
+    // handler, and on again after it, the button asks for its paint in the
+    // window's next pass instead.
+    if (!updatesEnabled()) {
+        handler();
+        return;
+    }
+    setUpdatesEnabled(false);
+    handler();
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+}
+
+void CommandButton::mousePressEvent(QMouseEvent *event)
+{
+    Deferring([&] { QPushButton::mousePressEvent(event); });
+}
+
+void CommandButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    Deferring([&] { QPushButton::mouseReleaseEvent(event); });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    Deferring([&] { QPushButton::keyPressEvent(event); });
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent *event)
+{
+    Deferring([&] { QPushButton::keyReleaseEvent(event); });
+}
+
+// --------------------------------------------------------------- ClientArea
+
+void ClientArea::focusInEvent(QFocusEvent *event) { event->accept(); }
+
+void ClientArea::focusOutEvent(QFocusEvent *event) { event->accept(); }
+
 // ----------------------------------------------------------- DieImageList
 
 DieImageList::DieImageList(QObject *parent, bool inverted)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -281,6 +282,43 @@ private:
     int m_face = 0;
     bool m_inverted = false;
     bool m_hint = false;
+};
+
+// A push button whose press and release show in the next paint of the
+// window, with whatever else the click changes. Qt's own button paints each
+// of them at once, before anything else happens, for a program whose click
+// keeps the event loop busy; the game's clicks return long before the next
+// frame, and those two paints of their own made three passes of one click.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    // Runs one of the button's own handlers with its paints left for later.
+    template <typename Handler> void Deferring(Handler handler);
+};
+
+// A window's client area: a plain ground under its controls that keeps the
+// keyboard focus between them. It draws nothing for the focus, so taking
+// or losing it repaints nothing (Qt would repaint the whole area, every
+// control in it, each time a click moves the focus to a button and back).
+class ClientArea : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 // Six die faces, picture k showing face k.

@@ -143,7 +143,7 @@ void frmMain::BuildWindow()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
+    auto *client = new ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
     Twips::SetFixedSize(client, ClientWidth, ClientHeight);
     client->setFocusPolicy(Qt::StrongFocus);
@@ -157,7 +157,7 @@ void frmMain::BuildWindow()
     BuildDiceArea();
     BuildScoreboard();
 
-    cmdRoll = new QPushButton(TurnModel::Shown(TurnModel::RollText), client);
+    cmdRoll = new CommandButton(TurnModel::Shown(TurnModel::RollText), client);
     cmdRoll->setObjectName(QStringLiteral("cmdRoll"));
     cmdRoll->setToolTip(tr("Roll or accept roll."));
     cmdRoll->setDefault(true);
