@@ -344,17 +344,22 @@ void frmCoach::Build()
     auto *layout = new QVBoxLayout(m_content);
     m_layout = layout;
 
-    lblCoachStatus = new SteadyLabel(this);
+    // Each label stands in a room of its own, so that its new words at each
+    // move ask the window for a new layout only when they need more lines.
+    const auto room = [this](QLabel *label) { return new LabelRoom(static_cast<SteadyLabel *>(label), m_content); };
+
+    auto *status = new SteadyLabel(this);
+    lblCoachStatus = status;
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
     lblCoachStatus->setWordWrap(true);
     KeepRoom(lblCoachStatus, 3);
     // The advice itself: Tab reaches it, and a screen reader reads it there.
     lblCoachStatus->setFocusPolicy(Qt::StrongFocus);
-    lblCoachStatus->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    status->SetSelectableWhenFocused(true);
     QFont statusFont = font();
     statusFont.setBold(true);
     lblCoachStatus->setFont(statusFont);
-    layout->addWidget(lblCoachStatus);
+    layout->addWidget(room(lblCoachStatus));
 
     prgCoachSolve = new QProgressBar(this);
     prgCoachSolve->setObjectName(QStringLiteral("prgCoachSolve"));
@@ -379,7 +384,7 @@ void frmCoach::Build()
     lblCoachOptions = new SteadyLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     KeepRoom(lblCoachOptions, 1);
-    layout->addWidget(lblCoachOptions);
+    layout->addWidget(room(lblCoachOptions));
     lvwCoachOptions = MakeList(this, "lvwCoachOptions", tr("Options"));
     lvwCoachOptions->setColumnCount(3);
     {
@@ -400,11 +405,11 @@ void frmCoach::Build()
     // Its room stays when it hides, so that nothing below it moves (and is
     // painted again) each time the turn goes from dice to categories.
     KeepRoom(lblCoachSetup, 2);
-    layout->addWidget(lblCoachSetup);
+    layout->addWidget(room(lblCoachSetup));
 
     lblCoachLog = new SteadyLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
-    layout->addWidget(lblCoachLog);
+    layout->addWidget(room(lblCoachLog));
     cboCoachSeat = new QComboBox(this);
     cboCoachSeat->setObjectName(QStringLiteral("cboCoachSeat"));
     cboCoachSeat->setAccessibleName(tr("Whose decisions"));
@@ -430,7 +435,7 @@ void frmCoach::Build()
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
     lblCoachTotal->setWordWrap(true);
     KeepRoom(lblCoachTotal, 2);
-    layout->addWidget(lblCoachTotal);
+    layout->addWidget(room(lblCoachTotal));
 
     cmdCoachSay = new QPushButton(tr("&Say Advice"), this);
     cmdCoachSay->setObjectName(QStringLiteral("cmdCoachSay"));
