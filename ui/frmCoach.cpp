@@ -46,10 +46,12 @@ int DieGap() { return Twips::Px(3); }
 
 Solve::Solver &TheSolver() { return Solve::Solver::instance(); }
 
-// A list that lays its rows out when told, before the window paints: left
-// to itself, a view lays out rows added or taken away from within its next
+// A list that lays its rows out just before its window paints: left to
+// itself, a view lays out rows added or taken away from within its next
 // paint, and the scroll bars and header it then sets ask for a second paint
-// of the whole list.
+// of the whole list. Laid out then, not at each change, the passing states
+// of one input (a turn that goes from dice to no choice to categories) cost
+// no layout each.
 class CoachList : public QTreeWidget
 {
 public:
@@ -57,7 +59,19 @@ public:
         : QTreeWidget(parent)
     {
         setHeader(new HeaderCache(Qt::Horizontal, this));
+        if (parent)
+            parent->window()->installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == window())
+            Settle();
+        return QTreeWidget::eventFilter(watched, event);
+    }
+
+private:
     // What the view would do at the event loop's next turns, done now: rows
     // laid out, the scroll bars shown or hidden for the new range (a queued
     // call), the list's parts laid out anew, and the header's and columns'
@@ -84,8 +98,6 @@ public:
         }
     }
 };
-
-void Settle(QTreeWidget *list) { static_cast<CoachList *>(list)->Settle(); }
 
 QTreeWidget *MakeList(QWidget *parent, const char *name, const QString &accessibleName)
 {
@@ -929,7 +941,6 @@ void frmCoach::SetOptionHeaders(const QStringList &headers)
     // Nothing to choose: the one header has the list's whole width.
     for (int c = 1; c < 3; ++c)
         lvwCoachOptions->header()->setSectionHidden(c, headers.value(c).isEmpty());
-    Settle(lvwCoachOptions);
 }
 
 QTreeWidgetItem *frmCoach::OptionRow(int i)
@@ -948,7 +959,6 @@ void frmCoach::KeepOptionRows(int count)
 {
     while (lvwCoachOptions->topLevelItemCount() > count)
         delete lvwCoachOptions->takeTopLevelItem(lvwCoachOptions->topLevelItemCount() - 1);
-    Settle(lvwCoachOptions);
 }
 
 namespace {
@@ -1139,7 +1149,6 @@ void frmCoach::ShowLog(const Coach::Position &p)
         if (int(log.size()) > shown)
             lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
     }
-    Settle(lvwCoachLog);
 
     const Game &game = m_model->GameState();
     const bool finished = seat >= 1 && seat <= game.Seats() && game.SheetFull(seat);
@@ -1442,7 +1451,6 @@ void frmCoach::ShowChanceRows()
         auto *item = new QTreeWidgetItem(lvwCoachChances);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
-    Settle(lvwCoachChances);
     for (int i = 0; i < seats; ++i) {
         QTreeWidgetItem *item = lvwCoachChances->topLevelItem(i);
         const QString chance = noTarget                        ? QStringLiteral("\u2014")
