@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QResizeEvent>
-#include <QTextDocument>
 
 SteadyLabel::SteadyLabel(QWidget *parent)
     : QLabel(parent)
@@ -36,6 +38,29 @@ void SteadyLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
+bool SteadyLabel::Plain() const
+{
+    return m_selectableWhenFocused && textFormat() == Qt::PlainText && !buddy()
+           && !(textInteractionFlags() & (Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse));
+}
+
+int SteadyLabel::TextFlags() const
+{
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0)
+           | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+}
+
+int SteadyLabel::PlainHeightForWidth(int width) const
+{
+    // As Qt's label measures plain words with no frame: within its margins.
+    const QMargins around = contentsMargins();
+    const int margins = 2 * margin();
+    const int room = width - margins - around.left() - around.right();
+    const QRect words = fontMetrics().boundingRect(0, 0, room, 2000, TextFlags(), text());
+    return qMax(minimumHeight(), words.height() + margins + around.top() + around.bottom());
+}
+
 int SteadyLabel::heightForWidth(int width) const
 {
     if (m_measured != text()) {
@@ -45,7 +70,7 @@ int SteadyLabel::heightForWidth(int width) const
     const auto known = m_heights.constFind(width);
     if (known != m_heights.constEnd())
         return *known;
-    const int height = QLabel::heightForWidth(width);
+    const int height = Plain() ? PlainHeightForWidth(width) : QLabel::heightForWidth(width);
     if (m_heights.size() > 16)
         m_heights.clear();
     m_heights.insert(width, height);
@@ -56,15 +81,10 @@ void SteadyLabel::Selectable(bool selectable)
 {
     const Qt::TextInteractionFlags flags =
         selectable ? Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse : Qt::NoTextInteraction;
-    // Qt's label makes its text document at any focus, selectable or not,
-    // and drops it only when its flags change.
-    const bool stray = !selectable && findChild<QTextDocument *>() != nullptr;
-    if (textInteractionFlags() == flags && !stray)
+    if (textInteractionFlags() == flags)
         return;
     // A label's interaction flags set its focus policy too: the label's own stays.
     const Qt::FocusPolicy policy = focusPolicy();
-    if (stray && textInteractionFlags() == flags)
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
     setTextInteractionFlags(flags);
     setFocusPolicy(policy);
 }
@@ -102,7 +122,20 @@ void SteadyLabel::paintEvent(QPaintEvent *event)
     // (Its own menu, open, has the focus: the selection it copies stays.)
     if (m_selectableWhenFocused && !hasFocus() && !QApplication::activePopupWidget())
         Selectable(false);
-    QLabel::paintEvent(event);
+    if (!Plain()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Qt's label that can take the focus keeps its words in a text document
+    // and lays them out there at each new text; plain words are drawn as
+    // its label without the focus draws them.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const int m = margin();
+    const QRect words = contentsRect().adjusted(m, m, -m, -m);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, words, TextFlags(), option.palette, isEnabled(), text(), foregroundRole());
 }
 
 void SteadyLabel::focusInEvent(QFocusEvent *event)

@@ -32,6 +32,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Whether its words are measured and drawn as plain words: a label that
+    // may take the focus, not selectable now, of plain text and no
+    // mnemonic (Qt's label would keep such words in a text document).
+    bool Plain() const;
+    int TextFlags() const;
+    int PlainHeightForWidth(int width) const;
     // Heights for widths, of the text they were measured for.
     mutable QString m_measured;
     mutable QHash<int, int> m_heights;

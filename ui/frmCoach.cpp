@@ -352,6 +352,8 @@ void frmCoach::Build()
     lblCoachStatus = status;
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
     lblCoachStatus->setWordWrap(true);
+    // Advice is words, never markup.
+    lblCoachStatus->setTextFormat(Qt::PlainText);
     KeepRoom(lblCoachStatus, 3);
     // The advice itself: Tab reaches it, and a screen reader reads it there.
     lblCoachStatus->setFocusPolicy(Qt::StrongFocus);

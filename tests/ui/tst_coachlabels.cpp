@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -54,9 +53,6 @@ void Drain()
         QCoreApplication::processEvents();
 }
 
-// Whether a label keeps its words in a text document (Qt's selectable label does).
-bool TextDocumentIn(const QLabel *label) { return label->findChild<QTextDocument *>() != nullptr; }
-
 } // namespace
 
 class tst_coachlabels : public QObject, private TestSupport::GameDoubles
@@ -73,6 +69,8 @@ private slots:
     void roomAsksForALayoutOnlyForAnotherSize_data();
     void roomAsksForALayoutOnlyForAnotherSize();
     void adviceIsSelectableOnlyWhileFocused();
+    void plainAdviceLooksAsQtsLabel_data();
+    void plainAdviceLooksAsQtsLabel();
     void coachMovesLayNothingOut();
 
 private:
@@ -188,11 +186,9 @@ void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
     QVERIFY(advice->hasSelectedText());
     QCOMPARE(advice->selectedText(), TwoLines);
 
-    QVERIFY(TextDocumentIn(advice));
     QTest::keyClick(advice, Qt::Key_Tab);
     QTRY_VERIFY(button->hasFocus());
     QCOMPARE(advice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
-    QVERIFY(!TextDocumentIn(advice));
     // Still reached by Tab.
     QCOMPARE(advice->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(button, Qt::Key_Backtab);
@@ -200,8 +196,8 @@ void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
     QCOMPARE(advice->textInteractionFlags(), selectable);
 
     // Another window taking the keys leaves a plain label behind, and so
-    // does its own window's coming back with the focus on the label (Qt's
-    // label makes its document at any focus): a click or Tab selects again.
+    // does its own window's coming back with the focus on the label: a
+    // click or Tab selects again.
     QWidget other;
     for (int twice = 0; twice < 2; ++twice) {
         other.show();
@@ -209,12 +205,61 @@ void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
         QApplication::setActiveWindow(&other);
         QTRY_COMPARE(QApplication::activeWindow(), &other);
         QCOMPARE(advice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
-        QVERIFY(!TextDocumentIn(advice));
         window.activateWindow();
         QApplication::setActiveWindow(&window);
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QVERIFY(advice->hasFocus());
-        QVERIFY(!TextDocumentIn(advice));
+        QCOMPARE(advice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    }
+}
+
+void tst_coachlabels::plainAdviceLooksAsQtsLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("two lines") << TwoLines << 240;
+    QTest::newRow("many lines, narrow") << SixLines << 150;
+    QTest::newRow("one line, wide") << QStringLiteral("No turn in play.") << 400;
+    QTest::newRow("German") << QStringLiteral("Ada, Wurf 2 von 3. Am besten: zwei Fünfen behalten, erwartetes Endergebnis 231,54.")
+                            << 220;
+    QTest::newRow("an ampersand") << QStringLiteral("Tom & Jerry's turn. Expected final score: 254.59.") << 200;
+}
+
+// The advice, focusable but not selected in, is measured and drawn as Qt's
+// plain label draws the same words: pixel for pixel, in light and dark.
+void tst_coachlabels::plainAdviceLooksAsQtsLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    for (const bool dark : {false, true}) {
+        SteadyLabel advice;
+        QLabel plain;
+        QPalette palette = QApplication::palette();
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+            palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        }
+        QFont bold = advice.font();
+        bold.setBold(true);
+        for (QLabel *label : {static_cast<QLabel *>(&advice), &plain}) {
+            label->setWordWrap(true);
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(bold);
+            label->setPalette(palette);
+            label->setAutoFillBackground(true);
+            label->setMargin(2);
+            label->setText(text);
+        }
+        advice.setFocusPolicy(Qt::StrongFocus);
+        advice.SetSelectableWhenFocused(true);
+        QCOMPARE(advice.heightForWidth(width), plain.heightForWidth(width));
+        const QSize size(width, plain.heightForWidth(width));
+        advice.resize(size);
+        plain.resize(size);
+        const QImage a = advice.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b = plain.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(a.size(), b.size());
+        QVERIFY2(a == b, dark ? "dark" : "light");
     }
 }
 
