@@ -1,7 +1,6 @@
 #include "game/modCommon.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace modCommon {
 
@@ -15,10 +14,14 @@ QString ShownEntry(const QString &entry)
         return QCoreApplication::translate("modCommon", "< Computer >");
     if (entry == QLatin1String("< None >"))
         return QCoreApplication::translate("modCommon", "< None >");
-    static const QRegularExpression seat(QStringLiteral("^< Player ([1-8]) >$"));
-    const QRegularExpressionMatch m = seat.match(entry);
-    if (m.hasMatch())
-        return QCoreApplication::translate("modCommon", "< Player %1 >").arg(m.captured(1));
+    // "< Player 1 >" to "< Player 8 >", read by hand: names are shown at
+    // every move, and a pattern match costs more than the rest of it.
+    static const QLatin1String head("< Player ");
+    if (entry.size() == head.size() + 3 && entry.startsWith(head) && entry.endsWith(QLatin1String(" >"))) {
+        const QChar digit = entry.at(head.size());
+        if (digit >= QLatin1Char('1') && digit <= QLatin1Char('8'))
+            return QCoreApplication::translate("modCommon", "< Player %1 >").arg(digit);
+    }
     return entry;
 }
 

@@ -416,6 +416,11 @@ QMessageBox::StandardButton AnswerYes(QWidget *, const QString &, const QString 
 // policy, with the repaints that causes, as a player's click does.
 void ClickAt(QWidget *window, QPoint pos)
 {
+    // A click on a window makes it the active one, as with a window manager.
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
     QWidget *target = window->childAt(pos);
     if (!target)
         target = window;

@@ -22,20 +22,40 @@ QRect InkOf(const QImage &cell, QRgb ground, int ratio)
     const int width = cell.width();
     const int height = cell.height();
     const QRgb plain = ground | 0xff000000u;
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(cell.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if ((line[x] | 0xff000000u) != plain) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
+    const auto line = [&](int y) { return reinterpret_cast<const QRgb *>(cell.constScanLine(y)); };
+    const auto inked = [&](int y) {
+        const QRgb *pixels = line(y);
+        for (int x = 0; x < width; ++x)
+            if ((pixels[x] | 0xff000000u) != plain)
+                return true;
+        return false;
+    };
+    // The first and last inked lines, then within them only the pixels
+    // beyond the ink found so far: the inside of the ink is never read.
+    int top = 0;
+    while (top < height && !inked(top))
+        ++top;
+    if (top == height)
+        return QRect();
+    int bottom = height - 1;
+    while (bottom > top && !inked(bottom))
+        --bottom;
+    int left = width, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb *pixels = line(y);
+        for (int x = 0; x < left; ++x) {
+            if ((pixels[x] | 0xff000000u) != plain) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if ((pixels[x] | 0xff000000u) != plain) {
+                right = x;
+                break;
             }
         }
     }
-    if (right < 0)
-        return QRect();
     return QRect(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
 }
 

@@ -18,11 +18,60 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
+    // Its words can be selected, by keys and by the mouse, while it has the
+    // focus: a selectable label keeps its words in a text document that is
+    // laid out again at each new text, which a label nobody is reading
+    // need not pay for.
+    void SetSelectableWhenFocused(bool selectable);
+
 protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Whether its words are measured and drawn as plain words: a label that
+    // may take the focus, not selectable now, of plain text and no
+    // mnemonic (Qt's label would keep such words in a text document).
+    bool Plain() const;
+    int TextFlags() const;
+    int PlainHeightForWidth(int width) const;
     // Heights for widths, of the text they were measured for.
     mutable QString m_measured;
     mutable QHash<int, int> m_heights;
+    void Selectable(bool selectable);
+    bool m_selectableWhenFocused = false;
+};
+
+// The room a label takes in a window's layout. The label's new words ask
+// the window for a new layout only when they need another height at the
+// room's width; otherwise they cost the label's own paint alone.
+class LabelRoom : public QWidget
+{
+    Q_OBJECT
+public:
+    // Takes label in, as its child; the room is at least as high as the
+    // label's least height.
+    LabelRoom(SteadyLabel *label, QWidget *parent = nullptr);
+
+    SteadyLabel *Label() const { return m_label; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // What the layout is to know of the label now: its hint's width and
+    // the height it needs at the room's width.
+    QSize Needed() const;
+    SteadyLabel *m_label;
+    QSize m_needed; // as the layout last knew it
 };

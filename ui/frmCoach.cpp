@@ -46,10 +46,12 @@ int DieGap() { return Twips::Px(3); }
 
 Solve::Solver &TheSolver() { return Solve::Solver::instance(); }
 
-// A list that lays its rows out when told, before the window paints: left
-// to itself, a view lays out rows added or taken away from within its next
+// A list that lays its rows out just before its window paints: left to
+// itself, a view lays out rows added or taken away from within its next
 // paint, and the scroll bars and header it then sets ask for a second paint
-// of the whole list.
+// of the whole list. Laid out then, not at each change, the passing states
+// of one input (a turn that goes from dice to no choice to categories) cost
+// no layout each.
 class CoachList : public QTreeWidget
 {
 public:
@@ -57,7 +59,19 @@ public:
         : QTreeWidget(parent)
     {
         setHeader(new HeaderCache(Qt::Horizontal, this));
+        if (parent)
+            parent->window()->installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == window())
+            Settle();
+        return QTreeWidget::eventFilter(watched, event);
+    }
+
+private:
     // What the view would do at the event loop's next turns, done now: rows
     // laid out, the scroll bars shown or hidden for the new range (a queued
     // call), the list's parts laid out anew, and the header's and columns'
@@ -84,8 +98,6 @@ public:
         }
     }
 };
-
-void Settle(QTreeWidget *list) { static_cast<CoachList *>(list)->Settle(); }
 
 QTreeWidget *MakeList(QWidget *parent, const char *name, const QString &accessibleName)
 {
@@ -332,17 +344,24 @@ void frmCoach::Build()
     auto *layout = new QVBoxLayout(m_content);
     m_layout = layout;
 
-    lblCoachStatus = new SteadyLabel(this);
+    // Each label stands in a room of its own, so that its new words at each
+    // move ask the window for a new layout only when they need more lines.
+    const auto room = [this](QLabel *label) { return new LabelRoom(static_cast<SteadyLabel *>(label), m_content); };
+
+    auto *status = new SteadyLabel(this);
+    lblCoachStatus = status;
     lblCoachStatus->setObjectName(QStringLiteral("lblCoachStatus"));
     lblCoachStatus->setWordWrap(true);
+    // Advice is words, never markup.
+    lblCoachStatus->setTextFormat(Qt::PlainText);
     KeepRoom(lblCoachStatus, 3);
     // The advice itself: Tab reaches it, and a screen reader reads it there.
     lblCoachStatus->setFocusPolicy(Qt::StrongFocus);
-    lblCoachStatus->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    status->SetSelectableWhenFocused(true);
     QFont statusFont = font();
     statusFont.setBold(true);
     lblCoachStatus->setFont(statusFont);
-    layout->addWidget(lblCoachStatus);
+    layout->addWidget(room(lblCoachStatus));
 
     prgCoachSolve = new QProgressBar(this);
     prgCoachSolve->setObjectName(QStringLiteral("prgCoachSolve"));
@@ -367,7 +386,7 @@ void frmCoach::Build()
     lblCoachOptions = new SteadyLabel(this);
     lblCoachOptions->setObjectName(QStringLiteral("lblCoachOptions"));
     KeepRoom(lblCoachOptions, 1);
-    layout->addWidget(lblCoachOptions);
+    layout->addWidget(room(lblCoachOptions));
     lvwCoachOptions = MakeList(this, "lvwCoachOptions", tr("Options"));
     lvwCoachOptions->setColumnCount(3);
     {
@@ -388,11 +407,11 @@ void frmCoach::Build()
     // Its room stays when it hides, so that nothing below it moves (and is
     // painted again) each time the turn goes from dice to categories.
     KeepRoom(lblCoachSetup, 2);
-    layout->addWidget(lblCoachSetup);
+    layout->addWidget(room(lblCoachSetup));
 
     lblCoachLog = new SteadyLabel(this);
     lblCoachLog->setObjectName(QStringLiteral("lblCoachLog"));
-    layout->addWidget(lblCoachLog);
+    layout->addWidget(room(lblCoachLog));
     cboCoachSeat = new QComboBox(this);
     cboCoachSeat->setObjectName(QStringLiteral("cboCoachSeat"));
     cboCoachSeat->setAccessibleName(tr("Whose decisions"));
@@ -418,7 +437,7 @@ void frmCoach::Build()
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
     lblCoachTotal->setWordWrap(true);
     KeepRoom(lblCoachTotal, 2);
-    layout->addWidget(lblCoachTotal);
+    layout->addWidget(room(lblCoachTotal));
 
     cmdCoachSay = new QPushButton(tr("&Say Advice"), this);
     cmdCoachSay->setObjectName(QStringLiteral("cmdCoachSay"));
@@ -922,7 +941,6 @@ void frmCoach::SetOptionHeaders(const QStringList &headers)
     // Nothing to choose: the one header has the list's whole width.
     for (int c = 1; c < 3; ++c)
         lvwCoachOptions->header()->setSectionHidden(c, headers.value(c).isEmpty());
-    Settle(lvwCoachOptions);
 }
 
 QTreeWidgetItem *frmCoach::OptionRow(int i)
@@ -941,7 +959,6 @@ void frmCoach::KeepOptionRows(int count)
 {
     while (lvwCoachOptions->topLevelItemCount() > count)
         delete lvwCoachOptions->takeTopLevelItem(lvwCoachOptions->topLevelItemCount() - 1);
-    Settle(lvwCoachOptions);
 }
 
 namespace {
@@ -1132,7 +1149,6 @@ void frmCoach::ShowLog(const Coach::Position &p)
         if (int(log.size()) > shown)
             lvwCoachLog->scrollToItem(lvwCoachLog->topLevelItem(lvwCoachLog->topLevelItemCount() - 1));
     }
-    Settle(lvwCoachLog);
 
     const Game &game = m_model->GameState();
     const bool finished = seat >= 1 && seat <= game.Seats() && game.SheetFull(seat);
@@ -1435,7 +1451,6 @@ void frmCoach::ShowChanceRows()
         auto *item = new QTreeWidgetItem(lvwCoachChances);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
-    Settle(lvwCoachChances);
     for (int i = 0; i < seats; ++i) {
         QTreeWidgetItem *item = lvwCoachChances->topLevelItem(i);
         const QString chance = noTarget                        ? QStringLiteral("\u2014")

@@ -12,6 +12,7 @@
 #include "ui/RosterModel.h"
 #include "game/modCommon.h"
 #include "game/Game.h"
+#include "game/Language.h"
 #include "ui/SeatEnd.h"
 #include "ui/frmHighScores.h"
 #include "ui/frmPlayerResults.h"
@@ -55,6 +56,8 @@ private slots:
     void cleanup() { DropDoubles(); }
     void oddNameInTheFile_data();
     void oddNameInTheFile();
+    void placeholdersShowInTheLanguageShown_data();
+    void placeholdersShowInTheLanguageShown();
 };
 
 void tst_oddnames::init()
@@ -157,3 +160,36 @@ void tst_oddnames::oddNameInTheFile()
 
 QTEST_MAIN(tst_oddnames)
 #include "tst_oddnames.moc"
+
+void tst_oddnames::placeholdersShowInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first seat") << "< Player 1 >" << "< Spieler 1 >" << "Spieler 1";
+    QTest::newRow("last seat") << "< Player 8 >" << "< Spieler 8 >" << "Spieler 8";
+    QTest::newRow("the computer") << "< Computer >" << "< Computer >" << "Computer";
+    // Look-alikes are names: shown as typed.
+    QTest::newRow("no ninth seat") << "< Player 9 >" << "< Player 9 >" << "Player 9";
+    QTest::newRow("no seat 0") << "< Player 0 >" << "< Player 0 >" << "Player 0";
+    QTest::newRow("two digits") << "< Player 12 >" << "< Player 12 >" << "Player 12";
+    QTest::newRow("a letter") << "< Player x >" << "< Player x >" << "Player x";
+    QTest::newRow("no closing space") << "< Player 1>" << "< Player 1>" << "Player 1";
+    QTest::newRow("more after it") << "< Player 1 > " << "< Player 1 > " << "Player 1 >";
+    QTest::newRow("a plain name") << "Player 1" << "Player 1" << "Player 1";
+}
+
+// Placeholders are stored in English and shown in the language shown;
+// anything else is a name and stays as it was typed.
+void tst_oddnames::placeholdersShowInTheLanguageShown()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, name);
+    QVERIFY(Language::Install(QStringLiteral("de")));
+    const QString gotShown = modCommon::ShownEntry(entry);
+    const QString gotName = modCommon::DisplayNameOf(entry);
+    QVERIFY(Language::Install(QString()));
+    QCOMPARE(gotShown, shown);
+    QCOMPARE(gotName, name);
+}

@@ -1,0 +1,311 @@
+// The coach's labels change their words at every move. Each stands in a room
+// of its own that asks the window for a new layout only when the words need
+// another height, and the advice can be selected only while it has the
+// focus (a selectable label lays its words out in a text document at each
+// new text).
+
+#include "GameDriver.h"
+#include "MainParts.h"
+#include "TestSupport.h"
+
+#include "game/Solver.h"
+#include "ui/SteadyLabel.h"
+#include "ui/frmCoach.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Counts the layout requests a widget is sent.
+class LayoutRequests : public QObject
+{
+public:
+    explicit LayoutRequests(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+
+const QString TwoLines = QStringLiteral("Player 1, roll 1 of 3. Best: keep two fives, expected final score 231.54.");
+const QString OtherTwoLines = QStringLiteral("Player 2, roll 2 of 3. Best: keep three sixes, expected final score 240.12.");
+const QString SixLines = TwoLines + QLatin1Char(' ') + OtherTwoLines + QLatin1Char(' ') + TwoLines;
+
+// Everything posted, and everything that posts, handled.
+void Drain()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class tst_coachlabels : public QObject, private TestSupport::GameDoubles
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void init() { MakeDoubles(); }
+    void cleanup()
+    {
+        w.reset();
+        DropDoubles();
+    }
+    void roomAsksForALayoutOnlyForAnotherSize_data();
+    void roomAsksForALayoutOnlyForAnotherSize();
+    void adviceIsSelectableOnlyWhileFocused();
+    void plainAdviceLooksAsQtsLabel_data();
+    void plainAdviceLooksAsQtsLabel();
+    void coachMovesLayNothingOut();
+
+private:
+    std::unique_ptr<frmMain> w;
+};
+
+// A window of two labels in their rooms, as the coach has them: the first
+// wraps its words in room for two lines, the second does not wrap.
+struct Window
+{
+    QWidget window;
+    QWidget *content = nullptr;
+    SteadyLabel *wrapped = new SteadyLabel;
+    SteadyLabel *single = new SteadyLabel;
+    LabelRoom *wrappedRoom = nullptr;
+    LabelRoom *singleRoom = nullptr;
+
+    Window()
+    {
+        auto *outer = new QVBoxLayout(&window);
+        content = new QWidget(&window);
+        outer->addWidget(content);
+        auto *layout = new QVBoxLayout(content);
+        wrapped->setWordWrap(true);
+        wrapped->setMinimumHeight(2 * QFontMetrics(wrapped->font()).lineSpacing());
+        wrappedRoom = new LabelRoom(wrapped, content);
+        singleRoom = new LabelRoom(single, content);
+        layout->addWidget(wrappedRoom);
+        layout->addWidget(singleRoom);
+        layout->addStretch();
+        window.resize(260, 900);
+    }
+};
+
+void tst_coachlabels::roomAsksForALayoutOnlyForAnotherSize_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("relaid"); // the window's layout asked again
+
+    QTest::newRow("as many lines") << TwoLines << OtherTwoLines << false;
+    QTest::newRow("the same words") << TwoLines << TwoLines << false;
+    QTest::newRow("emptied, within the room kept") << TwoLines << QString() << false;
+    QTest::newRow("more lines than the room") << TwoLines << SixLines << true;
+    QTest::newRow("back within the room") << SixLines << TwoLines << true;
+}
+
+void tst_coachlabels::roomAsksForALayoutOnlyForAnotherSize()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(bool, relaid);
+
+    Window w;
+    w.wrapped->setText(first);
+    w.single->setText(QStringLiteral("Best sets of dice to keep after roll 1:"));
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    Drain();
+    const int width = w.wrappedRoom->width();
+    QCOMPARE(w.wrappedRoom->height(), w.wrapped->height());
+    QVERIFY(w.wrappedRoom->height() >= w.wrapped->heightForWidth(width));
+
+    LayoutRequests requests(w.content);
+    w.wrapped->setText(then);
+    w.single->setText(QStringLiteral("Open categories with dice 1 1 2 5 5:"));
+    Drain();
+    QCOMPARE(requests.count > 0, relaid);
+    // Whatever was asked, the label shows all its lines in its room.
+    QCOMPARE(w.wrapped->text(), then);
+    QCOMPARE(w.wrapped->geometry(), QRect(QPoint(0, 0), w.wrappedRoom->size()));
+    QVERIFY(w.wrappedRoom->height() >= w.wrapped->heightForWidth(w.wrappedRoom->width()));
+    QCOMPARE(w.wrappedRoom->height(), qMax(w.wrapped->minimumHeight(), w.wrapped->heightForWidth(width)));
+
+    // A larger font needs more room, wrapped or not.
+    const int singleHeight = w.singleRoom->height();
+    QFont larger = w.window.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    w.window.setFont(larger);
+    Drain();
+    QVERIFY(w.singleRoom->height() > singleHeight);
+    QVERIFY(w.wrappedRoom->height() >= w.wrapped->heightForWidth(w.wrappedRoom->width()));
+}
+
+// The advice takes the focus by Tab (a screen reader reads it there) and can
+// be selected then; not focused, it is a plain label.
+void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *advice = new SteadyLabel;
+    advice->setWordWrap(true);
+    advice->setText(TwoLines);
+    advice->setFocusPolicy(Qt::StrongFocus);
+    advice->SetSelectableWhenFocused(true);
+    auto *button = new QPushButton(QStringLiteral("Say Advice"));
+    layout->addWidget(new LabelRoom(advice, &window));
+    layout->addWidget(button);
+    button->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const auto selectable = Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse;
+    QCOMPARE(advice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    QCOMPARE(advice->focusPolicy(), Qt::StrongFocus);
+
+    QTest::keyClick(button, Qt::Key_Tab);
+    QTRY_VERIFY(advice->hasFocus());
+    QCOMPARE(advice->textInteractionFlags(), selectable);
+    // Selected by keys, all of it.
+    QTest::keyClick(advice, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(advice->hasSelectedText());
+    QCOMPARE(advice->selectedText(), TwoLines);
+
+    QTest::keyClick(advice, Qt::Key_Tab);
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(advice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    // Still reached by Tab.
+    QCOMPARE(advice->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(button, Qt::Key_Backtab);
+    QTRY_VERIFY(advice->hasFocus());
+    QCOMPARE(advice->textInteractionFlags(), selectable);
+
+    // Another window taking the keys leaves a plain label behind, and so
+    // does its own window's coming back with the focus on the label: a
+    // click or Tab selects again.
+    QWidget other;
+    for (int twice = 0; twice < 2; ++twice) {
+        other.show();
+        other.activateWindow();
+        QApplication::setActiveWindow(&other);
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(advice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QVERIFY(advice->hasFocus());
+        QCOMPARE(advice->textInteractionFlags(), Qt::TextInteractionFlags(Qt::NoTextInteraction));
+    }
+}
+
+void tst_coachlabels::plainAdviceLooksAsQtsLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("two lines") << TwoLines << 240;
+    QTest::newRow("many lines, narrow") << SixLines << 150;
+    QTest::newRow("one line, wide") << QStringLiteral("No turn in play.") << 400;
+    QTest::newRow("German") << QStringLiteral("Ada, Wurf 2 von 3. Am besten: zwei Fünfen behalten, erwartetes Endergebnis 231,54.")
+                            << 220;
+    QTest::newRow("an ampersand") << QStringLiteral("Tom & Jerry's turn. Expected final score: 254.59.") << 200;
+}
+
+// The advice, focusable but not selected in, is measured and drawn as Qt's
+// plain label draws the same words: pixel for pixel, in light and dark.
+void tst_coachlabels::plainAdviceLooksAsQtsLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    for (const bool dark : {false, true}) {
+        SteadyLabel advice;
+        QLabel plain;
+        QPalette palette = QApplication::palette();
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+            palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        }
+        QFont bold = advice.font();
+        bold.setBold(true);
+        for (QLabel *label : {static_cast<QLabel *>(&advice), &plain}) {
+            label->setWordWrap(true);
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(bold);
+            label->setPalette(palette);
+            label->setAutoFillBackground(true);
+            label->setMargin(2);
+            label->setText(text);
+        }
+        advice.setFocusPolicy(Qt::StrongFocus);
+        advice.SetSelectableWhenFocused(true);
+        QCOMPARE(advice.heightForWidth(width), plain.heightForWidth(width));
+        const QSize size(width, plain.heightForWidth(width));
+        advice.resize(size);
+        plain.resize(size);
+        const QImage a = advice.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b = plain.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(a.size(), b.size());
+        QVERIFY2(a == b, dark ? "dark" : "light");
+    }
+}
+
+// With the coach open, moving dice and rolling again change the coach's
+// words at every step, none of which needs another line: its window lays
+// nothing out again.
+void tst_coachlabels::coachMovesLayNothingOut()
+{
+    using namespace TestSupport;
+    Solve::Solver::instance().waitUntilReady();
+    w.reset(new frmMain);
+    Action(*w, "mnuAnimation")->setChecked(false);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Action(*w, "mnuCoach")->trigger();
+    auto *coach = w->findChild<frmCoach *>();
+    QVERIFY(coach);
+    QVERIFY(QTest::qWaitForWindowExposed(coach));
+    auto *pane = coach->findChild<QScrollArea *>(QStringLiteral("scrCoach"));
+    QVERIFY(pane && pane->widget());
+    for (int f : {1, 2, 3, 4, 6})
+        dice->Push(f);
+    ClickRoll(*w);
+    FinishRoll(*w);
+    Drain();
+
+    const auto *status = coach->findChild<QLabel *>(QStringLiteral("lblCoachStatus"));
+    const auto *setUp = coach->findChild<QLabel *>(QStringLiteral("lblCoachSetup"));
+    QVERIFY(status && setUp);
+    LayoutRequests requests(pane->widget());
+    QStringList seen{setUp->text()};
+    // Dice down to the roll and back, then one rolled again.
+    for (int die : {0, 1, 0, 1, 4}) {
+        ClickDie(*w, die);
+        Drain();
+        seen.append(setUp->text());
+    }
+    const QString before = status->text();
+    RollWith(*w, *dice, {5});
+    Drain();
+    // The words did change, at each move and with the roll.
+    seen.removeDuplicates();
+    QVERIFY2(seen.size() >= 2, qPrintable(seen.join(QLatin1String(" | "))));
+    QVERIFY2(status->text() != before, qPrintable(before + QLatin1String(" / ") + status->text()));
+    QCOMPARE(requests.count, 0);
+}
+
+QTEST_MAIN(tst_coachlabels)
+#include "tst_coachlabels.moc"
