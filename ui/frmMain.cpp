@@ -31,6 +31,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -101,7 +103,26 @@ protected:
     {
         if (event->region().subtracted(QRegion(contentsRect())).isEmpty())
             return;
-        QFrame::paintEvent(event);
+        // The border, once drawn by the style on the felt, is copied from
+        // that picture: a paint of the border alone (the tray disabled or
+        // enabled) is a ring the style's lines are slow to clip to.
+        const qreal dpr = devicePixelRatioF();
+        const QPalette &pal = palette();
+        const Ground key{size(), pal.cacheKey(), dpr, style()};
+        QPixmap &picture = m_ground[isEnabled() ? 1 : 0];
+        if (!(key == m_groundKey)) {
+            m_groundKey = key;
+            m_ground[0] = m_ground[1] = QPixmap();
+        }
+        if (picture.isNull()) {
+            picture = QPixmap(size() * dpr);
+            picture.setDevicePixelRatio(dpr);
+            picture.fill(pal.color(QPalette::Window));
+            QPainter ground(&picture);
+            drawFrame(&ground);
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, picture);
     }
     // The tray is disabled while a category is chosen and enabled for the
     // next turn. Only its border is drawn in the disabled colours: the felt
@@ -115,6 +136,23 @@ protected:
         }
         QFrame::changeEvent(event);
     }
+
+private:
+    struct Ground
+    {
+        QSize size;
+        qint64 palette = 0;
+        qreal dpr = 0;
+        const QStyle *style = nullptr;
+        bool operator==(const Ground &o) const
+        {
+            return size == o.size && palette == o.palette && dpr == o.dpr && style == o.style;
+        }
+    };
+    // The felt and the border as the style draws them, disabled and enabled,
+    // for the size, colours and style in the key.
+    std::array<QPixmap, 2> m_ground;
+    Ground m_groundKey;
 };
 
 } // namespace

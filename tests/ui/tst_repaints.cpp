@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -327,6 +328,23 @@ void tst_repaints::disabledTrayRepaintsItsBorderAlone()
             QVERIFY2(count.Of(name) == 0, qPrintable(name + QStringLiteral(" painted; painted: ") + count.Painted().join(QLatin1Char(' ')) + (enabled ? QStringLiteral(" (enabled)") : QStringLiteral(" (disabled)"))));
         const QImage after = Screen();
         QVERIFY(after != before);
+        // The border as the style draws a sunken panel in the tray's colours.
+        QFrame panel;
+        panel.setFrameShape(QFrame::Panel);
+        panel.setFrameShadow(QFrame::Sunken);
+        panel.setAutoFillBackground(true);
+        panel.setPalette(tray->palette());
+        panel.resize(tray->size());
+        panel.setEnabled(enabled);
+        const QImage drawn = panel.grab().toImage();
+        const QPoint at = tray->mapTo(w.get(), QPoint());
+        const QRect inside = tray->contentsRect();
+        for (int y = 0; y < tray->height(); ++y) {
+            for (int x = 0; x < tray->width(); ++x) {
+                if (!inside.contains(x, y) && after.pixel(at.x() + x, at.y() + y) != drawn.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("border pixel %1,%2 differs").arg(x).arg(y)));
+            }
+        }
         QVERIFY(after == Whole());
     }
 }
