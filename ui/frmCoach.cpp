@@ -822,6 +822,12 @@ bool SamePosition(const Coach::Position &a, const Coach::Position &b)
     return a.dice == b.dice && a.kept == b.kept;
 }
 
+// The same roll, whatever dice are set aside.
+bool SameRoll(const Coach::Position &a, const Coach::Position &b)
+{
+    return a.seat == b.seat && a.phase == b.phase && a.rollCount == b.rollCount && a.row == b.row && a.dice == b.dice;
+}
+
 } // namespace
 
 void frmCoach::Refresh(const Coach::Position &p)
@@ -829,6 +835,16 @@ void frmCoach::Refresh(const Coach::Position &p)
     const bool ready = TheSolver().ready();
     if (m_haveShown && ready == m_shownReady && SamePosition(p, m_shown))
         return;
+    // A computer seat sets its dice aside one die a move, a moment apart:
+    // its options are those of its roll, and what it sets up shows with
+    // the roll that follows at once (the advice asked for meanwhile catches
+    // up first).
+    m_behind = false;
+    if (m_haveShown && ready == m_shownReady && p.phase == Coach::Phase::ChoosingDice && SameRoll(p, m_shown)
+        && m_model->GameState().IsComputer(p.seat) && !m_catchUp) {
+        m_behind = true;
+        return;
+    }
     m_haveShown = true;
     m_shown = p;
     m_shownReady = ready;
@@ -1197,6 +1213,11 @@ QString frmCoach::AdviceText() const
 
 void frmCoach::SayAdvice()
 {
+    if (m_behind) {
+        m_catchUp = true;
+        Refresh(CurrentPosition());
+        m_catchUp = false;
+    }
     const QString text = AdviceText();
     if (isActiveWindow()) {
         // Read where the focus is: the advice label.

@@ -186,6 +186,8 @@ private:
     QWidget *m_owner;
     Coach::Position m_shown;
     bool m_shownReady = false;
+    bool m_behind = false;  // a computer's dice moved since the position shown
+    bool m_catchUp = false; // shown whoever moved them
     bool m_haveShown = false;
     bool m_optionsUsable = true; // the options list drawn as usable
     QString m_status; // the first line of the window

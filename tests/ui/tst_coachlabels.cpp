@@ -8,7 +8,9 @@
 #include "MainParts.h"
 #include "TestSupport.h"
 
+#include "game/ComputerPlayer.h"
 #include "game/Solver.h"
+#include "game/TurnModel.h"
 #include "ui/SteadyLabel.h"
 #include "ui/frmCoach.h"
 #include "ui/frmMain.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
@@ -72,6 +75,7 @@ private slots:
     void plainAdviceLooksAsQtsLabel_data();
     void plainAdviceLooksAsQtsLabel();
     void coachMovesLayNothingOut();
+    void computerMovesWaitForItsRoll();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -305,6 +309,68 @@ void tst_coachlabels::coachMovesLayNothingOut()
     QVERIFY2(seen.size() >= 2, qPrintable(seen.join(QLatin1String(" | "))));
     QVERIFY2(status->text() != before, qPrintable(before + QLatin1String(" / ") + status->text()));
     QCOMPARE(requests.count, 0);
+}
+
+// Counts the update requests a window is sent (each is a paint pass).
+class UpdateRequests : public QObject
+{
+public:
+    explicit UpdateRequests(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
+// A computer seat sets its dice aside a die a move: the coach shows its
+// options for the roll and what it set up with the roll after it, without a
+// paint at each move; advice asked for between the moves is that of the
+// dice as they lie.
+void tst_coachlabels::computerMovesWaitForItsRoll()
+{
+    using namespace TestSupport;
+    Solve::Solver::instance().waitUntilReady();
+    w.reset(new frmMain);
+    Action(*w, "mnuAnimation")->setChecked(false);
+    TurnModel &model = TurnOf(*w);
+    model.SetSeats({QStringLiteral("< Computer >")});
+    ComputerOf(*w).Pause(); // its moves are made here, one by one
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Action(*w, "mnuCoach")->trigger();
+    auto *coach = w->findChild<frmCoach *>();
+    QVERIFY(coach);
+    QVERIFY(QTest::qWaitForWindowExposed(coach));
+    for (int f : {6, 6, 2, 3, 6})
+        dice->Push(f);
+    model.RollOrAccept();
+    model.FinishRoll();
+    Drain();
+    const auto *setUp = coach->findChild<QLabel *>(QStringLiteral("lblCoachSetup"));
+    QVERIFY(setUp);
+    const QString atRoll = setUp->text();
+    QVERIFY(!atRoll.isEmpty());
+
+    UpdateRequests paints(coach);
+    for (int i : {2, 3}) {
+        model.PutDie(i, !model.DieKept(i));
+        Drain();
+    }
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(setUp->text(), atRoll);
+    // Asked for now, the advice is of the dice set up now.
+    QSignalSpy said(coach, &frmCoach::speak);
+    coach->SayAdvice();
+    QVERIFY(setUp->text() != atRoll);
+    if (!said.isEmpty())
+        QVERIFY(said.constLast().at(0).toString().contains(setUp->text()));
+    else
+        QVERIFY(coach->findChild<QLabel *>(QStringLiteral("lblCoachStatus"))->accessibleName().contains(setUp->text()));
 }
 
 QTEST_MAIN(tst_coachlabels)
