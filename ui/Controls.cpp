@@ -2,7 +2,6 @@
 
 #include "game/OneBased.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -120,18 +119,6 @@ QSize DesignFixedSize(const QWidget *w)
 }
 
 } // namespace Twips
-
-bool EnabledChangeUnseen(QWidget *control, QEvent *event)
-{
-    if (event->type() != QEvent::EnabledChange)
-        return false;
-    // What Qt's own handling does besides the repaint.
-    QAccessible::State state;
-    state.disabled = true;
-    QAccessibleStateChangeEvent change(control, state);
-    QAccessible::updateAccessibility(&change);
-    return true;
-}
 
 namespace Palette {
 QColor Color(int index)
@@ -400,27 +387,6 @@ bool CaptionLabel::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool CaptionLabel::LooksAlikeDisabled() const
-{
-    // Only a label on the window's ground takes colours from the palette:
-    // its ground, and its text unless it has a colour of its own.
-    if (m_opaque || MarkShown())
-        return true;
-    const QPalette &pal = palette();
-    const auto alike = [&pal](QPalette::ColorRole role) {
-        const QColor disabled = pal.color(QPalette::Disabled, role);
-        return disabled == pal.color(QPalette::Active, role) && disabled == pal.color(QPalette::Inactive, role);
-    };
-    return alike(QPalette::Window) && (m_foreRgb.isValid() || alike(QPalette::WindowText));
-}
-
-void CaptionLabel::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange && LooksAlikeDisabled() && EnabledChangeUnseen(this, event))
-        return;
-    QWidget::changeEvent(event);
-}
-
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     // Nothing to draw: a transparent label without border or caption (the
@@ -669,12 +635,6 @@ void RuleLine::paintEvent(QPaintEvent *)
     p.fillRect(rect(), m_colour);
 }
 
-void RuleLine::changeEvent(QEvent *event)
-{
-    if (!EnabledChangeUnseen(this, event))
-        QWidget::changeEvent(event);
-}
-
 // --------------------------------------------------------------- DieView
 
 DieView::DieView(QWidget *parent)
@@ -710,12 +670,6 @@ void DieView::paintEvent(QPaintEvent *)
         else
             p.drawRect(QRectF(rect()).adjusted(1.5 * h, 1.5 * h, -1.5 * h, -1.5 * h));
     }
-}
-
-void DieView::changeEvent(QEvent *event)
-{
-    if (!EnabledChangeUnseen(this, event))
-        QWidget::changeEvent(event);
 }
 
 void DieView::SetHintMark(bool shown)

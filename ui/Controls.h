@@ -75,11 +75,6 @@ QColor Readable(const QColor &text, const QColor &back);
 // grey, the raised cells' white and grey and the felt of an entry shown.
 const QColor HintColour(230, 150, 0);
 
-// A control whose pixels do not change with its enabled state: the change
-// reaches a screen reader as Qt's own handling has it, but asks for no repaint.
-// True for an enabled state's change, which it has then handled.
-bool EnabledChangeUnseen(QWidget *control, QEvent *event);
-
 namespace Fonts {
 // The faces the program names; their packages are dependencies of the game.
 // A size is the one at 100%: the zoom scales it.
@@ -165,13 +160,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // Enabled or not, a label in colours of its own looks the same.
-    void changeEvent(QEvent *event) override;
 
 private:
     bool MarkShown() const;
-    // Whether the colours it paints are the same when it is disabled.
-    bool LooksAlikeDisabled() const;
     // Repaints the label, or has its frame draw it afresh.
     void Changed();
 
@@ -253,8 +244,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // The line is drawn in its own colour, enabled or not.
-    void changeEvent(QEvent *event) override;
 
 private:
     int m_x1, m_y1, m_x2, m_y2;
@@ -288,8 +277,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // The picture looks the same enabled or not.
-    void changeEvent(QEvent *event) override;
 
 private:
     QPixmap m_picture;

@@ -31,8 +31,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -103,56 +101,8 @@ protected:
     {
         if (event->region().subtracted(QRegion(contentsRect())).isEmpty())
             return;
-        // The border, once drawn by the style on the felt, is copied from
-        // that picture: a paint of the border alone (the tray disabled or
-        // enabled) is a ring the style's lines are slow to clip to.
-        const qreal dpr = devicePixelRatioF();
-        const QPalette &pal = palette();
-        const Ground key{size(), pal.cacheKey(), dpr, style()};
-        QPixmap &picture = m_ground[isEnabled() ? 1 : 0];
-        if (!(key == m_groundKey)) {
-            m_groundKey = key;
-            m_ground[0] = m_ground[1] = QPixmap();
-        }
-        if (picture.isNull()) {
-            picture = QPixmap(size() * dpr);
-            picture.setDevicePixelRatio(dpr);
-            picture.fill(pal.color(QPalette::Window));
-            QPainter ground(&picture);
-            drawFrame(&ground);
-        }
-        QPainter p(this);
-        p.drawPixmap(0, 0, picture);
+        QFrame::paintEvent(event);
     }
-    // The tray is disabled while a category is chosen and enabled for the
-    // next turn. Only its border is drawn in the disabled colours: the felt
-    // is the same in every state (its colour is set for all of them), and
-    // the controls on it repaint what of theirs changes.
-    void changeEvent(QEvent *event) override
-    {
-        if (EnabledChangeUnseen(this, event)) {
-            update(QRegion(rect()).subtracted(QRegion(contentsRect())));
-            return;
-        }
-        QFrame::changeEvent(event);
-    }
-
-private:
-    struct Ground
-    {
-        QSize size;
-        qint64 palette = 0;
-        qreal dpr = 0;
-        const QStyle *style = nullptr;
-        bool operator==(const Ground &o) const
-        {
-            return size == o.size && palette == o.palette && dpr == o.dpr && style == o.style;
-        }
-    };
-    // The felt and the border as the style draws them, disabled and enabled,
-    // for the size, colours and style in the key.
-    std::array<QPixmap, 2> m_ground;
-    Ground m_groundKey;
 };
 
 } // namespace

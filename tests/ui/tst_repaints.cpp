@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -45,7 +44,6 @@ private slots:
     void raisedCellsEdges_data();
     void raisedCellsEdges();
     void scoreboardCaptionFollowsItsTextAndFont();
-    void disabledTrayRepaintsItsBorderAlone();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -169,8 +167,7 @@ void tst_repaints::onePassPaintsOnlyWhatChanged_data()
     QStringList cursor = column;
     cursor.removeAll(QStringLiteral("imgDie(3)"));
     QTest::newRow("Right moves the die cursor") << Input::ArrowKey << (cursor << QStringLiteral("imgDie(1)"));
-    // The dice stay; the tray's rules between its rows too.
-    QTest::newRow("Accept clicked") << Input::Accept << (board + QStringList{QStringLiteral("Line7"), QStringLiteral("Line8")});
+    QTest::newRow("Accept clicked") << Input::Accept << board;
     // Chance entered: the round, the Right and grand totals change, the Left
     // side's way to its bonus not.
     QTest::newRow("category clicked")
@@ -306,47 +303,6 @@ void tst_repaints::scoreboardCaptionFollowsItsTextAndFont()
     QVERIFY(bigger.height() > longer.height());
     board->SetCaption(QString());
     QVERIFY(board->CaptionRect().isEmpty());
-}
-
-void tst_repaints::disabledTrayRepaintsItsBorderAlone()
-{
-    // While a category is chosen the dice tray is disabled: its border takes
-    // the disabled colours, its felt, dice and rules look as they did.
-    MakeWindow();
-    RollWith(*w, *dice, {1, 2, 3, 4, 6});
-    RunQueued();
-    QWidget *tray = DiceArea(*w);
-    for (const bool enabled : {false, true}) {
-        const QImage before = Screen();
-        PaintCount count(w.get());
-        tray->setEnabled(enabled);
-        RunQueued();
-        QCOMPARE(count.Passes(), 1);
-        QCOMPARE(count.Of(QStringLiteral("picDisplayer")), 1);
-        for (const QString &name : {QStringLiteral("imgDie(0)"), QStringLiteral("imgDie(4)"), QStringLiteral("Line7"),
-                                    QStringLiteral("Line8"), QStringLiteral("lblKeep(2)"), QStringLiteral("lblRoll(2)")})
-            QVERIFY2(count.Of(name) == 0, qPrintable(name + QStringLiteral(" painted; painted: ") + count.Painted().join(QLatin1Char(' ')) + (enabled ? QStringLiteral(" (enabled)") : QStringLiteral(" (disabled)"))));
-        const QImage after = Screen();
-        QVERIFY(after != before);
-        // The border as the style draws a sunken panel in the tray's colours.
-        QFrame panel;
-        panel.setFrameShape(QFrame::Panel);
-        panel.setFrameShadow(QFrame::Sunken);
-        panel.setAutoFillBackground(true);
-        panel.setPalette(tray->palette());
-        panel.resize(tray->size());
-        panel.setEnabled(enabled);
-        const QImage drawn = panel.grab().toImage();
-        const QPoint at = tray->mapTo(w.get(), QPoint());
-        const QRect inside = tray->contentsRect();
-        for (int y = 0; y < tray->height(); ++y) {
-            for (int x = 0; x < tray->width(); ++x) {
-                if (!inside.contains(x, y) && after.pixel(at.x() + x, at.y() + y) != drawn.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("border pixel %1,%2 differs").arg(x).arg(y)));
-            }
-        }
-        QVERIFY(after == Whole());
-    }
 }
 
 QTEST_MAIN(tst_repaints)
