@@ -2,6 +2,7 @@
 
 #include "game/Language.h"
 #include "game/Solver.h"
+#include "ui/BandedStyle.h"
 #include "ui/CellCache.h"
 #include "ui/CoachPlacement.h"
 #include "ui/SteadyLabel.h"
@@ -432,6 +433,13 @@ void frmCoach::Build()
     lvwCoachLog->setItemDelegate(m_logCells);
     lblCoachLog->setBuddy(lvwCoachLog);
     layout->addWidget(lvwCoachLog, 2);
+    // The lists' scroll bars, repainted at each new row, painted band by
+    // band on this thread.
+    auto *banded = new BandedStyle(this);
+    for (QTreeWidget *list : {lvwCoachChances, lvwCoachOptions, lvwCoachLog}) {
+        list->verticalScrollBar()->setStyle(banded);
+        list->horizontalScrollBar()->setStyle(banded);
+    }
 
     lblCoachTotal = new SteadyLabel(this);
     lblCoachTotal->setObjectName(QStringLiteral("lblCoachTotal"));
