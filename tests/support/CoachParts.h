@@ -4,7 +4,11 @@
 // and tools reach them only through these. A name that is not there ends the
 // program with that name.
 
+#include "MainParts.h"
+
+#include "game/Solver.h"
 #include "ui/frmCoach.h"
+#include "ui/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,9 +16,33 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+#include <memory>
+
 namespace TestSupport {
+
+// A new main window in w, rolls not animated, with the coach open beside it
+// and the solver ready; ready runs on the window before it shows. Nothing
+// when either window did not show.
+inline frmCoach *OpenCoachBeside(std::unique_ptr<frmMain> &w, const std::function<void(frmMain &)> &ready = {})
+{
+    Solve::Solver::instance().waitUntilReady();
+    w.reset(new frmMain);
+    Action(*w, "mnuAnimation")->setChecked(false);
+    if (ready)
+        ready(*w);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    Action(*w, "mnuCoach")->trigger();
+    auto *coach = w->findChild<frmCoach *>();
+    if (!coach || !QTest::qWaitForWindowExposed(coach))
+        return nullptr;
+    return coach;
+}
 
 namespace detail {
 

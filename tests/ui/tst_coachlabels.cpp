@@ -4,6 +4,7 @@
 // focus (a selectable label lays its words out in a text document at each
 // new text).
 
+#include "CoachParts.h"
 #include "GameDriver.h"
 #include "MainParts.h"
 #include "TestSupport.h"
@@ -29,20 +30,28 @@
 
 namespace {
 
-// Counts the layout requests a widget is sent.
-class LayoutRequests : public QObject
+// Counts the events of a kind a widget is sent: layout requests, or update
+// requests (each a paint pass of a window).
+class EventCount : public QObject
 {
 public:
-    explicit LayoutRequests(QWidget *watched) { watched->installEventFilter(this); }
+    EventCount(QWidget *watched, QEvent::Type type)
+        : m_type(type)
+    {
+        watched->installEventFilter(this);
+    }
     int count = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::LayoutRequest)
+        if (event->type() == m_type)
             ++count;
         return false;
     }
+
+private:
+    QEvent::Type m_type;
 };
 
 const QString TwoLines = QStringLiteral("Player 1, roll 1 of 3. Best: keep two fives, expected final score 231.54.");
@@ -138,7 +147,7 @@ void tst_coachlabels::roomAsksForALayoutOnlyForAnotherSize()
     QCOMPARE(w.wrappedRoom->height(), w.wrapped->height());
     QVERIFY(w.wrappedRoom->height() >= w.wrapped->heightForWidth(width));
 
-    LayoutRequests requests(w.content);
+    EventCount requests(w.content, QEvent::LayoutRequest);
     w.wrapped->setText(then);
     w.single->setText(QStringLiteral("Open categories with dice 1 1 2 5 5:"));
     Drain();
@@ -273,15 +282,8 @@ void tst_coachlabels::plainAdviceLooksAsQtsLabel()
 void tst_coachlabels::coachMovesLayNothingOut()
 {
     using namespace TestSupport;
-    Solve::Solver::instance().waitUntilReady();
-    w.reset(new frmMain);
-    Action(*w, "mnuAnimation")->setChecked(false);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    Action(*w, "mnuCoach")->trigger();
-    auto *coach = w->findChild<frmCoach *>();
+    frmCoach *coach = OpenCoachBeside(w);
     QVERIFY(coach);
-    QVERIFY(QTest::qWaitForWindowExposed(coach));
     auto *pane = coach->findChild<QScrollArea *>(QStringLiteral("scrCoach"));
     QVERIFY(pane && pane->widget());
     for (int f : {1, 2, 3, 4, 6})
@@ -293,7 +295,7 @@ void tst_coachlabels::coachMovesLayNothingOut()
     const auto *status = coach->findChild<QLabel *>(QStringLiteral("lblCoachStatus"));
     const auto *setUp = coach->findChild<QLabel *>(QStringLiteral("lblCoachSetup"));
     QVERIFY(status && setUp);
-    LayoutRequests requests(pane->widget());
+    EventCount requests(pane->widget(), QEvent::LayoutRequest);
     QStringList seen{setUp->text()};
     // Dice down to the roll and back, then one rolled again.
     for (int die : {0, 1, 0, 1, 4}) {
@@ -311,22 +313,6 @@ void tst_coachlabels::coachMovesLayNothingOut()
     QCOMPARE(requests.count, 0);
 }
 
-// Counts the update requests a window is sent (each is a paint pass).
-class UpdateRequests : public QObject
-{
-public:
-    explicit UpdateRequests(QWidget *watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            ++count;
-        return false;
-    }
-};
-
 // A computer seat sets its dice aside a die a move: the coach shows its
 // options for the roll and what it set up with the roll after it, without a
 // paint at each move; advice asked for between the moves is that of the
@@ -334,18 +320,12 @@ protected:
 void tst_coachlabels::computerMovesWaitForItsRoll()
 {
     using namespace TestSupport;
-    Solve::Solver::instance().waitUntilReady();
-    w.reset(new frmMain);
-    Action(*w, "mnuAnimation")->setChecked(false);
-    TurnModel &model = TurnOf(*w);
-    model.SetSeats({QStringLiteral("< Computer >")});
-    ComputerOf(*w).Pause(); // its moves are made here, one by one
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    Action(*w, "mnuCoach")->trigger();
-    auto *coach = w->findChild<frmCoach *>();
+    frmCoach *coach = OpenCoachBeside(w, [](frmMain &main) {
+        TurnOf(main).SetSeats({QStringLiteral("< Computer >")});
+        ComputerOf(main).Pause(); // its moves are made here, one by one
+    });
     QVERIFY(coach);
-    QVERIFY(QTest::qWaitForWindowExposed(coach));
+    TurnModel &model = TurnOf(*w);
     for (int f : {6, 6, 2, 3, 6})
         dice->Push(f);
     model.RollOrAccept();
@@ -356,7 +336,7 @@ void tst_coachlabels::computerMovesWaitForItsRoll()
     const QString atRoll = setUp->text();
     QVERIFY(!atRoll.isEmpty());
 
-    UpdateRequests paints(coach);
+    EventCount paints(coach, QEvent::UpdateRequest);
     for (int i : {2, 3}) {
         model.PutDie(i, !model.DieKept(i));
         Drain();

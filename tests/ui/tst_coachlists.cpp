@@ -151,15 +151,8 @@ void tst_coachlists::cleanup()
 
 frmCoach *tst_coachlists::OpenCoach()
 {
-    Solve::Solver::instance().waitUntilReady();
-    w.reset(new frmMain);
-    Action(*w, "mnuAnimation")->setChecked(false);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        return nullptr;
-    Action(*w, "mnuCoach")->trigger();
-    auto *coach = w->findChild<frmCoach *>();
-    if (!coach || !QTest::qWaitForWindowExposed(coach))
+    frmCoach *coach = OpenCoachBeside(w);
+    if (!coach)
         return nullptr;
     PaintAll();
     return coach;
