@@ -134,7 +134,9 @@ int main(int argc, char *argv[])
     // The coach beside a game under way, on a light and on a dark desktop.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dataDir.path());
     Action(w, "mnuNewGame")->trigger();
-    Action(w, "mnuCoach")->trigger();
+    // Open, whatever the settings it started with remembered.
+    if (!Action(w, "mnuCoach")->isChecked())
+        Action(w, "mnuCoach")->trigger();
     Solve::Solver::instance().waitUntilReady();
     QCoreApplication::processEvents();
     auto roll = [&] {
