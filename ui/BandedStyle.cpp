@@ -16,18 +16,16 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 {
     const qreal ratio = painter && painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const int band = qMax(1, int(BandRows / ratio));
-    if (control != CC_ScrollBar || !option || !painter || option->rect.height() <= band) {
+    // (Bands are put in place by moving them: a painter that scales or turns
+    // paints the whole.)
+    if (control != CC_ScrollBar || !option || !painter || option->rect.height() <= band
+        || painter->deviceTransform().type() > QTransform::TxTranslate) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
     // Each band is painted on a picture of its own rows, whatever the
     // style clips to, then put in place.
     const QRect area = option->rect;
-    const QTransform &transform = painter->deviceTransform();
-    if (transform.type() > QTransform::TxTranslate) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
     for (int top = area.top(); top <= area.bottom(); top += band) {
         const int rows = qMin(band, area.bottom() + 1 - top);
         QImage strip(QSize(area.width(), rows) * ratio, QImage::Format_ARGB32_Premultiplied);

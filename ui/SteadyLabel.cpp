@@ -1,6 +1,6 @@
 #include "ui/SteadyLabel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -99,7 +99,8 @@ bool SteadyLabel::event(QEvent *event)
 {
     const bool handled = QLabel::event(event);
     // However the focus came and went (a window shown and activated by the
-    // platform, then another one), the label is selectable while it has it.
+    // platform, then another one), the label is selectable while it has it;
+    // its own menu (Copy) taking the focus leaves the selection as it is.
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
@@ -119,9 +120,6 @@ bool SteadyLabel::event(QEvent *event)
 
 void SteadyLabel::paintEvent(QPaintEvent *event)
 {
-    // (Its own menu, open, has the focus: the selection it copies stays.)
-    if (m_selectableWhenFocused && !hasFocus() && !QApplication::activePopupWidget())
-        Selectable(false);
     if (!Plain()) {
         QLabel::paintEvent(event);
         return;
@@ -154,14 +152,6 @@ void SteadyLabel::focusInEvent(QFocusEvent *event)
     }
     Selectable(true);
     QLabel::focusInEvent(event);
-}
-
-void SteadyLabel::focusOutEvent(QFocusEvent *event)
-{
-    QLabel::focusOutEvent(event);
-    // Its own menu (Copy) leaves the selection as it is.
-    if (m_selectableWhenFocused && event->reason() != Qt::PopupFocusReason)
-        Selectable(false);
 }
 
 LabelRoom::LabelRoom(SteadyLabel *label, QWidget *parent)
@@ -198,18 +188,23 @@ bool LabelRoom::event(QEvent *event)
     // without a layout tells its parent so): the window is asked for a new
     // layout only where the label needs another size.
     if (event->type() == QEvent::LayoutRequest) {
-        const QSize needed = Needed();
-        if (needed != m_needed) {
-            m_needed = needed;
-            updateGeometry();
-            // The layout is activated by the request its widget is sent
-            // (the invalidation alone may send none).
-            if (QWidget *parent = parentWidget(); parent && parent->layout())
-                QCoreApplication::postEvent(parent, new QEvent(QEvent::LayoutRequest));
-        }
+        AskForSize();
         return true;
     }
     return QWidget::event(event);
+}
+
+void LabelRoom::AskForSize()
+{
+    const QSize needed = Needed();
+    if (needed == m_needed)
+        return;
+    m_needed = needed;
+    updateGeometry();
+    // The layout is activated by the request its widget is sent (the
+    // invalidation alone may send none).
+    if (QWidget *parent = parentWidget(); parent && parent->layout())
+        QCoreApplication::postEvent(parent, new QEvent(QEvent::LayoutRequest));
 }
 
 void LabelRoom::resizeEvent(QResizeEvent *event)
@@ -222,10 +217,6 @@ void LabelRoom::resizeEvent(QResizeEvent *event)
 void LabelRoom::showEvent(QShowEvent *event)
 {
     // Words set while the room was hidden told nobody.
-    const QSize needed = Needed();
-    if (needed != m_needed) {
-        m_needed = needed;
-        updateGeometry();
-    }
+    AskForSize();
     QWidget::showEvent(event);
 }

@@ -29,7 +29,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Whether its words are measured and drawn as plain words: a label that
@@ -72,6 +71,8 @@ private:
     // What the layout is to know of the label now: its hint's width and
     // the height it needs at the room's width.
     QSize Needed() const;
+    // Asks the window's layout for the room's size where it needs another.
+    void AskForSize();
     SteadyLabel *m_label;
     QSize m_needed; // as the layout last knew it
 };
