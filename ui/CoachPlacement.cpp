@@ -163,13 +163,21 @@ QRect MakeRoom(const Request &r)
                                      {Side::Left, wideEnough, QPoint(qMax(leftmostForLeft - m.x(), 0), 0)},
                                      {Side::Below, highEnough, QPoint(0, qMin(lowestForBelow - m.y(), 0))},
                                      {Side::Above, highEnough, QPoint(0, qMax(topmostForAbove - m.y(), 0))}}};
+    // Unmoved where a side has room; else towards the side it stood on, or
+    // else as little as makes room.
     const Move *best = nullptr;
+    for (const Move &move : moves) {
+        if (move.possible && move.by.isNull())
+            return m;
+    }
     for (const Move &move : moves) {
         if (!move.possible)
             continue;
-        const int length = move.by.manhattanLength();
-        const int bestLength = best ? best->by.manhattanLength() : 0;
-        if (!best || length < bestLength || (length == bestLength && move.side == r.prefer))
+        if (move.side == r.prefer) {
+            best = &move;
+            break;
+        }
+        if (!best || move.by.manhattanLength() < best->by.manhattanLength())
             best = &move;
     }
     if (!best)

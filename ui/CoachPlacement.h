@@ -41,9 +41,9 @@ Placement Place(const Request &request);
 
 // Where the main window goes as it changes size (at a new zoom), from where
 // it would stand: there, if a coach of the minimum size has room beside,
-// below or above it; else moved as little as makes that room on the screen,
-// towards the preferred side where moves are equal. Unmoved when the screen
-// cannot hold both.
+// below or above it; else moved on the screen to make that room on the side
+// the coach stood on (prefer), or else as little as makes room on another.
+// Unmoved when the screen cannot hold both.
 QRect MakeRoom(const Request &request);
 
 // The side of main that coach stands beside, within a few gaps, or Over
