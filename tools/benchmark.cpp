@@ -695,7 +695,7 @@ EventCounter &CounterOf(const std::string &kind)
 
 void PrintCounts()
 {
-    for (const char *kind : {"die", "accept", "category"}) {
+    for (const char *kind : {"die", "accept", "category", "expert"}) {
         const EventCounter &c = CounterOf(kind);
         std::printf("\n  events per input, %s (%d inputs):\n", kind, c.inputs);
         for (const auto &[name, n] : c.counts)
@@ -829,8 +829,15 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         const qint64 t0 = ThreadCpuNs();
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
+        EventCounter &counter = CounterOf("expert");
+        if (g_countPaints)
+            qApp->installEventFilter(&counter);
         Action(w, "mnuNewGame")->trigger();
         loop.exec();
+        if (g_countPaints) {
+            qApp->removeEventFilter(&counter);
+            counter.inputs += decisions;
+        }
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
         const qint64 t1 = last;
