@@ -680,7 +680,21 @@ protected:
             const QObject *named = watched;
             while (named && (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
                 named = named->parent();
-            ++counts[std::string(what) + " " + watched->metaObject()->className() + " in "
+            // An inner widget says which it is (qt_scrollarea_viewport,
+            // qt_scrollarea_vcontainer) or, unnamed, whose part it is.
+            std::string inner;
+            if (named != watched) {
+                inner = watched->objectName().toStdString();
+                if (watched->parent()) {
+                    const QObject *owner = watched->parent();
+                    // A scroll bar's box holds it: the bar is named by the box's place.
+                    if (owner->objectName().endsWith(QLatin1String("container")))
+                        inner = owner->objectName().toStdString() + " bar";
+                    inner += std::string(inner.empty() ? "part of " : " of ") + owner->metaObject()->className();
+                }
+                inner = " (" + inner + ")";
+            }
+            ++counts[std::string(what) + " " + watched->metaObject()->className() + inner + " in "
                      + (named ? named->objectName().toStdString() : std::string("?"))];
         }
         return false;
