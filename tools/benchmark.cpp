@@ -843,15 +843,12 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         const qint64 t0 = ThreadCpuNs();
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
-        EventCounter &counter = CounterOf("expert");
         if (g_countPaints)
-            qApp->installEventFilter(&counter);
+            qApp->installEventFilter(&CounterOf("expert"));
         Action(w, "mnuNewGame")->trigger();
         loop.exec();
-        if (g_countPaints) {
-            qApp->removeEventFilter(&counter);
-            counter.inputs += decisions;
-        }
+        if (g_countPaints)
+            qApp->removeEventFilter(&CounterOf("expert"));
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
         const qint64 t1 = last;
@@ -861,6 +858,7 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         }
         f.expertUs.push_back(double(t1 - t0) / 1000.0 / decisions);
         f.expertDecisions += decisions;
+        CounterOf("expert").inputs += decisions;
     }
     QObject::disconnect(kept);
     QObject::disconnect(chosen);
