@@ -307,11 +307,15 @@ frmCoach::frmCoach(TurnModel *model, Coach::Recorder *recorder, QWidget *owner)
 {
     Build();
 
-    connect(m_model, &TurnModel::changed, this, &frmCoach::Follow);
+    connect(m_model, &TurnModel::changed, this, &frmCoach::FollowWhole);
+    connect(m_model, &TurnModel::moveEnded, this, [this] {
+        if (std::exchange(m_followPending, false))
+            Follow();
+    });
     connect(m_recorder, &Coach::Recorder::decided, this, &frmCoach::AfterDecision);
     connect(m_recorder, &Coach::Recorder::logChanged, this, [this] {
         m_haveShown = false;
-        Follow();
+        FollowWhole();
     });
     if (m_owner)
         m_owner->installEventFilter(this);
@@ -797,6 +801,19 @@ void frmCoach::Follow()
     }
     Refresh(CurrentPosition());
     FollowChances();
+}
+
+void frmCoach::FollowWhole()
+{
+    // A move's midst (an acceptance before its categories are open, an
+    // entry before the next turn) is not shown: the lists would be emptied
+    // and filled again, and their headers and ground switched twice.
+    if (m_model->InMove()) {
+        m_followPending = true;
+        return;
+    }
+    m_followPending = false;
+    Follow();
 }
 
 void frmCoach::AfterDecision()

@@ -157,6 +157,9 @@ private:
     // The pane at the window's size, or at its least where it scrolls.
     void FitContent();
     double m_scale = 1.0; // the zoom the window was last fitted to
+    // Follow, once the model's move under way (if any) has ended.
+    void FollowWhole();
+    bool m_followPending = false;
     void SolverReady();
     void ShowProgress();
     void AfterDecision();
