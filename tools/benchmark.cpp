@@ -709,7 +709,7 @@ EventCounter &CounterOf(const std::string &kind)
 
 void PrintCounts()
 {
-    for (const char *kind : {"die", "accept", "category"}) {
+    for (const char *kind : {"die", "accept", "category", "expert"}) {
         const EventCounter &c = CounterOf(kind);
         std::printf("\n  events per input, %s (%d inputs):\n", kind, c.inputs);
         for (const auto &[name, n] : c.counts)
@@ -843,8 +843,12 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         const qint64 t0 = ThreadCpuNs();
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
+        if (g_countPaints)
+            qApp->installEventFilter(&CounterOf("expert"));
         Action(w, "mnuNewGame")->trigger();
         loop.exec();
+        if (g_countPaints)
+            qApp->removeEventFilter(&CounterOf("expert"));
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
         const qint64 t1 = last;
@@ -854,6 +858,7 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         }
         f.expertUs.push_back(double(t1 - t0) / 1000.0 / decisions);
         f.expertDecisions += decisions;
+        CounterOf("expert").inputs += decisions;
     }
     QObject::disconnect(kept);
     QObject::disconnect(chosen);
