@@ -7,6 +7,7 @@
 #include "game/Policy.h"
 #include "game/Solver.h"
 #include "ui/CoachChances.h"
+#include "ui/CoachPlacement.h"
 
 #include <QHash>
 #include <QIcon>
@@ -56,6 +57,17 @@ public:
     // shrunk to that room, or leaves it where the player put it when that
     // covers nothing of the owner.
     void PlaceBeside();
+    // At a change of zoom, for the owner's frame `main` as it was before and
+    // the side this window stood on then: where the owner, at its new frame
+    // `main`, goes so that this window keeps room beside it (moved only
+    // when the screen has no room for it otherwise); and this window placed
+    // against the owner standing there, on the same side where there is room.
+    CoachPlacement::Side SideOf(const QRect &main) const;
+    QRect MakeRoom(const QRect &main, CoachPlacement::Side side) const;
+    void PlaceAtZoom(const QRect &main, CoachPlacement::Side side);
+    // While the owner takes its new size and place at a change of zoom, this
+    // window does not follow each step: it waits for PlaceAtZoom.
+    void WaitForZoom(bool waiting) { m_zoomWait = waiting; }
     // What the coach says on request: the best option and the cost of the
     // option set up now, or of the last decision.
     QString AdviceText() const;
@@ -134,8 +146,12 @@ private:
     // The room around the texts, the dice in the lists and the columns'
     // widths, at the zoom in effect.
     void FitToZoom();
-    // Places the window for frame edges of margins.
-    void PlaceWith(const QSize &margins);
+    // Places the window for frame edges of margins against the owner's
+    // frame main, on the side prefer where it has room, or where the player
+    // left it (kept) if that covers nothing.
+    void PlaceWith(const QSize &margins, const QRect &main, CoachPlacement::Side prefer, const QRect &kept);
+    // The least frame the window is shown at, its pane scrolling up and down.
+    QSize LeastFrame(const QSize &margins) const;
     // The lists at their usual least heights, or down to a row each.
     void SetCompact(bool compact);
     int CompactListHeight(const QTreeWidget *list) const;
@@ -217,6 +233,7 @@ private:
     // Where the player put the window, kept for its next opening.
     QRect m_playerPlaced;
     QRect m_placedFrame; // what this window asked for last
+    bool m_zoomWait = false; // the owner is changing its zoom
     bool m_checkFrame = false; // placed on a guess of its frame's edges
     int m_optionsLeast = 0;    // the options list's least height where there is room
     bool m_compact = false;    // the lists down to a row each: a screen too low for more
