@@ -163,7 +163,8 @@ protected:
         const QStyleOptionViewItem opt = Laid(option, index);
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (!PaintPlainText(painter, opt))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         if (Fit(option, index))
             PaintDice(painter, option, index);
     }
