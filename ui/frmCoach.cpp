@@ -163,7 +163,8 @@ protected:
         const QStyleOptionViewItem opt = Laid(option, index);
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (!PaintPlainText(painter, opt))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         if (Fit(option, index))
             PaintDice(painter, option, index);
     }
@@ -559,6 +560,9 @@ QSize frmCoach::FrameMargins() const
     // window; before that, the main window's are the best guess.
     if (isVisible() && frameGeometry().size() != size())
         return frameGeometry().size() - size();
+    // Shown again: the edges it had.
+    if (m_knownMargins.isValid())
+        return m_knownMargins;
     if (!m_owner)
         return QSize();
     return m_owner->frameGeometry().size() - m_owner->size();
@@ -589,12 +593,13 @@ QSize frmCoach::LeastFrame(const QSize &margins) const
 
 QRect frmCoach::MakeRoom(const QRect &main, CoachPlacement::Side side) const
 {
-    if (!isVisible() || !m_owner)
+    if (!m_owner)
         return main;
     const QRect area = Zoom::AvailableArea(m_owner);
-    // Where the player put it, apart, it stays if the owner leaves it clear.
-    const QRect frame = frameGeometry();
-    if (side == CoachPlacement::Side::Over && area.contains(frame) && !frame.intersects(main))
+    // Where the player put it, apart, it stays (or comes back when it
+    // opens) if the owner leaves it clear.
+    const QRect frame = isVisible() ? frameGeometry() : m_playerPlaced;
+    if (side == CoachPlacement::Side::Over && frame.isValid() && area.contains(frame) && !frame.intersects(main))
         return main;
     CoachPlacement::Request request;
     request.area = area;
@@ -778,7 +783,9 @@ bool frmCoach::eventFilter(QObject *watched, QEvent *event)
                     // fitted to the room it finds, on the same side if it can.
                     PlaceWith(margins, newMain, CoachPlacement::SideOf(coach, oldMain), QRect());
                 } else {
-                    m_playerPlaced = to;
+                    // Closed: it comes back moved with the main window, or
+                    // where it is placed anew when it opens.
+                    m_playerPlaced = to.size() == coach.size() ? to : QRect();
                 }
             }
         }
@@ -908,25 +915,6 @@ void frmCoach::Refresh(const Coach::Position &p)
         m_behind = true;
         return;
     }
-    // Passed through, the lists keep what they show: emptied and filled
-    // again within the input, they would lose and make their rows, header
-    // words and layout twice. Should the model rest there, a look once the
-    // input is done shows it.
-    if (m_haveShown && ready && !m_showPassing && Passing(p)) {
-        if (!m_passingCheck) {
-            m_passingCheck = true;
-            QTimer::singleShot(0, this, [this] {
-                m_passingCheck = false;
-                const Coach::Position now = CurrentPosition();
-                if (isVisible() && Passing(now)) {
-                    m_showPassing = true;
-                    Refresh(now);
-                    m_showPassing = false;
-                }
-            });
-        }
-        return;
-    }
     m_haveShown = true;
     m_shown = p;
     m_shownReady = ready;
@@ -998,16 +986,6 @@ void frmCoach::Refresh(const Coach::Position &p)
         SetOptionHeaders({tr("No choice to make now")});
     ShowOptionsUsable(lvwCoachOptions->topLevelItemCount() > 0);
     ShowLog(p);
-}
-
-bool frmCoach::Passing(const Coach::Position &p) const
-{
-    const Game &game = m_model->GameState();
-    if (p.seat < 1 || p.seat > game.Seats())
-        return false;
-    if (p.phase == Coach::Phase::ChoosingCategory)
-        return p.rollCount == 0;
-    return p.phase == Coach::Phase::None && p.rollCount > 0 && !game.SheetFull(p.seat);
 }
 
 // Greyed while there is nothing to choose, drawn so rather than disabled:
@@ -1326,6 +1304,8 @@ void frmCoach::hideEvent(QHideEvent *event)
 {
     // Opened again, it comes back where it was if that still covers nothing.
     m_playerPlaced = frameGeometry();
+    if (frameGeometry().size() != size())
+        m_knownMargins = frameGeometry().size() - size();
     m_logShownSeat = -1;
     ForgetChances();
     QWidget::hideEvent(event);

@@ -60,8 +60,9 @@ public:
     // At a change of zoom, for the owner's frame `main` as it was before and
     // the side this window stood on then: where the owner, at its new frame
     // `main`, goes so that this window keeps room beside it (moved only
-    // when the screen has no room for it otherwise); and this window placed
-    // against the owner standing there, on the same side where there is room.
+    // when the screen has no room for it otherwise; before it opens, too);
+    // and this window placed against the owner standing there, on the same
+    // side where there is room.
     CoachPlacement::Side SideOf(const QRect &main) const;
     QRect MakeRoom(const QRect &main, CoachPlacement::Side side) const;
     void PlaceAtZoom(const QRect &main, CoachPlacement::Side side);
@@ -167,10 +168,6 @@ private:
     void ShowProgress();
     void AfterDecision();
     void Refresh(const Coach::Position &p);
-    // A state the turn passes through within one input, with nothing to
-    // decide: the dice accepted and no category open for choosing yet, or
-    // an entry made and the next turn not started.
-    bool Passing(const Coach::Position &p) const;
     void ShowKeeps(const Coach::Position &p);
     void ShowCategories(const Coach::Position &p);
     void ShowLog(const Coach::Position &p);
@@ -211,8 +208,6 @@ private:
     bool m_shownReady = false;
     bool m_behind = false;  // a computer's dice moved since the position shown
     bool m_catchUp = false; // shown whoever moved them
-    bool m_passingCheck = false; // a look after the input's passing states is due
-    bool m_showPassing = false;  // the model rests in one: shown as it is
     bool m_haveShown = false;
     bool m_optionsUsable = true; // the options list drawn as usable
     QString m_status; // the first line of the window
@@ -240,6 +235,7 @@ private:
     QRect m_playerPlaced;
     QRect m_placedFrame; // what this window asked for last
     bool m_zoomWait = false; // the owner is changing its zoom
+    QSize m_knownMargins{-1, -1}; // its frame's edges when it was last shown
     bool m_checkFrame = false; // placed on a guess of its frame's edges
     int m_optionsLeast = 0;    // the options list's least height where there is room
     bool m_compact = false;    // the lists down to a row each: a screen too low for more
