@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace Twips {
@@ -512,6 +513,21 @@ bool CanvasOf(QPainter &p, const QWidget *control, Canvas &canvas)
     return !canvas.painted.isEmpty();
 }
 
+// A kept picture put in place: its rows copied into the window's pixels
+// where the control is painted now, as they were taken from them (drawn
+// through a painter, the picture would be blended pixel by pixel, its
+// alpha unknown to be opaque).
+void Blit(const QImage &picture, const Canvas &canvas)
+{
+    const int bytes = 4;
+    for (const QRect &r : canvas.painted) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const uchar *from = picture.constScanLine(y - canvas.at.top()) + (r.left() - canvas.at.left()) * bytes;
+            std::memcpy(canvas.target->scanLine(y) + r.left() * bytes, from, std::size_t(r.width()) * bytes);
+        }
+    }
+}
+
 // The control's pixels as just painted, when it was painted whole.
 QImage *TakePicture(const Canvas &canvas)
 {
@@ -557,7 +573,7 @@ bool CaptionLabel::PaintKept(QPainter &p) const
     QCache<KeptKey, QImage> &pictures = KeptPictures();
     if (const QImage *kept = pictures.object(key)) {
         ++g_copied;
-        p.drawImage(QPoint(0, 0), *kept);
+        Blit(*kept, canvas);
         return true;
     }
     ++g_drawn;
@@ -938,7 +954,7 @@ void CommandButton::paintEvent(QPaintEvent *event)
             key.format = int(canvas.target->format());
             if (const QImage *kept = ButtonPictures().object(key)) {
                 ++g_buttonsCopied;
-                p.drawImage(QPoint(0, 0), *kept);
+                Blit(*kept, canvas);
                 return;
             }
             keep = true;
