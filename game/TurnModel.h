@@ -215,10 +215,16 @@ public:
     void MoveCategoryCursor(Direction direction);
 
     QTimer *Timer() const { return m_timer; }
+    // Whether a move is under way (its changed() may come before its end).
+    bool InMove() const { return m_moveDepth > 0; }
 
 signals:
     // Anything changed: a view repaints from the model.
     void changed();
+    // A move ended whole. A changed() that goes out in a move's midst (just
+    // before another signal) may show a state half made; a view that only
+    // shows the state as a move leaves it waits for this one.
+    void moveEnded();
     void optionChanged(TurnModel::Option option, bool on);
     // The dice were stacked in the centre of the roll row.
     void diceGathered();
@@ -268,8 +274,10 @@ private:
         explicit Move(TurnModel *model) : m_model(model) { ++m_model->m_moveDepth; }
         ~Move()
         {
-            if (--m_model->m_moveDepth == 0)
+            if (--m_model->m_moveDepth == 0) {
                 m_model->Flush();
+                emit m_model->moveEnded();
+            }
         }
         Move(const Move &) = delete;
         Move &operator=(const Move &) = delete;

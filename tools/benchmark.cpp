@@ -680,7 +680,21 @@ protected:
             const QObject *named = watched;
             while (named && (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
                 named = named->parent();
-            ++counts[std::string(what) + " " + watched->metaObject()->className() + " in "
+            // An inner widget says which it is (qt_scrollarea_viewport,
+            // qt_scrollarea_vcontainer) or, unnamed, whose part it is.
+            std::string inner;
+            if (named != watched) {
+                inner = watched->objectName().toStdString();
+                if (watched->parent()) {
+                    const QObject *owner = watched->parent();
+                    // A scroll bar's box holds it: the bar is named by the box's place.
+                    if (owner->objectName().endsWith(QLatin1String("container")))
+                        inner = owner->objectName().toStdString() + " bar";
+                    inner += std::string(inner.empty() ? "part of " : " of ") + owner->metaObject()->className();
+                }
+                inner = " (" + inner + ")";
+            }
+            ++counts[std::string(what) + " " + watched->metaObject()->className() + inner + " in "
                      + (named ? named->objectName().toStdString() : std::string("?"))];
         }
         return false;
@@ -695,7 +709,7 @@ EventCounter &CounterOf(const std::string &kind)
 
 void PrintCounts()
 {
-    for (const char *kind : {"die", "accept", "category"}) {
+    for (const char *kind : {"die", "accept", "category", "expert"}) {
         const EventCounter &c = CounterOf(kind);
         std::printf("\n  events per input, %s (%d inputs):\n", kind, c.inputs);
         for (const auto &[name, n] : c.counts)
@@ -829,8 +843,12 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         const qint64 t0 = ThreadCpuNs();
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
+        if (g_countPaints)
+            qApp->installEventFilter(&CounterOf("expert"));
         Action(w, "mnuNewGame")->trigger();
         loop.exec();
+        if (g_countPaints)
+            qApp->removeEventFilter(&CounterOf("expert"));
         if (Profiled("expert"))
             CALLGRIND_TOGGLE_COLLECT;
         const qint64 t1 = last;
@@ -840,6 +858,7 @@ bool MeasureExpertWithCoach(frmMain &w, int games, CoachFigures &f)
         }
         f.expertUs.push_back(double(t1 - t0) / 1000.0 / decisions);
         f.expertDecisions += decisions;
+        CounterOf("expert").inputs += decisions;
     }
     QObject::disconnect(kept);
     QObject::disconnect(chosen);

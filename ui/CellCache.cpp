@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -138,8 +139,67 @@ void CellCache::SetKeptCells(int cells)
 
 int CellCache::KeptCells() const { return int(m_cells.entries.size()); }
 
+bool CellCache::PaintPlainText(QPainter *painter, const QStyleOptionViewItem &opt) const
+{
+    // Words alone on a plain cell, on one line that fits: the style would
+    // lay them out to measure the cell, again to see whether they need
+    // eliding, and a third time to draw them. Here they are laid out once,
+    // put where the style puts them, and drawn; anything else is the style's.
+    const QStyleOptionViewItem::ViewItemFeatures plain = QStyleOptionViewItem::HasDisplay;
+    if (!m_plainText || (opt.features & ~plain) || !opt.icon.isNull()
+        || opt.backgroundBrush.style() != Qt::NoBrush || opt.checkState != Qt::Unchecked
+        || (opt.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing))
+        || opt.decorationPosition != QStyleOptionViewItem::Left || !opt.showDecorationSelected
+        || opt.text.contains(QChar::LineSeparator) || opt.text.contains(QLatin1Char('\n')))
+        return false;
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    // Only a style known to draw such a cell this way.
+    if (!style->inherits("QCommonStyle") || style->inherits("QStyleSheetStyle"))
+        return false;
+    // No words: nothing to draw on a plain cell.
+    if (opt.text.isEmpty()) {
+        ++m_plainCells;
+        return true;
+    }
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(opt.direction);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    QTextLayout layout(opt.text, opt.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(textRect.width());
+        line.setPosition(QPointF(0, 0));
+    }
+    const bool one = line.isValid() && !layout.createLine().isValid();
+    layout.endLayout();
+    if (!one || line.naturalTextWidth() > textRect.width())
+        return false;
+    const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                         layout.boundingRect().size().toSize(), textRect);
+    QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(opt.rect);
+    painter->setPen(opt.palette.color(group, QPalette::Text));
+    line.draw(painter, at.topLeft());
+    painter->restore();
+    ++m_plainCells;
+    return true;
+}
+
 void CellCache::PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (PaintPlainText(painter, opt))
+        return;
     QStyledItemDelegate::paint(painter, option, index);
 }
 

@@ -37,10 +37,18 @@ public:
     // What is kept now, for the tests.
     int KeptCells() const;
     int PaintedCells() const { return m_painted; }
+    // Whether a cell of plain words is drawn with one layout of its words
+    // (the same pixels as Qt's delegate) rather than through the style's
+    // whole item path; for the tests, which compare the two.
+    void SetPlainText(bool plain) { m_plainText = plain; }
+    int PlainCells() const { return m_plainCells; }
 
 protected:
     // Paints the cell as it is to look; the default is Qt's delegate.
     virtual void PaintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // Paints opt (initialised from its index) where it is plain words alone,
+    // as the style would; false where the style's whole path is needed.
+    bool PaintPlainText(QPainter *painter, const QStyleOptionViewItem &opt) const;
     // The cell's size as the view is to lay it out; the default is Qt's.
     virtual QSize CellSize(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     // Whatever PaintCell draws from the index beyond the style option's
@@ -126,6 +134,7 @@ private:
         }
     };
     int m_most;
+    bool m_plainText = true;
     // A finished cell: only its inked part, where it differs from the
     // ground, so that the rest of the cell shows what lies there as it
     // would under a cell painted in place.
@@ -139,6 +148,7 @@ private:
     mutable Kept<Key, bool> m_seen; // cells painted once, in place
     mutable Kept<SizeKey, QSize> m_sizes;
     mutable int m_painted = 0; // cells painted afresh (not drawn from the cache)
+    mutable int m_plainCells = 0; // of those, painted as plain words
 };
 
 // A header that keeps each finished section as a picture, as CellCache does

@@ -119,6 +119,11 @@ Placement Place(const Request &r)
     const Candidate *best = nullptr;
     std::array<Candidate, 4> sides{Beside(Side::Right, r), Beside(Side::Left, r), Beside(Side::Below, r),
                                    Beside(Side::Above, r)};
+    // Beside the main window as before, so that it does not jump about.
+    for (const Candidate &c : sides) {
+        if (c.side == r.prefer && c.usable)
+            return {c.frame, c.side};
+    }
     for (const Candidate &c : sides) {
         if (c.whole)
             return {c.frame, c.side};
@@ -128,6 +133,60 @@ Placement Place(const Request &r)
     if (best)
         return {best->frame, best->side};
     return Over(r);
+}
+
+QRect MakeRoom(const Request &r)
+{
+    const QRect &a = r.area;
+    const QRect &m = r.main;
+    if (!a.isValid() || m.isEmpty())
+        return m;
+    const int w = r.minimum.width();
+    const int h = r.minimum.height();
+    // For each side: the least move of the main window along its axis that
+    // gives the coach its room there, if the screen holds both.
+    struct Move
+    {
+        Side side;
+        bool possible;
+        QPoint by;
+    };
+    // The main window's furthest left and top that leave room right of it
+    // and below it, and its nearest that leave room left of it and above it.
+    const int leftmostForLeft = a.x() + w + Gap;
+    const int rightmostForRight = RightEnd(a) - Gap - w - m.width();
+    const int topmostForAbove = a.y() + h + Gap;
+    const int lowestForBelow = BottomEnd(a) - Gap - h - m.height();
+    const bool wideEnough = w + Gap + m.width() <= a.width() && h <= a.height() && m.height() <= a.height();
+    const bool highEnough = h + Gap + m.height() <= a.height() && w <= a.width() && m.width() <= a.width();
+    const std::array<Move, 4> moves{{{Side::Right, wideEnough, QPoint(qMin(rightmostForRight - m.x(), 0), 0)},
+                                     {Side::Left, wideEnough, QPoint(qMax(leftmostForLeft - m.x(), 0), 0)},
+                                     {Side::Below, highEnough, QPoint(0, qMin(lowestForBelow - m.y(), 0))},
+                                     {Side::Above, highEnough, QPoint(0, qMax(topmostForAbove - m.y(), 0))}}};
+    // Unmoved where a side has room; else towards the side it stood on, or
+    // else as little as makes room.
+    const Move *best = nullptr;
+    for (const Move &move : moves) {
+        if (move.possible && move.by.isNull())
+            return m;
+    }
+    for (const Move &move : moves) {
+        if (!move.possible)
+            continue;
+        if (move.side == r.prefer) {
+            best = &move;
+            break;
+        }
+        if (!best || move.by.manhattanLength() < best->by.manhattanLength())
+            best = &move;
+    }
+    if (!best)
+        return m;
+    QRect moved = m.translated(best->by);
+    // Kept on the screen, where a move along one axis left it as it was.
+    moved.moveLeft(qBound(a.x(), moved.x(), RightEnd(a) - moved.width()));
+    moved.moveTop(qBound(a.y(), moved.y(), BottomEnd(a) - moved.height()));
+    return moved;
 }
 
 Side SideOf(const QRect &coach, const QRect &main)

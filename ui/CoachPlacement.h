@@ -21,6 +21,7 @@ struct Request
     QSize preferred; // the coach's frame at the size it would like
     QSize minimum;   // the smallest frame it can be shown at
     QRect kept;      // where the player left it, or null
+    Side prefer = Side::Over; // the side it stood on, kept when it has room
 };
 
 struct Placement
@@ -30,12 +31,20 @@ struct Placement
 };
 
 // The place for the coach. Where the player left it stays if that is on the
-// screen and off the main window; otherwise the first side with room for the
-// preferred size, or else the side with the most room for a shrunk window.
+// screen and off the main window; otherwise the side it stood on if that has
+// room for the minimum, the first side with room for the preferred size, or
+// else the side with the most room for a shrunk window.
 // With no room anywhere beside, the coach is shown over as little of the
 // main window as it can. The frame always lies within the area when the
 // area can hold the minimum.
 Placement Place(const Request &request);
+
+// Where the main window goes as it changes size (at a new zoom), from where
+// it would stand: there, if a coach of the minimum size has room beside,
+// below or above it; else moved on the screen to make that room on the side
+// the coach stood on (prefer), or else as little as makes room on another.
+// Unmoved when the screen cannot hold both.
+QRect MakeRoom(const Request &request);
 
 // The side of main that coach stands beside, within a few gaps, or Over
 // when it stands apart or on it.

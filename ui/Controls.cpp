@@ -2,7 +2,10 @@
 
 #include "game/OneBased.h"
 
+#include <QCache>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -387,6 +390,60 @@ bool CaptionLabel::event(QEvent *event)
     return QWidget::event(event);
 }
 
+namespace {
+// What a label's pixels depend on, besides its ground.
+struct KeptKey
+{
+    QString caption;
+    QFont font;
+    QSize size;
+    int flags = 0;
+    int border = 0;
+    int backIndex = 0;
+    int hairline = 0;
+    bool hint = false;
+    QRgb back = 0;   // its own fill, when it fills itself
+    QRgb fore = 0;
+    QRgb ground = 0; // the parent's, under a transparent label
+    int ratio = 1;
+    int format = 0;
+
+    bool operator==(const KeptKey &o) const
+    {
+        return caption == o.caption && size == o.size && flags == o.flags && border == o.border
+               && backIndex == o.backIndex && hairline == o.hairline && hint == o.hint && back == o.back
+               && fore == o.fore && ground == o.ground && ratio == o.ratio && format == o.format && font == o.font;
+    }
+};
+
+size_t qHash(const KeptKey &k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.caption, k.size.width(), k.size.height(), k.flags, k.border, k.back, k.fore, k.ground,
+                      k.ratio, k.font.pointSizeF(), k.font.pixelSize());
+}
+
+bool g_keptOn = true;
+quint64 g_drawn = 0;
+quint64 g_copied = 0;
+
+// The pictures of all labels, shared: a "0" or a category's value looks the
+// same in every cell of its size. Bounded by their bytes.
+QCache<KeptKey, QImage> &KeptPictures()
+{
+    static QCache<KeptKey, QImage> pictures(2 * 1024 * 1024);
+    return pictures;
+}
+} // namespace
+
+void CaptionLabel::SetKeptPictures(bool on)
+{
+    g_keptOn = on;
+    KeptPictures().clear();
+}
+
+quint64 CaptionLabel::CaptionsDrawn() { return g_drawn; }
+quint64 CaptionLabel::CaptionsCopied() { return g_copied; }
+
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     // Nothing to draw: a transparent label without border or caption (the
@@ -394,7 +451,97 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     if (m_drawnByFrame || (!m_opaque && !MarkShown() && m_borderStyle != 1 && !m_hint && m_caption.isEmpty()))
         return;
     QPainter p(this);
+    if (PaintKept(p))
+        return;
+    ++g_drawn;
     Draw(p, rect());
+}
+
+namespace {
+// The one colour all pixels of the region have, if they have one.
+bool PlainColour(const QImage &image, const QRegion &region, QRgb &colour)
+{
+    bool first = true;
+    for (const QRect &r : region) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            if (first) {
+                colour = line[r.left()];
+                first = false;
+            }
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (line[x] != colour)
+                    return false;
+            }
+        }
+    }
+    return !first;
+}
+} // namespace
+
+bool CaptionLabel::PaintKept(QPainter &p) const
+{
+    if (!g_keptOn)
+        return false;
+    // The picture's pixels must fall on the device's: a whole ratio, a
+    // translation by whole pixels.
+    const qreal ratio = devicePixelRatio();
+    const QTransform &transform = p.deviceTransform();
+    if (ratio != std::round(ratio) || transform.type() > QTransform::TxScale || transform.m11() != ratio
+        || transform.m22() != ratio || transform.dx() != std::round(transform.dx())
+        || transform.dy() != std::round(transform.dy()) || p.opacity() != 1.0 || p.hasClipping())
+        return false;
+    // The window's pixels: a picture is taken from them as they were drawn.
+    QPaintEngine *engine = p.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    QImage *target = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    if (!target || (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QRect at = transform.mapRect(rect());
+    const QRegion painted = QRegion(at).intersected(engine->systemClip()).intersected(target->rect());
+    if (painted.isEmpty())
+        return false;
+
+    KeptKey key;
+    // The ground the picture holds: the label's own fill, or, under a
+    // transparent label, the one colour the window's pixels have where it
+    // is painted now (drawn there just before it); anything else under it
+    // (a rule, a frame's text) and it is drawn as it is.
+    if (m_opaque || MarkShown()) {
+        const QColor back = BackRgb();
+        if (back.alpha() != 255)
+            return false;
+        key.back = back.rgba();
+    } else if (!PlainColour(*target, painted, key.ground)) {
+        return false;
+    }
+    key.caption = m_caption;
+    key.font = font();
+    key.size = size();
+    key.flags = int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : 0);
+    key.border = m_borderStyle;
+    key.backIndex = m_backColor;
+    key.hairline = Twips::Hairline();
+    key.hint = m_hint;
+    key.fore = PaintedForeColor().rgba();
+    key.ratio = int(ratio);
+    key.format = int(target->format());
+
+    QCache<KeptKey, QImage> &pictures = KeptPictures();
+    if (const QImage *kept = pictures.object(key)) {
+        ++g_copied;
+        p.drawImage(QPoint(0, 0), *kept);
+        return true;
+    }
+    ++g_drawn;
+    Draw(p, rect());
+    // Drawn whole, the label's pixels are its picture.
+    if (painted == QRegion(at)) {
+        auto *picture = new QImage(target->copy(at));
+        picture->setDevicePixelRatio(ratio);
+        pictures.insert(key, picture, qMax<qsizetype>(1, picture->sizeInBytes()));
+    }
+    return true;
 }
 
 namespace {

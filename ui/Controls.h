@@ -151,6 +151,18 @@ public:
     // label's top left corner.
     void Draw(QPainter &p, const QRect &r) const;
 
+    // Kept pictures: a label whose caption, size, font and colours were
+    // painted before on the same ground (its own fill, or one plain colour
+    // under a transparent label, as found in the window's pixels) is copied
+    // from the picture taken then: pixel for pixel what drawing it gives,
+    // where shaping and drawing the text costs far more than the copy. On by
+    // default; a test compares them with drawing.
+    static void SetKeptPictures(bool on);
+    // Labels drawn afresh in their paints, and copied from a picture, since
+    // the program started.
+    static quint64 CaptionsDrawn();
+    static quint64 CaptionsCopied();
+
 signals:
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -165,6 +177,9 @@ private:
     bool MarkShown() const;
     // Repaints the label, or has its frame draw it afresh.
     void Changed();
+    // Paints the label from its kept picture, or draws it and keeps what it
+    // drew; false when no picture can stand for the drawing here.
+    bool PaintKept(QPainter &p) const;
 
     QString m_caption;
     Qt::Alignment m_alignment;

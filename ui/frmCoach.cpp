@@ -307,11 +307,15 @@ frmCoach::frmCoach(TurnModel *model, Coach::Recorder *recorder, QWidget *owner)
 {
     Build();
 
-    connect(m_model, &TurnModel::changed, this, &frmCoach::Follow);
+    connect(m_model, &TurnModel::changed, this, &frmCoach::FollowWhole);
+    connect(m_model, &TurnModel::moveEnded, this, [this] {
+        if (std::exchange(m_followPending, false))
+            Follow();
+    });
     connect(m_recorder, &Coach::Recorder::decided, this, &frmCoach::AfterDecision);
     connect(m_recorder, &Coach::Recorder::logChanged, this, [this] {
         m_haveShown = false;
-        Follow();
+        FollowWhole();
     });
     if (m_owner)
         m_owner->installEventFilter(this);
@@ -495,12 +499,7 @@ void frmCoach::Build()
             label->setMinimumHeight(lines * QFontMetrics(label->font()).lineSpacing() + 2 * label->margin());
         }
         resize((QSizeF(size()) * ratio).toSize().expandedTo(ContentMinimum()));
-        // Grown past the screen's edge or over the main window: placed anew.
-        if (isVisible() && m_owner) {
-            const QRect frame = frameGeometry();
-            if (!Zoom::AvailableArea(m_owner).contains(frame) || frame.intersects(OwnerFrame()))
-                PlaceWith(FrameMargins());
-        }
+        // Its place follows once the owner stands at its new size (PlaceAtZoom).
     });
 }
 
@@ -572,12 +571,52 @@ void frmCoach::PlaceBeside()
     // Its words first: the lines they wrap to are part of its least height.
     m_haveShown = false;
     Refresh(CurrentPosition());
-    PlaceWith(FrameMargins());
+    PlaceWith(FrameMargins(), OwnerFrame(), CoachPlacement::Side::Over, m_playerPlaced);
     // The frame's edges are a guess until the window manager has framed it.
     m_checkFrame = true;
 }
 
-void frmCoach::PlaceWith(const QSize &margins)
+CoachPlacement::Side frmCoach::SideOf(const QRect &main) const
+{
+    return isVisible() ? CoachPlacement::SideOf(frameGeometry(), main) : CoachPlacement::Side::Over;
+}
+
+QSize frmCoach::LeastFrame(const QSize &margins) const
+{
+    const QSize least = ContentMinimum();
+    return QSize(least.width() + scrCoach->verticalScrollBar()->sizeHint().width(), least.height() / 3) + margins;
+}
+
+QRect frmCoach::MakeRoom(const QRect &main, CoachPlacement::Side side) const
+{
+    if (!isVisible() || !m_owner)
+        return main;
+    const QRect area = Zoom::AvailableArea(m_owner);
+    // Where the player put it, apart, it stays if the owner leaves it clear.
+    const QRect frame = frameGeometry();
+    if (side == CoachPlacement::Side::Over && area.contains(frame) && !frame.intersects(main))
+        return main;
+    CoachPlacement::Request request;
+    request.area = area;
+    request.main = main;
+    request.minimum = LeastFrame(FrameMargins());
+    request.prefer = side;
+    return CoachPlacement::MakeRoom(request);
+}
+
+void frmCoach::PlaceAtZoom(const QRect &main, CoachPlacement::Side side)
+{
+    if (!isVisible() || !m_owner)
+        return;
+    const QRect frame = frameGeometry();
+    if (side == CoachPlacement::Side::Over && Zoom::AvailableArea(m_owner).contains(frame) && !frame.intersects(main)) {
+        m_ownerFrame = main;
+        return;
+    }
+    PlaceWith(FrameMargins(), main, side, QRect());
+}
+
+void frmCoach::PlaceWith(const QSize &margins, const QRect &main, CoachPlacement::Side prefer, const QRect &kept)
 {
     // The lists back at their full least heights, unless the screen is too
     // low for them (below).
@@ -587,9 +626,10 @@ void frmCoach::PlaceWith(const QSize &margins)
     const int fourRows = 4 * (SmallDie() + Twips::Px(4)) + Twips::Px(8);
     CoachPlacement::Request request;
     request.area = Zoom::AvailableArea(m_owner);
-    request.main = OwnerFrame();
+    request.main = main;
     request.preferred = Preferred() + margins;
     request.minimum = ContentMinimum() + margins;
+    request.prefer = prefer;
     // A screen lower than the window's least height: the options list gives
     // up what is missing, down to a few rows.
     if (request.area.isValid() && request.minimum.height() > request.area.height()) {
@@ -597,7 +637,7 @@ void frmCoach::PlaceWith(const QSize &margins)
             qMax(fourRows, m_optionsLeast - (request.minimum.height() - request.area.height())));
         request.minimum = ContentMinimum() + margins;
     }
-    request.kept = m_playerPlaced;
+    request.kept = kept;
     CoachPlacement::Placement placed = CoachPlacement::Place(request);
     // The height the words need at a width, wrapped, with a few lines more
     // for words still to come.
@@ -628,8 +668,7 @@ void frmCoach::PlaceWith(const QSize &margins)
     if (screened && m_compact && !roomy(0)) {
         scrolled = true;
         const QSize least = ContentMinimum();
-        request.minimum = QSize(least.width() + scrCoach->verticalScrollBar()->sizeHint().width(), least.height() / 3)
-                          + margins;
+        request.minimum = LeastFrame(margins);
         placed = CoachPlacement::Place(request);
         if (placed.side == CoachPlacement::Side::Over) {
             request.minimum = QSize(least.width() / 3, least.height() / 3) + margins;
@@ -688,7 +727,7 @@ void frmCoach::moveEvent(QMoveEvent *event)
         m_checkFrame = false;
         const QSize margins = frameGeometry().size() - size();
         if (m_owner && !Zoom::AvailableArea(m_owner).contains(frameGeometry()))
-            PlaceWith(margins);
+            PlaceWith(margins, OwnerFrame(), CoachPlacement::SideOf(frameGeometry(), OwnerFrame()), m_playerPlaced);
     }
     QWidget::moveEvent(event);
 }
@@ -731,10 +770,13 @@ bool frmCoach::eventFilter(QObject *watched, QEvent *event)
             request.minimum = ContentMinimum() + margins;
             const QRect to = CoachPlacement::Follow(coach, oldMain, request);
             if (to.isValid()) {
-                if (isVisible()) {
+                if (isVisible() && to == coach.translated(newMain.topLeft() - oldMain.topLeft())) {
                     m_placedFrame = to;
-                    resize(to.size() - margins);
                     move(to.topLeft());
+                } else if (isVisible()) {
+                    // No room where it was: placed anew, its lists and pane
+                    // fitted to the room it finds, on the same side if it can.
+                    PlaceWith(margins, newMain, CoachPlacement::SideOf(coach, oldMain), QRect());
                 } else {
                     m_playerPlaced = to;
                 }
@@ -759,6 +801,19 @@ void frmCoach::Follow()
     }
     Refresh(CurrentPosition());
     FollowChances();
+}
+
+void frmCoach::FollowWhole()
+{
+    // A move's midst (an acceptance before its categories are open, an
+    // entry before the next turn) is not shown: the lists would be emptied
+    // and filled again, and their headers and ground switched twice.
+    if (m_model->InMove()) {
+        m_followPending = true;
+        return;
+    }
+    m_followPending = false;
+    Follow();
 }
 
 void frmCoach::AfterDecision()

@@ -7,6 +7,7 @@
 #include "game/Policy.h"
 #include "game/Solver.h"
 #include "ui/CoachChances.h"
+#include "ui/CoachPlacement.h"
 
 #include <QHash>
 #include <QIcon>
@@ -56,6 +57,14 @@ public:
     // shrunk to that room, or leaves it where the player put it when that
     // covers nothing of the owner.
     void PlaceBeside();
+    // At a change of zoom, for the owner's frame `main` as it was before and
+    // the side this window stood on then: where the owner, at its new frame
+    // `main`, goes so that this window keeps room beside it (moved only
+    // when the screen has no room for it otherwise); and this window placed
+    // against the owner standing there, on the same side where there is room.
+    CoachPlacement::Side SideOf(const QRect &main) const;
+    QRect MakeRoom(const QRect &main, CoachPlacement::Side side) const;
+    void PlaceAtZoom(const QRect &main, CoachPlacement::Side side);
     // What the coach says on request: the best option and the cost of the
     // option set up now, or of the last decision.
     QString AdviceText() const;
@@ -134,8 +143,12 @@ private:
     // The room around the texts, the dice in the lists and the columns'
     // widths, at the zoom in effect.
     void FitToZoom();
-    // Places the window for frame edges of margins.
-    void PlaceWith(const QSize &margins);
+    // Places the window for frame edges of margins against the owner's
+    // frame main, on the side prefer where it has room, or where the player
+    // left it (kept) if that covers nothing.
+    void PlaceWith(const QSize &margins, const QRect &main, CoachPlacement::Side prefer, const QRect &kept);
+    // The least frame the window is shown at, its pane scrolling up and down.
+    QSize LeastFrame(const QSize &margins) const;
     // The lists at their usual least heights, or down to a row each.
     void SetCompact(bool compact);
     int CompactListHeight(const QTreeWidget *list) const;
@@ -144,6 +157,9 @@ private:
     // The pane at the window's size, or at its least where it scrolls.
     void FitContent();
     double m_scale = 1.0; // the zoom the window was last fitted to
+    // Follow, once the model's move under way (if any) has ended.
+    void FollowWhole();
+    bool m_followPending = false;
     void SolverReady();
     void ShowProgress();
     void AfterDecision();

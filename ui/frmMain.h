@@ -191,6 +191,11 @@ private:
     // Puts a zoom into effect (no larger than the screen holds) without
     // making it the player's choice, and says it.
     void PutZoom(int percent);
+    // Where the window stood, centred, before a zoom moved it aside to make
+    // room for the coach, and the frame it was moved to: zoomed again from
+    // there, it grows or shrinks about the centre it had.
+    QPoint m_zoomCentre;
+    QRect m_zoomMovedTo;
     // Follows the window to another screen: the zoom that fits there.
     void WatchScreen();
     void CentreOnScreen();

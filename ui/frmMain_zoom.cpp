@@ -6,6 +6,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Zoom.h"
+#include "ui/frmCoach.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -130,11 +131,15 @@ void frmMain::PutZoom(int percent)
 {
     percent = qMin(percent, LargestZoom());
     // The window grows or shrinks about its centre, and stays on its screen.
-    const QPoint centre = frameGeometry().center();
+    const QPoint centre = frameGeometry() == m_zoomMovedTo ? m_zoomCentre : frameGeometry().center();
+    // The coach beside it stays beside it.
+    const bool coached = m_coach && m_coach->isVisible() && isVisible();
+    const CoachPlacement::Side side = coached ? m_coach->SideOf(frameGeometry()) : CoachPlacement::Side::Over;
     const bool changed = Zoom::Apply(percent);
     FollowZoom();
     if (!changed)
         return;
+    m_zoomMovedTo = QRect();
     if (isVisible()) {
         const QRect area = Zoom::AvailableArea(this);
         QRect frame = frameGeometry();
@@ -143,7 +148,18 @@ void frmMain::PutZoom(int percent)
         frame.moveBottom(qMin(frame.bottom(), area.bottom()));
         frame.moveLeft(qMax(frame.left(), area.left()));
         frame.moveTop(qMax(frame.top(), area.top()));
+        // Moved aside where the screen has no room for the coach by it otherwise.
+        if (coached) {
+            const QRect clear = m_coach->MakeRoom(frame, side);
+            if (clear != frame) {
+                m_zoomCentre = centre;
+                m_zoomMovedTo = clear;
+                frame = clear;
+            }
+        }
         move(frame.topLeft());
+        if (coached)
+            m_coach->PlaceAtZoom(frame, side);
     }
     Accessibility::ZoomChanged(m_access, percent);
 }

@@ -144,6 +144,14 @@ void tst_turnmodel::wholeGames()
     AnswerAsTheWindow(t, flow);
     t.SetOption(TurnModel::Animation, animated);
     QSignalSpy chosen(&t, &TurnModel::categoryChosen);
+    // A changed() that goes out in a move's midst is followed by moveEnded()
+    // once the move is whole, for views that show whole moves only.
+    bool halfShown = false;
+    connect(&t, &TurnModel::changed, this, [&] { halfShown = halfShown || t.InMove(); });
+    connect(&t, &TurnModel::moveEnded, this, [&] {
+        if (!t.InMove())
+            halfShown = false;
+    });
     t.StartNewGame();
 
     std::vector<int> expectedTotal(std::size_t(players) + 1, 0);
@@ -184,6 +192,7 @@ void tst_turnmodel::wholeGames()
             expectedAccepts += accepting ? 1 : 0;
             t.RollOrAccept();
             t.FinishRoll();
+            QVERIFY(!halfShown);
             // The game holds the dice as they came to rest, and the rolls made.
             QCOMPARE(t.GameState().Dice(), t.DieValues());
             QCOMPARE(t.GameState().RollCount(), int(t.RollCount()));
@@ -205,6 +214,7 @@ void tst_turnmodel::wholeGames()
         const int bonusBefore = t.GameState().Score(seat, 14);
         const int entries = int(chosen.size());
         t.ClickCategory(k);
+        QVERIFY(!halfShown);
 
         QCOMPARE(int(chosen.size()), entries + 1);
         QCOMPARE(chosen.last().at(0).value<qint16>(), k);

@@ -86,6 +86,8 @@ private slots:
     void decisionsAreLoggedWithTheirCost();
     void adviceIsSpokenAfterADecisionAndOnRequest();
     void followingATurnSendsNoStateChanges();
+    void aMoveShowsWhole_data();
+    void aMoveShowsWhole();
     void followsAWholeTwoPlayerGame();
     void decisionsWithTheCoachClosedAreLogged();
     void numbersInTheLanguageShown_data();
@@ -445,6 +447,54 @@ void tst_coach::followingATurnSendsNoStateChanges()
     ClickCategory(*w, 2);
     QVERIFY(!Coach()->OptionsUsable()); // the next turn: nothing to choose yet
     QCOMPARE(changes.seen, QStringList());
+}
+
+void tst_coach::aMoveShowsWhole_data()
+{
+    // What the options list's rows go through in one input: each kind of
+    // change once, however many rows it touched.
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("rowsWent");
+    // The keeps' rows become the categories' and more are added; none goes.
+    QTest::newRow("acceptance") << QStringLiteral("accept") << QStringList({"added", "changed"});
+    // The next turn has nothing to choose: the rows go, nothing is written
+    // into them first.
+    QTest::newRow("entry") << QStringLiteral("enter") << QStringList({"removed"});
+}
+
+// A move's midst is not drawn: the model tells of a change before each of
+// its other signals, when the move is half made (dice accepted, categories
+// not yet open; a category entered, the next turn not yet begun).
+void tst_coach::aMoveShowsWhole()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, rowsWent);
+    MakeWindow();
+    OpenCoach();
+    WaitForSolver();
+    Roll({2, 2, 4, 5, 1});
+    messages->Answer(QMessageBox::Yes);
+    if (input == QLatin1String("enter"))
+        ClickRoll(*w);
+    QAbstractItemModel *rows = CoachOptionRows(*Coach())->model();
+    QStringList went;
+    const auto note = [&went](const char *what) {
+        if (!went.contains(QLatin1String(what)))
+            went.append(QLatin1String(what));
+    };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [&] { note("added"); });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [&] { note("removed"); });
+    connect(rows, &QAbstractItemModel::dataChanged, this, [&] { note("changed"); });
+    if (input == QLatin1String("accept"))
+        ClickRoll(*w);
+    else
+        ClickCategory(*w, 2);
+    QCoreApplication::processEvents();
+    rows->disconnect(this);
+    went.sort();
+    QCOMPARE(went.join(QLatin1Char(' ')), rowsWent.join(QLatin1Char(' ')));
+    // And what is shown is the state the move left.
+    CheckCoachFollows(input);
 }
 
 void tst_coach::adviceIsSpokenAfterADecisionAndOnRequest()

@@ -133,6 +133,8 @@ private slots:
     void eachListPaintsOncePerInput();
     void headerDrawsWhatItKept_data();
     void headerDrawsWhatItKept();
+    void plainCellsLookAsQtPaintsThem_data();
+    void plainCellsLookAsQtPaintsThem();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -298,6 +300,101 @@ void tst_coachlists::headerDrawsWhatItKept()
     header->setFont(larger);
     plain.setFont(larger);
     QCOMPARE(header->sizeHint().height(), plain.sizeHint().height());
+}
+
+void tst_coachlists::plainCellsLookAsQtPaintsThem_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("points"); // the list's font size
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("width"); // of the list, its columns stretched
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("fits"); // every text fits its cell
+
+    QTest::newRow("light") << false << 9 << false << 600 << int(Qt::LeftToRight) << true;
+    QTest::newRow("dark") << true << 9 << false << 600 << int(Qt::LeftToRight) << true;
+    QTest::newRow("bold, dark") << true << 9 << true << 640 << int(Qt::LeftToRight) << true;
+    QTest::newRow("larger") << false << 13 << false << 900 << int(Qt::LeftToRight) << true;
+    QTest::newRow("odd size") << false << 10 << true << 760 << int(Qt::LeftToRight) << true;
+    QTest::newRow("narrow: elided") << false << 9 << false << 200 << int(Qt::LeftToRight) << false;
+    QTest::newRow("right to left") << false << 9 << false << 600 << int(Qt::RightToLeft) << true;
+}
+
+// A cell of plain words is drawn with one layout of them, pixel for pixel
+// as Qt's delegate draws it through the style (English and German words,
+// figures right-aligned, light and dark, bold, elided); a cell whose words
+// do not fit is left to the style.
+void tst_coachlists::plainCellsLookAsQtPaintsThem()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(int, width);
+    QFETCH(int, direction);
+    QFETCH(bool, fits);
+
+    QTreeWidget list;
+    list.setLayoutDirection(Qt::LayoutDirection(direction));
+    list.setRootIsDecorated(false);
+    list.setUniformRowHeights(true);
+    list.setColumnCount(3);
+    list.header()->setSectionResizeMode(QHeaderView::Stretch);
+    QFont font = list.font();
+    font.setPointSize(points);
+    list.setFont(font);
+    if (dark) {
+        QPalette palette = list.palette();
+        for (auto [role, colour] : {std::pair{QPalette::Base, QColor(0x20, 0x20, 0x20)},
+                                     std::pair{QPalette::Window, QColor(0x2a, 0x2a, 0x2a)},
+                                     std::pair{QPalette::Text, QColor(0xee, 0xee, 0xee)}})
+            palette.setColor(role, colour);
+        list.setPalette(palette);
+    }
+    const std::vector<QStringList> rows{
+        {QStringLiteral("Chance (16)"), QStringLiteral("226.36"), QStringLiteral("0")},
+        {QStringLiteral("Große Straße"), QStringLiteral("Erwartet (Punkte)"), QStringLiteral("12.70")},
+        {QStringLiteral("Wurf 2: behalten 1 3 5"), QStringLiteral("fünf gleiche"), QStringLiteral("3")},
+        {QStringLiteral("Roll 2: accepted"), QStringLiteral("keep 1 1"), QStringLiteral("88.88")},
+        {QStringLiteral("Dreierpasch (Würfel)"), QString(), QStringLiteral("−4.5")},
+    };
+    for (const QStringList &texts : rows) {
+        auto *item = new QTreeWidgetItem(&list, texts);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        if (bold) {
+            QFont heavy = font;
+            heavy.setBold(true);
+            for (int c = 0; c < 3; ++c)
+                item->setFont(c, heavy);
+        }
+    }
+    // (The cell with the focus is painted by the style, over its row.)
+    list.setFocusPolicy(Qt::NoFocus);
+    list.resize(width, 160);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    // Every cell painted in place, as the window paints its rows.
+    auto paint = [&](QAbstractItemDelegate *delegate) {
+        list.setItemDelegate(delegate);
+        QImage rows(list.viewport()->size(), QImage::Format_RGB32);
+        rows.fill(Qt::red);
+        list.viewport()->render(&rows);
+        return rows;
+    };
+    CellCache cells(nullptr, 0);
+    QStyledItemDelegate qt;
+    const QImage ours = paint(&cells);
+    const QImage theirs = paint(&qt);
+    list.setItemDelegate(nullptr);
+    const QString difference = FirstDifference(ours, theirs);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(cells.PaintedCells() >= 14);
+    // The plain path drew the cells whose words fit, the style the others.
+    if (fits)
+        QCOMPARE(cells.PlainCells(), cells.PaintedCells());
+    else
+        QVERIFY2(cells.PlainCells() < cells.PaintedCells(), qPrintable(QString::number(cells.PlainCells())));
 }
 
 QTEST_MAIN(tst_coachlists)

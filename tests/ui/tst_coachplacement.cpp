@@ -50,6 +50,10 @@ private slots:
     void followsTheMainWindow();
     void theRealCoachFitsAtEveryZoom_data();
     void theRealCoachFitsAtEveryZoom();
+    void theMainWindowMakesRoom_data();
+    void theMainWindowMakesRoom();
+    void zoomingLiveKeepsBothClear_data();
+    void zoomingLiveKeepsBothClear();
 };
 
 void tst_coachplacement::placement_data()
@@ -230,6 +234,166 @@ void tst_coachplacement::theRealCoachFitsAtEveryZoom()
         QCoreApplication::processEvents();
         const QRect button(say->mapTo(coach, QPoint(0, 0)), say->size());
         QVERIFY2(coach->rect().contains(button), qPrintable(where(button) + QLatin1String(" in ") + where(coach->rect())));
+    }
+    doubles.DropDoubles();
+}
+
+void tst_coachplacement::theMainWindowMakesRoom_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("main");   // grown about its centre
+    QTest::addColumn<QSize>("least");  // the coach's least frame, its pane scrolling
+    QTest::addColumn<Side>("prefer");  // the side it stood on
+    QTest::addColumn<QRect>("moved");
+
+    // 1024x768 at 200%, as measured under a window manager: 612 px of main
+    // window centred leave 199 px each side, the coach needs 237: the main
+    // window goes 38 px away from the side the coach stood on.
+    const QRect grown(207, 65, 612, 659);
+    const QSize least(237, 256);
+    QTest::newRow("1024x768, coach on the left") << QRect(0, 0, 1024, 768) << grown << least << Side::Left
+                                                 << QRect(245, 65, 612, 659);
+    QTest::newRow("1024x768, coach on the right") << QRect(0, 0, 1024, 768) << grown << least << Side::Right
+                                                  << QRect(167, 65, 612, 659);
+    // Room on one side already: nothing moves, whichever side it stood on.
+    QTest::newRow("room on the right") << QRect(0, 0, 1024, 768) << QRect(100, 65, 612, 659) << least << Side::Left
+                                       << QRect(100, 65, 612, 659);
+    // Towards the side it stood on, though the other side is nearer.
+    QTest::newRow("its side, not the nearer") << QRect(0, 0, 1024, 768) << QRect(240, 65, 612, 659) << least
+                                              << Side::Right << QRect(167, 65, 612, 659);
+    // Stood apart: as little as makes room.
+    QTest::newRow("apart, the nearer side") << QRect(0, 0, 1024, 768) << QRect(240, 65, 612, 659) << least
+                                            << Side::Over << QRect(245, 65, 612, 659);
+    // A panel along the left: the area's edge, not the screen's.
+    QTest::newRow("a panel on the left") << QRect(40, 0, 984, 768) << QRect(227, 65, 612, 659) << least << Side::Left
+                                         << QRect(285, 65, 612, 659);
+    // Too narrow for both side by side, high enough one above the other.
+    QTest::newRow("portrait, below") << QRect(0, 0, 700, 1000) << QRect(44, 200, 612, 659) << QSize(237, 256)
+                                     << Side::Below << QRect(44, 77, 612, 659);
+    // No room for both anywhere: it stays.
+    QTest::newRow("no room for both") << QRect(0, 0, 800, 700) << QRect(94, 20, 612, 659) << least << Side::Right
+                                      << QRect(94, 20, 612, 659);
+}
+
+// Where the screen has no room for the coach beside the main window at its
+// new size, the main window moves as little as gives that room, on the
+// screen; the coach then has room there for its least size.
+void tst_coachplacement::theMainWindowMakesRoom()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, main);
+    QFETCH(QSize, least);
+    QFETCH(Side, prefer);
+    QFETCH(QRect, moved);
+
+    CoachPlacement::Request request{area, main, least, least, QRect(), prefer};
+    const QRect to = CoachPlacement::MakeRoom(request);
+    QCOMPARE(to, moved);
+    QVERIFY(area.contains(to));
+    request.main = to;
+    const CoachPlacement::Placement placed = CoachPlacement::Place(request);
+    if (QTest::currentDataTag() == QByteArray("no room for both")) {
+        QCOMPARE(placed.side, Side::Over);
+    } else {
+        QVERIFY(placed.side != Side::Over);
+        QVERIFY(area.contains(placed.frame));
+        QVERIFY(!placed.frame.intersects(to));
+    }
+}
+
+void tst_coachplacement::zoomingLiveKeepsBothClear_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("top");
+    // Each screen, up from 100% to each step its main window fits at, and down.
+    const std::array<std::pair<QSize, int>, 4> screens{
+        {{QSize(800, 600), 150}, {QSize(1024, 768), 200}, {QSize(1280, 720), 200}, {QSize(1920, 1080), 300}}};
+    for (const auto &[screen, largest] : screens) {
+        for (int percent : Zoom::Steps) {
+            if (percent > 100 && percent <= largest)
+                QTest::addRow("%dx%d up to %d%%", screen.width(), screen.height(), percent) << screen << percent;
+        }
+    }
+}
+
+// The coach open beside the main window while the player zooms with
+// Ctrl+Plus and Ctrl+Minus: after every step both windows are on the screen,
+// apart, the coach beside the main window on the side it stood on, its pane
+// as wide as its content (every screen here has room for both); back at
+// 100% the main window stands where it started. At the top, the player moves
+// the main window and the coach goes with it.
+void tst_coachplacement::zoomingLiveKeepsBothClear()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, top);
+    GameDoubles doubles;
+    doubles.MakeDoubles();
+    {
+        ZoomedScreen zoomed(screen);
+        ZoomedScreen::Remember(100);
+        const QRect area(QPoint(0, 0), screen);
+        std::unique_ptr<frmMain> main;
+        frmCoach *coach = OpenCoachBeside(main, [&area](frmMain &w) {
+            w.move(area.center() - QPoint(w.frameGeometry().width(), w.frameGeometry().height()) / 2);
+        });
+        QVERIFY(coach);
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QCoreApplication::processEvents();
+        const QRect started = main->frameGeometry();
+        const Side side = CoachPlacement::SideOf(coach->frameGeometry(), started);
+        QVERIFY(side != Side::Over);
+
+        const auto where = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const auto clear = [&](const QString &step) {
+            QCoreApplication::processEvents();
+            const QRect m = main->frameGeometry();
+            const QRect c = coach->frameGeometry();
+            const QString said = step + QLatin1String(": main ") + where(m) + QLatin1String(", coach ") + where(c);
+            if (!area.contains(m) || !area.contains(c) || m.intersects(c) || CoachPlacement::SideOf(c, m) != side)
+                return said;
+            // Its words whole across: the pane may scroll up and down, not sideways.
+            const QScrollArea *pane = CoachPane(*coach);
+            if (pane->widget()->width() > pane->viewport()->width())
+                return said + QLatin1String(", its pane ") + where(pane->viewport()->geometry())
+                       + QLatin1String(" narrower than its content ") + where(pane->widget()->geometry());
+            return QString();
+        };
+        const auto key = [&](Qt::Key k) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && focused->window() == main.get() ? focused : main.get(), k, Qt::ControlModifier);
+        };
+        while (Zoom::Current() < top) {
+            const int before = Zoom::Current();
+            key(Qt::Key_Plus);
+            QVERIFY(Zoom::Current() > before);
+            const QString fault = clear(QStringLiteral("up to %1%").arg(Zoom::Current()));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        while (Zoom::Current() > 100) {
+            const int before = Zoom::Current();
+            key(Qt::Key_Minus);
+            QVERIFY(Zoom::Current() < before);
+            const QString fault = clear(QStringLiteral("down to %1%").arg(Zoom::Current()));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        QCOMPARE(main->frameGeometry(), started);
+
+        // Up again, and the main window dragged towards the coach's side:
+        // the coach stays beside it, on the screen.
+        while (Zoom::Current() < top)
+            key(Qt::Key_Plus);
+        QVERIFY(clear(QStringLiteral("up again")).isEmpty());
+        const QRect coachBefore = coach->frameGeometry();
+        const QPoint by = side == Side::Left ? QPoint(-20, 10) : side == Side::Right ? QPoint(20, 10) : QPoint(10, 0);
+        main->move(main->pos() + by);
+        QCoreApplication::processEvents();
+        const QRect m = main->frameGeometry();
+        const QRect c = coach->frameGeometry();
+        QVERIFY2(area.contains(c) && !m.intersects(c) && CoachPlacement::SideOf(c, m) != Side::Over,
+                 qPrintable(QLatin1String("moved: main ") + where(m) + QLatin1String(", coach ") + where(c)
+                            + QLatin1String(" from ") + where(coachBefore)));
     }
     doubles.DropDoubles();
 }
