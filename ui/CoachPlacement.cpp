@@ -211,8 +211,16 @@ Side SideOf(const QRect &coach, const QRect &main)
 QRect Follow(const QRect &coach, const QRect &oldMain, const Request &r)
 {
     const QRect &newMain = r.main;
-    if (SideOf(coach, oldMain) != Side::Over) {
-        const QRect moved = coach.translated(newMain.topLeft() - oldMain.topLeft());
+    const Side side = SideOf(coach, oldMain);
+    if (side != Side::Over) {
+        // With the edge it stands by, whether the main window moved or
+        // changed size.
+        QPoint by = newMain.topLeft() - oldMain.topLeft();
+        if (side == Side::Right)
+            by.setX(RightEnd(newMain) - RightEnd(oldMain));
+        else if (side == Side::Below)
+            by.setY(BottomEnd(newMain) - BottomEnd(oldMain));
+        const QRect moved = coach.translated(by);
         if (!r.area.isValid() || (r.area.contains(moved) && !moved.intersects(newMain)))
             return moved == coach ? QRect() : moved;
         Request again = r;

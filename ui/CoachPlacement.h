@@ -50,9 +50,10 @@ QRect MakeRoom(const Request &request);
 // when it stands apart or on it.
 Side SideOf(const QRect &coach, const QRect &main);
 
-// Where a coach at coach goes when the main window moves from oldMain to
-// newMain: one that stood beside it moves with it, one that now covers it
-// is placed anew, any other stays. Null when the coach stays where it is.
+// Where a coach at coach goes when the main window moves or changes size
+// from oldMain to newMain: one that stood beside it moves with the edge it
+// stood by, one that now covers it is placed anew, any other stays. Null
+// when the coach stays where it is.
 QRect Follow(const QRect &coach, const QRect &oldMain, const Request &request);
 
 } // namespace CoachPlacement

@@ -755,8 +755,8 @@ bool frmCoach::eventFilter(QObject *watched, QEvent *event)
         && scrCoach->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         FitContent();
     // A coach beside the main window goes with it when it moves, and one
-    // that it now covers moves out of the way.
-    if (watched == m_owner && event->type() == QEvent::Move) {
+    // that it now covers, moved or grown, moves out of the way.
+    if (watched == m_owner && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && !m_zoomWait) {
         const QRect oldMain = m_ownerFrame;
         const QRect newMain = OwnerFrame();
         m_ownerFrame = newMain;
@@ -770,7 +770,7 @@ bool frmCoach::eventFilter(QObject *watched, QEvent *event)
             request.minimum = ContentMinimum() + margins;
             const QRect to = CoachPlacement::Follow(coach, oldMain, request);
             if (to.isValid()) {
-                if (isVisible() && to == coach.translated(newMain.topLeft() - oldMain.topLeft())) {
+                if (isVisible() && to.size() == coach.size()) {
                     m_placedFrame = to;
                     move(to.topLeft());
                 } else if (isVisible()) {

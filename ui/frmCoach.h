@@ -65,6 +65,9 @@ public:
     CoachPlacement::Side SideOf(const QRect &main) const;
     QRect MakeRoom(const QRect &main, CoachPlacement::Side side) const;
     void PlaceAtZoom(const QRect &main, CoachPlacement::Side side);
+    // While the owner takes its new size and place at a change of zoom, this
+    // window does not follow each step: it waits for PlaceAtZoom.
+    void WaitForZoom(bool waiting) { m_zoomWait = waiting; }
     // What the coach says on request: the best option and the cost of the
     // option set up now, or of the last decision.
     QString AdviceText() const;
@@ -230,6 +233,7 @@ private:
     // Where the player put the window, kept for its next opening.
     QRect m_playerPlaced;
     QRect m_placedFrame; // what this window asked for last
+    bool m_zoomWait = false; // the owner is changing its zoom
     bool m_checkFrame = false; // placed on a guess of its frame's edges
     int m_optionsLeast = 0;    // the options list's least height where there is room
     bool m_compact = false;    // the lists down to a row each: a screen too low for more

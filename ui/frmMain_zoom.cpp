@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 
@@ -135,6 +136,13 @@ void frmMain::PutZoom(int percent)
     // The coach beside it stays beside it.
     const bool coached = m_coach && m_coach->isVisible() && isVisible();
     const CoachPlacement::Side side = coached ? m_coach->SideOf(frameGeometry()) : CoachPlacement::Side::Over;
+    // Placed once, when this window stands at its new size and place.
+    if (coached)
+        m_coach->WaitForZoom(true);
+    const auto placed = qScopeGuard([this, coached] {
+        if (coached)
+            m_coach->WaitForZoom(false);
+    });
     const bool changed = Zoom::Apply(percent);
     FollowZoom();
     if (!changed)

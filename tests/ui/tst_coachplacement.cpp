@@ -54,6 +54,8 @@ private slots:
     void theMainWindowMakesRoom();
     void zoomingLiveKeepsBothClear_data();
     void zoomingLiveKeepsBothClear();
+    void aGrowingMainWindowPushesTheCoachAside_data();
+    void aGrowingMainWindowPushesTheCoachAside();
 };
 
 void tst_coachplacement::placement_data()
@@ -136,6 +138,13 @@ void tst_coachplacement::followsTheMainWindow_data()
     // Taken along, it would leave the screen: placed anew on the other side.
     QTest::newRow("beside, no room there now") << QRect(1123, 365, 482, 582) << main << QRect(1500, 365, 310, 350)
                                                << QRect(1010, 365, 482, 582);
+    // Changed size: it keeps to the edge it stood by.
+    QTest::newRow("right of it, the main window narrower") << QRect(1123, 365, 482, 582) << main
+                                                           << QRect(805, 365, 250, 350) << QRect(1063, 365, 482, 582);
+    QTest::newRow("below it, the main window taller") << QRect(805, 723, 482, 300) << main
+                                                      << QRect(805, 365, 310, 400) << QRect(805, 773, 482, 300);
+    QTest::newRow("left of it, the main window wider") << QRect(315, 365, 482, 582) << main
+                                                       << QRect(805, 365, 400, 350) << QRect();
     QTest::newRow("apart, left where it is") << QRect(0, 0, 482, 582) << main << main.translated(100, 0) << QRect();
     // Moved under a coach that stood apart: the coach makes way.
     QTest::newRow("apart, now covered") << QRect(0, 0, 482, 582) << main << QRect(100, 100, 310, 350)
@@ -394,6 +403,53 @@ void tst_coachplacement::zoomingLiveKeepsBothClear()
         QVERIFY2(area.contains(c) && !m.intersects(c) && CoachPlacement::SideOf(c, m) != Side::Over,
                  qPrintable(QLatin1String("moved: main ") + where(m) + QLatin1String(", coach ") + where(c)
                             + QLatin1String(" from ") + where(coachBefore)));
+    }
+    doubles.DropDoubles();
+}
+
+void tst_coachplacement::aGrowingMainWindowPushesTheCoachAside_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("at");   // the main window's place
+    QTest::addColumn<QSize>("grown"); // by so much, as a long name makes it
+    QTest::addColumn<Side>("side");   // where the coach stands before
+
+    QTest::newRow("right of it, wider") << QSize(1024, 768) << QPoint(100, 100) << QSize(150, 0) << Side::Right;
+    QTest::newRow("right of it, wider than the room") << QSize(1024, 768) << QPoint(300, 100) << QSize(300, 0)
+                                                      << Side::Right;
+    QTest::newRow("below it, taller") << QSize(700, 1000) << QPoint(200, 0) << QSize(0, 120) << Side::Below;
+}
+
+// The main window grows (a caption that needs more room widens it): a coach
+// it would cover moves aside, beside it still and on the screen.
+void tst_coachplacement::aGrowingMainWindowPushesTheCoachAside()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, at);
+    QFETCH(QSize, grown);
+    QFETCH(Side, side);
+    GameDoubles doubles;
+    doubles.MakeDoubles();
+    {
+        ZoomedScreen zoomed(screen);
+        const QRect area(QPoint(0, 0), screen);
+        std::unique_ptr<frmMain> main;
+        frmCoach *coach = OpenCoachBeside(main, [&at](frmMain &w) { w.move(at); });
+        QVERIFY(coach);
+        QCoreApplication::processEvents();
+        QCOMPARE(CoachPlacement::SideOf(coach->frameGeometry(), main->frameGeometry()), side);
+        const QSize before = main->frameGeometry().size();
+        QWidget *board = main->centralWidget();
+        board->setFixedSize(board->size() + grown);
+        main->layout()->activate();
+        QCoreApplication::processEvents();
+        QCOMPARE(main->frameGeometry().size(), before + grown);
+        const QRect m = main->frameGeometry();
+        const QRect c = coach->frameGeometry();
+        const QString said = QStringLiteral("main %1,%2 %3x%4, coach %5,%6 %7x%8")
+                                 .arg(m.x()).arg(m.y()).arg(m.width()).arg(m.height())
+                                 .arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height());
+        QVERIFY2(area.contains(c) && !c.intersects(m) && CoachPlacement::SideOf(c, m) != Side::Over, qPrintable(said));
     }
     doubles.DropDoubles();
 }
