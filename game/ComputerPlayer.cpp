@@ -231,7 +231,8 @@ void ComputerPlayer::Step()
 void ComputerPlayer::Roll()
 {
     // Accepting finishes at once by itself; a roll runs on the model's timer.
-    m_model->RollOrAccept();
-    if ((m_instantRolls || m_skipping) && m_model->RollPhase() != 0)
-        m_model->FinishRoll();
+    if (m_instantRolls || m_skipping)
+        m_model->RollAtOnce();
+    else
+        m_model->RollOrAccept();
 }

@@ -441,6 +441,14 @@ void TurnModel::FinishRoll()
         tmrRoll_Timer();
 }
 
+void TurnModel::RollAtOnce()
+{
+    const Move move(this);
+    RollOrAccept();
+    if (m_rollPhase != 0)
+        FinishRoll();
+}
+
 void TurnModel::RollFinished()
 {
     const Move move(this);

@@ -183,6 +183,9 @@ public:
     void PassTurn();
     // Runs the roll under way to its end without waiting for the timer.
     void FinishRoll();
+    // RollOrAccept with the roll run to its end at once, as one move: for a
+    // roll nobody watches, so that no view shows it under way.
+    void RollAtOnce();
     void StopRoll() { SetRollPhase(0); Changed(); }
 
     // ---- the procedures of a turn, as the window and the keyboard call them

@@ -212,6 +212,12 @@ void tst_computer::everyDecisionFollowsThePolicy()
         decided = 0;
     });
 
+    // Its rolls end at once: no move leaves a roll under way for a view to show.
+    connect(&t, &TurnModel::moveEnded, this, [&] {
+        if (t.RollPhase() != 0)
+            fault(QStringLiteral("a move ended with a roll under way"));
+    });
+
     t.StartNewGame();
     QVERIFY2(RunUntilEnded(flow, 120000), qPrintable(QStringLiteral("%1 games done").arg(flow.totals.size())));
     QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 faults, the first: %2").arg(wrong).arg(firstWrong)));
