@@ -135,7 +135,11 @@ void tst_bandedstyle::looksAsTheStylePaintsIt()
     BandedStyle banded(nullptr);
     for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
         const QImage whole = Paint(QApplication::style(), option, bar, ratio, format);
-        QVERIFY(whole != QImage(size * ratio, format));
+        // Something was painted over the magenta ground.
+        QImage ground(whole.size(), format);
+        ground.setDevicePixelRatio(ratio);
+        ground.fill(Qt::magenta);
+        QVERIFY(whole != ground);
         for (int time = 1; time <= 2; ++time) {
             const QString difference = FirstDifference(Paint(&banded, option, bar, ratio, format), whole);
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("painted %1 time(s): ").arg(time) + difference));
