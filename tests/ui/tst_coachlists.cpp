@@ -133,6 +133,7 @@ private slots:
     void eachListPaintsOncePerInput();
     void headerDrawsWhatItKept_data();
     void headerDrawsWhatItKept();
+    void passingStatesLeaveTheListsAlone();
     void plainCellsLookAsQtPaintsThem_data();
     void plainCellsLookAsQtPaintsThem();
 
@@ -300,6 +301,48 @@ void tst_coachlists::headerDrawsWhatItKept()
     header->setFont(larger);
     plain.setFont(larger);
     QCOMPARE(header->sizeHint().height(), plain.sizeHint().height());
+}
+
+// An acceptance passes through a state with no decision (the dice taken,
+// no category open yet), an entry through another (the next turn not yet
+// started): the options list goes from its keeps to its categories, and
+// from its categories to none, once each, keeping the rows it can and
+// setting its header's words once.
+void tst_coachlists::passingStatesLeaveTheListsAlone()
+{
+    frmCoach *coach = OpenCoach();
+    QVERIFY(coach);
+    dice->Push({5, 5, 2, 6, 1});
+    ClickRoll(*w);
+    FinishRoll(*w);
+    PaintAll();
+    QTreeWidget *options = CoachOptionRows(*coach);
+    QAbstractItemModel *model = options->model();
+    const int keeps = options->topLevelItemCount();
+    QVERIFY(keeps > 0 && keeps < 13);
+    int removed = 0, inserted = 0, headers = 0;
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [&](const QModelIndex &, int first, int last) { removed += last - first + 1; });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [&](const QModelIndex &, int first, int last) { inserted += last - first + 1; });
+    connect(model, &QAbstractItemModel::headerDataChanged, this,
+            [&](Qt::Orientation, int first, int last) { headers += last - first + 1; });
+
+    messages->Answer(QMessageBox::Yes);
+    ClickRoll(*w);
+    PaintAll();
+    const QString accepted = QStringLiteral("accept: %1 removed, %2 inserted, %3 header words").arg(removed).arg(inserted).arg(headers);
+    QCOMPARE(options->topLevelItemCount(), 13);
+    QCOMPARE(options->headerItem()->text(0), QStringLiteral("Category"));
+    QVERIFY2(removed == 0 && inserted == 13 - keeps && headers <= 3, qPrintable(accepted));
+
+    removed = inserted = headers = 0;
+    ClickCategory(*w, 13);
+    PaintAll();
+    const QString entered = QStringLiteral("entry: %1 removed, %2 inserted, %3 header words").arg(removed).arg(inserted).arg(headers);
+    QCOMPARE(options->topLevelItemCount(), 0);
+    QVERIFY(!coach->OptionsUsable());
+    QVERIFY2(removed == 13 && inserted == 0 && headers <= 3, qPrintable(entered));
 }
 
 void tst_coachlists::plainCellsLookAsQtPaintsThem_data()
