@@ -80,9 +80,15 @@ QString Points(double value)
 {
     // In the language shown ("11,50" in German); no thousands separator, as
     // in English, where this reads as it always has.
-    QLocale shown = Language::Shown();
-    shown.setNumberOptions(QLocale::OmitGroupSeparator);
-    return shown.toString(value, 'f', 2);
+    thread_local QLocale madeFrom(QLocale::C);
+    thread_local QLocale plain(QLocale::C);
+    const QLocale shown = Language::Shown();
+    if (!(shown == madeFrom)) {
+        madeFrom = shown;
+        plain = shown;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+    return plain.toString(value, 'f', 2);
 }
 
 // ------------------------------------------------------------ the log

@@ -101,7 +101,15 @@ void InstallFromDesktop()
 
 QLocale Shown()
 {
-    return g_shown.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(g_shown);
+    // Asked for at every number a window writes: the locale is made again
+    // only when the language shown has changed.
+    thread_local QString madeFor;
+    thread_local QLocale made(QLocale::English, QLocale::UnitedStates);
+    if (g_shown != madeFor) {
+        made = g_shown.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(g_shown);
+        madeFor = g_shown;
+    }
+    return made;
 }
 
 } // namespace Language

@@ -227,6 +227,30 @@ private:
     void ShowTurn();
     void ShowDice();
     void ShowScoreboard();
+    // What the dice area and the current seat's scoreboard last showed of the
+    // model (at the zoom then in effect): the model says changed() several
+    // times in one move, most of them for one part alone, and a part found
+    // as it was is left alone.
+    struct DiceShown
+    {
+        std::array<int, 5> left{}, top{}, face{};
+        std::array<bool, 5> inverted{};
+        bool movable = false, waiting = false, choosing = false, rollEnabled = false, diceEnabled = false;
+        QString prompt, rollCaption;
+        double scale = 0;
+        bool operator==(const DiceShown &o) const;
+    };
+    struct BoardShown
+    {
+        std::array<bool, 14> raised{}, scores{}, highlighted{};
+        std::array<QString, 14> captions;
+        QString tip, caption;
+        std::array<qint16, 7> figures{}; // the totals, the round, the rolls made, the marked entry
+        double scale = 0;
+        bool operator==(const BoardShown &o) const;
+    };
+    std::optional<DiceShown> m_diceShown;
+    std::optional<BoardShown> m_boardShown;
     // The Top of a scoreboard row (1..7) at rest, in twips.
     static int RowTop(int row);
 

@@ -141,9 +141,40 @@ void frmMain::ShowTurn()
     ShowHints();
 }
 
+bool frmMain::DiceShown::operator==(const DiceShown &o) const
+{
+    return left == o.left && top == o.top && face == o.face && inverted == o.inverted && movable == o.movable
+           && waiting == o.waiting && choosing == o.choosing && rollEnabled == o.rollEnabled
+           && diceEnabled == o.diceEnabled && prompt == o.prompt && rollCaption == o.rollCaption && scale == o.scale;
+}
+
+bool frmMain::BoardShown::operator==(const BoardShown &o) const
+{
+    return raised == o.raised && scores == o.scores && highlighted == o.highlighted && figures == o.figures
+           && scale == o.scale && captions == o.captions && tip == o.tip && caption == o.caption;
+}
+
 void frmMain::ShowDice()
 {
     const TurnModel &t = *m_turn;
+    DiceShown now;
+    for (int i = 0; i < 5; ++i) {
+        now.left[std::size_t(i)] = t.DieLeft(i);
+        now.top[std::size_t(i)] = t.DieTop(i);
+        now.face[std::size_t(i)] = t.PictureFace(i);
+        now.inverted[std::size_t(i)] = t.PictureInverted(i);
+    }
+    now.movable = t.DiceMovable();
+    now.waiting = t.WaitingForFirstRoll();
+    now.choosing = t.ChoosingCategory();
+    now.rollEnabled = t.RollEnabled();
+    now.diceEnabled = t.DiceEnabled();
+    now.prompt = t.PleaseRollText();
+    now.rollCaption = t.RollCaption();
+    now.scale = Twips::Scale();
+    if (m_diceShown && *m_diceShown == now)
+        return;
+    m_diceShown = now;
     for (int i = 0; i < 5; ++i) {
         DieView *die = imgDie[std::size_t(i)];
         MoveTo(die, t.DieLeft(i), t.DieTop(i));
@@ -154,13 +185,13 @@ void frmMain::ShowDice()
         SetShown(lblKeep[std::size_t(i)], t.DiceMovable());
         SetShown(lblRoll[std::size_t(i)], t.DiceMovable());
     }
-    lblPleaseRoll->SetCaption(t.PleaseRollText());
-    SetShown(lblPleaseRoll, t.WaitingForFirstRoll());
-    SetShown(lblSelectCategory, t.ChoosingCategory());
-    SetEnabled(cmdRoll, t.RollEnabled());
-    if (cmdRoll->text() != t.RollCaption())
-        cmdRoll->setText(t.RollCaption());
-    SetEnabled(picDisplayer, t.DiceEnabled());
+    lblPleaseRoll->SetCaption(now.prompt);
+    SetShown(lblPleaseRoll, now.waiting);
+    SetShown(lblSelectCategory, now.choosing);
+    SetEnabled(cmdRoll, now.rollEnabled);
+    if (cmdRoll->text() != now.rollCaption)
+        cmdRoll->setText(now.rollCaption);
+    SetEnabled(picDisplayer, now.diceEnabled);
 }
 
 void frmMain::ShowScoreboard()
@@ -169,8 +200,27 @@ void frmMain::ShowScoreboard()
     // The board of the seat whose turn it is, or, read-only, another seat's:
     // the one that has just made an entry, or one the player looks at.
     const bool own = m_board->Current();
-    const ShownBoard::Board other = own ? ShownBoard::Board() : ShownBoard::Of(m_turn->GameState(), m_board->Seat());
     const qint16 marked = m_board->Marked();
+    if (own) {
+        BoardShown now;
+        for (int k = 1; k <= 13; ++k) {
+            now.raised[std::size_t(k)] = t.CategorySelectable(k);
+            now.scores[std::size_t(k)] = t.CategoryScores(k);
+            now.highlighted[std::size_t(k)] = t.CategoryHighlighted(k);
+            now.captions[std::size_t(k)] = t.CategoryCaption(k);
+        }
+        now.tip = t.CategoryTip();
+        now.caption = t.ScoreboardCaption();
+        now.figures = {t.LeftTotal(), t.RightTotal(), t.BonusTotal(), t.GrandTotal(), t.Round(), t.RollsMade(), marked};
+        now.scale = Twips::Scale();
+        if (m_boardShown && *m_boardShown == now)
+            return;
+        m_boardShown = std::move(now);
+    } else {
+        // Another seat's board: drawn afresh, and the current seat's after it.
+        m_boardShown.reset();
+    }
+    const ShownBoard::Board other = own ? ShownBoard::Board() : ShownBoard::Of(m_turn->GameState(), m_board->Seat());
     for (int k = 1; k <= 13; ++k) {
         CaptionLabel *cell = ScoreCell(k);
         const bool raised = own && t.CategorySelectable(k);

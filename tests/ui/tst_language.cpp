@@ -2,6 +2,7 @@
 // has, English before any later choice, English when nothing fits; the
 // translations carried and installed, with Qt's own texts beside them.
 
+#include "game/CoachLog.h"
 #include "game/Language.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ private slots:
     void installsAndRemoves();
     void unknownLanguageShowsEnglish();
     void desktopLanguage();
+    void pointsFollowTheLanguageShown();
 };
 
 void tst_language::choose_data()
@@ -88,6 +90,19 @@ void tst_language::installsAndRemoves()
     QCOMPARE(Language::Shown().language(), QLocale::English);
     QCOMPARE(QCoreApplication::translate("TurnModel", "Roll"), QStringLiteral("Roll"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void tst_language::pointsFollowTheLanguageShown()
+{
+    // The coach's points in the language shown as it changes, back and forth,
+    // with no thousands separator in any.
+    const std::pair<const char *, const char *> shown[] = {
+        {"", "1234.50"}, {"de", "1234,50"}, {"", "1234.50"}, {"fr", "1234,50"}, {"es", "1234,50"}, {"", "-0.25"},
+    };
+    for (const auto &[code, text] : shown) {
+        QVERIFY(Language::Install(QLatin1String(code)));
+        QCOMPARE(Coach::Points(QLatin1String(text).startsWith(QLatin1Char('-')) ? -0.25 : 1234.5), QLatin1String(text));
+    }
 }
 
 void tst_language::unknownLanguageShowsEnglish()

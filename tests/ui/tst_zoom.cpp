@@ -53,6 +53,7 @@ private slots:
     void anUnreadableChoiceGivesTheDefault_data();
     void anUnreadableChoiceGivesTheDefault();
     void zoomingKeepsTheTurnAndTheFocus();
+    void zoomingWhileChoosingKeepsTheCellsRaised();
     void theWindowGrowsAboutItsCentreWithinTheScreen_data();
     void theWindowGrowsAboutItsCentreWithinTheScreen();
     void theHelpTextGrowsWithTheZoom();
@@ -334,6 +335,27 @@ void tst_zoom::zoomingKeepsTheTurnAndTheFocus()
     for (int i = 0; i < 5; ++i)
         QCOMPARE(Die(i)->pos(),
                  QPoint(qRound(TurnOf(*w).DieLeft(i) / 15 * 1.25), qRound(TurnOf(*w).DieTop(i) / 15 * 1.25)));
+}
+
+void tst_zoom::zoomingWhileChoosingKeepsTheCellsRaised()
+{
+    // The zoom places every control again at its design place; the open
+    // cells, raised while a category is chosen, stand raised at the new zoom.
+    Start();
+    dice->Push({2, 2, 5, 5, 5});
+    ClickRoll(*w);
+    FinishRoll(*w);
+    messages->Answer(QMessageBox::Yes); // "Are you satisfied with the roll?"
+    ClickRoll(*w);
+    QVERIFY(Raised(*w, 1));
+    Key(Qt::Key_Plus);
+    QCOMPARE(Zoom::Current(), 125);
+    for (int k = 1; k <= 13; ++k) {
+        QVERIFY(Raised(*w, k));
+        // Its row's top (240 twips a row from 270) less the raise of 30, at 125%.
+        const int row = k <= 6 ? k : k - 6;
+        QCOMPARE(Cell(*w, k)->y(), qRound((240 + 240 * (row - 1)) / 15 * 1.25));
+    }
 }
 
 void tst_zoom::theWindowGrowsAboutItsCentreWithinTheScreen_data()
