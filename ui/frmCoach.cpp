@@ -559,6 +559,9 @@ QSize frmCoach::FrameMargins() const
     // window; before that, the main window's are the best guess.
     if (isVisible() && frameGeometry().size() != size())
         return frameGeometry().size() - size();
+    // Shown again: the edges it had.
+    if (m_knownMargins.isValid())
+        return m_knownMargins;
     if (!m_owner)
         return QSize();
     return m_owner->frameGeometry().size() - m_owner->size();
@@ -589,12 +592,13 @@ QSize frmCoach::LeastFrame(const QSize &margins) const
 
 QRect frmCoach::MakeRoom(const QRect &main, CoachPlacement::Side side) const
 {
-    if (!isVisible() || !m_owner)
+    if (!m_owner)
         return main;
     const QRect area = Zoom::AvailableArea(m_owner);
-    // Where the player put it, apart, it stays if the owner leaves it clear.
-    const QRect frame = frameGeometry();
-    if (side == CoachPlacement::Side::Over && area.contains(frame) && !frame.intersects(main))
+    // Where the player put it, apart, it stays (or comes back when it
+    // opens) if the owner leaves it clear.
+    const QRect frame = isVisible() ? frameGeometry() : m_playerPlaced;
+    if (side == CoachPlacement::Side::Over && frame.isValid() && area.contains(frame) && !frame.intersects(main))
         return main;
     CoachPlacement::Request request;
     request.area = area;
@@ -778,7 +782,9 @@ bool frmCoach::eventFilter(QObject *watched, QEvent *event)
                     // fitted to the room it finds, on the same side if it can.
                     PlaceWith(margins, newMain, CoachPlacement::SideOf(coach, oldMain), QRect());
                 } else {
-                    m_playerPlaced = to;
+                    // Closed: it comes back moved with the main window, or
+                    // where it is placed anew when it opens.
+                    m_playerPlaced = to.size() == coach.size() ? to : QRect();
                 }
             }
         }
@@ -1326,6 +1332,8 @@ void frmCoach::hideEvent(QHideEvent *event)
 {
     // Opened again, it comes back where it was if that still covers nothing.
     m_playerPlaced = frameGeometry();
+    if (frameGeometry().size() != size())
+        m_knownMargins = frameGeometry().size() - size();
     m_logShownSeat = -1;
     ForgetChances();
     QWidget::hideEvent(event);

@@ -60,8 +60,9 @@ public:
     // At a change of zoom, for the owner's frame `main` as it was before and
     // the side this window stood on then: where the owner, at its new frame
     // `main`, goes so that this window keeps room beside it (moved only
-    // when the screen has no room for it otherwise); and this window placed
-    // against the owner standing there, on the same side where there is room.
+    // when the screen has no room for it otherwise; before it opens, too);
+    // and this window placed against the owner standing there, on the same
+    // side where there is room.
     CoachPlacement::Side SideOf(const QRect &main) const;
     QRect MakeRoom(const QRect &main, CoachPlacement::Side side) const;
     void PlaceAtZoom(const QRect &main, CoachPlacement::Side side);
@@ -240,6 +241,7 @@ private:
     QRect m_playerPlaced;
     QRect m_placedFrame; // what this window asked for last
     bool m_zoomWait = false; // the owner is changing its zoom
+    QSize m_knownMargins{-1, -1}; // its frame's edges when it was last shown
     bool m_checkFrame = false; // placed on a guess of its frame's edges
     int m_optionsLeast = 0;    // the options list's least height where there is room
     bool m_compact = false;    // the lists down to a row each: a screen too low for more

@@ -140,8 +140,19 @@ void frmMain::ShowCoach(bool shown)
         });
     }
     const bool playing = isActiveWindow();
-    if (!m_coach->isVisible())
+    if (!m_coach->isVisible()) {
+        // Moved aside first where the screen has no room for the coach
+        // beside this window otherwise.
+        const QRect frame = frameGeometry();
+        const QRect clear = m_coach->MakeRoom(frame, CoachPlacement::Side::Over);
+        if (isVisible() && clear != frame) {
+            // Zoomed from there, it grows or shrinks about where it was.
+            m_zoomCentre = frame.center();
+            m_zoomMovedTo = clear;
+            move(clear.topLeft());
+        }
         m_coach->PlaceBeside();
+    }
     m_coach->show();
     // The keyboard stays with the game, where a platform gives it to the
     // new window (that may happen later, so ask for it back whatever

@@ -225,6 +225,11 @@ void tst_coachplacement::theRealCoachFitsAtEveryZoom()
                  qPrintable(where(content->geometry()) + QLatin1String(" in ") + where(pane->viewport()->geometry())));
         QVERIFY2(content->width() <= pane->viewport()->width() || pane->horizontalScrollBar()->isVisible(),
                  qPrintable(where(content->geometry()) + QLatin1String(" in ") + where(pane->viewport()->geometry())));
+        // Every screen here holds both side by side: the main window makes
+        // room where it must, on the screen, and nothing scrolls sideways.
+        QVERIFY2(area.contains(main->frameGeometry()), qPrintable(where(main->frameGeometry())));
+        QVERIFY2(content->width() <= pane->viewport()->width(),
+                 qPrintable(where(content->geometry()) + QLatin1String(" in ") + where(pane->viewport()->geometry())));
         for (const QTreeWidget *list : {CoachOptionRows(*coach), CoachLogRows(*coach), CoachChanceRows(*coach)})
             QVERIFY2(list->viewport()->height() >= list->fontMetrics().height(), qPrintable(list->objectName()));
         if (percent == 100) {
