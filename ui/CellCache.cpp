@@ -145,7 +145,10 @@ bool CellCache::PaintPlainText(QPainter *painter, const QStyleOptionViewItem &op
     // lay them out to measure the cell, again to see whether they need
     // eliding, and a third time to draw them. Here they are laid out once,
     // put where the style puts them, and drawn; anything else is the style's.
-    const QStyleOptionViewItem::ViewItemFeatures plain = QStyleOptionViewItem::HasDisplay;
+    // (Room for a decoration with no icon in it, where a subclass draws its
+    // own picture, is plain too: the words start after it.)
+    const QStyleOptionViewItem::ViewItemFeatures plain =
+        QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
     if (!m_plainText || (opt.features & ~plain) || !opt.icon.isNull()
         || opt.backgroundBrush.style() != Qt::NoBrush || opt.checkState != Qt::Unchecked
         || (opt.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing))
@@ -154,8 +157,9 @@ bool CellCache::PaintPlainText(QPainter *painter, const QStyleOptionViewItem &op
         return false;
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    // Only a style known to draw such a cell this way.
-    if (!style->inherits("QCommonStyle") || style->inherits("QStyleSheetStyle"))
+    // Only a style known to draw such a cell this way (a proxy or a style
+    // sheet may draw it otherwise).
+    if (!style->inherits("QCommonStyle") || style->inherits("QStyleSheetStyle") || style->inherits("QProxyStyle"))
         return false;
     // No words: nothing to draw on a plain cell.
     if (opt.text.isEmpty()) {
@@ -163,7 +167,16 @@ bool CellCache::PaintPlainText(QPainter *painter, const QStyleOptionViewItem &op
         return true;
     }
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    QRect display = opt.rect;
+    if ((opt.features & QStyleOptionViewItem::HasDecoration) && !opt.decorationSize.isEmpty()) {
+        // The decoration's room and its margins, on the side it stands.
+        const int room = opt.decorationSize.width() + 2 * margin;
+        if (opt.direction == Qt::RightToLeft)
+            display.setRight(display.right() - room);
+        else
+            display.setLeft(display.left() + room);
+    }
+    const QRect textRect = display.adjusted(margin, 0, -margin, 0);
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(opt.direction);

@@ -163,7 +163,8 @@ protected:
         const QStyleOptionViewItem opt = Laid(option, index);
         const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (!PaintPlainText(painter, opt))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         if (Fit(option, index))
             PaintDice(painter, option, index);
     }
@@ -914,25 +915,6 @@ void frmCoach::Refresh(const Coach::Position &p)
         m_behind = true;
         return;
     }
-    // Passed through, the lists keep what they show: emptied and filled
-    // again within the input, they would lose and make their rows, header
-    // words and layout twice. Should the model rest there, a look once the
-    // input is done shows it.
-    if (m_haveShown && ready && !m_showPassing && Passing(p)) {
-        if (!m_passingCheck) {
-            m_passingCheck = true;
-            QTimer::singleShot(0, this, [this] {
-                m_passingCheck = false;
-                const Coach::Position now = CurrentPosition();
-                if (isVisible() && Passing(now)) {
-                    m_showPassing = true;
-                    Refresh(now);
-                    m_showPassing = false;
-                }
-            });
-        }
-        return;
-    }
     m_haveShown = true;
     m_shown = p;
     m_shownReady = ready;
@@ -1004,16 +986,6 @@ void frmCoach::Refresh(const Coach::Position &p)
         SetOptionHeaders({tr("No choice to make now")});
     ShowOptionsUsable(lvwCoachOptions->topLevelItemCount() > 0);
     ShowLog(p);
-}
-
-bool frmCoach::Passing(const Coach::Position &p) const
-{
-    const Game &game = m_model->GameState();
-    if (p.seat < 1 || p.seat > game.Seats())
-        return false;
-    if (p.phase == Coach::Phase::ChoosingCategory)
-        return p.rollCount == 0;
-    return p.phase == Coach::Phase::None && p.rollCount > 0 && !game.SheetFull(p.seat);
 }
 
 // Greyed while there is nothing to choose, drawn so rather than disabled:

@@ -168,10 +168,6 @@ private:
     void ShowProgress();
     void AfterDecision();
     void Refresh(const Coach::Position &p);
-    // A state the turn passes through within one input, with nothing to
-    // decide: the dice accepted and no category open for choosing yet, or
-    // an entry made and the next turn not started.
-    bool Passing(const Coach::Position &p) const;
     void ShowKeeps(const Coach::Position &p);
     void ShowCategories(const Coach::Position &p);
     void ShowLog(const Coach::Position &p);
@@ -212,8 +208,6 @@ private:
     bool m_shownReady = false;
     bool m_behind = false;  // a computer's dice moved since the position shown
     bool m_catchUp = false; // shown whoever moved them
-    bool m_passingCheck = false; // a look after the input's passing states is due
-    bool m_showPassing = false;  // the model rests in one: shown as it is
     bool m_haveShown = false;
     bool m_optionsUsable = true; // the options list drawn as usable
     QString m_status; // the first line of the window

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -353,14 +354,19 @@ void tst_coachlists::plainCellsLookAsQtPaintsThem_data()
     QTest::addColumn<int>("width"); // of the list, its columns stretched
     QTest::addColumn<int>("direction");
     QTest::addColumn<bool>("fits"); // every text fits its cell
+    QTest::addColumn<QSize>("room"); // left in the first column for a picture drawn there
 
-    QTest::newRow("light") << false << 9 << false << 600 << int(Qt::LeftToRight) << true;
-    QTest::newRow("dark") << true << 9 << false << 600 << int(Qt::LeftToRight) << true;
-    QTest::newRow("bold, dark") << true << 9 << true << 640 << int(Qt::LeftToRight) << true;
-    QTest::newRow("larger") << false << 13 << false << 900 << int(Qt::LeftToRight) << true;
-    QTest::newRow("odd size") << false << 10 << true << 760 << int(Qt::LeftToRight) << true;
-    QTest::newRow("narrow: elided") << false << 9 << false << 200 << int(Qt::LeftToRight) << false;
-    QTest::newRow("right to left") << false << 9 << false << 600 << int(Qt::RightToLeft) << true;
+    QTest::newRow("light") << false << 9 << false << 600 << int(Qt::LeftToRight) << true << QSize();
+    QTest::newRow("dark") << true << 9 << false << 600 << int(Qt::LeftToRight) << true << QSize();
+    QTest::newRow("bold, dark") << true << 9 << true << 640 << int(Qt::LeftToRight) << true << QSize();
+    QTest::newRow("larger") << false << 13 << false << 900 << int(Qt::LeftToRight) << true << QSize();
+    QTest::newRow("odd size") << false << 10 << true << 760 << int(Qt::LeftToRight) << true << QSize();
+    QTest::newRow("narrow: elided") << false << 9 << false << 200 << int(Qt::LeftToRight) << false << QSize();
+    QTest::newRow("right to left") << false << 9 << false << 600 << int(Qt::RightToLeft) << true << QSize();
+    QTest::newRow("room for dice") << false << 9 << false << 900 << int(Qt::LeftToRight) << true << QSize(115, 20);
+    QTest::newRow("room for dice, dark, bold") << true << 9 << true << 900 << int(Qt::LeftToRight) << true << QSize(69, 20);
+    QTest::newRow("room for dice, right to left") << false << 9 << false << 900 << int(Qt::RightToLeft) << true << QSize(115, 20);
+    QTest::newRow("room for dice, narrow") << false << 9 << false << 330 << int(Qt::LeftToRight) << false << QSize(115, 20);
 }
 
 // A cell of plain words is drawn with one layout of them, pixel for pixel
@@ -375,6 +381,7 @@ void tst_coachlists::plainCellsLookAsQtPaintsThem()
     QFETCH(int, width);
     QFETCH(int, direction);
     QFETCH(bool, fits);
+    QFETCH(QSize, room);
 
     QTreeWidget list;
     list.setLayoutDirection(Qt::LayoutDirection(direction));
@@ -425,8 +432,35 @@ void tst_coachlists::plainCellsLookAsQtPaintsThem()
         list.viewport()->render(&rows);
         return rows;
     };
-    CellCache cells(nullptr, 0);
-    QStyledItemDelegate qt;
+    // Both delegates leave the first column the same room, with no icon in
+    // it (the coach draws its dice there itself).
+    const auto withRoom = [room](QStyleOptionViewItem *option, const QModelIndex &index) {
+        if (room.isValid() && index.column() == 0) {
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationSize = room;
+        }
+    };
+    struct Cells : CellCache
+    {
+        std::function<void(QStyleOptionViewItem *, const QModelIndex &)> more;
+        using CellCache::CellCache;
+        void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+        {
+            CellCache::initStyleOption(option, index);
+            more(option, index);
+        }
+    } cells(nullptr, 0);
+    cells.more = withRoom;
+    struct Qt_ : QStyledItemDelegate
+    {
+        std::function<void(QStyleOptionViewItem *, const QModelIndex &)> more;
+        void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+        {
+            QStyledItemDelegate::initStyleOption(option, index);
+            more(option, index);
+        }
+    } qt;
+    qt.more = withRoom;
     const QImage ours = paint(&cells);
     const QImage theirs = paint(&qt);
     list.setItemDelegate(nullptr);
