@@ -1,7 +1,9 @@
 // Where the coach's window goes on screens from 800x600 up, at twice the
 // scale too: never over the main window, always on the screen, shrunk to the
-// room there is; and where it goes when the main window moves. The real
-// windows too, at every zoom each screen has room for.
+// room there is; and where it goes when the main window moves or grows, and
+// where the main window goes to make room for it. The real windows too, at
+// every zoom each screen has room for: the coach opened there, and open while
+// the player zooms with the keys.
 
 #include "CoachParts.h"
 #include "MainParts.h"
@@ -319,9 +321,13 @@ void tst_coachplacement::zoomingLiveKeepsBothClear_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("top");
-    // Each screen, up from 100% to each step its main window fits at, and down.
-    const std::array<std::pair<QSize, int>, 4> screens{
-        {{QSize(800, 600), 150}, {QSize(1024, 768), 200}, {QSize(1280, 720), 200}, {QSize(1920, 1080), 300}}};
+    // Each screen, up from 100% to each step its main window fits at, and
+    // down; 960x540 is 1920x1080 at twice the scale.
+    const std::array<std::pair<QSize, int>, 5> screens{{{QSize(800, 600), 150},
+                                                        {QSize(1024, 768), 200},
+                                                        {QSize(1280, 720), 200},
+                                                        {QSize(1920, 1080), 300},
+                                                        {QSize(960, 540), 150}}};
     for (const auto &[screen, largest] : screens) {
         for (int percent : Zoom::Steps) {
             if (percent > 100 && percent <= largest)
