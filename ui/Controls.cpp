@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEngine>
+#include <QStyleOptionButton>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -477,29 +478,55 @@ bool PlainColour(const QImage &image, const QRegion &region, QRgb &colour)
     }
     return !first;
 }
-} // namespace
 
-bool CaptionLabel::PaintKept(QPainter &p) const
+// Where a control's painter puts its pixels in the window's: the window's
+// image, the control's rectangle there and the part of it painted now. A
+// kept picture stands for a painting only there, where its pixels fall on
+// the device's: a whole ratio, a translation by whole pixels.
+struct Canvas
 {
-    if (!g_keptOn)
-        return false;
-    // The picture's pixels must fall on the device's: a whole ratio, a
-    // translation by whole pixels.
-    const qreal ratio = devicePixelRatio();
+    QImage *target = nullptr;
+    QRect at;
+    QRegion painted;
+    int ratio = 1;
+};
+
+bool CanvasOf(QPainter &p, const QWidget *control, Canvas &canvas)
+{
+    const qreal ratio = control->devicePixelRatio();
     const QTransform &transform = p.deviceTransform();
     if (ratio != std::round(ratio) || transform.type() > QTransform::TxScale || transform.m11() != ratio
         || transform.m22() != ratio || transform.dx() != std::round(transform.dx())
         || transform.dy() != std::round(transform.dy()) || p.opacity() != 1.0 || p.hasClipping())
         return false;
-    // The window's pixels: a picture is taken from them as they were drawn.
     QPaintEngine *engine = p.paintEngine();
     QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
     QImage *target = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    // Painted as the device is: text is drawn differently on other formats.
     if (!target || (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
         return false;
-    const QRect at = transform.mapRect(rect());
-    const QRegion painted = QRegion(at).intersected(engine->systemClip()).intersected(target->rect());
-    if (painted.isEmpty())
+    canvas.target = target;
+    canvas.at = transform.mapRect(control->rect());
+    canvas.painted = QRegion(canvas.at).intersected(engine->systemClip()).intersected(target->rect());
+    canvas.ratio = int(ratio);
+    return !canvas.painted.isEmpty();
+}
+
+// The control's pixels as just painted, when it was painted whole.
+QImage *TakePicture(const Canvas &canvas)
+{
+    if (canvas.painted != QRegion(canvas.at))
+        return nullptr;
+    auto *picture = new QImage(canvas.target->copy(canvas.at));
+    picture->setDevicePixelRatio(canvas.ratio);
+    return picture;
+}
+} // namespace
+
+bool CaptionLabel::PaintKept(QPainter &p) const
+{
+    Canvas canvas;
+    if (!g_keptOn || !CanvasOf(p, this, canvas))
         return false;
 
     KeptKey key;
@@ -512,7 +539,7 @@ bool CaptionLabel::PaintKept(QPainter &p) const
         if (back.alpha() != 255)
             return false;
         key.back = back.rgba();
-    } else if (!PlainColour(*target, painted, key.ground)) {
+    } else if (!PlainColour(*canvas.target, canvas.painted, key.ground)) {
         return false;
     }
     key.caption = m_caption;
@@ -524,8 +551,8 @@ bool CaptionLabel::PaintKept(QPainter &p) const
     key.hairline = Twips::Hairline();
     key.hint = m_hint;
     key.fore = PaintedForeColor().rgba();
-    key.ratio = int(ratio);
-    key.format = int(target->format());
+    key.ratio = canvas.ratio;
+    key.format = int(canvas.target->format());
 
     QCache<KeptKey, QImage> &pictures = KeptPictures();
     if (const QImage *kept = pictures.object(key)) {
@@ -535,12 +562,8 @@ bool CaptionLabel::PaintKept(QPainter &p) const
     }
     ++g_drawn;
     Draw(p, rect());
-    // Drawn whole, the label's pixels are its picture.
-    if (painted == QRegion(at)) {
-        auto *picture = new QImage(target->copy(at));
-        picture->setDevicePixelRatio(ratio);
+    if (QImage *picture = TakePicture(canvas))
         pictures.insert(key, picture, qMax<qsizetype>(1, picture->sizeInBytes()));
-    }
     return true;
 }
 
@@ -844,6 +867,88 @@ CommandButton::CommandButton(const QString &text, QWidget *parent)
         if (!updatesEnabled())
             setUpdatesEnabled(true);
     });
+}
+
+namespace {
+// What a button's pixels depend on: what Qt's style is given to draw it, and
+// the ground under it.
+struct ButtonKey
+{
+    QString text;
+    QSize size;
+    int state = 0;
+    int features = 0;
+    qint64 palette = 0;
+    QFont font;
+    const QStyle *style = nullptr;
+    QRgb ground = 0;
+    int ratio = 1;
+    int format = 0;
+
+    bool operator==(const ButtonKey &o) const
+    {
+        return text == o.text && size == o.size && state == o.state && features == o.features && palette == o.palette
+               && style == o.style && ground == o.ground && ratio == o.ratio && format == o.format && font == o.font;
+    }
+};
+
+size_t qHash(const ButtonKey &k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.state, k.palette, k.ground);
+}
+
+bool g_buttonsKept = true;
+quint64 g_buttonsCopied = 0;
+
+QCache<ButtonKey, QImage> &ButtonPictures()
+{
+    static QCache<ButtonKey, QImage> pictures(512 * 1024);
+    return pictures;
+}
+} // namespace
+
+void CommandButton::SetKeptPictures(bool on)
+{
+    g_buttonsKept = on;
+    ButtonPictures().clear();
+}
+
+quint64 CommandButton::PicturesCopied() { return g_buttonsCopied; }
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    // The style's drawing of a button (its gradients, its rounded edge, the
+    // text) is copied where it was drawn before on the same ground.
+    Canvas canvas;
+    ButtonKey key;
+    bool keep = false;
+    if (g_buttonsKept) {
+        QPainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (option.icon.isNull() && CanvasOf(p, this, canvas) && PlainColour(*canvas.target, canvas.painted, key.ground)) {
+            key.text = option.text;
+            key.size = size();
+            key.state = int(option.state);
+            key.features = int(option.features);
+            key.palette = palette().cacheKey();
+            key.font = font();
+            key.style = style();
+            key.ratio = canvas.ratio;
+            key.format = int(canvas.target->format());
+            if (const QImage *kept = ButtonPictures().object(key)) {
+                ++g_buttonsCopied;
+                p.drawImage(QPoint(0, 0), *kept);
+                return;
+            }
+            keep = true;
+        }
+    }
+    QPushButton::paintEvent(event);
+    if (keep) {
+        if (QImage *picture = TakePicture(canvas))
+            ButtonPictures().insert(key, picture, qMax<qsizetype>(1, picture->sizeInBytes()));
+    }
 }
 
 template <typename Handler> void CommandButton::Deferring(Handler handler)

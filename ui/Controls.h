@@ -311,7 +311,14 @@ class CommandButton : public QPushButton
 public:
     explicit CommandButton(const QString &text, QWidget *parent = nullptr);
 
+    // Kept pictures, as a caption label keeps them: a button painted before
+    // in the same state, with the same text, size, font, palette and style,
+    // on the same plain ground, is copied from the picture taken then.
+    static void SetKeptPictures(bool on);
+    static quint64 PicturesCopied();
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

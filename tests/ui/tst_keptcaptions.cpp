@@ -1,8 +1,8 @@
-// The main window's labels painted from kept pictures: what reaches the
-// window is, pixel for pixel, what drawing each label gives, on the light and
-// the dark desktop, at 100% and 200%, in each state of a turn; a label
-// repainted as it was is copied, not drawn; and a transparent label over
-// anything but one plain colour is drawn, never copied.
+// The main window's labels and its button painted from kept pictures: what
+// reaches the window is, pixel for pixel, what drawing each gives, on the
+// light and the dark desktop, at 100% and 200%, in each state of a turn and
+// of the button; a label repainted as it was is copied, not drawn; and a
+// transparent label over anything but one plain colour is drawn, never copied.
 
 #include "GameDriver.h"
 #include "PaintCount.h"
@@ -65,6 +65,8 @@ private slots:
     void anUnchangedLabelIsCopied();
     void aLabelOverAnythingButOneColourIsDrawn_data();
     void aLabelOverAnythingButOneColourIsDrawn();
+    void aButtonCopiedIsTheButtonDrawn_data();
+    void aButtonCopiedIsTheButtonDrawn();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -91,6 +93,7 @@ void tst_keptcaptions::cleanup()
     w.reset();
     QApplication::setPalette(m_desktop);
     CaptionLabel::SetKeptPictures(true);
+    CommandButton::SetKeptPictures(true);
     DropDoubles();
 }
 
@@ -146,14 +149,18 @@ void tst_keptcaptions::picturesGiveWhatDrawingGives()
     RunQueued();
 
     CaptionLabel::SetKeptPictures(false);
+    CommandButton::SetKeptPictures(false);
     const QImage drawn = Painted(w.get());
     QVERIFY(!drawn.isNull());
     CaptionLabel::SetKeptPictures(true);
+    CommandButton::SetKeptPictures(true);
     // The first paint keeps the pictures, the second copies them.
     QCOMPARE(Painted(w.get()), drawn);
     const quint64 copied = CaptionLabel::CaptionsCopied();
     const quint64 drawnBefore = CaptionLabel::CaptionsDrawn();
+    const quint64 buttons = CommandButton::PicturesCopied();
     const QImage kept = Painted(w.get());
+    QCOMPARE(CommandButton::PicturesCopied() - buttons, quint64(1)); // Roll or Accept
     // Every caption of the window stands on its own fill or one plain colour:
     // each is copied, none drawn (seven show before the first roll).
     QCOMPARE(CaptionLabel::CaptionsDrawn() - drawnBefore, quint64(0));
@@ -231,6 +238,59 @@ void tst_keptcaptions::aLabelOverAnythingButOneColourIsDrawn()
     const quint64 copied = CaptionLabel::CaptionsCopied();
     QCOMPARE(Painted(&window), drawn);
     QCOMPARE(CaptionLabel::CaptionsCopied() - copied, quint64(striped ? 2 : 3));
+}
+
+void tst_keptcaptions::aButtonCopiedIsTheButtonDrawn_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("state");
+    for (bool dark : {false, true}) {
+        for (const char *state : {"enabled", "disabled", "held down", "with the focus", "the default"})
+            QTest::addRow("%s, %s", state, dark ? "dark" : "light") << dark << QString::fromLatin1(state);
+    }
+}
+
+void tst_keptcaptions::aButtonCopiedIsTheButtonDrawn()
+{
+    // Two buttons of one text and size on the window's plain ground, the
+    // first as it starts, the second in the state of the row: each is its
+    // own drawing whether drawn or copied, never the other's.
+    QFETCH(bool, dark);
+    QFETCH(QString, state);
+    if (dark)
+        QApplication::setPalette(DarkDesktop());
+    QWidget window;
+    window.resize(200, 60);
+    window.setAutoFillBackground(true);
+    QList<CommandButton *> buttons;
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new CommandButton(QStringLiteral("Roll"), &window);
+        button->setGeometry(10 + 95 * i, 15, 85, 25);
+        buttons << button;
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CommandButton *button = buttons[1];
+    if (state == QLatin1String("disabled"))
+        button->setEnabled(false);
+    else if (state == QLatin1String("held down"))
+        button->setDown(true);
+    else if (state == QLatin1String("the default"))
+        button->setDefault(true);
+    else if (state == QLatin1String("with the focus")) {
+        window.activateWindow();
+        button->setFocus(Qt::TabFocusReason);
+    }
+
+    CommandButton::SetKeptPictures(false);
+    const QImage drawn = Painted(&window);
+    CommandButton::SetKeptPictures(true);
+    QCOMPARE(Painted(&window), drawn);
+    const quint64 copied = CommandButton::PicturesCopied();
+    QCOMPARE(Painted(&window), drawn);
+    QCOMPARE(CommandButton::PicturesCopied() - copied, quint64(2));
+    if (state == QLatin1String("with the focus"))
+        QVERIFY(button->hasFocus());
 }
 
 QTEST_MAIN(tst_keptcaptions)
