@@ -22,6 +22,11 @@ void BandedStyle::SetKeeping(bool keep)
     m_kept.clear();
 }
 
+int BandedStyle::MostRows(qreal ratio)
+{
+    return qMax(1, int((ratio == 1.0 ? BandRows : ScaledBandRows) / ratio));
+}
+
 size_t qHash(const BandedStyle::Key &key, size_t seed) noexcept
 {
     return qHashMulti(seed, key.size.width(), key.size.height(), key.maximum, key.position, key.pageStep, key.state,
@@ -31,10 +36,12 @@ size_t qHash(const BandedStyle::Key &key, size_t seed) noexcept
 void BandedStyle::PaintBands(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget,
                              qreal ratio, QImage *into) const
 {
-    const int band = qMax(1, int(BandRows / ratio));
+    const int most = MostRows(ratio);
+    const QRect area = option->rect;
+    const int bands = (area.height() + most - 1) / most;
+    const int band = (area.height() + bands - 1) / bands;
     // Each band is painted on a picture of its own rows, whatever the
     // style clips to, then put in place.
-    const QRect area = option->rect;
     for (int top = area.top(); top <= area.bottom(); top += band) {
         const int rows = qMin(band, area.bottom() + 1 - top);
         QImage strip(QSize(area.width(), rows) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -62,12 +69,14 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
                                      const QWidget *widget) const
 {
     const qreal ratio = painter && painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    const int band = qMax(1, int(BandRows / ratio));
+    const int band = MostRows(ratio);
     // (Bands are put in place by moving them: a painter that scales beyond
     // the device's own ratio, or turns, paints the whole.)
     const QTransform transform = painter ? painter->deviceTransform() : QTransform();
+    // (Nor on a device of a fractional ratio, where bands would not meet on
+    // whole pixels.)
     if (control != CC_ScrollBar || !option || !painter || transform.type() > QTransform::TxScale
-        || transform.m11() != ratio || transform.m22() != ratio) {
+        || transform.m11() != ratio || transform.m22() != ratio || ratio != std::round(ratio)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }

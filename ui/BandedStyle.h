@@ -17,9 +17,15 @@ class BandedStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
-    // The rows of device pixels painted at a time: fills of this many rows
-    // stay on the painting thread.
-    static constexpr int BandRows = 64;
+    // The most rows of device pixels painted at a time: Qt's raster
+    // painter keeps a fill of fewer than 96 rows on the painting thread, and
+    // through a painter that scales (a device of more pixels than points)
+    // one of fewer than about 48, its edges making more spans of each row
+    // (both found by counting the threads a fill starts). A bar is cut in
+    // as few bands as that allows, of even heights: each band paints the
+    // whole bar clipped to its rows.
+    static constexpr int BandRows = 95;
+    static constexpr int ScaledBandRows = 38;
 
     // A proxy of the style the application has now; parent owns it.
     explicit BandedStyle(QObject *parent);
@@ -69,6 +75,8 @@ private:
         }
     };
     friend size_t qHash(const Key &key, size_t seed) noexcept;
+    // The most logical rows a band has at that ratio of device pixels.
+    static int MostRows(qreal ratio);
     // The bar painted band by band on the painter, or on a transparent
     // picture of its size where there is one to fill.
     void PaintBands(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget, qreal ratio,

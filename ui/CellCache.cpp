@@ -181,18 +181,37 @@ bool CellCache::PaintPlainText(QPainter *painter, const QStyleOptionViewItem &op
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(opt.direction);
     textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    // One line of words laid out on the text's width; false for more lines.
+    const auto lay = [&](QTextLayout &layout, QTextLine &line) {
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(textRect.width());
+            line.setPosition(QPointF(0, 0));
+        }
+        const bool one = line.isValid() && !layout.createLine().isValid();
+        layout.endLayout();
+        return one;
+    };
     QTextLayout layout(opt.text, opt.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(textRect.width());
-        line.setPosition(QPointF(0, 0));
-    }
-    const bool one = line.isValid() && !layout.createLine().isValid();
-    layout.endLayout();
-    if (!one || line.naturalTextWidth() > textRect.width())
+    QTextLine line;
+    if (!lay(layout, line))
         return false;
+    // Too long for the cell: its words as the style elides them, laid out
+    // in their place.
+    if (line.naturalTextWidth() > textRect.width()) {
+        if (opt.textElideMode == Qt::ElideNone)
+            return false;
+        const QString elided = QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, textRect.width());
+        if (elided.isEmpty()) {
+            ++m_plainCells;
+            return true;
+        }
+        layout.setText(elided);
+        if (!lay(layout, line) || line.naturalTextWidth() > textRect.width())
+            return false;
+    }
     const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment,
                                          layout.boundingRect().size().toSize(), textRect);
     QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;

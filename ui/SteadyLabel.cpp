@@ -1,10 +1,16 @@
 #include "ui/SteadyLabel.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QMovie>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPicture>
+#include <QTextLayout>
+#include <QTextDocument>
 #include <QStyle>
 #include <QStyleOption>
 #include <QResizeEvent>
@@ -33,32 +39,165 @@ QSize SteadyLabel::minimumSizeHint() const
 void SteadyLabel::changeEvent(QEvent *event)
 {
     // Another font or style measures the words anew.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_heights.clear();
+        m_words.clear();
+    }
     QLabel::changeEvent(event);
 }
 
-bool SteadyLabel::Plain() const
+// Words laid out once: the lines of one text for one width, as Qt's painter
+// breaks and places a label's plain words (lines on whole pixels, the
+// mnemonic's ampersands taken out and the letter after one underlined).
+struct SteadyLabel::Words
 {
-    return m_selectableWhenFocused && textFormat() == Qt::PlainText && !buddy()
-           && !(textInteractionFlags() & (Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse));
+    QString text;
+    int flags = 0;
+    int width = -1; // of the lines; -1 when they do not wrap
+    std::unique_ptr<QTextLayout> layout;
+    // After each line: the height of the lines so far and their widest.
+    std::vector<qreal> bottoms;
+    std::vector<qreal> widest;
+    qreal emptyHeight = 0; // of a label with no words
+};
+
+SteadyLabel::~SteadyLabel() = default;
+
+bool SteadyLabel::OwnWords() const
+{
+    // No words (or none since it was cleared): Qt's label has nothing to
+    // lay out.
+    if (text().isEmpty())
+        return false;
+    // Qt's label keeps a text document for rich text, a selectable label
+    // and one that takes the focus (the advice: drawn as it is without it).
+    if (textInteractionFlags() & (Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse | Qt::TextEditable))
+        return false;
+    if (focusPolicy() != Qt::NoFocus && !m_selectableWhenFocused)
+        return false;
+    if (textFormat() != Qt::PlainText && (textFormat() != Qt::AutoText || Qt::mightBeRichText(text())))
+        return false;
+    if (!isEnabled() || testAttribute(Qt::WA_StyleSheet) || !pixmap().isNull() || !picture().isNull() || movie())
+        return false;
+    // An indent moves the words: Qt's label draws those.
+    if (indent() > 0 || (indent() < 0 && frameWidth() > 0))
+        return false;
+    const int flags = TextFlags();
+    return !(flags & (Qt::AlignRight | Qt::AlignJustify));
 }
 
 int SteadyLabel::TextFlags() const
 {
     const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    return int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0)
-           | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    int flags = int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0)
+                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    // A label with a buddy shows its mnemonic as Qt's label does.
+    if (buddy() && text().contains(QLatin1Char('&'))) {
+        QStyleOption option;
+        option.initFrom(this);
+        flags |= Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+    }
+    return flags;
 }
 
-int SteadyLabel::PlainHeightForWidth(int width) const
+const SteadyLabel::Words &SteadyLabel::WordsFor(int width, int flags) const
 {
-    // As Qt's label measures plain words with no frame: within its margins.
+    const int lineWidth = (flags & Qt::TextWordWrap) ? qMax(0, width) : -1;
+    const QString &words = text();
+    for (auto it = m_words.begin(); it != m_words.end(); ++it) {
+        Words &kept = **it;
+        if (kept.width == lineWidth && kept.flags == flags && kept.text == words) {
+            // The most recent first.
+            if (it != m_words.begin())
+                std::rotate(m_words.begin(), it, it + 1);
+            return *m_words.front();
+        }
+    }
+
+    auto laid = std::make_unique<Words>();
+    laid->text = words;
+    laid->flags = flags;
+    laid->width = lineWidth;
+    const QFont shownFont(font(), this);
+    const QFontMetricsF metrics(shownFont);
+    laid->emptyHeight = metrics.height();
+
+    // Line breaks and tabs as the painter takes them in a label's words.
+    QString shown = words;
+    for (QChar &c : shown) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+        else if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+    }
+    QList<QTextLayout::FormatRange> underlines;
+    if (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) {
+        QString stripped;
+        stripped.reserve(shown.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown.at(i) == QLatin1Char('&')) {
+                if (++i == shown.size())
+                    break;
+                if (shown.at(i) != QLatin1Char('&') && !(flags & Qt::TextHideMnemonic)) {
+                    QTextLayout::FormatRange range;
+                    range.start = int(stripped.size());
+                    range.length = 1;
+                    range.format.setFontUnderline(true);
+                    underlines.append(range);
+                }
+            }
+            stripped.append(shown.at(i));
+        }
+        shown = stripped;
+    }
+
+    if (!shown.isEmpty()) {
+        laid->layout = std::make_unique<QTextLayout>(shown, font(), this);
+        QTextLayout &layout = *laid->layout;
+        QTextOption option;
+        option.setTextDirection((flags & Qt::TextForceRightToLeft) ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.setFormats(underlines);
+        const qreal room = lineWidth >= 0 ? qreal(lineWidth) : qreal(0x01000000);
+        const qreal leading = metrics.leading();
+        qreal height = -leading;
+        qreal widest = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            height = qCeil(height + leading);
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+            widest = qMax(widest, line.naturalTextWidth());
+            laid->bottoms.push_back(height);
+            laid->widest.push_back(widest);
+        }
+        layout.endLayout();
+        ++m_laidOut;
+    }
+
+    if (m_words.size() >= 8)
+        m_words.pop_back();
+    m_words.insert(m_words.begin(), std::move(laid));
+    return *m_words.front();
+}
+
+int SteadyLabel::OwnHeightForWidth(int width) const
+{
+    // As Qt's label measures plain words: within its margins, at least as
+    // wide as its least width, on a top-aligned rectangle.
     const QMargins around = contentsMargins();
     const int margins = 2 * margin();
-    const int room = width - margins - around.left() - around.right();
-    const QRect words = fontMetrics().boundingRect(0, 0, room, 2000, TextFlags(), text());
-    return qMax(minimumHeight(), words.height() + margins + around.top() + around.bottom());
+    const int room = qMax(width, minimumWidth()) - margins - around.left() - around.right();
+    const Words &words = WordsFor(room, TextFlags());
+    const qreal height = words.bottoms.empty() ? words.emptyHeight : words.bottoms.back();
+    const qreal top = (TextFlags() & Qt::AlignBottom) ? 2000 - height : 0;
+    const int shown = QRectF(0, top, 0, height).toAlignedRect().height();
+    return qMax(minimumHeight(), shown + margins + around.top() + around.bottom());
 }
 
 int SteadyLabel::heightForWidth(int width) const
@@ -70,7 +209,7 @@ int SteadyLabel::heightForWidth(int width) const
     const auto known = m_heights.constFind(width);
     if (known != m_heights.constEnd())
         return *known;
-    const int height = Plain() ? PlainHeightForWidth(width) : QLabel::heightForWidth(width);
+    const int height = OwnWords() ? OwnHeightForWidth(width) : QLabel::heightForWidth(width);
     if (m_heights.size() > 16)
         m_heights.clear();
     m_heights.insert(width, height);
@@ -120,20 +259,52 @@ bool SteadyLabel::event(QEvent *event)
 
 void SteadyLabel::paintEvent(QPaintEvent *event)
 {
-    if (!Plain()) {
+    if (!OwnWords()) {
         QLabel::paintEvent(event);
         return;
     }
-    // Qt's label that can take the focus keeps its words in a text document
-    // and lays them out there at each new text; plain words are drawn as
-    // its label without the focus draws them.
+    // Drawn as Qt's label draws plain words, from the lines laid out when
+    // the words were measured (or when they were last shown).
     QPainter painter(this);
     drawFrame(&painter);
+    if (text().isEmpty())
+        return;
     const int m = margin();
-    const QRect words = contentsRect().adjusted(m, m, -m, -m);
+    const QRectF room = contentsRect().adjusted(m, m, -m, -m);
+    if (room.isEmpty())
+        return;
+    const int flags = TextFlags();
+    const Words &words = WordsFor(int(room.width()), flags);
+    if (!words.layout)
+        return;
+    // The lines that fit and the first that does not, as the painter
+    // stops there.
+    std::size_t lines = 0;
+    while (lines < words.bottoms.size() && words.bottoms[lines] < room.height())
+        ++lines;
+    lines = qMin(lines + 1, words.bottoms.size());
+    const qreal height = words.bottoms[lines - 1];
+    const qreal width = words.widest[lines - 1];
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = room.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (room.height() - height) / 2;
+    qreal left = 0;
+    if (flags & Qt::AlignHCenter)
+        left = (room.width() - width) / 2;
+    const bool clip = !room.contains(QRectF(room.x() + left, room.y() + top, width, height));
+
     QStyleOption option;
     option.initFrom(this);
-    style()->drawItemText(&painter, words, TextFlags(), option.palette, isEnabled(), text(), foregroundRole());
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    if (clip)
+        painter.setClipRect(room, Qt::IntersectClip);
+    for (std::size_t i = 0; i < lines; ++i) {
+        const QTextLine line = words.layout->lineAt(int(i));
+        const qreal x = (flags & Qt::AlignHCenter) ? (room.width() - line.horizontalAdvance()) / 2 : 0;
+        line.draw(&painter, QPointF(room.x() + x, room.y() + top));
+    }
 }
 
 void SteadyLabel::focusInEvent(QFocusEvent *event)
@@ -180,7 +351,21 @@ QSize LabelRoom::minimumSizeHint() const
 
 bool LabelRoom::hasHeightForWidth() const { return m_label->hasHeightForWidth(); }
 
-int LabelRoom::heightForWidth(int width) const { return qMax(m_label->minimumHeight(), m_label->heightForWidth(width)); }
+int LabelRoom::heightForWidth(int width) const
+{
+    // A hidden label keeps the room its words took when it last showed
+    // (the set-up, hidden while the categories are chosen): what is below
+    // it stays where it is, and the window is not laid out again for it.
+    if (m_label->isHidden() && m_keptHeight > 0)
+        return qMax(m_label->minimumHeight(), m_keptHeight);
+    return qMax(m_label->minimumHeight(), m_label->heightForWidth(width));
+}
+
+void LabelRoom::KeepHeight()
+{
+    if (!m_label->isHidden() && hasHeightForWidth())
+        m_keptHeight = heightForWidth(width());
+}
 
 bool LabelRoom::event(QEvent *event)
 {
@@ -197,6 +382,7 @@ bool LabelRoom::event(QEvent *event)
 void LabelRoom::AskForSize()
 {
     const QSize needed = Needed();
+    KeepHeight();
     if (needed == m_needed)
         return;
     m_needed = needed;
@@ -211,6 +397,7 @@ void LabelRoom::resizeEvent(QResizeEvent *event)
 {
     m_label->setGeometry(QRect(QPoint(0, 0), event->size()));
     m_needed = Needed();
+    KeepHeight();
     QWidget::resizeEvent(event);
 }
 

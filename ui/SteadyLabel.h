@@ -8,11 +8,17 @@
 #include <QHash>
 #include <QLabel>
 
+#include <memory>
+#include <vector>
+
+class QTextLayout;
+
 class SteadyLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit SteadyLabel(QWidget *parent = nullptr);
+    ~SteadyLabel() override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -24,6 +30,10 @@ public:
     // need not pay for.
     void SetSelectableWhenFocused(bool selectable);
 
+    // How many times its words were laid out (shaped) so far: once for each
+    // new text, font and width of its room, never for a paint.
+    int LaidOut() const { return m_laidOut; }
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -31,12 +41,19 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    // Whether its words are measured and drawn as plain words: a label that
-    // may take the focus, not selectable now, of plain text and no
-    // mnemonic (Qt's label would keep such words in a text document).
-    bool Plain() const;
+    // Whether it measures and draws its words itself, as Qt's label draws
+    // plain words that need no text document: plain text, not selectable
+    // now, left-aligned or centred, enabled, no style sheet, no indent.
+    bool OwnWords() const;
     int TextFlags() const;
-    int PlainHeightForWidth(int width) const;
+    int OwnHeightForWidth(int width) const;
+    // Its words laid out as Qt's painter lays out a label's words, for a
+    // width of their lines (-1 when they do not wrap); the last few are
+    // kept, so that words that come back are drawn without shaping them.
+    struct Words;
+    const Words &WordsFor(int width, int flags) const;
+    mutable std::vector<std::unique_ptr<Words>> m_words;
+    mutable int m_laidOut = 0;
     // Heights for widths, of the text they were measured for.
     mutable QString m_measured;
     mutable QHash<int, int> m_heights;
@@ -73,6 +90,10 @@ private:
     QSize Needed() const;
     // Asks the window's layout for the room's size where it needs another.
     void AskForSize();
+    // Keeps the height the label's words take at the room's width, while
+    // it shows.
+    void KeepHeight();
     SteadyLabel *m_label;
     QSize m_needed; // as the layout last knew it
+    int m_keptHeight = 0;
 };

@@ -6,6 +6,7 @@
 #include "ui/BandedStyle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -96,11 +97,44 @@ class tst_bandedstyle : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    // First: Qt's painter starts its helper threads the first time a fill
+    // asks for them, and keeps them a while.
+    void fillsStayOnThePaintingThread();
     void looksAsTheStylePaintsIt_data();
     void looksAsTheStylePaintsIt();
     void keepsEachLookApart_data();
     void keepsEachLookApart();
 };
+
+// The threads of this process, as the system counts them.
+int Threads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Tall bars painted band by band, afresh each time, start no thread, on a
+// device of as many pixels as points or of more; the same bar painted whole
+// by the style does (so that the count can tell).
+void tst_bandedstyle::fillsStayOnThePaintingThread()
+{
+    if (!QDir(QStringLiteral("/proc/self/task")).exists())
+        QSKIP("no /proc/self/task to count threads in");
+    BandedStyle banded(nullptr);
+    banded.SetKeeping(false);
+    QScrollBar bar;
+    const int before = Threads();
+    for (int height : {96, 130, 191, 300, 477}) {
+        for (qreal ratio : {1.0, 2.0}) {
+            const QStyleOptionSlider option = OptionOf({Qt::Vertical, QSize(16, height), 30, false}, bar);
+            Paint(&banded, option, bar, ratio, QImage::Format_RGB32);
+        }
+    }
+    QCOMPARE(banded.PaintedBars(), 10);
+    QCOMPARE(Threads(), before);
+    const QStyleOptionSlider option = OptionOf({Qt::Vertical, QSize(16, 300), 30, false}, bar);
+    Paint(QApplication::style(), option, bar, 1.0, QImage::Format_RGB32);
+    QVERIFY2(Threads() > before, "a whole bar painted at once started no thread: the count cannot tell");
+}
 
 void tst_bandedstyle::looksAsTheStylePaintsIt_data()
 {

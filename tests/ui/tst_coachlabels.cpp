@@ -26,7 +26,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -80,10 +83,12 @@ private slots:
     }
     void roomAsksForALayoutOnlyForAnotherSize_data();
     void roomAsksForALayoutOnlyForAnotherSize();
+    void hiddenLabelKeepsItsRoom();
     void adviceIsSelectableOnlyWhileFocused();
     void plainAdviceLooksAsQtsLabel_data();
     void plainAdviceLooksAsQtsLabel();
     void coachMovesLayNothingOut();
+    void coachLaysOutNewWordsOnly();
     void computerMovesWaitForItsRoll();
 
 private:
@@ -168,6 +173,47 @@ void tst_coachlabels::roomAsksForALayoutOnlyForAnotherSize()
     QVERIFY(w.wrappedRoom->height() >= w.wrapped->heightForWidth(w.wrappedRoom->width()));
 }
 
+// A label hidden and shown again between phases (the set-up) keeps the
+// room its words took: nothing below it moves, and the window is not laid
+// out again, though its words needed more than the room kept for them.
+void tst_coachlabels::hiddenLabelKeepsItsRoom()
+{
+    Window w;
+    w.wrapped->setText(SixLines);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    Drain();
+    const int height = w.wrappedRoom->height();
+    const int below = w.singleRoom->y();
+    QVERIFY(height > w.wrapped->minimumHeight());
+
+    EventCount requests(w.content, QEvent::LayoutRequest);
+    w.wrapped->hide();
+    w.wrapped->clear();
+    Drain();
+    QCOMPARE(w.wrappedRoom->height(), height);
+    QCOMPARE(w.singleRoom->y(), below);
+    QCOMPARE(requests.count, 0);
+    // Laid out again for another reason, it keeps its room all the same.
+    w.content->layout()->invalidate();
+    w.content->layout()->activate();
+    QCOMPARE(w.wrappedRoom->height(), height);
+    Drain();
+    requests.count = 0;
+    w.wrapped->setText(QString(SixLines).replace(QLatin1String("Player 1"), QLatin1String("Player 3")));
+    w.wrapped->show();
+    Drain();
+    QCOMPARE(w.wrappedRoom->height(), height);
+    QCOMPARE(w.singleRoom->y(), below);
+    QCOMPARE(requests.count, 0);
+
+    // Shown with fewer lines, the room is what they take.
+    w.wrapped->setText(TwoLines);
+    Drain();
+    QCOMPARE(w.wrappedRoom->height(), qMax(w.wrapped->minimumHeight(), w.wrapped->heightForWidth(w.wrappedRoom->width())));
+    QVERIFY(w.wrappedRoom->height() < height);
+}
+
 // The advice takes the focus by Tab (a screen reader reads it there) and can
 // be selected then; not focused, it is a plain label.
 void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
@@ -226,53 +272,109 @@ void tst_coachlabels::adviceIsSelectableOnlyWhileFocused()
     }
 }
 
+// The coach's kinds of labels: the advice (bold, wrapped, reached by Tab),
+// wrapped words (the set-up, the total) and captions with an access key
+// (the options' and the log's, a list their buddy).
+enum LabelKind { Advice, Wrapped, Caption };
+
 void tst_coachlabels::plainAdviceLooksAsQtsLabel_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
-    QTest::newRow("two lines") << TwoLines << 240;
-    QTest::newRow("many lines, narrow") << SixLines << 150;
-    QTest::newRow("one line, wide") << QStringLiteral("No turn in play.") << 400;
-    QTest::newRow("German") << QStringLiteral("Ada, Wurf 2 von 3. Am besten: zwei Fünfen behalten, erwartetes Endergebnis 231,54.")
-                            << 220;
-    QTest::newRow("an ampersand") << QStringLiteral("Tom & Jerry's turn. Expected final score: 254.59.") << 200;
+    QTest::addColumn<int>("height"); // 0: the height it asks for at that width
+
+    QTest::newRow("two lines") << int(Advice) << TwoLines << 240 << 0;
+    QTest::newRow("many lines, narrow") << int(Advice) << SixLines << 150 << 0;
+    QTest::newRow("one line, wide") << int(Advice) << QStringLiteral("No turn in play.") << 400 << 0;
+    QTest::newRow("German") << int(Advice)
+                            << QStringLiteral("Ada, Wurf 2 von 3. Am besten: zwei Fünfen behalten, erwartetes Endergebnis 231,54.")
+                            << 220 << 0;
+    QTest::newRow("an ampersand") << int(Advice) << QStringLiteral("Tom & Jerry's turn. Expected final score: 254.59.") << 200 << 0;
+    QTest::newRow("more lines than its room") << int(Advice) << SixLines << 200 << 45;
+    QTest::newRow("taller room") << int(Advice) << TwoLines << 300 << 80;
+    QTest::newRow("set up now") << int(Wrapped)
+                                << QStringLiteral("Set up now: keep two fives and a six, 3.21 points short of the best.")
+                                << 260 << 0;
+    QTest::newRow("total, German") << int(Wrapped)
+                                   << QStringLiteral("Sie haben 12,3 Punkte an bestes Spiel verloren: 94,6 % seines Werts.")
+                                   << 200 << 0;
+    QTest::newRow("caption") << int(Caption) << QStringLiteral("Best sets of dice to &keep after roll 2:") << 360 << 0;
+    QTest::newRow("caption, German") << int(Caption) << QStringLiteral("Offene &Kategorien mit den Würfeln 1 1 2 5 5:")
+                                     << 360 << 0;
+    QTest::newRow("caption, ampersands") << int(Caption) << QStringLiteral("&Decisions of Tom && Jerry in this game:")
+                                         << 360 << 0;
+    QTest::newRow("caption, cut") << int(Caption) << QStringLiteral("Open &categories with dice 1 1 2 5 5:") << 120 << 0;
 }
 
-// The advice, focusable but not selected in, is measured and drawn as Qt's
-// plain label draws the same words: pixel for pixel, in light and dark.
+// The coach's labels are measured and drawn as Qt's label draws the same
+// words without the focus: pixel for pixel, in light and dark, drawn for
+// the first time and again from what it kept after other words.
 void tst_coachlabels::plainAdviceLooksAsQtsLabel()
 {
+    QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(int, width);
+    QFETCH(int, height);
     for (const bool dark : {false, true}) {
-        SteadyLabel advice;
+        QWidget buddy;
+        SteadyLabel steady;
         QLabel plain;
         QPalette palette = QApplication::palette();
         if (dark) {
             palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
             palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
         }
-        QFont bold = advice.font();
-        bold.setBold(true);
-        for (QLabel *label : {static_cast<QLabel *>(&advice), &plain}) {
-            label->setWordWrap(true);
-            label->setTextFormat(Qt::PlainText);
-            label->setFont(bold);
+        QFont font = steady.font();
+        font.setBold(kind == Advice);
+        for (QLabel *label : {static_cast<QLabel *>(&steady), &plain}) {
+            label->setWordWrap(kind != Caption);
+            if (kind == Advice)
+                label->setTextFormat(Qt::PlainText);
+            label->setFont(font);
             label->setPalette(palette);
             label->setAutoFillBackground(true);
-            label->setMargin(2);
+            label->setMargin(kind == Advice ? 2 : 0);
+            if (kind == Caption)
+                label->setBuddy(&buddy);
             label->setText(text);
         }
-        advice.setFocusPolicy(Qt::StrongFocus);
-        advice.SetSelectableWhenFocused(true);
-        QCOMPARE(advice.heightForWidth(width), plain.heightForWidth(width));
-        const QSize size(width, plain.heightForWidth(width));
-        advice.resize(size);
+        if (kind == Advice) {
+            steady.setFocusPolicy(Qt::StrongFocus);
+            steady.SetSelectableWhenFocused(true);
+        }
+        if (kind != Caption)
+            QCOMPARE(steady.heightForWidth(width), plain.heightForWidth(width));
+        const QSize size(width, height > 0 ? height : kind == Caption ? plain.sizeHint().height()
+                                                                      : plain.heightForWidth(width));
+        steady.resize(size);
         plain.resize(size);
-        const QImage a = advice.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage b = plain.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(a.size(), b.size());
-        QVERIFY2(a == b, dark ? "dark" : "light");
+        const QImage qts = plain.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage first = steady.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(first.size(), qts.size());
+        QVERIFY2(first == qts, dark ? "dark" : "light");
+        // Drawn by its own lines, not by Qt's label.
+        QVERIFY(steady.LaidOut() > 0);
+        if (kind == Caption) {
+            // The access key is underlined: the same words without it differ.
+            QLabel bare;
+            bare.setFont(font);
+            bare.setPalette(palette);
+            bare.setAutoFillBackground(true);
+            bare.setText(QString(text).replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'))
+                             .replace(QLatin1Char('\x01'), QLatin1Char('&')));
+            bare.resize(size);
+            QVERIFY(bare.grab().toImage().convertToFormat(QImage::Format_ARGB32) != qts);
+        }
+        // Other words in between, then these again: drawn from the lines
+        // kept, as they were.
+        const int laidOut = steady.LaidOut();
+        steady.setText(OtherTwoLines);
+        steady.grab();
+        steady.setText(text);
+        const QImage again = steady.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(steady.LaidOut(), laidOut + 1);
+        QVERIFY2(again == qts, dark ? "dark, again" : "light, again");
     }
 }
 
@@ -311,6 +413,71 @@ void tst_coachlabels::coachMovesLayNothingOut()
     QVERIFY2(seen.size() >= 2, qPrintable(seen.join(QLatin1String(" | "))));
     QVERIFY2(status->text() != before, qPrintable(before + QLatin1String(" / ") + status->text()));
     QCOMPARE(requests.count, 0);
+}
+
+// At each input with the coach open a label lays out only words it has
+// not shown lately, and those once: measured and drawn from the same lines.
+// Words repainted, or back again (the set-up as a die goes and comes back,
+// the caption of the first roll at the next turn), are drawn from the lines
+// it kept.
+void tst_coachlabels::coachLaysOutNewWordsOnly()
+{
+    using namespace TestSupport;
+    frmCoach *coach = OpenCoachBeside(w);
+    QVERIFY(coach);
+    const QList<SteadyLabel *> labels = coach->findChildren<SteadyLabel *>();
+    QCOMPARE(labels.size(), 5);
+    for (int f : {1, 2, 3, 4, 6})
+        dice->Push(f);
+    ClickRoll(*w);
+    FinishRoll(*w);
+    Drain();
+
+    QHash<const SteadyLabel *, QStringList> shown;
+    std::vector<std::unique_ptr<EventCount>> paints;
+    for (const SteadyLabel *label : labels) {
+        shown[label].append(label->text());
+        paints.push_back(std::make_unique<EventCount>(const_cast<SteadyLabel *>(label), QEvent::Paint));
+    }
+    int laidOut = 0, painted = 0, cameBack = 0;
+    const auto step = [&](const char *what, const std::function<void()> &input) {
+        QHash<const SteadyLabel *, int> before;
+        for (const SteadyLabel *label : labels)
+            before[label] = label->LaidOut();
+        const int paintsBefore = std::accumulate(paints.begin(), paints.end(), 0,
+                                                 [](int n, const auto &count) { return n + count->count; });
+        input();
+        Drain();
+        // Painted once more, from what it has.
+        coach->repaint();
+        for (const SteadyLabel *label : labels) {
+            const int times = label->LaidOut() - before[label];
+            const bool known = shown[label].contains(label->text());
+            QVERIFY2(times <= (known ? 0 : 1), qPrintable(QStringLiteral("%1, %2: \"%3\" laid out %4 times")
+                                                               .arg(QLatin1String(what), label->objectName(),
+                                                                    label->text())
+                                                               .arg(times)));
+            if (known && label->text() != shown[label].constLast())
+                ++cameBack;
+            shown[label].append(label->text());
+            laidOut += times;
+        }
+        painted += std::accumulate(paints.begin(), paints.end(), 0,
+                                   [](int n, const auto &count) { return n + count->count; })
+                   - paintsBefore;
+    };
+    for (int die : {0, 1, 0, 1})
+        step("die", [&] { ClickDie(*w, die); });
+    step("second roll", [&] { RollWith(*w, *dice, {5, 5}); });
+    step("third roll", [&] { RollWith(*w, *dice, {5, 5}); });
+    step("category", [&] { ClickCategory(*w, 5); });
+    step("next turn's roll", [&] { RollWith(*w, *dice, {2, 2, 3, 3, 3}); });
+    if (QTest::currentTestFailed())
+        return;
+    // New words were laid out and painted, and some came back.
+    QVERIFY(laidOut > 0);
+    QVERIFY(painted > 0);
+    QVERIFY(cameBack > 0);
 }
 
 // A computer seat sets its dice aside a die a move: the coach shows its

@@ -363,6 +363,8 @@ void tst_coachlists::plainCellsLookAsQtPaintsThem_data()
     QTest::newRow("odd size") << false << 10 << true << 760 << int(Qt::LeftToRight) << true << QSize();
     QTest::newRow("narrow: elided") << false << 9 << false << 200 << int(Qt::LeftToRight) << false << QSize();
     QTest::newRow("right to left") << false << 9 << false << 600 << int(Qt::RightToLeft) << true << QSize();
+    QTest::newRow("narrow, right to left") << false << 9 << false << 220 << int(Qt::RightToLeft) << false << QSize();
+    QTest::newRow("narrow, bold, larger, dark") << true << 12 << true << 260 << int(Qt::LeftToRight) << false << QSize();
     QTest::newRow("room for dice") << false << 9 << false << 900 << int(Qt::LeftToRight) << true << QSize(115, 20);
     QTest::newRow("room for dice, dark, bold") << true << 9 << true << 900 << int(Qt::LeftToRight) << true << QSize(69, 20);
     QTest::newRow("room for dice, right to left") << false << 9 << false << 900 << int(Qt::RightToLeft) << true << QSize(115, 20);
@@ -467,11 +469,15 @@ void tst_coachlists::plainCellsLookAsQtPaintsThem()
     const QString difference = FirstDifference(ours, theirs);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY(cells.PaintedCells() >= 14);
-    // The plain path drew the cells whose words fit, the style the others.
-    if (fits)
-        QCOMPARE(cells.PlainCells(), cells.PaintedCells());
-    else
-        QVERIFY2(cells.PlainCells() < cells.PaintedCells(), qPrintable(QString::number(cells.PlainCells())));
+    // The plain path drew them all, the elided words too; where some are
+    // to be elided, some are wider than their column.
+    QCOMPARE(cells.PlainCells(), cells.PaintedCells());
+    bool tooWide = false;
+    for (int r = 0; r < list.topLevelItemCount(); ++r)
+        for (int c = 0; c < 3; ++c)
+            tooWide |= QFontMetrics(list.topLevelItem(r)->font(c)).horizontalAdvance(list.topLevelItem(r)->text(c))
+                       > list.header()->sectionSize(c) - (c == 0 && room.isValid() ? room.width() : 0);
+    QCOMPARE(tooWide, !fits);
 }
 
 QTEST_MAIN(tst_coachlists)
