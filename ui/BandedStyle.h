@@ -65,14 +65,7 @@ private:
         qint64 palette = 0;
         int ratio = 1;
         int hints = 0;
-        bool operator==(const Key &o) const
-        {
-            return size == o.size && orientation == o.orientation && minimum == o.minimum && maximum == o.maximum
-                   && position == o.position && value == o.value && singleStep == o.singleStep
-                   && pageStep == o.pageStep && upsideDown == o.upsideDown && state == o.state
-                   && subControls == o.subControls && activeSubControls == o.activeSubControls
-                   && direction == o.direction && palette == o.palette && ratio == o.ratio && hints == o.hints;
-        }
+        bool operator==(const Key &) const = default;
     };
     friend size_t qHash(const Key &key, size_t seed) noexcept;
     // The most logical rows a band has at that ratio of device pixels.

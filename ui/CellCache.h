@@ -70,11 +70,7 @@ private:
         int alignment = 0;
         qint64 icon = 0;
         quint64 extra = 0;
-        bool operator==(const SizeKey &o) const
-        {
-            return text == o.text && font == o.font && decoration == o.decoration && features == o.features
-                   && alignment == o.alignment && icon == o.icon && extra == o.extra;
-        }
+        bool operator==(const SizeKey &) const = default;
     };
     // And what its pixels depend on besides.
     struct Key
@@ -92,13 +88,7 @@ private:
         int backgroundStyle = 0;
         int ratio = 1;
         int format = 0;
-        bool operator==(const Key &o) const
-        {
-            return cell == o.cell && size == o.size && state == o.state && elide == o.elide
-                   && direction == o.direction && position == o.position && check == o.check
-                   && palette == o.palette && ground == o.ground && background == o.background
-                   && backgroundStyle == o.backgroundStyle && ratio == o.ratio && format == o.format;
-        }
+        bool operator==(const Key &) const = default;
     };
     friend size_t qHash(const SizeKey &key, size_t seed) noexcept;
     friend size_t qHash(const Key &key, size_t seed) noexcept;
@@ -190,12 +180,7 @@ private:
         qint64 palette = 0;
         int ratio = 1;
         int format = 0;
-        bool operator==(const Key &o) const
-        {
-            return text == o.text && size == o.size && font == o.font && state == o.state && position == o.position
-                   && selected == o.selected && alignment == o.alignment && sort == o.sort
-                   && direction == o.direction && palette == o.palette && ratio == o.ratio && format == o.format;
-        }
+        bool operator==(const Key &) const = default;
     };
     friend size_t qHash(const Key &key, size_t seed) noexcept;
     bool m_keep = true;

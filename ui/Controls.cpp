@@ -410,12 +410,7 @@ struct KeptKey
     int ratio = 1;
     int format = 0;
 
-    bool operator==(const KeptKey &o) const
-    {
-        return caption == o.caption && size == o.size && flags == o.flags && border == o.border
-               && backIndex == o.backIndex && hairline == o.hairline && hint == o.hint && back == o.back
-               && fore == o.fore && ground == o.ground && ratio == o.ratio && format == o.format && font == o.font;
-    }
+    bool operator==(const KeptKey &) const = default;
 };
 
 size_t qHash(const KeptKey &k, size_t seed = 0) noexcept
@@ -901,11 +896,7 @@ struct ButtonKey
     int ratio = 1;
     int format = 0;
 
-    bool operator==(const ButtonKey &o) const
-    {
-        return text == o.text && size == o.size && state == o.state && features == o.features && palette == o.palette
-               && style == o.style && ground == o.ground && ratio == o.ratio && format == o.format && font == o.font;
-    }
+    bool operator==(const ButtonKey &) const = default;
 };
 
 size_t qHash(const ButtonKey &k, size_t seed = 0) noexcept

@@ -238,7 +238,7 @@ private:
         bool movable = false, waiting = false, choosing = false, rollEnabled = false, diceEnabled = false;
         QString prompt, rollCaption;
         double scale = 0;
-        bool operator==(const DiceShown &o) const;
+        bool operator==(const DiceShown &) const = default;
     };
     struct BoardShown
     {
@@ -247,7 +247,7 @@ private:
         QString tip, caption;
         std::array<qint16, 7> figures{}; // the totals, the round, the rolls made, the marked entry
         double scale = 0;
-        bool operator==(const BoardShown &o) const;
+        bool operator==(const BoardShown &) const = default;
     };
     std::optional<DiceShown> m_diceShown;
     std::optional<BoardShown> m_boardShown;

@@ -141,19 +141,6 @@ void frmMain::ShowTurn()
     ShowHints();
 }
 
-bool frmMain::DiceShown::operator==(const DiceShown &o) const
-{
-    return left == o.left && top == o.top && face == o.face && inverted == o.inverted && movable == o.movable
-           && waiting == o.waiting && choosing == o.choosing && rollEnabled == o.rollEnabled
-           && diceEnabled == o.diceEnabled && prompt == o.prompt && rollCaption == o.rollCaption && scale == o.scale;
-}
-
-bool frmMain::BoardShown::operator==(const BoardShown &o) const
-{
-    return raised == o.raised && scores == o.scores && highlighted == o.highlighted && figures == o.figures
-           && scale == o.scale && captions == o.captions && tip == o.tip && caption == o.caption;
-}
-
 void frmMain::ShowDice()
 {
     const TurnModel &t = *m_turn;
